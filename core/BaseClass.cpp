@@ -1,0 +1,144 @@
+#include "core/BaseClass.h"
+
+#include "core/CommonUnit.h"
+#include "core/DataModule.h"
+#include "core/XMLLan.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+TBaseClass* BaseClass = nullptr;
+QString InRangeText, OutRangeText, RangeSeparatorText;
+
+namespace {
+const QString kSystem = QStringLiteral("System");
+const QString kEnglish = QStringLiteral("English");
+} // namespace
+
+const std::array<const char*, TBaseClass::LanguageCount> TBaseClass::LanguageNames = {
+    "Chinese", "English", "German", "Italian", "Japanese", "Korean", "French", "Portuguese", "Spanish", "Russian"};
+
+TBaseClass::TBaseClass() {
+    ReadSettings();
+    UpdatePending = false;
+}
+
+TBaseClass::~TBaseClass() {
+    delete Lan;
+    Lan = nullptr;
+}
+
+void TBaseClass::ReadSettings() {
+    platform::IniFile ini(AppSetIniPath());
+    AreaProduct = ini.readInteger(kSystem, QStringLiteral("AreaProduct"), 0);
+    DefaultLanguage = ini.readString(kSystem, QStringLiteral("DefaultLanguage"), kEnglish);
+    Language = DefaultLanguage;
+    for (int i = 0; i < LanguageCount; ++i) {
+        const QString name = QLatin1String(LanguageNames[i]);
+        const int def = name == QLatin1String("Russian") ? 0 : 1;
+        LanguageAvailable[i] = ini.readInteger(kSystem, name, def) == 1;
+    }
+    UnitFreedom = ini.readInteger(kSystem, QStringLiteral("UnitFreedom"), 1) == 1;
+    CheckInstallLanguage();
+    DefaultSchemeID = ini.readInteger(kSystem, QStringLiteral("DefaultSchemeID"), 0);
+    DeBug = ini.readInteger(kSystem, QStringLiteral("DeBug"), 1) == 1;
+    LoadLanguage();
+}
+
+void TBaseClass::CheckInstallLanguage() {
+    const QString iniPath = AppSetIniPath();
+    platform::IniFile ini(iniPath);
+    InstallLanPath = ini.readString(kSystem, QStringLiteral("InstallLanPath"));
+    StartNum = ini.readInteger(kSystem, QStringLiteral("StartNum"), 0);
+
+    if (!InstallLanPath.isEmpty() && QFileInfo::exists(InstallLanPath)) {
+        QFile f(InstallLanPath);
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream in(&f);
+            const QString codeLine = in.readLine();
+            in.readLine();   // second line: not used
+            f.close();
+            QFile::remove(InstallLanPath);
+            bool ok = false;
+            const int code = codeLine.trimmed().toInt(&ok);
+            if (ok && StartNum == 0) {
+                QString name = LanguageOfInstallerCode(code);
+                if (!name.isEmpty()) {
+                    const int index = int(std::find_if(LanguageNames.begin(), LanguageNames.end(),
+                                                       [&](const char* n) { return name == QLatin1String(n); }) -
+                                          LanguageNames.begin());
+                    // English is always there; any other language only when it is selectable.
+                    if (name != kEnglish && !LanguageAvailable[index])
+                        name = kEnglish;
+                    DefaultLanguage = name;
+                }
+                if (DefaultLanguage != Language) {
+                    ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), DefaultLanguage);
+                    Language = DefaultLanguage;
+                }
+                ini.writeInteger(kSystem, QStringLiteral("StartNum"), 1);
+            }
+        }
+    }
+    RestoreFileTime(iniPath, IniFileDate);
+}
+
+int TBaseClass::LanguageToLCID(const QString& name) {
+    static const std::pair<const char*, int> table[] = {
+        {"Japanese", 1041}, {"Chinese", 2052}, {"Korean", 1042},  {"English", 1033},    {"Spanish", 1034},
+        {"French", 1036},   {"German", 1031},  {"Italian", 1040}, {"Portuguese", 1044}, {"Russian", 1049}};
+    for (const auto& [n, id] : table)
+        if (name == QLatin1String(n))
+            return id;
+    return 0;
+}
+
+QString TBaseClass::LanguageFile(const QString& language) {
+    return AppPath + QStringLiteral("Language/") + language + QStringLiteral(".xml");
+}
+
+void TBaseClass::LoadLanguage() {
+    LanguageFallbackNotice.clear();
+    // Only the ten known names make a file name: a setting can never point the engine elsewhere.
+    const bool known = LanguageToLCID(Language) != 0;
+    const QString wanted = known ? LanguageFile(Language) : QString();
+    bool loaded = false;
+    if (known) {
+        if (!Lan)
+            Lan = new TXMLLan(wanted);
+        else
+            Lan->Reload(wanted);
+        loaded = Lan->isOpen();
+    }
+    if (loaded)
+        return;
+    const QString failed = known ? wanted : Language;
+    if (!Lan)
+        Lan = new TXMLLan(LanguageFile(kEnglish));
+    else
+        Lan->Reload(LanguageFile(kEnglish));
+    if (Language != kEnglish || !Lan->isOpen())
+        LanguageFallbackNotice = failed;
+    if (Lan->isOpen())
+        Language = kEnglish;
+}
+
+void TBaseClass::CacheMessageTexts() {
+    InRangeText = Lan->GetMessageText(QStringLiteral("MSGINRange"));
+    OutRangeText = Lan->GetMessageText(QStringLiteral("MSGOutRange"));
+    RangeSeparatorText = Lan->GetMessageText(QStringLiteral("MSGLianJie"));
+    SelectTypeText = Lan->GetMessageText(QStringLiteral("SELECTTYPE"));
+    InformationText = Lan->GetMessageText(QStringLiteral("INFORMATION"));
+    QStringList buttons;
+    for (const char* id : {"MSGYES", "MSGNO", "MSGOK", "MSGCANCEL", "MSGSAVE", "MSGNOSAVE"})
+        buttons << Lan->GetMessageText(QLatin1String(id));
+    DlgButtonTexts = buttons.join(QLatin1Char(';'));
+}
+
+double TBaseClass::QueryScalar(const QString& sql, const QVariantList& params) {
+    if (!DM)
+        throw DatabaseError("no data module");
+    return DM->QueryScalar(sql, params);
+}

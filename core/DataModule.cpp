@@ -1,0 +1,304 @@
+#include "core/DataModule.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/XMLLan.h"
+#include "platform/DialogService.h"
+
+#include <QMetaType>
+#include <cmath>
+#include <sqlite3.h>
+
+TDM* DM = nullptr;
+
+int QueryRows::columnIndex(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant QueryRows::value(int row, const QString& column) const {
+    const int col = columnIndex(column);
+    if (row < 0 || row >= rows.size() || col < 0 || col >= rows[row].size())
+        return {};
+    return rows[row][col];
+}
+
+namespace {
+
+QString sqliteMessage(sqlite3* db) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no database connection");
+}
+
+// Constants computed in double arithmetic carry noise in the last digits (50.000000000000007);
+// the catalogue stores the plain value, so compare on 15 significant digits.
+double roundTo15Digits(double value) {
+    if (!std::isfinite(value))
+        return value;
+    return QString::number(value, 'g', 15).toDouble();
+}
+
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(stmt, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, roundTo15Digits(value.toDouble()));
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, col)));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, col)));
+    }
+    default:
+        return {};
+    }
+}
+
+// Leaves a cached statement ready for its next use, whatever way the caller leaves.
+struct StatementReset {
+    sqlite3_stmt* stmt;
+    ~StatementReset() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+} // namespace
+
+TDM::TDM(QObject* owner, const QString& databasePath)
+    : QObject(owner),
+      m_path(databasePath.isEmpty() ? AppPath + QStringLiteral("data/VorskData.db") : databasePath) {
+    // The language texts are not loaded yet: a failure is reported later by reportPendingFailure().
+    open();
+}
+
+TDM::~TDM() {
+    Disconnect();
+    if (DM == this)
+        DM = nullptr;
+}
+
+bool TDM::open() {
+    Disconnect();
+    m_lastError.clear();
+    m_failurePending = false;
+
+    sqlite3* db = nullptr;
+    // Read-write without create: a missing catalogue is a failure, never a new empty file.
+    const QByteArray path = m_path.toUtf8();
+    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        // Opening does not read the file; a file that is no database only shows on the first read.
+        rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        m_lastError = QStringLiteral("%1: %2").arg(m_path, sqliteMessage(db));
+        sqlite3_close_v2(db);
+        m_failurePending = true;
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+bool TDM::ConnectDatabase() {
+    if (open())
+        return true;
+    reportPendingFailure();
+    return false;
+}
+
+void TDM::Disconnect() {
+    for (sqlite3_stmt* stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    m_statements.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void TDM::reportPendingFailure() {
+    if (!m_failurePending)
+        return;
+    m_failurePending = false;
+
+    platform::MessageRequest request;
+    request.kind = platform::MsgKind::Warning;
+    request.buttons = platform::mbOK;
+    if (BaseClass && BaseClass->Lan && BaseClass->Lan->isOpen()) {
+        request.caption = BaseClass->Lan->GetMessageText(QStringLiteral("INFORMATION"));
+        request.text = BaseClass->Lan->GetMessageText(QStringLiteral("CONNDATABASE"));
+        request.okText = BaseClass->Lan->GetMessageText(QStringLiteral("MSGOK"));
+    } else {
+        request.caption = QStringLiteral("Information");
+        request.text = QStringLiteral("The catalogue database could not be opened: %1. The program goes on "
+                                      "without it.")
+                           .arg(m_path);
+    }
+    platform::dialogs().message(nullptr, request);
+}
+
+sqlite3_stmt* TDM::prepare(const QString& sql, const QVariantList& params) {
+    if (!m_db)
+        throw DatabaseError("no database connection");
+
+    sqlite3_stmt* stmt = m_statements.value(sql, nullptr);
+    if (!stmt) {
+        const QByteArray text = sql.toUtf8();
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                               &tail) != SQLITE_OK)
+            throw DatabaseError(sqliteMessage(m_db).toStdString());
+        if (!stmt)
+            throw DatabaseError("empty SQL text");
+        // One statement per call: a second one would silently never run.
+        sqlite3_stmt* rest = nullptr;
+        const bool restIsEmpty =
+            sqlite3_prepare_v2(m_db, tail, -1, &rest, nullptr) == SQLITE_OK && rest == nullptr;
+        sqlite3_finalize(rest);
+        if (!restIsEmpty) {
+            sqlite3_finalize(stmt);
+            throw DatabaseError("more than one SQL statement in one call");
+        }
+        m_statements.insert(sql, stmt);
+    }
+
+    if (sqlite3_bind_parameter_count(stmt) != params.size())
+        throw DatabaseError(QStringLiteral("the statement takes %1 parameters, %2 given")
+                                .arg(sqlite3_bind_parameter_count(stmt))
+                                .arg(params.size())
+                                .toStdString());
+    for (int i = 0; i < params.size(); ++i) {
+        if (bindValue(stmt, i + 1, params[i]) != SQLITE_OK) {
+            const QString message = sqliteMessage(m_db);
+            sqlite3_clear_bindings(stmt);
+            throw DatabaseError(message.toStdString());
+        }
+    }
+    return stmt;
+}
+
+void TDM::fetch(const QString& sql, const QVariantList& params, QueryRows& out) {
+    sqlite3_stmt* stmt = prepare(sql, params);
+    StatementReset reset{stmt};
+
+    QueryRows result;
+    const int columnCount = sqlite3_column_count(stmt);
+    for (int c = 0; c < columnCount; ++c)
+        result.columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(columnCount);
+        for (int c = 0; c < columnCount; ++c)
+            row << columnValue(stmt, c);
+        result.rows << row;
+    }
+    if (rc != SQLITE_DONE)
+        throw DatabaseError(sqliteMessage(m_db).toStdString());
+    out = std::move(result);
+}
+
+void TDM::QueryToXML(const QString& sql, const QVariantList& params, QueryRows& rows) {
+    try {
+        fetch(sql, params, rows);
+    } catch (const DatabaseError&) {
+        // Callers treat "no rows" and "no database" alike.
+    }
+}
+
+bool TDM::QueryToData(const QString& sql, const QVariantList& params, QueryRows& data) {
+    data.clear();
+    try {
+        fetch(sql, params, data);
+        return true;
+    } catch (const DatabaseError&) {
+        data.clear();
+        return false;
+    }
+}
+
+int TDM::ReadDisplayDebug() {
+    QueryRows rows;
+    if (!QueryToData(QStringLiteral("select DisplayDebug from Config"), {}, rows) || rows.isEmpty() ||
+        rows.rows.first().isEmpty())
+        return 0;
+    return rows.rows.first().first().toInt();
+}
+
+double TDM::QueryScalar(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* stmt = prepare(sql, params);
+    StatementReset reset{stmt};
+
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE)
+        return 0;
+    if (rc != SQLITE_ROW)
+        throw DatabaseError(sqliteMessage(m_db).toStdString());
+    if (sqlite3_column_count(stmt) < 1)
+        return 0;
+    switch (sqlite3_column_type(stmt, 0)) {
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(stmt, 0));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, 0);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        bool ok = false;
+        const double value =
+            QString::fromUtf8(text, sqlite3_column_bytes(stmt, 0)).trimmed().toDouble(&ok);
+        return ok ? value : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+void TDM::Execute(const QString& sql, const QVariantList& params) {
+    sqlite3_stmt* stmt = prepare(sql, params);
+    StatementReset reset{stmt};
+
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        throw DatabaseError(sqliteMessage(m_db).toStdString());
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The data module: the one connection to the catalogue data/VorskData.db (SQLite) in the program
+// folder and every query of the program. SQL values are always bound parameters; table and column
+// names come only from fixed tables in code.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A database failure where the program's rules say the calculation ends.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A result set in our own form.
+struct QueryRows {
+    QStringList columns;
+    QList<QVariantList> rows;
+    bool isEmpty() const { return rows.isEmpty(); }
+    int columnIndex(const QString& name) const;    // letter case ignored; -1 when missing
+    QVariant value(int row, const QString& column) const;
+    void clear() { columns.clear(); rows.clear(); }
+};
+
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    // Opens the catalogue at databasePath (default: AppPath + "data/VorskData.db").
+    explicit TDM(QObject* owner = nullptr, const QString& databasePath = QString());
+    ~TDM() override;
+
+    // Closes and opens the connection. On failure the connection stays closed and the failure is
+    // reported (CONNDATABASE / INFORMATION) once the language texts are there; see reportPendingFailure().
+    bool ConnectDatabase();
+    void Disconnect();
+    bool connected() const { return m_db != nullptr; }
+    QString databasePath() const { return m_path; }
+    QString lastError() const { return m_lastError; }
+
+    // Reports a connection failure that happened before the language file was loaded.
+    void reportPendingFailure();
+
+    // The rows of the query; on any failure `rows` is left as the caller passed it.
+    void QueryToXML(const QString& sql, const QVariantList& params, QueryRows& rows);
+    // The rows of the query and true; on any failure false and `data` cleared.
+    bool QueryToData(const QString& sql, const QVariantList& params, QueryRows& data);
+    // Config.DisplayDebug; 0 when missing or on any failure.
+    int ReadDisplayDebug();
+    // First field of the first row as a number (a text such as "12.5" answers 12.5); 0 when there is
+    // no row or the field is NULL or not a number. Throws DatabaseError on a database failure (also
+    // when not connected). A double parameter is rounded to 15 significant digits before binding.
+    double QueryScalar(const QString& sql, const QVariantList& params);
+    // Runs a statement without result rows (transactions of the settings dialog); throws DatabaseError.
+    void Execute(const QString& sql, const QVariantList& params = {});
+
+    sqlite3* handle() const { return m_db; }
+
+private:
+    bool open();
+    // A prepared statement from the cache (prepared on first use) with the parameters bound.
+    sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
+    void fetch(const QString& sql, const QVariantList& params, QueryRows& out);
+
+    QString m_path;
+    sqlite3* m_db = nullptr;
+    QString m_lastError;
+    bool m_failurePending = false;
+    QHash<QString, sqlite3_stmt*> m_statements;   // by SQL text; finalized on disconnect
+};
+
+extern TDM* DM;

@@ -1,0 +1,47 @@
+#include "core/StartUp.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/DataModule.h"
+#include "core/XMLLan.h"
+#include "platform/DialogService.h"
+
+int DisplayDebug = 0;
+
+void PrepareProgram(const QString& appDir) {
+    InitCommonUnit(appDir);
+    ApplyInstallLanguage();
+}
+
+void CreateCoreObjects() {
+    StoreIniFileDate(AppSetIniPath());
+    DM = new TDM();
+    BaseClass = new TBaseClass();
+    DisplayDebug = DM->ReadDisplayDebug();
+    BaseClass->CacheMessageTexts();
+}
+
+void ReportStartupNotices(QWidget* parent) {
+    if (DM)
+        DM->reportPendingFailure();
+    if (BaseClass && !BaseClass->LanguageFallbackNotice.isEmpty()) {
+        platform::MessageRequest r;
+        r.kind = platform::MsgKind::Warning;
+        r.buttons = platform::mbOK;
+        const bool haveTexts = BaseClass->Lan && BaseClass->Lan->isOpen();
+        r.caption = haveTexts ? BaseClass->Lan->GetMessageText(QStringLiteral("INFORMATION"))
+                              : QStringLiteral("Information");
+        r.text = haveTexts ? BaseClass->Lan->GetMessageText(QStringLiteral("MSGLanFallback"))
+                           : QStringLiteral("No language file could be read: ") +
+                                 BaseClass->LanguageFallbackNotice;
+        platform::dialogs().message(parent, r);
+        BaseClass->LanguageFallbackNotice.clear();
+    }
+}
+
+void DestroyCoreObjects() {
+    delete BaseClass;
+    BaseClass = nullptr;
+    delete DM;
+    DM = nullptr;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The language engine: one positional XML language file (declaration, root; in the root the
+// form-texts, messages and lookup sections, in this order, names not significant).
+#include "core/FormBase.h"
+
+#include <QString>
+#include <memory>
+
+class QObject;
+
+class TXMLLan {
+public:
+    // Opens the file; a missing or broken file leaves the engine without a document (isOpen false).
+    explicit TXMLLan(const QString& fileName);
+    ~TXMLLan();
+
+    // Loads another file; nothing happens when fileName equals the loaded name exactly. Answers false
+    // when the new file cannot be used: the engine is then without a document.
+    bool Reload(const QString& fileName);
+
+    bool isOpen() const;
+    QString fileName() const;
+    QString fontName() const;   // FontName attribute of the form-texts section
+    int charSet() const;        // CharSet attribute (kept; Qt texts are Unicode)
+
+    // Applies the file to every component of the form (see the table in XMLLan.cpp). The popup menu
+    // is accepted and not used. handler becomes the mouse-move handler of the hint-showing controls.
+    void TranslateForm(TForm* form, QObject* popupMenu, const MouseMoveHandler& handler);
+
+    // Missing ID: the ID itself (never a crash). No document: empty text.
+    QString GetMessageText(const QString& messageId) const;
+    QString GetItemValue(const QString& formName, const QString& itemKey) const;
+    QString GetParaValue(const QString& formName, const QString& paraId) const;
+    QString GetTableText(const QString& elementName, const QString& key, const QString& prefix) const;
+
+    int FindElementIndex(const QString& name, int section) const;
+    int FindItemIndex(int formIndex, const QString& key) const;
+    int FindParaIndex(int formIndex, const QString& key) const;
+
+    struct Document;   // parsed file (private)
+
+private:
+    QString m_fileName;
+    std::unique_ptr<Document> m_doc;
+};

@@ -1,0 +1,237 @@
+#include "platform/DialogService.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+QtDialogService g_qtService;
+DialogService* g_service = nullptr;
+
+struct ButtonInfo {
+    MsgButton button;
+    QMessageBox::StandardButton standard;
+    int result;
+};
+
+// Also the order in which an unscripted box picks its answer and the box its default button.
+constexpr ButtonInfo kButtons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbOK, QMessageBox::Ok, mrOk},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},
+    {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+};
+
+unsigned effectiveButtons(unsigned buttons) { return buttons ? buttons : unsigned(mbOK); }
+
+int firstButtonResult(unsigned buttons) {
+    buttons = effectiveButtons(buttons);
+    for (const ButtonInfo& b : kButtons)
+        if (buttons & b.button)
+            return b.result;
+    return mrOk;
+}
+
+QString customCaption(const MessageRequest& r, MsgButton b) {
+    switch (b) {
+    case mbYes:
+        return r.yesText;
+    case mbNo:
+        return r.noText;
+    case mbOK:
+        return r.okText;
+    case mbCancel:
+        return r.cancelText;
+    default:
+        return {};
+    }
+}
+
+QMessageBox::Icon iconOf(MsgKind kind) {
+    switch (kind) {
+    case MsgKind::Warning:
+        return QMessageBox::Warning;
+    case MsgKind::Error:
+        return QMessageBox::Critical;
+    case MsgKind::Information:
+        return QMessageBox::Information;
+    case MsgKind::Confirmation:
+        return QMessageBox::Question;
+    case MsgKind::Custom:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A save dialog completes a bare name with the default suffix, as the file dialog would.
+QString withDefaultSuffix(const QString& path, const QString& defaultSuffix) {
+    QString suffix = defaultSuffix;
+    while (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+template <typename T> T takeFirst(std::vector<T>& queue) {
+    T value = std::move(queue.front());
+    queue.erase(queue.begin());
+    return value;
+}
+
+} // namespace
+
+DialogService& dialogs() { return g_service ? *g_service : g_qtService; }
+
+void setDialogService(DialogService* service) { g_service = service; }
+
+QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent) {
+    auto* box = new QMessageBox(parent);
+    box->setIcon(iconOf(request.kind));
+    box->setWindowTitle(request.caption);
+    box->setText(request.text);
+
+    const unsigned buttons = effectiveButtons(request.buttons);
+    QAbstractButton* defaultButton = nullptr;
+    for (const ButtonInfo& b : kButtons) {
+        if (!(buttons & b.button))
+            continue;
+        QPushButton* button = box->addButton(b.standard);
+        if (const QString caption = customCaption(request, b.button); !caption.isEmpty())
+            button->setText(caption);
+        if (!defaultButton)
+            defaultButton = button;
+    }
+    box->setDefaultButton(static_cast<QPushButton*>(defaultButton));
+    for (auto escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
+        if (QAbstractButton* b = box->button(escape)) {
+            box->setEscapeButton(b);
+            break;
+        }
+    }
+
+    if (!request.borderIcons) {
+        // Title only: no close button and no system menu.
+        box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+    return box;
+}
+
+int modalResultOf(int standardButton) {
+    for (const ButtonInfo& b : kButtons)
+        if (b.standard == standardButton)
+            return b.result;
+    return mrCancel;
+}
+
+// ---- QtDialogService
+
+int QtDialogService::message(QWidget* parent, const MessageRequest& request) {
+    std::unique_ptr<QMessageBox> box(buildMessageBox(request, parent));
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    return clicked ? modalResultOf(box->standardButton(clicked)) : mrCancel;
+}
+
+QString QtDialogService::openFile(QWidget* parent, const FileRequest& request) {
+    QString start = request.directory;
+    if (!request.fileName.isEmpty())
+        start = QDir(request.directory).filePath(request.fileName);
+    return QFileDialog::getOpenFileName(parent, request.caption, start, request.filter);
+}
+
+QString QtDialogService::saveFile(QWidget* parent, const FileRequest& request) {
+    // A dialog object rather than getSaveFileName: the overwrite question then sees the name with
+    // its default suffix.
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QString suffix = request.defaultSuffix;
+    while (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : withDefaultSuffix(files.first(), suffix);
+}
+
+QString QtDialogService::chooseFolder(QWidget* parent, const QString& caption, const QString& directory) {
+    return QFileDialog::getExistingDirectory(parent, caption, directory);
+}
+
+int QtDialogService::exec(QDialog* dialog) { return dialog ? dialog->exec() : 0; }
+
+// ---- ScriptedDialogService
+
+ScriptedDialogService::ScriptedDialogService() { setDialogService(this); }
+
+ScriptedDialogService::~ScriptedDialogService() {
+    if (g_service == this)
+        setDialogService(nullptr);
+}
+
+std::vector<MessageRequest> ScriptedDialogService::messages() const {
+    std::vector<MessageRequest> out;
+    for (const Call& c : m_calls)
+        if (c.kind == Call::Message)
+            out.push_back(c.message);
+    return out;
+}
+
+void ScriptedDialogService::clear() {
+    m_calls.clear();
+    m_messageAnswers.clear();
+    m_fileAnswers.clear();
+    m_execAnswers.clear();
+}
+
+int ScriptedDialogService::message(QWidget*, const MessageRequest& request) {
+    m_calls.push_back(Call{Call::Message, request, {}, {}});
+    return m_messageAnswers.empty() ? firstButtonResult(request.buttons) : takeFirst(m_messageAnswers);
+}
+
+QString ScriptedDialogService::openFile(QWidget*, const FileRequest& request) {
+    m_calls.push_back(Call{Call::OpenFile, {}, request, {}});
+    return m_fileAnswers.empty() ? QString() : takeFirst(m_fileAnswers);
+}
+
+QString ScriptedDialogService::saveFile(QWidget*, const FileRequest& request) {
+    m_calls.push_back(Call{Call::SaveFile, {}, request, {}});
+    return m_fileAnswers.empty() ? QString()
+                                 : withDefaultSuffix(takeFirst(m_fileAnswers), request.defaultSuffix);
+}
+
+QString ScriptedDialogService::chooseFolder(QWidget*, const QString& caption, const QString& directory) {
+    FileRequest request;
+    request.caption = caption;
+    request.directory = directory;
+    m_calls.push_back(Call{Call::ChooseFolder, {}, request, {}});
+    return m_fileAnswers.empty() ? QString() : takeFirst(m_fileAnswers);
+}
+
+int ScriptedDialogService::exec(QDialog* dialog) {
+    m_calls.push_back(Call{Call::Exec, {}, {}, dialog ? dialog->objectName() : QString()});
+    if (m_execAnswers.empty())
+        return 0;
+    const int result = takeFirst(m_execAnswers)(dialog);
+    if (dialog)
+        dialog->setResult(result);
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,281 @@
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// The file is kept as the list of its lines split at '\n'. A CR of a CRLF file stays at the end of
+// its line, and a file ending in a line break has an empty last element, so joining the list with
+// '\n' gives back the very bytes that were read.
+
+QString lineText(const QStringList& lines, qsizetype i) {
+    QString t = lines[i];
+    if (i == 0 && t.startsWith(QChar(0xFEFF)))
+        t.remove(0, 1);
+    return t.trimmed();
+}
+
+std::optional<QString> sectionName(const QString& text) {
+    if (!text.startsWith(u'['))
+        return std::nullopt;
+    qsizetype close = text.indexOf(u']');
+    if (close < 0)
+        close = text.size();
+    return text.mid(1, close - 1).trimmed();
+}
+
+struct KeyLine {
+    QString key;
+    QString value;
+};
+
+std::optional<KeyLine> keyLine(const QString& text) {
+    if (text.startsWith(u';') || text.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq <= 0)
+        return std::nullopt;
+    KeyLine k{text.left(eq).trimmed(), text.mid(eq + 1).trimmed()};
+    if (k.key.isEmpty())
+        return std::nullopt;
+    return k;
+}
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Lines [header, end) of a section: its header and everything up to the next header.
+struct SectionRange {
+    qsizetype header = -1;
+    qsizetype end = -1;
+    bool found() const { return header >= 0; }
+};
+
+// Number of lines that hold content: the empty element after a final line break is not a line.
+qsizetype contentCount(const QStringList& lines) {
+    return !lines.isEmpty() && lines.last().isEmpty() ? lines.size() - 1 : lines.size();
+}
+
+SectionRange findSection(const QStringList& lines, const QString& section, qsizetype from = 0) {
+    SectionRange r;
+    const qsizetype n = contentCount(lines);
+    for (qsizetype i = from; i < n; ++i) {
+        const auto name = sectionName(lineText(lines, i));
+        if (!name)
+            continue;
+        if (r.found()) {
+            r.end = i;
+            return r;
+        }
+        if (sameName(*name, section))
+            r.header = i;
+    }
+    if (r.found())
+        r.end = n;
+    return r;
+}
+
+struct FoundKey {
+    qsizetype line = -1;
+    KeyLine entry;
+};
+
+std::optional<FoundKey> findKey(const QStringList& lines, const SectionRange& r, const QString& key) {
+    for (qsizetype i = r.header + 1; i < r.end; ++i) {
+        if (auto k = keyLine(lineText(lines, i)); k && sameName(k->key, key))
+            return FoundKey{i, *k};
+    }
+    return std::nullopt;
+}
+
+QString lineEnd(const QStringList& lines) {
+    for (const QString& l : lines)
+        if (l.endsWith(u'\r'))
+            return QStringLiteral("\r");
+    return {};
+}
+
+std::optional<int> parseInteger(const QString& text) {
+    QString t = text.trimmed();
+    if (t.startsWith(u'+'))
+        t.remove(0, 1);
+    const qsizetype first = t.startsWith(u'-') ? 1 : 0;
+    if (first == t.size())
+        return std::nullopt;
+    for (qsizetype i = first; i < t.size(); ++i)
+        if (t[i] < u'0' || t[i] > u'9')
+            return std::nullopt;
+    bool ok = false;
+    const int v = t.toInt(&ok, 10); // fails on overflow
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+} // namespace
+
+IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+QStringList IniFile::loadLines() const {
+    QFile f(m_fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    if (bytes.isEmpty())
+        return {};
+    // The decoder drops a byte order mark; it is kept as the first character so a write puts it back.
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        return (QChar(0xFEFF) + QString::fromUtf8(bytes.mid(3))).split(u'\n');
+    return QString::fromUtf8(bytes).split(u'\n');
+}
+
+bool IniFile::saveLines(const QStringList& lines) const {
+    // The profile functions refuse a read-only file; a rename over it would not.
+    const QFileInfo info(m_fileName);
+    if (info.exists() && !info.isWritable())
+        return false;
+    QSaveFile f(m_fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = lines.join(u'\n').toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
+    const QStringList lines = loadLines();
+    const SectionRange r = findSection(lines, section);
+    if (!r.found())
+        return def;
+    const auto k = findKey(lines, r, key);
+    return k ? k->entry.value : def;
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int def) const {
+    return parseInteger(readString(section, key)).value_or(def);
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool def) const {
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool IniFile::sectionExists(const QString& section) const {
+    // As with the profile functions, a section without keys reads like a missing one.
+    return !readSection(section).isEmpty();
+}
+
+bool IniFile::valueExists(const QString& section, const QString& key) const {
+    const QStringList lines = loadLines();
+    const SectionRange r = findSection(lines, section);
+    return r.found() && findKey(lines, r, key).has_value();
+}
+
+QStringList IniFile::readSection(const QString& section) const {
+    const QStringList lines = loadLines();
+    const SectionRange r = findSection(lines, section);
+    QStringList keys;
+    if (!r.found())
+        return keys;
+    for (qsizetype i = r.header + 1; i < r.end; ++i)
+        if (auto k = keyLine(lineText(lines, i)))
+            keys << k->key;
+    return keys;
+}
+
+QStringList IniFile::readSections() const {
+    const QStringList lines = loadLines();
+    QStringList names;
+    const qsizetype n = contentCount(lines);
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto name = sectionName(lineText(lines, i));
+        if (name && !names.contains(*name, Qt::CaseInsensitive))
+            names << *name;
+    }
+    return names;
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    QStringList lines = loadLines();
+    const QString cr = lineEnd(lines);
+    const SectionRange r = findSection(lines, section);
+
+    if (!r.found()) {
+        // A new file ends in a line break; an existing one keeps whether it had one.
+        const bool finalBreak = lines.isEmpty() || lines.last().isEmpty();
+        if (!lines.isEmpty()) {
+            if (finalBreak)
+                lines.removeLast();
+            else
+                lines.last() += cr;
+        }
+        lines << QLatin1Char('[') + section + QLatin1Char(']') + cr << key + QLatin1Char('=') + value + cr;
+        if (finalBreak)
+            lines << QString();
+        else
+            lines.last().chop(cr.size());
+        return saveLines(lines);
+    }
+
+    if (const auto k = findKey(lines, r, key)) {
+        // The line keeps its key's spelling and its own line end.
+        const QString end = lines[k->line].endsWith(u'\r') ? QStringLiteral("\r") : QString();
+        lines[k->line] = k->entry.key + QLatin1Char('=') + value + end;
+        return saveLines(lines);
+    }
+
+    // New key: after the section's last non-blank line, so the blank lines before the next section
+    // stay where they are.
+    qsizetype at = r.end;
+    while (at - 1 > r.header && lineText(lines, at - 1).isEmpty())
+        --at;
+    const bool lastLineOfFile = at == lines.size(); // the file's last line had no line break
+    if (lastLineOfFile) {
+        lines[at - 1] += cr;
+        lines << key + QLatin1Char('=') + value;
+    } else {
+        lines.insert(at, key + QLatin1Char('=') + value + cr);
+    }
+    return saveLines(lines);
+}
+
+bool IniFile::writeInteger(const QString& section, const QString& key, int value) {
+    return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::writeBool(const QString& section, const QString& key, bool value) {
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::deleteKey(const QString& section, const QString& key) {
+    QStringList lines = loadLines();
+    const SectionRange r = findSection(lines, section);
+    if (!r.found())
+        return true;
+    const auto k = findKey(lines, r, key);
+    if (!k)
+        return true;
+    lines.removeAt(k->line);
+    return saveLines(lines);
+}
+
+bool IniFile::eraseSection(const QString& section) {
+    QStringList lines = loadLines();
+    bool changed = false;
+    // Every copy of the section goes, else a later duplicate would take its place.
+    for (SectionRange r = findSection(lines, section); r.found(); r = findSection(lines, section, r.header)) {
+        lines.remove(r.header, r.end - r.header);
+        changed = true;
+    }
+    if (!changed)
+        return true;
+    return saveLines(lines);
+}
+
+} // namespace platform

@@ -1,0 +1,188 @@
+// Settings of AppSet.ini, the two first-run language steps and the common routines.
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/XMLLan.h"
+#include "platform/FileTimes.h"
+#include "platform/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with an AppSet.ini of the given text and a copy of the shipped English.xml.
+class ProgramFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("Language"));
+        QFile::copy(QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml"),
+                    dir.filePath(QStringLiteral("Language/English.xml")));
+        InitCommonUnit(dir.path());
+        IniFileDate.clear();
+    }
+    void writeIni(const QByteArray& text) {
+        QFile f(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QString installerFile(const QByteArray& code) {
+        const QString p = dir.filePath(QStringLiteral("lan.txt"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(code + "\nsecond line\n");
+        return p;
+    }
+    platform::IniFile ini() const { return platform::IniFile(dir.filePath(QStringLiteral("AppSet.ini"))); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ProgramFolder, MissingSettingsFileGivesDefaults) {
+    TBaseClass b;
+    EXPECT_EQ(b.Language, "English");
+    EXPECT_EQ(b.AreaProduct, 0);
+    EXPECT_EQ(b.DefaultSchemeID, 0);
+    EXPECT_TRUE(b.UnitFreedom);
+    EXPECT_TRUE(b.DeBug);
+    for (int i = 0; i < TBaseClass::LanguageCount; ++i)
+        EXPECT_EQ(b.LanguageAvailable[i], QLatin1String(TBaseClass::LanguageNames[i]) != QLatin1String("Russian"));
+    EXPECT_TRUE(b.Lan->isOpen());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("AppSet.ini"))));   // nothing written
+}
+
+TEST_F(ProgramFolder, OnlyTheValueOneSwitchesFlagsOn) {
+    writeIni("[system]\nunitfreedom=2\nDeBug=0\nGerman=0\nAreaProduct=3\nDefaultSchemeID=4\n");
+    TBaseClass b;
+    EXPECT_FALSE(b.UnitFreedom);
+    EXPECT_FALSE(b.DeBug);
+    EXPECT_FALSE(b.LanguageAvailable[2]);   // German
+    EXPECT_FALSE(b.LanguageAvailable[9]);   // Russian absent
+    EXPECT_EQ(b.AreaProduct, 3);
+    EXPECT_EQ(b.DefaultSchemeID, 4);
+}
+
+TEST_F(ProgramFolder, UnknownOrMissingLanguageFallsBackToEnglishOnce) {
+    struct Case { QByteArray language; };
+    for (const Case& c : {Case{"Klingon"}, Case{"German"}, Case{"../../etc/passwd"}, Case{"english"}}) {
+        writeIni("[System]\nDefaultLanguage=" + c.language + "\n");
+        TBaseClass b;
+        EXPECT_EQ(b.Language, "English") << c.language.constData();
+        EXPECT_TRUE(b.Lan->isOpen());
+        EXPECT_FALSE(b.LanguageFallbackNotice.isEmpty()) << c.language.constData();
+    }
+    writeIni("[System]\nDefaultLanguage=English\n");
+    EXPECT_TRUE(TBaseClass().LanguageFallbackNotice.isEmpty());
+}
+
+TEST_F(ProgramFolder, NoLanguageFileAtAllAnswersEmptyTexts) {
+    QFile::remove(dir.filePath(QStringLiteral("Language/English.xml")));
+    TBaseClass b;
+    EXPECT_FALSE(b.Lan->isOpen());
+    b.CacheMessageTexts();
+    EXPECT_TRUE(InRangeText.isEmpty());
+    EXPECT_EQ(DlgButtonTexts, ";;;;;");
+}
+
+TEST_F(ProgramFolder, CachedButtonTextsHoldSixItemsYesFirst) {
+    TBaseClass b;
+    b.CacheMessageTexts();
+    const QStringList items = DlgButtonTexts.split(';');
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items.first(), b.Lan->GetMessageText("MSGYES"));
+    EXPECT_EQ(items.last(), b.Lan->GetMessageText("MSGNOSAVE"));
+    // Every cached text is found in the shipped file (a missing ID would answer the ID itself).
+    for (const char* id : {"MSGINRange", "MSGOutRange", "MSGLianJie", "SELECTTYPE", "INFORMATION", "MSGYES",
+                           "MSGNO", "MSGOK", "MSGCANCEL", "MSGSAVE", "MSGNOSAVE", "CONNDATABASE", "MSGLanFallback"})
+        EXPECT_NE(b.Lan->GetMessageText(id), QLatin1String(id)) << id;
+    EXPECT_EQ(InRangeText, b.Lan->GetMessageText("MSGINRange"));
+}
+
+TEST(LanguageToLCID, NamesCompareExactly) {
+    EXPECT_EQ(TBaseClass::LanguageToLCID("Japanese"), 1041);
+    EXPECT_EQ(TBaseClass::LanguageToLCID("Chinese"), 2052);
+    EXPECT_EQ(TBaseClass::LanguageToLCID("english"), 0);
+    EXPECT_EQ(TBaseClass::LanguageToLCID(""), 0);
+}
+
+// The installer step of the main routine, then the second step of the application object.
+TEST_F(ProgramFolder, FirstRunAppliesInstallerLanguage) {
+    struct Case {
+        QByteArray code;
+        int startNum;
+        QString expectDefault;   // DefaultLanguage in the file afterwards (empty: not written)
+        int expectStartNum;
+    };
+    const Case cases[] = {
+        {"1033", 0, "English", 1},
+        {"1044", 0, "Portuguese", 1},
+        {"9999", 0, "", 1},        // unknown code: language unchanged, step done
+        {"1033", 1, "", 1},        // already applied: file deleted, nothing written
+        {"abc", 0, "", 0},         // not a number: abandoned silently
+    };
+    for (const Case& c : cases) {
+        const QString lan = installerFile(c.code);
+        writeIni("[System]\nInstallLanPath=" + lan.toUtf8() + "\nStartNum=" + QByteArray::number(c.startNum) + "\n");
+        platform::restoreFileTime(dir.filePath("AppSet.ini"), "2024-03-05 10:20");
+        ApplyInstallLanguage();
+        EXPECT_FALSE(QFileInfo::exists(lan)) << c.code.constData();
+        EXPECT_EQ(ini().readString("System", "DefaultLanguage"), c.expectDefault) << c.code.constData();
+        EXPECT_EQ(ini().readInteger("System", "StartNum", -1), c.expectStartNum) << c.code.constData();
+        EXPECT_EQ(platform::fileStamp(dir.filePath("AppSet.ini")), "2024-03-05 10:20") << c.code.constData();
+    }
+}
+
+TEST_F(ProgramFolder, SecondStepChecksAvailability) {
+    // Japanese is not selectable: the installer's 1041 gives English, written only if it differs.
+    const QString lan = installerFile("1041");
+    writeIni("[System]\nInstallLanPath=" + lan.toUtf8() + "\nJapanese=0\n");
+    TBaseClass b;
+    EXPECT_EQ(b.DefaultLanguage, "English");
+    EXPECT_EQ(b.Language, "English");
+    EXPECT_FALSE(QFileInfo::exists(lan));
+    EXPECT_FALSE(ini().valueExists("System", "DefaultLanguage"));
+    EXPECT_EQ(ini().readInteger("System", "StartNum", 0), 1);
+
+    // A selectable language is taken and written.
+    const QString lan2 = installerFile("1031");
+    writeIni("[System]\nInstallLanPath=" + lan2.toUtf8() + "\n");
+    QFile::copy(dir.filePath("Language/English.xml"), dir.filePath("Language/German.xml"));
+    TBaseClass g;
+    EXPECT_EQ(g.Language, "German");
+    EXPECT_EQ(ini().readString("System", "DefaultLanguage"), "German");
+}
+
+TEST(CommonRoutines, GetDelimitedItem) {
+    struct Case { QString text; int index; QString expected; };
+    const Case cases[] = {
+        {"A;B;;D", 1, "A"}, {"A;B;;D", 3, ""}, {"A;B;;D", 4, "D"}, {"A;B;;D", 5, ""},
+        {"  A;B  ", 2, "B"}, {"  A;B  ", 0, ""}, {"Yes;No;OK", 3, "OK"}, {"", 1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetDelimitedItem(c.text, ";", c.index), c.expected) << c.text.toStdString() << " " << c.index;
+}
+
+TEST(CommonRoutines, AreaColumnNames) {
+    QString name = "unchanged";
+    GetAreaColumnName(4, name);
+    EXPECT_EQ(name, "unchanged");
+    const char* expected[] = {"ALLAREA", "ASIA", "EUROPE", "NORTHAMERICA"};
+    for (int a = 0; a < 4; ++a) {
+        GetAreaColumnName(a, name);
+        EXPECT_EQ(name, expected[a]);
+    }
+}
+
+TEST(CommonRoutines, VersionTextOfTheProgramOnly) {
+    const QStringList v = QStringLiteral(KVS_VERSION).split('.');
+    EXPECT_EQ(GetFileVersionText(QCoreApplication::applicationFilePath(), 2), v.mid(0, 2).join('.'));
+    EXPECT_EQ(GetFileVersionText(QCoreApplication::applicationFilePath(), 3), v.mid(0, 3).join('.'));
+    EXPECT_EQ(GetFileVersionText(QCoreApplication::applicationFilePath(), 4), "");
+    EXPECT_EQ(GetFileVersionText(QStringLiteral(KVS_TEST_DATA_DIR "/CMakeLists.txt"), 3), "");
+}
+
+} // namespace

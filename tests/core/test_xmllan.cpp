@@ -1,0 +1,365 @@
+#include "core/XMLLan.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/lang/") + QString::fromUtf8(name);
+}
+
+// A form with one component of each kind the engine treats, with design-time texts.
+struct TestForm {
+    std::unique_ptr<TForm> form;
+    QLabel* labTitle;
+    QLabel* labHead;
+    QPushButton* skbKTN;
+    QComboBox* cbxMount;
+    QComboBox* cbxKeep;
+    QPlainTextEdit* mem2Welcome;
+    QPlainTextEdit* mem7Ok;
+    QPlainTextEdit* memNotes;
+    QTableWidget* sgData;
+    QFrame* panTop;
+    QTabWidget* pcMain;
+    QWidget* tsFirst;
+    QTreeWidget* lvUnits;
+    QTableView* dbgScheme;
+    QStandardItemModel* schemeModel;
+    QRadioButton* rbLeft;
+    QGroupBox* gbOptions;
+    QTextEdit* reNote;
+    QLineEdit* edValue;
+
+    explicit TestForm(const QString& name, int skinTag = 0) : form(std::make_unique<TForm>(name)) {
+        TForm* f = form.get();
+        labTitle = f->own(new QLabel(QStringLiteral("design title"), f), QStringLiteral("labTitle"), vkLabel);
+        QFont big = labTitle->font();
+        big.setPointSize(17);
+        big.setBold(true);
+        labTitle->setFont(big);
+        labHead = f->own(new QLabel(QStringLiteral("design head"), f), QStringLiteral("labHead"), vkLabel);
+        skbKTN = f->own(new QPushButton(QStringLiteral("design KTN"), f), QStringLiteral("SkbKTN"),
+                        vkSkinButton, skinTag);
+        cbxMount = f->own(new QComboBox(f), QStringLiteral("cbxMount"), vkComboBox);
+        cbxMount->setEditable(true);
+        cbxMount->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        cbxKeep = f->own(new QComboBox(f), QStringLiteral("cbxKeep"), vkComboBox);
+        cbxKeep->addItems({QStringLiteral("x"), QStringLiteral("y")});
+        mem2Welcome = f->own(new QPlainTextEdit(QStringLiteral("design welcome"), f),
+                             QStringLiteral("mem2Welcome"), vkMemo);
+        mem7Ok = f->own(new QPlainTextEdit(QStringLiteral("design ok"), f), QStringLiteral("mem7Ok"), vkMemo);
+        memNotes =
+            f->own(new QPlainTextEdit(QStringLiteral("design notes"), f), QStringLiteral("memNotes"), vkMemo);
+        sgData = f->own(new QTableWidget(2, 2, f), QStringLiteral("sgData"), vkStringGrid);
+        sgData->setItem(0, 0, new QTableWidgetItem(QStringLiteral("design 0,0")));
+        panTop = f->own(new QFrame(f), QStringLiteral("panTop"), vkPanel);
+        panTop->setProperty("Caption", QStringLiteral("design panel"));
+        pcMain = f->own(new QTabWidget(f), QStringLiteral("pcMain"), vkPageControl);
+        tsFirst = f->own(new QWidget, QStringLiteral("tsFirst"), vkTabSheet);
+        pcMain->addTab(new QWidget, QStringLiteral("page zero"));
+        pcMain->addTab(tsFirst, QStringLiteral("design tab"));
+        lvUnits = f->own(new QTreeWidget(f), QStringLiteral("lvUnits"), vkListView);
+        lvUnits->setHeaderLabels({QStringLiteral("c0"), QStringLiteral("c1")});
+        new QTreeWidgetItem(lvUnits, {QStringLiteral("Force"), QStringLiteral("N")});
+        new QTreeWidgetItem(lvUnits, {QStringLiteral("Stroke"), QStringLiteral("design unit")});
+        dbgScheme = f->own(new QTableView(f), QStringLiteral("dbgScheme"), vkDBGrid);
+        schemeModel = new QStandardItemModel(0, 2, dbgScheme);
+        dbgScheme->setModel(schemeModel);
+        rbLeft = f->own(new QRadioButton(QStringLiteral("design left"), f), QStringLiteral("rbLeft"),
+                        vkRadioButton);
+        gbOptions = f->own(new QGroupBox(QStringLiteral("design options"), f), QStringLiteral("gbOptions"),
+                           vkGroupBox);
+        reNote = f->own(new QTextEdit(QStringLiteral("design rich"), f), QStringLiteral("reNote"),
+                        vkRichEdit | vkrichEditNew);
+        edValue = f->own(new QLineEdit(QStringLiteral("12.5"), f), QStringLiteral("edValue"), vkEdit);
+    }
+
+    QStringList entries(QComboBox* c) const {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+};
+
+struct HandlerLog {
+    QList<QObject*> senders;
+    MouseMoveHandler handler() {
+        return [this](QObject* sender) { senders << sender; };
+    }
+};
+
+} // namespace
+
+// --- look-ups -------------------------------------------------------------------------------------
+
+TEST(XMLLanLookup, MessageTextsByChildNodes) {
+    TXMLLan lan(fixture("forms.xml"));
+    ASSERT_TRUE(lan.isOpen());
+    const struct {
+        const char* id;
+        QString expected;
+    } cases[] = {
+        {"MSGPLAIN", QStringLiteral("Plain text")},      // first element of a name wins
+        {"MSGTWO", QStringLiteral("a\rb")},              // indentation between children is no node
+        {"MSGMIXED", QStringLiteral("first\r\rsecond")}, // the empty <br/> is a node of its own
+        {"MSGEMPTY", QString()},
+        {"MSGSEP", QStringLiteral(" ~ ")}, // blanks of text-only content are kept
+        {"MSGUTF", QString::fromUtf8("Ölstand ≤ 5 µm")},
+        {"MSGNOPE", QStringLiteral("MSGNOPE")},   // missing: the ID itself
+        {"msgplain", QStringLiteral("msgplain")}, // names are compared with their case
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lan.GetMessageText(QString::fromLatin1(c.id)), c.expected) << c.id;
+}
+
+TEST(XMLLanLookup, ItemsParasTablesAndPositions) {
+    TXMLLan lan(fixture("forms.xml"));
+    ASSERT_TRUE(lan.isOpen());
+    EXPECT_EQ(lan.fontName(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(lan.charSet(), 134);
+
+    EXPECT_EQ(lan.GetItemValue("FrmMainShell", "labTitle.Caption"), QStringLiteral("Main title"));
+    EXPECT_EQ(lan.GetItemValue("FrmMainShell", "labtitle.Caption"), QString());
+    EXPECT_EQ(lan.GetItemValue("FrmNowhere", "labTitle.Caption"), QString());
+    EXPECT_EQ(lan.GetItemValue("Frmpringdetael3", "labHead.Caption"), QString()); // only forms map it
+    EXPECT_EQ(lan.GetParaValue("SeriesItems", "12"), QStringLiteral("Stroke"));
+    EXPECT_EQ(lan.GetParaValue("SeriesItems", "13"), QString());
+    EXPECT_EQ(lan.GetParaValue("FrmMainShell", "12"), QString());
+
+    EXPECT_EQ(lan.GetTableText("UnitCategory", "62", "UnitName"), QStringLiteral("mm"));
+    EXPECT_EQ(lan.GetTableText("UnitCategory", "62", "UnitNameExt"), QStringLiteral("millimetre"));
+    EXPECT_EQ(lan.GetTableText("UnitCategory", "63", "UnitName"), QString());
+    EXPECT_EQ(lan.GetTableText("NoTable", "62", "UnitName"), QString());
+
+    EXPECT_EQ(lan.FindElementIndex("FrmOther", 0), 1);
+    EXPECT_EQ(lan.FindElementIndex("MSGTWO", 1), 1);
+    EXPECT_EQ(lan.FindElementIndex("UnitCategory", 2), 0);
+    EXPECT_EQ(lan.FindElementIndex("FrmOther", 1), -1);
+    EXPECT_EQ(lan.FindElementIndex("FrmOther", 3), -1);
+    EXPECT_EQ(lan.FindItemIndex(0, "SkbKTN.Hint"), 3);
+    EXPECT_EQ(lan.FindItemIndex(0, "labTitle.Caption"), 0);
+    EXPECT_EQ(lan.FindItemIndex(-1, "labTitle.Caption"), -1);
+    EXPECT_EQ(lan.FindItemIndex(99, "labTitle.Caption"), -1);
+    EXPECT_EQ(lan.FindParaIndex(lan.FindElementIndex("SeriesItems", 0), "12"), 0);
+}
+
+TEST(XMLLanLookup, MissingOrBrokenFileAnswersEmptyAndTranslatesNothing) {
+    for (const QString& path : {fixture("no-such-file.xml"), fixture("broken.xml")}) {
+        SCOPED_TRACE(path.toStdString());
+        TXMLLan lan(path);
+        EXPECT_FALSE(lan.isOpen());
+        EXPECT_EQ(lan.fileName(), path);
+        EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QString());
+        EXPECT_EQ(lan.GetItemValue("FrmMainShell", "labTitle.Caption"), QString());
+        EXPECT_EQ(lan.GetTableText("UnitCategory", "62", "UnitName"), QString());
+        EXPECT_EQ(lan.FindElementIndex("FrmMainShell", 0), -1);
+
+        TestForm t(QStringLiteral("FrmMainShell"));
+        HandlerLog log;
+        lan.TranslateForm(t.form.get(), nullptr, log.handler());
+        EXPECT_EQ(t.labTitle->text(), QStringLiteral("design title"));
+        EXPECT_FALSE(hasMouseMoveHandler(t.labTitle));
+        EXPECT_EQ(t.mem7Ok->toPlainText(), QStringLiteral("design ok"));
+    }
+}
+
+TEST(XMLLanLookup, ReloadOpensOnlyAnotherSpelling) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("lang.xml"));
+    ASSERT_TRUE(QFile::copy(fixture("forms.xml"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+
+    TXMLLan lan(path);
+    ASSERT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("Plain text"));
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray data = f.readAll();
+    f.close();
+    data.replace("Plain text", "Changed text");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+    f.close();
+
+    EXPECT_TRUE(lan.Reload(path));
+    EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("Plain text"));
+
+    const QString sameFileOtherSpelling = dir.path() + QStringLiteral("/./lang.xml");
+    EXPECT_TRUE(lan.Reload(sameFileOtherSpelling));
+    EXPECT_EQ(lan.fileName(), sameFileOtherSpelling);
+    EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("Changed text"));
+
+    EXPECT_FALSE(lan.Reload(dir.filePath(QStringLiteral("missing.xml"))));
+    EXPECT_FALSE(lan.isOpen());
+    EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QString());
+
+    EXPECT_TRUE(lan.Reload(path));
+    EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("Changed text"));
+}
+
+TEST(XMLLanLookup, ShippedEnglishFileLoads) {
+    TXMLLan lan(QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml"));
+    ASSERT_TRUE(lan.isOpen());
+    EXPECT_FALSE(lan.fontName().isEmpty());
+    for (const char* id : {"MSG0034", "MSGYES", "MSGNO", "INFORMATION", "MSG001", "CONNDATABASE"}) {
+        const QString text = lan.GetMessageText(QString::fromLatin1(id));
+        EXPECT_FALSE(text.isEmpty()) << id;
+        EXPECT_NE(text, QString::fromLatin1(id)) << id;
+    }
+    EXPECT_EQ(lan.GetMessageText("MSGLianJie"), QStringLiteral(" ~ "));
+    EXPECT_FALSE(lan.GetItemValue("FrmMainShell", "SeriesButton.Hint").isEmpty());
+    EXPECT_GE(lan.FindElementIndex("UnitCategory", 2), 0);
+}
+
+// --- translating forms ----------------------------------------------------------------------------
+
+TEST(XMLLanTranslate, FormWithoutElementGetsFontAndHandlersOnly) {
+    TXMLLan lan(fixture("forms.xml"));
+    TestForm t(QStringLiteral("FrmUnknown"));
+    HandlerLog log;
+    lan.TranslateForm(t.form.get(), nullptr, log.handler());
+
+    EXPECT_EQ(t.labTitle->text(), QStringLiteral("design title"));
+    EXPECT_EQ(t.skbKTN->text(), QStringLiteral("design KTN"));
+    EXPECT_EQ(t.entries(t.cbxMount), (QStringList{"a", "b"}));
+    EXPECT_EQ(t.memNotes->toPlainText(), QStringLiteral("design notes"));
+    EXPECT_EQ(t.mem7Ok->toPlainText(), QString()); // the wizard's memos are emptied regardless
+
+    for (QWidget* w : std::initializer_list<QWidget*>{t.form.get(), t.labTitle, t.edValue, t.cbxMount,
+                                                      t.rbLeft, t.lvUnits, t.dbgScheme, t.memNotes})
+        EXPECT_EQ(w->font().family(), QStringLiteral("DejaVu Serif")) << w->objectName().toStdString();
+    EXPECT_EQ(t.labTitle->font().pointSize(), 17);
+    EXPECT_TRUE(t.labTitle->font().bold());
+
+    for (QWidget* w : std::initializer_list<QWidget*>{t.labTitle, t.skbKTN, t.panTop, t.gbOptions, t.reNote})
+        EXPECT_TRUE(hasMouseMoveHandler(w)) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{t.rbLeft, t.edValue, t.cbxMount, t.memNotes, t.sgData})
+        EXPECT_FALSE(hasMouseMoveHandler(w)) << w->objectName().toStdString();
+    fireMouseMove(t.labTitle);
+    EXPECT_EQ(log.senders, QList<QObject*>{t.labTitle});
+}
+
+TEST(XMLLanTranslate, ThirdPrintDetailFormUsesTheFirstOnesTexts) {
+    TXMLLan lan(fixture("forms.xml"));
+    for (const char* name : {"Frmpringdetael", "Frmpringdetael3"}) {
+        TestForm t(QString::fromLatin1(name));
+        lan.TranslateForm(t.form.get(), nullptr, {});
+        EXPECT_EQ(t.labHead->text(), QStringLiteral("Print detail")) << name;
+    }
+    TestForm other(QStringLiteral("Frmpringdetael2"));
+    lan.TranslateForm(other.form.get(), nullptr, {});
+    EXPECT_EQ(other.labHead->text(), QStringLiteral("design head"));
+}
+
+TEST(XMLLanTranslate, SeriesLaunchButtonsOfTheMainWindowShareOneHint) {
+    TXMLLan lan(fixture("forms.xml"));
+    const struct {
+        const char* form;
+        int tag;
+        const char* hint;
+    } cases[] = {
+        {"FrmMainShell", 5, "Open the series"},
+        {"FrmMainShell", 0, "Own hint"},
+        {"FrmOther", 5, "Own hint"},
+    };
+    for (const auto& c : cases) {
+        TestForm t(QString::fromLatin1(c.form), c.tag);
+        lan.TranslateForm(t.form.get(), nullptr, {});
+        EXPECT_EQ(hintOf(t.skbKTN), QString::fromLatin1(c.hint)) << c.form << " tag " << c.tag;
+    }
+    TestForm main(QStringLiteral("FrmMainShell"));
+    lan.TranslateForm(main.form.get(), nullptr, {});
+    EXPECT_EQ(main.skbKTN->text(), QStringLiteral("KTN"));
+    EXPECT_EQ(main.labTitle->text(), QStringLiteral("Main title"));
+    EXPECT_EQ(hintOf(main.labTitle), QStringLiteral("Title hint"));
+}
+
+TEST(XMLLanTranslate, CombosRefillOnlyWithACountAndKeepTheirKeys) {
+    TXMLLan lan(fixture("forms.xml"));
+    TestForm t(QStringLiteral("FrmWidgets"));
+    int changes = 0;
+    QObject::connect(t.cbxMount, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
+    lan.TranslateForm(t.form.get(), nullptr, {});
+
+    EXPECT_EQ(t.entries(t.cbxMount), (QStringList{"Horizontal", "Vertical"}));
+    EXPECT_EQ(t.cbxMount->itemData(0).toString(), QStringLiteral("cbxMount.Items.Strings[0]"));
+    EXPECT_EQ(t.cbxMount->itemData(1).toString(), QStringLiteral("cbxMount.Items.Strings[2]"));
+    EXPECT_EQ(t.cbxMount->currentIndex(), -1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(t.cbxMount->completer(), nullptr);
+    EXPECT_EQ(hintOf(t.cbxMount), QStringLiteral("Mounting"));
+    EXPECT_EQ(t.entries(t.cbxKeep), (QStringList{"x", "y"}));
+}
+
+TEST(XMLLanTranslate, OnlyTheWizardMemosTakeLinesFromTheFile) {
+    TXMLLan lan(fixture("forms.xml"));
+    TestForm t(QStringLiteral("FrmWidgets"));
+    lan.TranslateForm(t.form.get(), nullptr, {});
+    EXPECT_EQ(t.mem2Welcome->toPlainText(), QStringLiteral("Welcome\nThird line")); // missing line skipped
+    EXPECT_EQ(t.mem7Ok->toPlainText(), QString());
+    EXPECT_EQ(t.memNotes->toPlainText(), QStringLiteral("design notes"));
+}
+
+TEST(XMLLanTranslate, GridsListsPagesPanelsAndCaptions) {
+    TXMLLan lan(fixture("forms.xml"));
+    TestForm t(QStringLiteral("FrmWidgets"));
+    HandlerLog log;
+    lan.TranslateForm(t.form.get(), nullptr, log.handler());
+
+    // cell keys name the column first
+    ASSERT_NE(t.sgData->item(0, 1), nullptr);
+    EXPECT_EQ(t.sgData->item(0, 1)->text(), QStringLiteral("Column one, row zero"));
+    ASSERT_NE(t.sgData->item(1, 0), nullptr);
+    EXPECT_EQ(t.sgData->item(1, 0)->text(), QStringLiteral("Column zero, row one"));
+    EXPECT_EQ(t.sgData->item(0, 0)->text(), QStringLiteral("design 0,0"));
+
+    EXPECT_EQ(t.panTop->property("Caption").toString(), QStringLiteral("Panel text"));
+    EXPECT_EQ(hintOf(t.panTop), QString());
+    EXPECT_EQ(t.pcMain->tabText(1), QStringLiteral("First page"));
+    EXPECT_EQ(t.pcMain->tabText(0), QStringLiteral("page zero"));
+
+    EXPECT_EQ(t.lvUnits->headerItem()->text(0), QStringLiteral("Parameter"));
+    EXPECT_EQ(t.lvUnits->headerItem()->text(1), QStringLiteral("Unit"));
+    EXPECT_EQ(t.lvUnits->topLevelItem(0)->text(1), QStringLiteral("N"));
+    EXPECT_EQ(t.lvUnits->topLevelItem(1)->text(1), QStringLiteral("mm"));
+    EXPECT_EQ(t.lvUnits->topLevelItem(1)->text(0), QStringLiteral("Stroke"));
+    EXPECT_EQ(t.schemeModel->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Scheme name"));
+
+    EXPECT_EQ(t.rbLeft->text(), QStringLiteral("Left"));
+    EXPECT_EQ(t.gbOptions->title(), QStringLiteral("Options"));
+    EXPECT_EQ(t.reNote->toPlainText(), QStringLiteral("design rich"));
+    EXPECT_EQ(hintOf(t.reNote), QStringLiteral("Note hint"));
+}
+
+TEST(XMLLanTranslate, NonNumericCountsAndCharSetSkipOnlyThatItem) {
+    TXMLLan lan(fixture("oddnumbers.xml"));
+    ASSERT_TRUE(lan.isOpen());
+    EXPECT_EQ(lan.charSet(), 0);
+    TestForm t(QStringLiteral("FrmWidgets"));
+    lan.TranslateForm(t.form.get(), nullptr, {});
+    EXPECT_EQ(t.entries(t.cbxMount), (QStringList{"a", "b"}));
+    EXPECT_EQ(t.mem2Welcome->toPlainText(), QString());
+    EXPECT_EQ(t.labTitle->text(), QStringLiteral("Still translated"));
+    EXPECT_EQ(t.labTitle->font().family(), QStringLiteral("DejaVu Serif"));
+}

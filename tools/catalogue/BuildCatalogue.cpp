@@ -1,0 +1,183 @@
+// Builds the catalogue database from SQL text files:
+//   kvs_catalogue <out.db> <file1.sql> <file2.sql> ...
+// Every file runs in the given order inside one transaction; then the data checks run. The database is
+// written to a temporary file and renamed only when everything succeeded, so a failed build leaves no
+// catalogue behind (an older one is removed first).
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CheckResult {
+    bool ok = true;
+    std::string message;
+};
+
+// Runs a query whose rows are the offending cases; each row's first column describes one.
+CheckResult offendingRows(sqlite3* db, const char* sql, const std::string& what) {
+    CheckResult result;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        result = {false, what + ": " + sqlite3_errmsg(db)};
+        return result;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        result.ok = false;
+        result.message += (result.message.empty() ? what + ": " : std::string(", ")) + (text ? text : "NULL");
+    }
+    if (rc != SQLITE_DONE)
+        result = {false, what + ": " + sqlite3_errmsg(db)};
+    sqlite3_finalize(stmt);
+    return result;
+}
+
+// The launchers look series up by name without regard to case, so names must differ in more than case.
+CheckResult checkSeriesNamesUnique(sqlite3* db) {
+    return offendingRows(db,
+                         "select SeriesName from Series group by upper(trim(SeriesName)) "
+                         "having count(*) > 1 order by SeriesName",
+                         "Series names used more than once (letter case ignored)");
+}
+
+struct DataCheck {
+    const char* name;
+    CheckResult (*run)(sqlite3*);
+};
+
+const DataCheck kChecks[] = {
+    {"unique series names", checkSeriesNamesUnique},
+};
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+int lineOf(const std::string& text, size_t offset) {
+    int line = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n')
+            ++line;
+    return line;
+}
+
+// Runs every statement of the text; on failure prints "<file>:<line>: <message>".
+bool runSqlFile(sqlite3* db, const std::string& path) {
+    std::string text;
+    if (!readFile(path, text)) {
+        std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
+        return false;
+    }
+    const char* begin = text.c_str();
+    const char* next = begin;
+    while (*next) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        const char* start = next;
+        while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')
+            ++start;
+        int rc = sqlite3_prepare_v2(db, next, -1, &stmt, &tail);
+#if SQLITE_VERSION_NUMBER >= 3038000
+        // Point at the offending token rather than the statement start when SQLite knows it.
+        if (rc != SQLITE_OK && sqlite3_error_offset(db) >= 0)
+            start = next + sqlite3_error_offset(db);
+#endif
+        if (rc == SQLITE_OK && stmt) {
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) {
+            std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), lineOf(text, size_t(start - begin)),
+                         sqlite3_errmsg(db));
+            sqlite3_finalize(stmt);
+            return false;
+        }
+        sqlite3_finalize(stmt);
+        if (!tail || tail == next)
+            break;
+        next = tail;
+    }
+    return true;
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+    return false;
+}
+
+bool build(const std::string& dbPath, const std::vector<std::string>& files) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", dbPath.c_str(), db ? sqlite3_errmsg(db) : "cannot open");
+        sqlite3_close(db);
+        return false;
+    }
+    bool ok = exec(db, "begin");
+    for (size_t i = 0; ok && i < files.size(); ++i)
+        ok = runSqlFile(db, files[i]);
+    ok = ok && exec(db, "commit");
+    for (const DataCheck& check : kChecks) {
+        if (!ok)
+            break;
+        const CheckResult result = check.run(db);
+        if (!result.ok) {
+            std::fprintf(stderr, "data check '%s' failed: %s\n", check.name, result.message.c_str());
+            ok = false;
+        }
+    }
+    if (sqlite3_close(db) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", dbPath.c_str(), sqlite3_errmsg(db));
+        ok = false;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: kvs_catalogue <out.db> <file1.sql> [<file2.sql> ...]\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    const fs::path temp = fs::path(out).concat(".tmp");
+    const std::vector<std::string> files(argv + 2, argv + argc);
+
+    std::error_code ec;
+    fs::remove(out, ec);
+    fs::remove(temp, ec);
+    fs::remove(fs::path(temp).concat("-journal"), ec);
+
+    if (!build(temp.string(), files)) {
+        fs::remove(temp, ec);
+        fs::remove(fs::path(temp).concat("-journal"), ec);
+        return 1;
+    }
+    fs::rename(temp, out, ec);
+    if (ec) {
+        std::fprintf(stderr, "%s: %s\n", out.string().c_str(), ec.message().c_str());
+        fs::remove(temp, ec);
+        return 1;
+    }
+    return 0;
+}
