@@ -1,29 +1,36 @@
 // The main routine: the start-up order, nothing else.
-#include "core/CommonUnit.h"
 #include "core/StartUp.h"
+#include "core/dialogs/FrmShell.h"
+#include "core/dialogs/FrmSplash.h"
+#include "core/mainwindow/FrmMainShell.h"
+#include "core/mainwindow/SeriesLaunchers.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KVS"));
     QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
     PrepareProgram(QCoreApplication::applicationDirPath());
+    // The agreement dialog is not part of this build yet: start-up goes on as if agreed.
 
-    CreateCoreObjects();
-    QWidget window;
-    window.setObjectName(QStringLiteral("FrmMainShell"));
-    window.setWindowTitle(QStringLiteral("KVS"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("KVS ") + QStringLiteral(KVS_VERSION), &window));
-    window.resize(640, 480);
-    window.show();
-    ReportStartupNotices(&window);
+    FrmSplash = new TFrmSplash();
+    FrmSplash->show();
+    QCoreApplication::processEvents();
 
+    FrmMainShell = new TFrmMainShell();
+    FrmShell = new TFrmShell();
+    CreateStartupSeriesForms();
+
+    FrmSplash->hide();
+    delete FrmSplash;
+    FrmSplash = nullptr;
+
+    FrmMainShell->show();
     const int rc = app.exec();
+
+    delete FrmShell;
+    delete FrmMainShell;
     DestroyCoreObjects();
     return rc;
 }

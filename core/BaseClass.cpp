@@ -3,6 +3,7 @@
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
 #include "core/XMLLan.h"
+#include "core/units/UnitManag.h"
 #include "platform/IniFile.h"
 
 #include <QFile>
@@ -22,10 +23,13 @@ const std::array<const char*, TBaseClass::LanguageCount> TBaseClass::LanguageNam
 
 TBaseClass::TBaseClass() {
     ReadSettings();
+    UnitManager = new TUnitManag(LanguageToLCID(Language));
     UpdatePending = false;
 }
 
 TBaseClass::~TBaseClass() {
+    delete UnitManager;
+    UnitManager = nullptr;
     delete Lan;
     Lan = nullptr;
 }

@@ -55,6 +55,38 @@ public:
     // Scalar look-up of a series constant on the data module (bound parameters).
     double QueryScalar(const QString& sql, const QVariantList& params = {});
 
+    // ---- shared form services
+    // In core/FormServices.cpp; the globals and the key filter are in core/FormServices.h.
+    // Numeric key filters: the key as it passes, QChar() when it is swallowed. Enter (13) is swallowed
+    // by EditKeyFilter (NumericKeyFilter then moves the focus on), kept by SeparatorKeyFilter.
+    static QChar EditKeyFilter(QChar key, bool allowMinus);
+    static QChar ComboKeyFilter(QChar key, bool allowMinus);
+    static QChar SeparatorKeyFilter(QChar key);
+
+    // img/<name>.bmp, else img/<name>.JPG; the image keeps its picture when neither loads.
+    void LoadPicture(QWidget* image, const QString& name, bool showError);
+    void ShowInfoBox(const QString& line1, const QString& line2);
+    // Throw ConvertError on a count or item that is not a number.
+    void FillComboFromLanguage(const QString& formName, class QComboBox* combo);
+    void SelectComboItemByValue(class QComboBox* combo);
+    void SaveComboText(class QComboBox* combo);
+    void RestoreComboText(class QComboBox* combo);
+    void RestoreComboTextEx(class QComboBox* combo);
+    static int CheckRange(double value, double minimum, double maximum);
+    void SetVerdict(QWidget* field, QWidget* button, double verdict, QString& text);
+    void ClearStaleResults(class TForm* form, QWidget* panel);
+    void HighlightPicture(QWidget* image, bool& flag);
+    void DrawHighlight(QWidget* image);
+    static void FramePicture(QWidget* image, QWidget* shape);
+    void SetInputEnabled(QWidget* control, bool enable, bool clear, class TForm* owner);
+
+private:
+    void restoreComboText(class QComboBox* combo, const char* messageId);
+    // Lets the highlight shape forget itself when a form deletes it, without outliving this object.
+    std::shared_ptr<bool> m_servicesAlive = std::make_shared<bool>(true);
+
+public:
+    // ---- end of shared form services
 };
 
 extern TBaseClass* BaseClass;

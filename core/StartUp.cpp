@@ -13,10 +13,20 @@ void PrepareProgram(const QString& appDir) {
     ApplyInstallLanguage();
 }
 
+void CreateDataModule() {
+    delete DM;
+    DM = new TDM();
+}
+
+void CreateApplicationObject() {
+    delete BaseClass;
+    BaseClass = new TBaseClass();
+}
+
 void CreateCoreObjects() {
     StoreIniFileDate(AppSetIniPath());
-    DM = new TDM();
-    BaseClass = new TBaseClass();
+    CreateDataModule();
+    CreateApplicationObject();
     DisplayDebug = DM->ReadDisplayDebug();
     BaseClass->CacheMessageTexts();
 }

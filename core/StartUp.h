@@ -10,8 +10,12 @@ extern int DisplayDebug;
 
 // The main routine's steps before any window: program folder, stamps, first-run language.
 void PrepareProgram(const QString& appDir);
-// The main window's creation steps: data module (opens the catalogue), application object (settings,
-// language, unit manager), DisplayDebug, cached message texts.
+// The main window's creation steps, one by one: the data module (opens the catalogue; replaces one
+// made before) and the application object (settings, language, unit manager).
+void CreateDataModule();
+void CreateApplicationObject();
+// All creation steps at once, for code that runs without the main window: data module, application
+// object, DisplayDebug, cached message texts.
 void CreateCoreObjects();
 // Reports what start-up could not do (catalogue not opened, language file replaced by English), once.
 void ReportStartupNotices(QWidget* parent);

@@ -50,6 +50,90 @@ CheckResult checkSeriesNamesUnique(sqlite3* db) {
                          "Series names used more than once (letter case ignored)");
 }
 
+// The unit checks apply to a catalogue that holds the unit tables (test catalogues may not).
+bool hasTables(sqlite3* db, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select 1 from sqlite_master where type = 'table' and name = ?", -1, &stmt,
+                               nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+        const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_finalize(stmt);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// Unit captions are looked up as "UnitName" + category digits + sub-category digits; two pairs that
+// read alike (1/12 and 11/2) would share one caption.
+CheckResult checkUnitCaptionKeysUnique(sqlite3* db) {
+    if (!hasTables(db, {"UnitCategory"}))
+        return {};
+    const char* sql =
+        "select 'UnitName' || k || ' (' || group_concat(pair, ', ') || ')' from "
+        "(select cast(UnitCategoryId as text) || cast(SubUnitCategoryId as text) as k, "
+        " UnitCategoryId || '/' || SubUnitCategoryId as pair from UnitCategory) "
+        "group by k having count(*) > 1 order by k";
+    return offendingRows(db, sql, "unit caption keys shared by several units");
+}
+
+// Every unit a parameter, a scheme item or a scheme names must be a unit of the catalogue, the
+// default units of the parameters first of all.
+CheckResult checkUnitReferencesExist(sqlite3* db) {
+    if (!hasTables(db, {"UnitCategory", "ParaInfo", "SeriesDetail", "UnitSchemeDetail"}))
+        return {};
+    const char* sql =
+        "select what from ("
+        " select 'ParaInfo series ' || SeriesID || ' parameter ' || ParaId || ' unit ' || "
+        "  UnitCategoryID || '/' || SubUnitCategoryID as what, UnitCategoryID as c, SubUnitCategoryID as s "
+        "  from ParaInfo"
+        " union all select 'SeriesDetail series ' || SeriesID || ' item ' || ItemID || ' unit ' || "
+        "  DefUnitCategoryID || '/' || DefSubUnitCategoryID, DefUnitCategoryID, DefSubUnitCategoryID "
+        "  from SeriesDetail"
+        " union all select 'UnitSchemeDetail scheme ' || SchemeID || ' series ' || SeriesID || "
+        "  ' item ' || ItemID || ' unit ' || UnitCategoryID || '/' || SubUnitCategoryID, "
+        "  UnitCategoryID, SubUnitCategoryID from UnitSchemeDetail) r "
+        "where not exists (select 1 from UnitCategory u "
+        " where u.UnitCategoryId = r.c and u.SubUnitCategoryId = r.s) "
+        "order by what";
+    return offendingRows(db, sql, "units missing from UnitCategory");
+}
+
+// The conversions take a parameter's first unit variant as the base unit of its category and hold
+// inputs in the one default unit.
+CheckResult checkParameterUnits(sqlite3* db) {
+    if (!hasTables(db, {"UnitCategory", "ParaInfo"}))
+        return {};
+    const char* sql =
+        "with v as (select SeriesID, ParaId, LanId, count(distinct UnitCategoryID) as cats, "
+        " sum(IsDefaultUnit) as defaults, min(UnitCategoryID * 1000 + SubUnitCategoryID) as first "
+        " from ParaInfo group by SeriesID, ParaId, LanId) "
+        "select 'series ' || v.SeriesID || ' parameter ' || v.ParaId || ': ' || "
+        " case when v.cats > 1 then 'units of several categories' "
+        " when v.defaults <> 1 then v.defaults || ' default units' "
+        " else 'first unit is not the base unit' end "
+        "from v left join UnitCategory u on u.UnitCategoryId * 1000 + u.SubUnitCategoryId = v.first "
+        "where v.cats > 1 or v.defaults <> 1 or u.MultiPlier is null or u.MultiPlier <> 1 or u.AddNum <> 0 "
+        "order by v.SeriesID, v.ParaId";
+    return offendingRows(db, sql, "parameters with unusable unit variants");
+}
+
+// A series unit variant is loaded joined with its popular values: one without any would vanish.
+CheckResult checkSeriesVariantsHaveValues(sqlite3* db) {
+    if (!hasTables(db, {"ParaInfo", "CommonValue"}))
+        return {};
+    const char* sql =
+        "select 'series ' || p.SeriesID || ' parameter ' || p.ParaId || ' unit ' || "
+        " p.UnitCategoryID || '/' || p.SubUnitCategoryID from ParaInfo p "
+        "where p.ParaType = 0 and not exists (select 1 from CommonValue c where c.SeriesID = p.SeriesID "
+        " and c.ParaID = p.ParaId and c.UnitCategoryID = p.UnitCategoryID "
+        " and c.SubUnitCategoryID = p.SubUnitCategoryID and c.LanID = p.LanId) "
+        "order by p.SeriesID, p.ParaId";
+    return offendingRows(db, sql, "series unit variants without popular values");
+}
+
 struct DataCheck {
     const char* name;
     CheckResult (*run)(sqlite3*);
@@ -57,6 +141,10 @@ struct DataCheck {
 
 const DataCheck kChecks[] = {
     {"unique series names", checkSeriesNamesUnique},
+    {"unique unit caption keys", checkUnitCaptionKeysUnique},
+    {"unit references exist", checkUnitReferencesExist},
+    {"parameter unit variants", checkParameterUnits},
+    {"series unit variants have popular values", checkSeriesVariantsHaveValues},
 };
 
 bool readFile(const std::string& path, std::string& text) {

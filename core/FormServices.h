@@ -1,0 +1,58 @@
+#pragma once
+// Services the series forms share beside the operations of TBaseClass: the globals of the result
+// state, two free routines on forms, the key filter the numeric inputs install, the program's path
+// resolver and the JPEG decoder of the program's pictures.
+#include <QChar>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <stdexcept>
+
+class QWidget;
+class TForm;
+
+// Set by a series form after a calculation; ClearStaleResults empties the results only while set.
+extern bool ResultsShown;
+// One flag per mounting picture a form highlights (inverted on every pick).
+extern std::array<bool, 5> MountingPictureFlags;
+
+// A text that had to be a number was not (a count in the language file, a combo item).
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Kept for the forms' start-up order; Qt paints every widget double-buffered already.
+void SetPanelsDoubleBuffered(TForm* form);
+// A showing form takes the size of the panel it is docked in.
+void FitFormToPanel(QWidget* form, QWidget* panel);
+
+// Maps a program-relative name ("data/VorskData.db", "img/KTN/KTN_1.JPG", '\' accepted) onto the file
+// under AppPath: per component the exact name first, then a name equal but for letter case. Components
+// not found are kept as given. Empty for an absolute name or one with a ".." component.
+QString ResolveProgramFile(const QString& relativePath);
+
+// Decodes a JPEG file with libjpeg-turbo. A null image on failure, with the reason in *error.
+QImage LoadJpegWithTurbo(const QString& path, QString* error);
+
+// The key filters of TBaseClass as an event filter: a form installs one on a numeric edit or combo.
+// Only keys that produce printable text (and Enter) are filtered; navigation, editing keys and
+// shortcuts reach the widget unchanged. In Edit mode Enter moves the focus to the next control.
+class NumericKeyFilter : public QObject {
+public:
+    enum Mode { Edit, Combo, Separator };
+    NumericKeyFilter(bool allowMinus, Mode mode, QObject* parent = nullptr);
+
+    // Creates a filter owned by the widget and installs it there.
+    static NumericKeyFilter* install(QWidget* widget, Mode mode, bool allowMinus = false);
+
+    QChar filter(QChar key) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_allowMinus;
+    Mode m_mode;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What the launchers need of a series form. Every calculation form derives from it; the launcher
+// creates it docked in the main window's work page, sets VariantCode and shows it.
+#include "core/FormBase.h"
+
+#include <QString>
+
+class TSeriesForm : public TForm {
+    Q_OBJECT
+public:
+    // Creation runs the form's own FormCreate work (parameters of CurrentSeriesID, translation);
+    // VariantCode is not set yet at that point.
+    TSeriesForm(const QString& name, QWidget* parent) : TForm(name, parent) {}
+
+    // Set by the shared forms' launchers after creation and before every show ("RV4K"/"RV4KW",
+    // "RV4D"/"RV4DW", "LW6E"/"LW6EZ"); empty for the others.
+    QString VariantCode;
+
+    // Runs when the launcher shows a new or hidden form: bind units, fill lists, restore a history
+    // file when one is being opened.
+    virtual void FormShow() {}
+
+    // The Return button: hide the form and go back to the main page. The hidden form stays alive
+    // until its series is launched again or the main window frees the series forms.
+    void SkbReturnClick();
+};

@@ -1,0 +1,24 @@
+#include "core/widgets/SkinImages.h"
+
+#include "core/CommonUnit.h"
+
+#include <QHash>
+
+QString SkinImagePath(const QString& name) {
+    return AppPath + QStringLiteral("img/") + name + QStringLiteral(".png");
+}
+
+QPixmap LoadSkinImage(const QString& name) {
+    // Every skin button loads three pictures; the main window alone has more than fifty buttons.
+    // Keyed by the full path, so a changed AppPath never serves a stale picture.
+    static QHash<QString, QPixmap> cache;
+    const QString path = SkinImagePath(name);
+    if (auto it = cache.constFind(path); it != cache.constEnd())
+        return it.value();
+    QPixmap pixmap;
+    if (!pixmap.load(path, "PNG"))
+        pixmap = QPixmap();
+    if (!pixmap.isNull())
+        cache.insert(path, pixmap);   // a missing file is looked for again next time
+    return pixmap;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The generated artwork of the program folder: AppPath + "img/<name>.png". Skin buttons, the
+// dialog frame, the splash window and the main window read their pictures through here.
+#include <QPixmap>
+#include <QString>
+
+QString SkinImagePath(const QString& name);
+// A null pixmap when the file is missing or unreadable; callers then draw a plain fallback.
+QPixmap LoadSkinImage(const QString& name);

@@ -1,0 +1,211 @@
+#pragma once
+// Small controls shaped like the ones the forms were designed with. Each sets its kind flags in
+// its constructor, so the language engine and the history files treat it right without the form
+// having to remember the flags.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+class QMouseEvent;
+
+// A panel: a frame without bevel whose caption, when set, is drawn centred.
+class TPanel : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // Fills the background with a colour of its own.
+    void setColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+};
+
+// A picture holder. Stretch scales the picture to the control; Center centres it at its own size;
+// otherwise it sits at the top left. Transparent drops the colour of the bottom-left pixel.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    QPixmap Picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+    void clearPicture() { setPicture(QPixmap()); }
+
+    bool Stretch() const { return m_stretch; }
+    void setStretch(bool on);
+    bool Center() const { return m_center; }
+    void setCenter(bool on);
+    bool Transparent() const { return m_transparent; }
+    void setTransparent(bool on);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void mousePressed(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void doubleClicked(QMouseEvent* event);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void rebuildShown();
+
+    QPixmap m_picture;
+    QPixmap m_shown;   // the picture as drawn (with the transparent colour masked)
+    bool m_stretch = false;
+    bool m_center = false;
+    bool m_transparent = false;
+    bool m_pressedInside = false;
+};
+
+// A label on a transparent background; no word wrap unless asked for.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    explicit TLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void mousePressed(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+    void doubleClicked(QMouseEvent* event);
+    void clicked();
+    void mouseEntered();
+    void mouseLeft();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool m_pressedInside = false;
+};
+
+// A rectangle frame, used to mark the chosen picture. It never takes mouse clicks, so the picture
+// under it stays clickable. A brush of Qt::NoBrush is a clear brush.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* parent = nullptr);
+
+    QColor PenColor() const { return m_penColor; }
+    void setPenColor(const QColor& color);
+    int PenWidth() const { return m_penWidth; }
+    void setPenWidth(int width);
+    QBrush Brush() const { return m_brush; }
+    void setBrush(const QBrush& brush);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_penColor = Qt::black;
+    int m_penWidth = 1;
+    QBrush m_brush = Qt::white;
+};
+
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+};
+
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TRadioButton(QWidget* parent = nullptr);
+};
+
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+};
+
+// A TBitBtn is also a TButton.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+};
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+};
+
+// Cells are addressed column first, as the layouts and the language file do.
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    QString Cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+};
+
+class TPageControl : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TPageControl(QWidget* parent = nullptr);
+};
+
+// A page of a TPageControl; its caption is the tab text.
+class TTabSheet : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+public:
+    explicit TTabSheet(QWidget* parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+private:
+    QString m_caption;
+};

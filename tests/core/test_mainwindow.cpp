@@ -1,0 +1,436 @@
+// The main window and the series launchers: buttons, paging, enabling by sales area, the hint line,
+// the launcher lifecycle, exit, help and start-up without a catalogue.
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/StartUp.h"
+#include "core/mainwindow/FrmMainShell.h"
+#include "core/mainwindow/SeriesForm.h"
+#include "core/mainwindow/SeriesLaunchers.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A small series form: remembers the identifier it was created with and how often it was shown.
+class TestSeriesForm : public TSeriesForm {
+public:
+    explicit TestSeriesForm(QWidget* parent) : TSeriesForm(QStringLiteral("FrmTest"), parent) {
+        createdWithId = CurrentSeriesID;
+        input = own(new QLineEdit(this), QStringLiteral("EdtInput"), vkEdit);
+        resize(300, 200);
+    }
+    void FormShow() override {
+        ++shows;
+        variantAtShow = VariantCode;
+    }
+    int createdWithId = -1;
+    int shows = 0;
+    QString variantAtShow;
+    QLineEdit* input = nullptr;
+};
+
+const char* const kTestCodes[] = {"KTN", "KTD", "RV4K", "KTE2", "LW4T", "KTB", "NQI", "RV6U", "LW4N", "RV4EZ1", "NQE"};
+
+class HelpRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir root(dir.path());
+        root.mkpath(QStringLiteral("Language"));
+        root.mkpath(QStringLiteral("data"));
+        root.mkpath(QStringLiteral("Help/English"));
+        QFile::copy(QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml"),
+                    dir.filePath(QStringLiteral("Language/English.xml")));
+        QFile::copy(QStringLiteral(KVS_APP_DIR "/data/VorskData.db"), dir.filePath(QStringLiteral("data/VorskData.db")));
+        writeIni(0);
+        for (const char* code : kTestCodes)
+            RegisterSeriesForm(QLatin1String(code), [](QWidget* parent) { return new TestSeriesForm(parent); });
+    }
+    void TearDown() override {
+        window.reset();
+        DestroyCoreObjects();
+        for (const char* code : kTestCodes)
+            RegisterSeriesForm(QLatin1String(code), {});
+    }
+    void writeIni(int area) {
+        QFile f(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[System]\nDefaultLanguage=English\nDisplayAgree=0\nAreaProduct=" + QByteArray::number(area) + "\n");
+    }
+    TFrmMainShell& open() {
+        InitCommonUnit(dir.path());
+        window = std::make_unique<TFrmMainShell>();
+        window->show();
+        return *window;
+    }
+    TSkinButton* button(const char* code) const { return window->SeriesButton(QLatin1String(code)); }
+    TestSeriesForm* current() const { return dynamic_cast<TestSeriesForm*>(window->CurrentSeriesForm.data()); }
+    TestSeriesForm* launch(const char* code) {
+        TSkinButton* b = button(code);
+        EXPECT_NE(b, nullptr) << code;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return current();
+    }
+    void returnToMain() { window->CurrentSeriesForm->SkbReturnClick(); }
+    // The part of a series button the paging panel shows.
+    QRect shownPart(const char* code) const {
+        TSkinButton* b = button(code);
+        const QRect inBox(b->mapTo(window->ScrollBox1, QPoint(0, 0)), b->size());
+        return inBox.intersected(window->ScrollBox1->rect());
+    }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService boxes;   // installs itself; answers Yes/OK unless told otherwise
+    std::unique_ptr<TFrmMainShell> window;
+};
+
+TEST_F(MainWindow, HasTheFiftyOneSeriesButtonsInOrderWithTheirCaptions) {
+    TFrmMainShell& w = open();
+    const auto& names = SeriesTypeNames();
+    ASSERT_EQ(int(names.size()), 51);
+    for (int i = 0; i < 51; ++i) {
+        TSkinButton* b = w.SeriesButton(QLatin1String(names[i]));
+        ASSERT_NE(b, nullptr) << names[i];
+        EXPECT_EQ(b->parentWidget(), w.PnlButton);
+        EXPECT_EQ(b->objectName(), QStringLiteral("Skb") + QLatin1String(names[i]));
+        EXPECT_EQ(tagOf(b), 5);
+        EXPECT_EQ(b->y(), i * 30) << names[i];
+        EXPECT_EQ(b->size(), QSize(250, 34));
+        EXPECT_GT(w.componentIndex(b), w.componentIndex(w.Image1));
+    }
+    struct Case { const char* code; const char* caption; };
+    for (const Case& c : {Case{"LW4T", "LW4T/HT"}, Case{"NQA", "NQA-Z"}, Case{"NQAH", "NQAH-Z"},
+                          Case{"NQAK", "NQAK-Z"}, Case{"KTR", "KTR/KTRJ"}, Case{"RV4E", "RV4E/RV4E-Z"},
+                          Case{"RV4T", "RV4T/RV4T-Z"}, Case{"RV4EZ1", "RV4E-Z1"}, Case{"KTB", "KTB-Z"},
+                          Case{"KTE2", "KTE-Z"}, Case{"LW4N", "LW4N-Z"}, Case{"LWA", "LWA/LWO"},
+                          Case{"RV4K", "RV4K"}, Case{"RV4KW", "RV4KW"}})
+        EXPECT_EQ(button(c.code)->Caption(), QLatin1String(c.caption)) << c.code;
+    // Translated from the language file.
+    EXPECT_EQ(w.sbExit->Caption(), "Exit");
+    EXPECT_EQ(w.labMainTitle->text(), "Actuator Selection");
+    EXPECT_EQ(w.nbMainShell->currentIndex(), 0);
+    EXPECT_TRUE(w.skbUpdate->isHidden());
+    EXPECT_FALSE(w.skbUpdate->isEnabled());
+}
+
+TEST_F(MainWindow, PagingMovesThePanelByPagesAndStopsAtBothEnds) {
+    TFrmMainShell& w = open();
+    // Four pictures per arrow that can be told apart.
+    for (QList<QPixmap>* list : {&w.UpImageList, &w.DownImageList}) {
+        list->clear();
+        for (int i = 0; i < 4; ++i) {
+            QPixmap p(250, 20);
+            p.fill(QColor(i * 60, 10, 10));
+            *list << p;
+        }
+    }
+    auto upShows = [&](int i) { return w.ImaUpButton->Picture().cacheKey() == w.UpImageList[i].cacheKey(); };
+    auto downShows = [&](int i) { return w.ImaDownButton->Picture().cacheKey() == w.DownImageList[i].cacheKey(); };
+
+    // Page 1: the first twelve buttons in full, the up arrow disabled and inert.
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(shownPart(SeriesTypeNames()[i]).height(), 34) << i;
+    QTest::mouseClick(w.LabUpButton, Qt::LeftButton);
+    EXPECT_EQ(w.PageNo, 1);
+    EXPECT_EQ(w.PnlButton->y(), 0);
+    EXPECT_EQ(w.UpDisabled, 1);
+    EXPECT_TRUE(upShows(3));
+
+    for (int page = 2; page <= 4; ++page) {
+        QTest::mouseClick(w.LblDownButton, Qt::LeftButton);
+        EXPECT_EQ(w.PageNo, page);
+        EXPECT_EQ(w.PnlButton->y(), -360 * (page - 1));
+        EXPECT_EQ(w.UpDisabled, 0);
+    }
+    EXPECT_EQ(w.DownDisabled, 1);
+    EXPECT_TRUE(downShows(3));
+    EXPECT_FALSE(upShows(3));
+    // The last page ends with the last button, 420 pixels below the top of the shown area.
+    EXPECT_EQ(shownPart("RV6D"), QRect(0, 420, 250, 34));
+    EXPECT_EQ(shownPart("KTU").height(), 34);    // first button of page 4 (index 36)
+    QTest::mouseClick(w.LblDownButton, Qt::LeftButton);
+    EXPECT_EQ(w.PageNo, 4);
+    EXPECT_EQ(w.PnlButton->y(), -1080);
+
+    for (int page = 3; page >= 1; --page)
+        QTest::mouseClick(w.LabUpButton, Qt::LeftButton);
+    EXPECT_EQ(w.PageNo, 1);
+    EXPECT_EQ(w.PnlButton->y(), 0);
+    EXPECT_EQ(w.UpDisabled, 1);
+    EXPECT_EQ(w.DownDisabled, 0);
+
+    // Hover and press pick the pictures 1 and 2 of an enabled arrow.
+    w.DownHover = 1;
+    w.UpdateArrowImages(w.UpDisabled, w.DownDisabled);
+    EXPECT_TRUE(downShows(1));
+    EXPECT_TRUE(upShows(3));
+    w.DownPressed = 1;
+    w.UpdateArrowImages(w.UpDisabled, w.DownDisabled);
+    EXPECT_TRUE(downShows(2));
+}
+
+TEST_F(MainWindow, KeyboardFocusTurnsToThePageOfTheFocusedButton) {
+    TFrmMainShell& w = open();
+    auto focus = [](QWidget* b) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+    };
+    focus(button("RV6D"));
+    EXPECT_EQ(w.PageNo, 4);
+    EXPECT_EQ(shownPart("RV6D").height(), 34);
+    focus(button("VEK"));
+    EXPECT_EQ(w.PageNo, 1);
+}
+
+TEST_F(MainWindow, ButtonsAreEnabledBySalesAreaAndByWhetherTheirFormExists) {
+    struct Case { int area; const char* code; bool enabled; };
+    const Case cases[] = {
+        {0, "KTN", true},  {0, "RV6U", true},  {0, "VEK", false},   // VEK: no form registered
+        {2, "RV6U", false}, {2, "KTN", true},                       // EUROPE column of RV6U is 0
+        {3, "LW4N", false}, {0, "LW4N", true},                      // the row "LW4N-Z" drives SkbLW4N
+    };
+    for (const Case& c : cases) {
+        writeIni(c.area);
+        window.reset();
+        open();
+        EXPECT_EQ(button(c.code)->isEnabled(), c.enabled) << "area " << c.area << " " << c.code;
+    }
+}
+
+TEST_F(MainWindow, HintLineShowsTheHintOfTheControlUnderTheMouse) {
+    TFrmMainShell& w = open();
+    fireMouseMove(button("KTN"));
+    EXPECT_EQ(w.labHint->text(), "Open the calculation of this series");
+    fireMouseMove(w.sbExit);
+    EXPECT_EQ(w.labHint->text(), "Exit the program");
+    fireMouseMove(w.CloseButton);
+    EXPECT_EQ(w.labHint->text(), "Close");
+    // The maximise button describes what it does next.
+    EXPECT_EQ(hintOf(w.MaxButton), "Maximise");
+}
+
+TEST_F(MainWindow, LaunchingTheSameSeriesAgainShowsTheSameFormWithItsInputs) {
+    TFrmMainShell& w = open();
+    TestSeriesForm* ktn = launch("KTN");
+    ASSERT_NE(ktn, nullptr);
+    EXPECT_EQ(w.nbMainShell->currentIndex(), 1);
+    EXPECT_EQ(ktn->parentWidget(), w.panWorkPage);
+    EXPECT_EQ(ktn->createdWithId, 1);
+    EXPECT_EQ(CurrentSeriesID, 1);
+    EXPECT_EQ(ktn->shows, 1);
+    EXPECT_EQ(ktn->size(), w.panWorkPage->size());
+    ktn->input->setText(QStringLiteral("42"));
+
+    returnToMain();
+    EXPECT_EQ(w.nbMainShell->currentIndex(), 0);
+    EXPECT_TRUE(ktn->isHidden());
+    EXPECT_EQ(launch("KTN"), ktn);
+    EXPECT_EQ(ktn->input->text(), "42");
+    EXPECT_EQ(ktn->shows, 2);
+}
+
+TEST_F(MainWindow, AStaleFormOfAnotherSeriesIsDiscarded) {
+    open();
+    QPointer<TestSeriesForm> first = launch("KTN");
+    first->input->setText(QStringLiteral("42"));
+    returnToMain();
+    launch("KTD");
+    EXPECT_EQ(CurrentSeriesID, 2);
+    returnToMain();
+    TestSeriesForm* second = launch("KTN");
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->input->text().isEmpty());
+}
+
+TEST_F(MainWindow, SharedFormsSwitchTheirVariant) {
+    open();
+    TestSeriesForm* rv4k = launch("RV4K");
+    EXPECT_EQ(rv4k->variantAtShow, "RV4K");
+    EXPECT_EQ(CurrentSeriesID, 11);
+    returnToMain();
+    EXPECT_EQ(launch("RV4KW"), rv4k);
+    EXPECT_EQ(rv4k->VariantCode, "RV4KW");
+    EXPECT_EQ(rv4k->variantAtShow, "RV4KW");
+    EXPECT_EQ(CurrentSeriesID, 11);   // RV4KW reads the RV4K series
+
+    // Not the current form any more: the other member starts a new one.
+    returnToMain();
+    QPointer<TestSeriesForm> old = rv4k;
+    launch("KTN");
+    returnToMain();
+    TestSeriesForm* fresh = launch("RV4KW");
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(fresh->VariantCode, "RV4KW");
+}
+
+TEST_F(MainWindow, SeriesIdentifierByCaptionByNameOrFixed) {
+    open();
+    struct Case { const char* code; int id; };
+    for (const Case& c : {Case{"LW4T", 37}, Case{"KTB", 22}, Case{"KTE2", 25}, Case{"NQI", 44}}) {
+        TestSeriesForm* f = launch(c.code);
+        ASSERT_NE(f, nullptr) << c.code;
+        EXPECT_EQ(f->createdWithId, c.id) << c.code;
+        returnToMain();
+    }
+}
+
+TEST_F(MainWindow, ASeriesMissingFromTheListStopsWithAMessageWhileFixedNumbersStillOpen) {
+    TFrmMainShell& w = open();
+    SeriesIDList.clear();
+    boxes.clear();
+    EXPECT_EQ(launch("KTN"), nullptr);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, "This series is not in the catalogue: KTN");
+    EXPECT_EQ(boxes.messages()[0].kind, platform::MsgKind::Warning);
+    EXPECT_EQ(w.nbMainShell->currentIndex(), 0);
+
+    TestSeriesForm* kte2 = launch("KTE2");
+    ASSERT_NE(kte2, nullptr);
+    EXPECT_EQ(kte2->createdWithId, 25);
+}
+
+TEST_F(MainWindow, FittedFormsFollowTheWorkPageOthersKeepTheirSize) {
+    TFrmMainShell& w = open();
+    TestSeriesForm* ktn = launch("KTN");
+    w.resize(1300, 900);
+    EXPECT_EQ(ktn->size(), w.panWorkPage->size());
+    EXPECT_GT(ktn->width(), 1200);
+    returnToMain();
+
+    TestSeriesForm* nqi = launch("NQI");
+    const QSize before = nqi->size();
+    w.resize(1100, 800);
+    EXPECT_EQ(nqi->size(), before);
+}
+
+TEST_F(MainWindow, FreeSeriesFormsDropsEveryFormAndTheCurrentOne) {
+    TFrmMainShell& w = open();
+    QPointer<TestSeriesForm> ktn = launch("KTN");
+    w.FreeSeriesForms();
+    EXPECT_TRUE(ktn.isNull());
+    EXPECT_TRUE(w.CurrentSeriesForm.isNull());
+    EXPECT_NE(launch("KTN"), nullptr);
+}
+
+TEST_F(MainWindow, TheStartUpRV4EZ1FormIsDiscardedAtItsFirstLaunch) {
+    InitCommonUnit(dir.path());
+    window = std::make_unique<TFrmMainShell>();
+    CreateStartupSeriesForms();
+    QPointer<TSeriesForm> early = SeriesFormGlobal(QStringLiteral("TFrmRV4EZ1"));
+    ASSERT_FALSE(early.isNull());
+    EXPECT_EQ(early->parentWidget(), nullptr);
+    EXPECT_EQ(dynamic_cast<TestSeriesForm*>(early.data())->createdWithId, 0);
+    window->show();
+
+    TestSeriesForm* f = launch("RV4EZ1");
+    EXPECT_TRUE(early.isNull());
+    EXPECT_EQ(f->parentWidget(), window->panWorkPage);
+    EXPECT_EQ(f->createdWithId, 26);
+}
+
+TEST_F(MainWindow, ExitAsksAndOnlyYesCloses) {
+    TFrmMainShell& w = open();
+    launch("KTN");
+    boxes.clear();
+    boxes.answerMessage(platform::mrNo);
+    QTest::mouseClick(w.sbExit, Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, "Do you really want to exit the program?");
+    EXPECT_EQ(boxes.messages()[0].buttons, unsigned(platform::mbYes | platform::mbNo));
+    EXPECT_EQ(boxes.messages()[0].yesText, "Yes");
+
+    boxes.answerMessage(platform::mrYes);
+    QTest::mouseClick(w.sbExit, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.ExitConfirmed);
+    EXPECT_TRUE(SeriesIDList.isEmpty());
+}
+
+TEST_F(MainWindow, TheTitleCloseButtonAsksOnce) {
+    TFrmMainShell& w = open();
+    boxes.clear();
+    boxes.answerMessage(platform::mrYes);
+    QTest::mouseClick(w.CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(boxes.messages().size(), 1u);
+}
+
+TEST_F(MainWindow, DoubleClickOnTheTitleMaximisesAndRestores) {
+    TFrmMainShell& w = open();
+    QTest::mouseDClick(w.imaTopC, Qt::LeftButton);
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.MaxButton->SkinButtonStyle(), sbsNormal);
+    EXPECT_EQ(hintOf(w.MaxButton), "Restore");
+    QTest::mouseDClick(w.labMainTitle, Qt::LeftButton);
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(w.MaxButton->SkinButtonStyle(), sbsMax);
+}
+
+TEST_F(MainWindow, HelpOpensThePageOfTheLanguage) {
+    QFile page(dir.filePath(QStringLiteral("Help/English/index.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    HelpRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    TFrmMainShell& w = open();
+    QTest::mouseClick(w.sbkHelp, Qt::LeftButton);
+    w.Action1->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(recorder.opened.size(), 2);
+    EXPECT_EQ(recorder.opened[0].toLocalFile(), QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html")));
+    EXPECT_EQ(w.Action1->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainWindow, StartsWithoutACatalogue) {
+    QFile::remove(dir.filePath(QStringLiteral("data/VorskData.db")));
+    TFrmMainShell& w = open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(SeriesIDList.isEmpty());
+    ASSERT_FALSE(boxes.messages().empty());
+    EXPECT_TRUE(boxes.messages()[0].text.contains("could not be opened"));
+    // Buttons keep their designed state; a fixed-number series still opens.
+    EXPECT_TRUE(button("KTE2")->isEnabled());
+    EXPECT_NE(launch("KTE2"), nullptr);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("data/VorskData.db"))));
+}
+
+TEST(SeriesLauncherTable, HistoryKeysLeadToTheirButtons) {
+    struct Case { const char* key; const char* code; };
+    for (const Case& c : {Case{"KTN", "KTN"}, Case{"ktn", "KTN"}, Case{"KTE-Z", "KTE2"}, Case{"KTE-W7KV", "KTEW7KV"},
+                          Case{"LW4N-Z", "LW4N"}, Case{"LW4N", "LW4N"}, Case{"NQA-Z", "NQA"}, Case{"KTB-Z", "KTB"},
+                          Case{"LW6E-Z", "LW6EZ"}, Case{"RV4E-Z1", "RV4EZ1"}, Case{"RV4KW", "RV4KW"}}) {
+        const SeriesLauncher* l = LauncherForHistoryKey(QLatin1String(c.key));
+        ASSERT_NE(l, nullptr) << c.key;
+        EXPECT_STREQ(l->code, c.code) << c.key;
+    }
+    EXPECT_EQ(LauncherForHistoryKey(QStringLiteral("txt")), nullptr);
+    EXPECT_EQ(LauncherForHistoryKey(QStringLiteral("LW4")), nullptr);
+}
+
+} // namespace
+
+#include "test_mainwindow.moc"

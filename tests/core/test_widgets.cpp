@@ -1,0 +1,429 @@
+// Skin buttons, unit buttons, rich edits and the small standard controls.
+#include "core/CommonUnit.h"
+#include "core/FormBase.h"
+#include "core/widgets/RichEditNew.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/SpeedButtonEx.h"
+#include "core/widgets/StdControls.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The picture names of each style, and their sizes.
+struct StyleCase {
+    TSkinButtonStyle style;
+    const char* up;
+    const char* hot;
+    const char* down;
+    QSize size;
+};
+const StyleCase kStyles[] = {
+    {sbsMin, "fbMin", "fbMinMove", "fbMinDown", {13, 13}},
+    {sbsMax, "fbMax", "fbMaxMove", "fbMaxDown", {13, 13}},
+    {sbsNormal, "fbNormal", "fbNormalMove", "fbNormalDown", {13, 13}},
+    {sbsClose, "fbClose", "fbCloseMove", "fbCloseDown", {13, 13}},
+    {sbsHelp, "fbHelp", "fbHelpMove", "fbHelpDown", {13, 13}},
+    {sbsBtn, "btnUp", "btnMove", "btnDown", {265, 34}},
+};
+
+// Every fixture picture has a colour of its own, so a test can tell which file a button loaded.
+QColor colourOf(const QString& name) {
+    int i = 0;
+    for (const StyleCase& c : kStyles) {
+        for (const char* n : {c.up, c.hot, c.down}) {
+            if (name == QLatin1String(n))
+                return QColor(20 + 12 * i, 200 - 9 * i, (40 + 37 * i) % 256);
+            ++i;
+        }
+    }
+    return QColor(Qt::black);
+}
+
+QColor colourAt(const QPixmap& pixmap) { return pixmap.isNull() ? QColor() : pixmap.toImage().pixelColor(1, 1); }
+
+class SkinButtonTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(s_dir->isValid());
+        QDir(s_dir->path()).mkpath(QStringLiteral("img"));
+        for (const StyleCase& c : kStyles)
+            for (const char* n : {c.up, c.hot, c.down}) {
+                QImage image(c.size, QImage::Format_RGB32);
+                image.fill(colourOf(QLatin1String(n)));
+                ASSERT_TRUE(image.save(s_dir->filePath(QStringLiteral("img/%1.png").arg(QLatin1String(n)))));
+            }
+        s_savedAppPath = AppPath;
+        AppPath = s_dir->path() + QLatin1Char('/');
+    }
+    static void TearDownTestSuite() {
+        AppPath = s_savedAppPath;
+        s_dir.reset();
+    }
+
+    // A shown window around the button, so mouse and key events reach it as they would on screen.
+    TSkinButton* shownButton(TSkinButtonStyle style, int width = 200) {
+        m_host = std::make_unique<QWidget>();
+        m_host->resize(400, 100);
+        auto* b = new TSkinButton(m_host.get());
+        b->setSkinButtonStyle(style);
+        b->setGeometry(10, 10, width, 34);
+        b->setCaption(QStringLiteral("Calculate"));
+        m_host->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
+        return b;
+    }
+
+    static std::unique_ptr<QTemporaryDir> s_dir;
+    static QString s_savedAppPath;
+    std::unique_ptr<QWidget> m_host;
+};
+std::unique_ptr<QTemporaryDir> SkinButtonTest::s_dir;
+QString SkinButtonTest::s_savedAppPath;
+
+void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint pos) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void sendLeave(QWidget* w) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+}
+
+} // namespace
+
+TEST_F(SkinButtonTest, NewButtonIsACloseButtonWithCentredCaptionAndNoPicture) {
+    TSkinButton b;
+    EXPECT_EQ(b.SkinButtonStyle(), sbsClose);
+    EXPECT_EQ(b.size(), QSize(13, 13));
+    EXPECT_FALSE(b.HavePicture());
+    EXPECT_FALSE(b.DownIn());
+    EXPECT_EQ(b.Alignment(), Qt::AlignHCenter);
+    EXPECT_TRUE(vclKinds(&b) & vkSkinButton);
+}
+
+TEST_F(SkinButtonTest, EachStyleLoadsItsThreePicturesAndTakesTheirSize) {
+    for (const StyleCase& c : kStyles) {
+        SCOPED_TRACE(c.up);
+        TSkinButton b;
+        b.setSkinButtonStyle(sbsBtn);   // switching away from the wide style must fix the size again
+        b.setSkinButtonStyle(c.style);
+        EXPECT_EQ(colourAt(b.upBitmap()), colourOf(QLatin1String(c.up)));
+        EXPECT_EQ(colourAt(b.hotBitmap()), colourOf(QLatin1String(c.hot)));
+        EXPECT_EQ(colourAt(b.downBitmap()), colourOf(QLatin1String(c.down)));
+
+        // What a form layout asks for: title buttons keep the picture size; a wide button keeps
+        // the layout width and the picture height.
+        if (c.style == sbsBtn) {
+            b.setGeometry(0, 0, 200, 30);
+            EXPECT_EQ(b.size(), QSize(200, 34));
+        } else {
+            b.setGeometry(0, 0, 20, 20);
+            EXPECT_EQ(b.size(), QSize(13, 13));
+        }
+    }
+}
+
+TEST_F(SkinButtonTest, HotFollowsTheMouseAndPressedLastsUntilTheButtonComesUp) {
+    TSkinButton* b = shownButton(sbsBtn);
+    const QPoint inside(20, 15);
+
+    sendMouse(b, QEvent::MouseMove, Qt::NoButton, inside);
+    EXPECT_TRUE(b->isHot());
+    EXPECT_FALSE(b->showsDownLook());
+
+    sendMouse(b, QEvent::MouseButtonPress, Qt::LeftButton, inside);
+    EXPECT_TRUE(b->isPressed());
+    EXPECT_TRUE(b->showsDownLook());
+
+    // Pointer leaves while held: the down look goes, pressed stays.
+    sendMouse(b, QEvent::MouseMove, Qt::NoButton, QPoint(-30, 15));
+    EXPECT_FALSE(b->isHot());
+    EXPECT_TRUE(b->isPressed());
+    EXPECT_FALSE(b->showsDownLook());
+
+    sendMouse(b, QEvent::MouseMove, Qt::NoButton, inside);
+    sendMouse(b, QEvent::MouseButtonRelease, Qt::LeftButton, inside);
+    EXPECT_FALSE(b->isPressed());
+
+    sendLeave(b);
+    EXPECT_FALSE(b->isHot());
+
+    // Only the left button presses.
+    sendMouse(b, QEvent::MouseButtonPress, Qt::RightButton, inside);
+    EXPECT_FALSE(b->isPressed());
+}
+
+TEST_F(SkinButtonTest, DownInHoldsThePressedLookOnWideButtonsOnly) {
+    TSkinButton wide;
+    wide.setSkinButtonStyle(sbsBtn);
+    wide.setDownIn(true);
+    EXPECT_TRUE(wide.showsDownLook());
+
+    TSkinButton title;
+    title.setDownIn(true);
+    EXPECT_FALSE(title.showsDownLook());
+}
+
+TEST_F(SkinButtonTest, MaximiseButtonSwitchesToRestoreAfterEachClickAndBack) {
+    TSkinButton* b = shownButton(sbsMax);
+    std::vector<TSkinButtonStyle> seen;
+    QObject::connect(b, &QAbstractButton::clicked, [&] { seen.push_back(b->SkinButtonStyle()); });
+
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(b->SkinButtonStyle(), sbsNormal);
+    EXPECT_EQ(colourAt(b->upBitmap()), colourOf(QStringLiteral("fbNormal")));
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(b->SkinButtonStyle(), sbsMax);
+    // From the keyboard the same.
+    QTest::keyClick(b, Qt::Key_Space);
+    EXPECT_EQ(b->SkinButtonStyle(), sbsNormal);
+
+    // The click handler sees the style the button had when it was clicked.
+    EXPECT_EQ(seen, (std::vector<TSkinButtonStyle>{sbsMax, sbsNormal, sbsMax}));
+}
+
+TEST_F(SkinButtonTest, OtherStylesKeepTheirStyleWhenClicked) {
+    for (TSkinButtonStyle style : {sbsMin, sbsClose, sbsHelp, sbsBtn}) {
+        TSkinButton* b = shownButton(style);
+        int clicks = 0;
+        QObject::connect(b, &QAbstractButton::clicked, [&] { ++clicks; });
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(b->SkinButtonStyle(), style);
+    }
+}
+
+TEST_F(SkinButtonTest, DisabledButtonNeitherClicksNorToggles) {
+    TSkinButton* b = shownButton(sbsMax);
+    int clicks = 0;
+    QObject::connect(b, &QAbstractButton::clicked, [&] { ++clicks; });
+    b->setEnabled(false);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyClick(b, Qt::Key_Space);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(b->SkinButtonStyle(), sbsMax);
+    EXPECT_FALSE(b->isPressed());
+}
+
+TEST_F(SkinButtonTest, SpaceAndEnterClickAFocusedButton) {
+    TSkinButton* b = shownButton(sbsBtn);
+    EXPECT_NE(b->focusPolicy() & Qt::TabFocus, 0);
+    int clicks = 0;
+    QObject::connect(b, &QAbstractButton::clicked, [&] { ++clicks; });
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(b, key);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(SkinButtonTest, ScreenReadersSeeAButtonNamedByItsCaptionOrHint) {
+    TSkinButton wide;
+    wide.setSkinButtonStyle(sbsBtn);
+    wide.setCaption(QStringLiteral("Calculate"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&wide);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Calculate"));
+
+    // Title-bar buttons draw no caption: their hint names them.
+    TSkinButton close;
+    setHint(&close, QStringLiteral("Close"));
+    QAccessibleInterface* closeIface = QAccessible::queryAccessibleInterface(&close);
+    ASSERT_NE(closeIface, nullptr);
+    EXPECT_EQ(closeIface->role(), QAccessible::Button);
+    EXPECT_EQ(closeIface->text(QAccessible::Name), QStringLiteral("Close"));
+}
+
+TEST_F(SkinButtonTest, CaptionPlacementOfWideButtons) {
+    TSkinButton b;
+    b.setSkinButtonStyle(sbsBtn);
+    b.resize(200, 34);
+    b.setCaption(QStringLiteral("Print"));
+    const int w = QFontMetrics(b.font()).horizontalAdvance(b.Caption());
+
+    const TSkinButton::CaptionLayout centred = b.captionLayout();
+    EXPECT_LE(std::abs(2 * centred.caption.x() + w - 200), 1);
+
+    b.setAlignment(Qt::AlignLeft);
+    EXPECT_EQ(b.captionLayout().caption.x(), 25);
+
+    // With an icon, icon and caption are centred as a group whatever the alignment.
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    b.setPicture(icon);
+    b.setHavePicture(true);
+    const TSkinButton::CaptionLayout left = b.captionLayout();
+    b.setAlignment(Qt::AlignHCenter);
+    const TSkinButton::CaptionLayout middle = b.captionLayout();
+    EXPECT_TRUE(left.hasPicture);
+    EXPECT_EQ(left.picture, middle.picture);
+    EXPECT_EQ(left.caption, middle.caption);
+    EXPECT_EQ(left.picture.y(), 4);
+    EXPECT_EQ(left.caption.x(), left.picture.x() + 16 + 10);
+    EXPECT_LE(std::abs(2 * left.picture.x() + 16 + 10 + w - 200), 1);
+}
+
+TEST(SpeedButtonEx, NewUnitButtonIsUnboundAndIsBothSpeedButtonKinds) {
+    TSpeedButtonEx b;
+    EXPECT_EQ(b.ItemIndex, 0);
+    EXPECT_EQ(b.DefaultItemIndex, 0);
+    EXPECT_EQ(b.CurNum, 0.0);
+    EXPECT_TRUE(b.ItemNums.isEmpty());
+    EXPECT_TRUE(b.Items.isEmpty());
+    EXPECT_EQ(b.Para, nullptr);
+    EXPECT_TRUE(b.InputControl.isNull());
+    EXPECT_TRUE(b.ResultControl.isNull());
+    EXPECT_EQ(vclKinds(&b), unsigned(vkSpeedButton | vkSpeedButtonEx));
+}
+
+TEST(SpeedButtonEx, UnitCaptionIsTheAccessibleNameAndClicksDoNotStealFocus) {
+    QWidget host;
+    auto* edit = new TEdit(&host);
+    auto* unit = new TSpeedButtonEx(&host);
+    unit->setCaption(QStringLiteral("mm"));
+    unit->setGeometry(100, 0, 30, 23);
+    int clicks = 0;
+    QObject::connect(unit, &QAbstractButton::clicked, [&] { ++clicks; });
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    host.activateWindow();
+    edit->setFocus();
+
+    QTest::mouseClick(unit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(unit->hasFocus());   // leaving the field would run its range check
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(unit);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("mm"));
+}
+
+TEST(RichEditNew, DecIsStoredWithoutReformattingTheText) {
+    TrichEditNew e;
+    EXPECT_EQ(e.Dec(), 0);
+    e.setText(QStringLiteral("12.3456"));
+    e.setDec(3);
+    EXPECT_EQ(e.Dec(), 3);
+    EXPECT_EQ(e.Text(), QStringLiteral("12.3456"));
+    // The history files read and write it by property name.
+    EXPECT_TRUE(e.setProperty("Dec", 2));
+    EXPECT_EQ(e.Dec(), 2);
+    EXPECT_EQ(vclKinds(&e), unsigned(vkRichEdit | vkrichEditNew));
+}
+
+TEST(RichEditNew, StaysOneLinePlainText) {
+    TRichEdit e;
+    e.setText(QStringLiteral("<b>5</b>"));
+    EXPECT_EQ(e.Text(), QStringLiteral("<b>5</b>"));   // never taken for markup
+
+    e.setText(QStringLiteral("12"));
+    e.moveCursor(QTextCursor::End);
+    QTest::keyClick(&e, Qt::Key_Return);
+    EXPECT_EQ(e.Text(), QStringLiteral("12"));
+
+    QApplication::clipboard()->setText(QStringLiteral("3\n4"));
+    e.paste();
+    EXPECT_EQ(e.Text(), QStringLiteral("123 4"));
+}
+
+TEST(StdControls, EachControlCarriesTheKindsTheLanguageEngineLooksFor) {
+    struct Case {
+        const char* name;
+        std::function<QObject*()> make;
+        unsigned kinds;
+    };
+    const Case cases[] = {
+        {"TPanel", [] { return new TPanel; }, vkPanel},
+        {"TImage", [] { return new TImage; }, vkImage},
+        {"TLabel", [] { return new TLabel; }, vkLabel},
+        {"TShape", [] { return new TShape; }, vkShape},
+        {"TComboBox", [] { return new TComboBox; }, vkComboBox},
+        {"TEdit", [] { return new TEdit; }, vkEdit},
+        {"TCheckBox", [] { return new TCheckBox; }, vkCheckBox},
+        {"TRadioButton", [] { return new TRadioButton; }, vkRadioButton},
+        {"TGroupBox", [] { return new TGroupBox; }, vkGroupBox},
+        {"TButton", [] { return new TButton; }, vkButton},
+        {"TBitBtn", [] { return new TBitBtn; }, vkBitBtn | vkButton},
+        {"TMemo", [] { return new TMemo; }, vkMemo},
+        {"TStringGrid", [] { return new TStringGrid; }, vkStringGrid},
+        {"TPageControl", [] { return new TPageControl; }, vkPageControl},
+        {"TTabSheet", [] { return new TTabSheet; }, vkTabSheet},
+        {"TSpeedButton", [] { return new TSpeedButton; }, vkSpeedButton},
+        {"TRichEdit", [] { return new TRichEdit; }, vkRichEdit},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QObject> obj(c.make());
+        EXPECT_EQ(vclKinds(obj.get()), c.kinds) << c.name;
+    }
+}
+
+TEST(StdControls, CaptionsSetByPropertyNameReachPanelsAndTabs) {
+    // The language engine writes "Caption" by name on panels and tab sheets.
+    TPanel panel;
+    panel.setProperty("Caption", QStringLiteral("Inputs"));
+    EXPECT_EQ(panel.Caption(), QStringLiteral("Inputs"));
+
+    TPageControl pages;
+    auto* sheet = new TTabSheet;
+    pages.addTab(sheet, QStringLiteral("design"));
+    sheet->setProperty("Caption", QStringLiteral("Results"));
+    EXPECT_EQ(pages.tabText(0), QStringLiteral("Results"));
+}
+
+TEST(StdControls, StringGridCellsAreColumnFirstAndGrowTheGrid) {
+    TStringGrid grid;
+    grid.setCell(2, 4, QStringLiteral("x"));
+    EXPECT_EQ(grid.Cell(2, 4), QStringLiteral("x"));
+    EXPECT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.Cell(4, 2), QString());
+}
+
+TEST(StdControls, HighlightShapeLeavesThePictureUnderItClickable) {
+    QWidget form;
+    form.resize(200, 200);
+    auto* picture = new TImage(&form);
+    picture->setGeometry(20, 20, 100, 100);
+    auto* shape = new TShape(&form);
+    shape->setGeometry(19, 19, 102, 102);
+    shape->setBrush(Qt::NoBrush);
+    shape->raise();
+    EXPECT_EQ(form.childAt(60, 60), picture);
+}
+
+TEST(StdControls, ImageAndLabelReportClicksOnlyWhenReleasedInside) {
+    QWidget form;
+    form.resize(200, 100);
+    auto* image = new TImage(&form);
+    image->setGeometry(0, 0, 50, 50);
+    auto* label = new TLabel(QStringLiteral("Up"), &form);
+    label->setGeometry(60, 0, 50, 20);
+    int imageClicks = 0, labelClicks = 0;
+    QObject::connect(image, &TImage::clicked, [&] { ++imageClicks; });
+    QObject::connect(label, &TLabel::clicked, [&] { ++labelClicks; });
+
+    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(imageClicks, 1);
+    EXPECT_EQ(labelClicks, 1);
+
+    sendMouse(image, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(10, 10));
+    sendMouse(image, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(80, 10));
+    EXPECT_EQ(imageClicks, 1);
+}
