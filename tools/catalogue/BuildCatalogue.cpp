@@ -134,6 +134,29 @@ CheckResult checkSeriesVariantsHaveValues(sqlite3* db) {
     return offendingRows(db, sql, "series unit variants without popular values");
 }
 
+// The KTN form reads its plain constants by model alone and takes whichever row comes first, and each
+// qualified constant by model and qualifier: every row a look-up can find must give the same value.
+CheckResult checkKtnConstants(sqlite3* db) {
+    if (!hasTables(db, {"KTN"}))
+        return {};
+    const char* sql =
+        "select what from ("
+        " select SeriesName || ': plain constants differ between rows' as what from KTN group by SeriesName "
+        "  having count(distinct Wmax) + count(distinct A1) + count(distinct A2) + count(distinct A3) "
+        "   + count(distinct A4) <> 5 or count(Wmax) + count(A1) + count(A2) + count(A3) + count(A4) "
+        "   <> 5 * count(*)"
+        " union all select SeriesName || ' wk=' || wk || ': K differs or is missing' from KTN "
+        "  where wk is not null group by SeriesName, wk having count(distinct K) <> 1 or count(K) <> count(*)"
+        " union all select SeriesName || ' ks=' || ks || ': Emax or Delta differs or is missing' from KTN "
+        "  where ks is not null group by SeriesName, ks "
+        "  having count(distinct Emax) <> 1 or count(Emax) <> count(*) "
+        "   or count(distinct Delta) <> 1 or count(Delta) <> count(*)"
+        " union all select SeriesName || ' st=' || st || ': Mmax differs or is missing' from KTN "
+        "  where st is not null group by SeriesName, st having count(distinct Mmax) <> 1 or count(Mmax) <> count(*)"
+        ") order by what";
+    return offendingRows(db, sql, "KTN constants that depend on the row found");
+}
+
 struct DataCheck {
     const char* name;
     CheckResult (*run)(sqlite3*);
@@ -145,6 +168,7 @@ const DataCheck kChecks[] = {
     {"unit references exist", checkUnitReferencesExist},
     {"parameter unit variants", checkParameterUnits},
     {"series unit variants have popular values", checkSeriesVariantsHaveValues},
+    {"KTN constants agree", checkKtnConstants},
 };
 
 bool readFile(const std::string& path, std::string& text) {

@@ -1,0 +1,12 @@
+#pragma once
+// The calculation of each series key. Each reads its inputs from `in` (the caller's block, never
+// written) and writes only its output slots into `out`, which already holds a copy of `in`.
+#include "moment/MomentBlock.h"
+
+namespace moment {
+
+using KeyCalculation = void (*)(const unsigned char* in, unsigned char* out);
+
+void CalculateKTN(const unsigned char* in, unsigned char* out);
+
+} // namespace moment

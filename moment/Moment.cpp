@@ -1,0 +1,36 @@
+// The export of libMoment.so: copies the input block to the output and lets the calculation of the
+// block's series key fill its output slots. An unknown key answers the copy unchanged.
+#include "moment/Keys.h"
+#include "moment/MomentBlock.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+struct KeyEntry {
+    std::string_view key;
+    moment::KeyCalculation calculate;
+};
+
+constexpr KeyEntry kKeys[] = {
+    {"KTN", moment::CalculateKTN},
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void Moment(moment::TMomentBlock* out,
+                                                              const moment::TMomentBlock* in) {
+    if (!out || !in)
+        return;
+    // A private copy of the input: the caller may pass the same block twice.
+    const moment::TMomentBlock input = *in;
+    std::memcpy(out, &input, sizeof input);
+    const std::string key = moment::SeriesKeyOf(input);
+    for (const KeyEntry& entry : kKeys) {
+        if (entry.key == key) {
+            entry.calculate(input.Data, out->Data);
+            return;
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#include "moment/Physics.h"
+
+#include <cmath>
+
+namespace moment::physics {
+
+Mounting MountingOf(double ms) {
+    if (ms == 2)
+        return Mounting::Ceiling;
+    if (ms == 3)
+        return Mounting::Wall;
+    if (ms == 4)
+        return Mounting::Vertical;
+    return Mounting::Horizontal;
+}
+
+double Finite(double x) {
+    return std::isfinite(x) ? x : 0;
+}
+
+double CollisionSpeed(double meanSpeed) {
+    return CollisionSpeedFactor * std::fabs(meanSpeed);
+}
+
+double KineticEnergy(double mass, double speed) {
+    const double v = speed / 1000;
+    return 0.5 * mass * v * v;
+}
+
+double MeanSpeedForEnergy(double allowableEnergy, double movingMass, double cap) {
+    if (!(movingMass > 0))
+        return cap;
+    if (!(allowableEnergy > 0))
+        return 0;
+    const double collision = std::sqrt(2 * allowableEnergy / movingMass) * 1000;
+    const double mean = collision / CollisionSpeedFactor;
+    return mean < cap ? mean : cap;
+}
+
+Moments StaticMoments(Mounting mounting, double mass, double armX, double armY, double armZ) {
+    const double weight = mass * Gravity;
+    const double x = std::fabs(armX) * weight / 1000;
+    const double y = std::fabs(armY) * weight / 1000;
+    const double z = std::fabs(armZ) * weight / 1000;
+    switch (mounting) {
+    case Mounting::Vertical:   // weight along the stroke
+        return {z, y, 0};
+    case Mounting::Wall:       // weight across the stroke, in the table plane
+        return {0, x, z};
+    case Mounting::Horizontal: // weight normal to the table
+    case Mounting::Ceiling:
+        break;
+    }
+    return {x, 0, y};
+}
+
+double ImpactForce(double cushionCoefficient, double collisionSpeed, double mass) {
+    return cushionCoefficient * (collisionSpeed / 1000) * mass * Gravity;
+}
+
+Moments DynamicMoments(double impactForce, double armY, double armZ) {
+    return {DynamicMomentShare * impactForce * std::fabs(armZ) / 1000,
+            DynamicMomentShare * impactForce * std::fabs(armY) / 1000, 0};
+}
+
+double SpeedDerating(double speed) {
+    return speed > DeratingSpeed ? DeratingSpeed / speed : 1;
+}
+
+double Ratio(double value, double allowable) {
+    return allowable > 0 ? value / allowable : 0;
+}
+
+} // namespace moment::physics

@@ -1,0 +1,48 @@
+#pragma once
+// The physics the per-key calculations share. Units throughout: mm, mm/s, kg, MPa (N/mm²), N, J, Nm.
+// docs/calculation-library.md gives each formula with its reasoning.
+
+namespace moment::physics {
+
+constexpr double Gravity = 9.8;                 // m/s²
+constexpr double CollisionSpeedFactor = 1.4;    // speed at the stroke end over the mean speed
+constexpr double DeratingSpeed = 300;           // mm/s; guides carry their full rating up to here
+constexpr double DynamicMomentShare = 1.0 / 3;  // equivalent share of the peak impact moment
+
+// Mounting of the actuator (the MS field): where gravity acts relative to the guide.
+enum class Mounting { Horizontal = 1, Ceiling = 2, Wall = 3, Vertical = 4 };
+// Anything but 2, 3 or 4 counts as horizontal.
+Mounting MountingOf(double ms);
+
+// NaN and infinity become 0, so no output slot ever carries them.
+double Finite(double x);
+
+// Speed at the stroke end, mm/s, from the mean speed of the stroke.
+double CollisionSpeed(double meanSpeed);
+// ½·m·v², J, with v in mm/s.
+double KineticEnergy(double mass, double speed);
+// The mean speed whose collision energy equals `allowableEnergy`; `cap` when no mass moves.
+double MeanSpeedForEnergy(double allowableEnergy, double movingMass, double cap);
+
+struct Moments {
+    double pitch = 0;   // about the lateral axis
+    double yaw = 0;     // about the axis normal to the table
+    double roll = 0;    // about the stroke axis
+};
+
+// Moments of the load's weight about the guide centre, Nm. The arms are the distances of the load's
+// centre of gravity from the guide centre, mm: along the stroke (x), across it (y), normal to the
+// table (z).
+Moments StaticMoments(Mounting mounting, double mass, double armX, double armY, double armZ);
+// Peak force of the stop, N: the cushion decelerates the load at `cushionCoefficient` g per m/s
+// of collision speed.
+double ImpactForce(double cushionCoefficient, double collisionSpeed, double mass);
+// Equivalent moments of the stop, Nm: the impact acts along the stroke at the load's centre of
+// gravity, so it pitches with the z arm and yaws with the y arm.
+Moments DynamicMoments(double impactForce, double armY, double armZ);
+// Share of the guide's rating left at `speed` mm/s: 1 up to 300 mm/s, then 300/speed.
+double SpeedDerating(double speed);
+// value/allowable; 0 when nothing is allowed (the row of that quantity shows the fault itself).
+double Ratio(double value, double allowable);
+
+} // namespace moment::physics

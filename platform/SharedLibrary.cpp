@@ -1,0 +1,51 @@
+#include "platform/SharedLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <dlfcn.h>
+
+namespace platform {
+
+namespace {
+QString lastDlError() {
+    const char* text = dlerror();
+    return text ? QString::fromLocal8Bit(text) : QString();
+}
+} // namespace
+
+SharedLibrary::~SharedLibrary() {
+    unload();
+}
+
+bool SharedLibrary::load(const QString& absolutePath) {
+    unload();
+    m_error.clear();
+    if (absolutePath.isEmpty() || !QDir::isAbsolutePath(absolutePath)) {
+        m_error = QStringLiteral("not an absolute path: ") + absolutePath;
+        return false;
+    }
+    m_handle = dlopen(QFile::encodeName(absolutePath).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle) {
+        m_error = lastDlError();
+        return false;
+    }
+    return true;
+}
+
+void* SharedLibrary::symbol(const char* name) {
+    if (!m_handle || !name)
+        return nullptr;
+    dlerror();   // a stale error must not be read as this look-up's
+    void* address = dlsym(m_handle, name);
+    if (!address)
+        m_error = lastDlError();
+    return address;
+}
+
+void SharedLibrary::unload() {
+    if (m_handle)
+        dlclose(m_handle);
+    m_handle = nullptr;
+}
+
+} // namespace platform
