@@ -1,12 +1,15 @@
 // Writes the program's window artwork into a folder (the program folder's img/): title-bar button
 // glyphs, the wide command button, the frame pictures of the main window and of the skinned
 // dialogs, the paging arrows, the series-panel background, the front-page picture and the splash
-// picture. Everything is drawn here, so the build needs no third-party images.
+// picture, and the pictures of the series forms (SeriesPictures.cpp). Everything is drawn here, so
+// the build needs no third-party images.
 //
 //   kvs_artwork_gen <folder>
 //
 // PNG files keep their alpha channel, so the title glyphs and button corners blend with whatever
 // lies below. The front page is a JPEG (Main.JPG) when Qt can write JPEG, else Main.png.
+#include "SeriesPictures.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -809,6 +812,13 @@ int main(int argc, char** argv) {
         savePng(mainPicture, QStringLiteral("Main"));
     }
     savePng(drawSplash(), QStringLiteral("Splash"));
+
+    QStringList errors;
+    g_written += artwork::WriteSeriesPictures(g_folder, &errors);
+    for (const QString& error : errors) {
+        ++g_failures;
+        std::fprintf(stderr, "kvs_artwork_gen: %s\n", qPrintable(error));
+    }
 
     std::printf("kvs_artwork_gen: %d pictures written to %s\n", g_written, qPrintable(g_folder));
     return g_failures == 0 ? 0 : 1;
