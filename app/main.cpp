@@ -2,8 +2,11 @@
 #include "core/StartUp.h"
 #include "core/dialogs/FrmShell.h"
 #include "core/dialogs/FrmSplash.h"
+#include "core/history/History.h"
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesLaunchers.h"
+#include "series/engine/SeriesServices.h"
+#include "series/kt/KTForms.h"
 
 #include <QApplication>
 
@@ -18,8 +21,11 @@ int main(int argc, char** argv) {
     FrmSplash->show();
     QCoreApplication::processEvents();
 
+    RegisterKTForms();
     FrmMainShell = new TFrmMainShell();
     FrmShell = new TFrmShell();
+    InstallHistory();
+    InstallSeriesServices();
     CreateStartupSeriesForms();
 
     FrmSplash->hide();

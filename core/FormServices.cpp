@@ -99,16 +99,15 @@ void assignPicture(QWidget* image, const QPixmap& pixmap) {
         label->setPixmap(pixmap);
 }
 
-// Reads a picture file of the program; a null image when it cannot be read.
-QImage readPicture(const QString& path, bool jpeg) {
+} // namespace
+
+QImage ReadProgramPicture(const QString& path, bool jpeg) {
     if (jpeg)
         return LoadJpegWithTurbo(path, nullptr);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
-
-} // namespace
 
 // ---- free routines
 
@@ -272,7 +271,7 @@ void TBaseClass::LoadPicture(QWidget* image, const QString& name, bool showError
     }
     QImage picture;
     if (!path.isEmpty() && QFileInfo(path).isFile())
-        picture = readPicture(path, jpeg);
+        picture = ReadProgramPicture(path, jpeg);
     if (picture.isNull()) {
         if (showError)
             showPlainBox(boxParent(image), QStringLiteral("Load Image Error!"),

@@ -35,6 +35,9 @@ QString ResolveProgramFile(const QString& relativePath);
 
 // Decodes a JPEG file with libjpeg-turbo. A null image on failure, with the reason in *error.
 QImage LoadJpegWithTurbo(const QString& path, QString* error);
+// Reads a picture file of the program: a .JPG through libjpeg-turbo, anything else through Qt by its
+// content. A null image when it cannot be read.
+QImage ReadProgramPicture(const QString& path, bool jpeg);
 
 // The key filters of TBaseClass as an event filter: a form installs one on a numeric edit or combo.
 // Only keys that produce printable text (and Enter) are filtered; navigation, editing keys and

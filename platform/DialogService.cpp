@@ -158,6 +158,8 @@ QString QtDialogService::saveFile(QWidget* parent, const FileRequest& request) {
     QFileDialog dialog(parent, request.caption, request.directory, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The callers ask about overwriting themselves, in the user's language.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QString suffix = request.defaultSuffix;
     while (suffix.startsWith(u'.'))
         suffix.remove(0, 1);

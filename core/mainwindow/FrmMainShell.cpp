@@ -10,6 +10,8 @@
 #include "core/dialogs/FrmSplash.h"
 #include "core/dialogs/LangMessageDlg.h"
 #include "core/mainwindow/SeriesForm.h"
+#include "core/print/FrmPrint.h"
+#include "core/print/FrmSetSavePath.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
@@ -714,6 +716,11 @@ void TFrmMainShell::FreeSeriesForms() {
     for (TSeriesForm* form : LiveSeriesForms())
         delete form;
     CurrentSeriesForm = nullptr;
+    // The print and export dialogs are rebuilt too, in the language then in use.
+    delete FrmPrint;
+    FrmPrint = nullptr;
+    delete frmSetSavePath;
+    frmSetSavePath = nullptr;
 }
 
 void TFrmMainShell::ShowMainPage() { nbMainShell->setCurrentIndex(0); }

@@ -1,0 +1,326 @@
+#include "core/history/HistoryForm.h"
+
+#include "core/FormBase.h"
+#include "core/units/UnitManag.h"
+#include "core/widgets/RichEditNew.h"
+#include "core/widgets/SpeedButtonEx.h"
+#include "platform/Formats.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr int kMaxLabelTag = 7999;
+constexpr int kMaxDec = 18;
+constexpr int kMaxGridSize = 10000;
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+// Enabled as the component's own flag: a button inside a disabled panel is still "enabled" itself.
+bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+
+bool isRed(const QTextEdit* edit) { return edit->palette().color(QPalette::Text) == QColor(Qt::red); }
+
+void makeRed(QTextEdit* edit) {
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Text, Qt::red);
+    pal.setColor(QPalette::WindowText, Qt::red);
+    edit->setPalette(pal);
+}
+
+bool savedLabel(const QObject* obj) {
+    const int tag = tagOf(obj);
+    return tag >= 1 && tag <= kMaxLabelTag && qobject_cast<const QLabel*>(obj);
+}
+
+QString cellKey(const QString& name, int col, int row) {
+    return name + QStringLiteral(".Cells[%1,%2]").arg(col).arg(row);
+}
+
+int fixedRowsOf(const QTableWidget* grid) {
+    bool ok = false;
+    const int rows = grid->property("FixedRows").toInt(&ok);
+    return ok && rows > 0 ? rows : 0;
+}
+
+// ---- value parsers: nullopt when the text is no valid value
+
+std::optional<int> intIn(const QString& text, int min, int max) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < min || v > max)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<bool> checkedValue(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.compare(kTrue, Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(kFalse, Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+// "-1" and any other number but 0 enable, "0" disables; True and False are read too.
+std::optional<bool> enabledValue(const QString& text) {
+    if (const auto b = checkedValue(text))
+        return b;
+    bool ok = false;
+    const long long v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v != 0;
+}
+
+std::optional<double> numberValue(const QString& text) {
+    double v = 0;
+    if (!platform::strToFloat(text, v) || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+enum class Phase { Count, Inputs, Results };
+
+// Results come back last: read-only fields, labels and the buttons whose state a calculation sets.
+bool isResultComponent(const QObject* obj) {
+    const unsigned kinds = vclKinds(obj);
+    if (kinds & (vkLabel | vkSpeedButtonEx | vkSkinButton))
+        return true;
+    if (kinds & vkRichEdit)
+        if (auto* edit = qobject_cast<const QTextEdit*>(obj))
+            return edit->isReadOnly();
+    return false;
+}
+
+class Applier {
+public:
+    Applier(const HistoryDocument& doc, Phase phase) : m_doc(doc), m_phase(phase) {}
+
+    int usable() const { return m_usable; }
+
+    void component(QObject* obj) {
+        if (m_phase != Phase::Count && isResultComponent(obj) != (m_phase == Phase::Results))
+            return;
+        const unsigned kinds = vclKinds(obj);
+        const QString name = obj->objectName();
+        if (kinds & vkEdit)
+            if (auto* edit = qobject_cast<QLineEdit*>(obj))
+                text(name + QStringLiteral(".Text"), [edit](const QString& t) { edit->setText(t); });
+        if (kinds & vkRichEdit)
+            if (auto* edit = qobject_cast<QTextEdit*>(obj)) {
+                // Red marks a result out of range; black leaves the colour as the form has it.
+                prop<bool>(name + QStringLiteral(".Font.Color"), QString(),
+                           [](const QString& t) { return std::optional<bool>(t.trimmed() == QLatin1String("Red")); },
+                           [edit](bool red) { if (red) makeRed(edit); });
+                text(name + QStringLiteral(".Text"), [edit](const QString& t) { edit->setPlainText(t); });
+            }
+        if (kinds & vkrichEditNew)
+            if (auto* edit = qobject_cast<TrichEditNew*>(obj))
+                prop<int>(name + QStringLiteral(".Dec"), QStringLiteral("2"),
+                          [](const QString& t) { return intIn(t, 0, kMaxDec); },
+                          [edit](int dec) { edit->setDec(dec); });
+        if ((kinds & vkLabel) && savedLabel(obj)) {
+            auto* label = qobject_cast<QLabel*>(obj);
+            text(name + QStringLiteral(".Caption"), [label](const QString& t) { label->setText(t); });
+        }
+        if (kinds & (vkRadioButton | vkCheckBox))
+            if (auto* button = qobject_cast<QAbstractButton*>(obj))
+                prop<bool>(name + QStringLiteral(".Checked"), kFalse, checkedValue,
+                           [button](bool on) { button->setChecked(on); });
+        if (kinds & vkComboBox)
+            if (auto* combo = qobject_cast<QComboBox*>(obj)) {
+                if (combo->isEditable())
+                    text(name + QStringLiteral(".Text"), [combo](const QString& t) { combo->setEditText(t); });
+                else
+                    prop<int>(name + QStringLiteral(".ItemIndex"), QStringLiteral("0"),
+                              [combo](const QString& t) { return intIn(t, -1, combo->count() - 1); },
+                              [combo](int i) { combo->setCurrentIndex(i); });
+            }
+        if (kinds & vkSpeedButtonEx)
+            if (auto* button = qobject_cast<TSpeedButtonEx*>(obj))
+                unitButton(button, name);
+        if (kinds & vkSkinButton)
+            if (auto* w = qobject_cast<QWidget*>(obj))
+                prop<bool>(name + QStringLiteral(".Enabled"), kTrue, enabledValue,
+                           [w](bool on) { w->setEnabled(on); });
+        if (kinds & vkStringGrid)
+            if (auto* grid = qobject_cast<QTableWidget*>(obj))
+                stringGrid(grid, name);
+        if (kinds & vkPageControl)
+            if (auto* pages = qobject_cast<QTabWidget*>(obj))
+                prop<int>(name + QStringLiteral(".ActivePageIndex"), QStringLiteral("0"),
+                          [pages](const QString& t) { return intIn(t, 0, pages->count() - 1); },
+                          [pages](int i) { pages->setCurrentIndex(i); });
+    }
+
+private:
+    // One property: counted when the file has a valid value; applied (the value, or the default
+    // when the file lacks the key) outside the count phase. Answers the value taken.
+    template <class T, class Parse, class Set>
+    std::optional<T> prop(const QString& key, const QString& def, Parse parse, Set set) {
+        const std::optional<QString> raw = m_doc.value(key);
+        if (m_phase == Phase::Count) {
+            const std::optional<T> v = raw ? std::optional<T>(parse(*raw)) : std::nullopt;
+            if (v)
+                ++m_usable;
+            return v;
+        }
+        const std::optional<T> v = parse(raw ? *raw : def);
+        if (v)
+            set(*v);
+        return v;
+    }
+
+    template <class Set>
+    void text(const QString& key, Set set, const QString& def = QStringLiteral("0")) {
+        prop<QString>(key, def, [](const QString& t) { return std::optional<QString>(t); }, set);
+    }
+
+    void unitButton(TSpeedButtonEx* button, const QString& name) {
+        text(name + QStringLiteral(".Caption"), [button](const QString& t) { button->setCaption(t.trimmed()); },
+             QString());
+        prop<bool>(name + QStringLiteral(".Enabled"), kTrue, enabledValue,
+                   [button](bool on) { button->setEnabled(on); });
+        prop<double>(name + QStringLiteral(".CurNum"), QStringLiteral("0"), numberValue,
+                     [button](double v) { button->CurNum = v; });
+        // Without a parameter the button steps through no units, so only a negative index is wrong.
+        const int units = button->Para ? int(button->Para->Pops.size()) : 0;
+        prop<int>(name + QStringLiteral(".ItemIndex"), QStringLiteral("0"),
+                  [button, units](const QString& t) {
+                      return button->Para ? intIn(t, 0, units - 1) : intIn(t, 0, std::numeric_limits<int>::max());
+                  },
+                  [button](int i) { button->ItemIndex = i; });
+    }
+
+    void stringGrid(QTableWidget* grid, const QString& name) {
+        const auto count = [](const QString& t) { return intIn(t, 1, kMaxGridSize); };
+        const std::optional<int> rows = prop<int>(name + QStringLiteral(".RowCount"), QStringLiteral("1"), count,
+                                                  [grid](int n) { grid->setRowCount(n); });
+        const std::optional<int> cols = prop<int>(name + QStringLiteral(".ColCount"), QStringLiteral("1"), count,
+                                                  [grid](int n) { grid->setColumnCount(n); });
+        const int rowCount = m_phase == Phase::Count ? rows.value_or(grid->rowCount()) : grid->rowCount();
+        const int colCount = m_phase == Phase::Count ? cols.value_or(grid->columnCount()) : grid->columnCount();
+        // The header rows keep the texts the form gave them.
+        for (int c = 0; c < colCount; ++c)
+            for (int r = fixedRowsOf(grid); r < rowCount; ++r)
+                text(cellKey(name, c, r), [grid, c, r](const QString& t) {
+                    auto* item = grid->item(r, c);
+                    if (!item)
+                        grid->setItem(r, c, item = new QTableWidgetItem);
+                    item->setText(t.trimmed());
+                });
+    }
+
+    const HistoryDocument& m_doc;
+    Phase m_phase;
+    int m_usable = 0;
+};
+
+class SeparatorScope {
+public:
+    explicit SeparatorScope(QChar separator) : m_saved(platform::decimalSeparator()) {
+        platform::setDecimalSeparator(separator);
+    }
+    ~SeparatorScope() { platform::setDecimalSeparator(m_saved); }
+    SeparatorScope(const SeparatorScope&) = delete;
+    SeparatorScope& operator=(const SeparatorScope&) = delete;
+
+private:
+    QChar m_saved;
+};
+
+QString enabledText(const QWidget* w) { return ownEnabled(w) ? QStringLiteral("-1") : QStringLiteral("0"); }
+
+} // namespace
+
+QList<HistoryEntry> CollectHistoryEntries(const TForm& form) {
+    QList<HistoryEntry> out;
+    auto add = [&out](const QString& key, const QString& value) { out.append(HistoryEntry{key, value}); };
+    for (int i = 0; i < form.componentCount(); ++i) {
+        QObject* obj = form.component(i);
+        if (!obj)
+            continue;
+        const unsigned kinds = vclKinds(obj);
+        const QString name = obj->objectName();
+        if (kinds & vkEdit)
+            if (auto* edit = qobject_cast<QLineEdit*>(obj))
+                add(name + QStringLiteral(".Text"), edit->text());
+        if (kinds & vkRichEdit)
+            if (auto* edit = qobject_cast<QTextEdit*>(obj)) {
+                add(name + QStringLiteral(".Text"), edit->toPlainText());
+                if (isRed(edit))
+                    add(name + QStringLiteral(".Font.Color"), QStringLiteral(" Red"));
+            }
+        if (kinds & vkrichEditNew)
+            if (auto* edit = qobject_cast<TrichEditNew*>(obj)) {
+                add(name + QStringLiteral(".Text"), edit->toPlainText());
+                add(name + QStringLiteral(".Dec"), QString::number(edit->Dec()));
+            }
+        if ((kinds & vkLabel) && savedLabel(obj))
+            add(name + QStringLiteral(".Caption"), qobject_cast<QLabel*>(obj)->text());
+        if (kinds & (vkRadioButton | vkCheckBox))
+            if (auto* button = qobject_cast<QAbstractButton*>(obj))
+                add(name + QStringLiteral(".Checked"), button->isChecked() ? kTrue : kFalse);
+        if (kinds & vkComboBox)
+            if (auto* combo = qobject_cast<QComboBox*>(obj)) {
+                if (combo->isEditable())
+                    add(name + QStringLiteral(".Text"), combo->currentText());
+                else
+                    add(name + QStringLiteral(".ItemIndex"), QString::number(combo->currentIndex()));
+            }
+        if (kinds & vkSpeedButtonEx)
+            if (auto* button = qobject_cast<TSpeedButtonEx*>(obj)) {
+                add(name + QStringLiteral(".Caption"), button->Caption());
+                add(name + QStringLiteral(".Enabled"), enabledText(button));
+                add(name + QStringLiteral(".CurNum"), platform::floatToStr(button->CurNum));
+                add(name + QStringLiteral(".ItemIndex"), QString::number(button->ItemIndex));
+            }
+        if (kinds & vkSkinButton)
+            if (auto* w = qobject_cast<QWidget*>(obj))
+                add(name + QStringLiteral(".Enabled"), enabledText(w));
+        if (kinds & vkStringGrid)
+            if (auto* grid = qobject_cast<QTableWidget*>(obj)) {
+                add(name + QStringLiteral(".RowCount"), QString::number(grid->rowCount()));
+                add(name + QStringLiteral(".ColCount"), QString::number(grid->columnCount()));
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    for (int r = 0; r < grid->rowCount(); ++r) {
+                        const QTableWidgetItem* item = grid->item(r, c);
+                        add(cellKey(name, c, r), item ? item->text() : QString());
+                    }
+            }
+        if (kinds & vkPageControl)
+            if (auto* pages = qobject_cast<QTabWidget*>(obj))
+                add(name + QStringLiteral(".ActivePageIndex"), QString::number(pages->currentIndex()));
+    }
+    return out;
+}
+
+int ApplyHistory(TForm& form, const HistoryDocument& doc) {
+    const SeparatorScope separator(doc.decimalSeparator());
+    Applier counter(doc, Phase::Count);
+    for (int i = 0; i < form.componentCount(); ++i)
+        if (QObject* obj = form.component(i))
+            counter.component(obj);
+    if (counter.usable() == 0)
+        return 0;
+    for (Phase phase : {Phase::Inputs, Phase::Results}) {
+        Applier applier(doc, phase);
+        for (int i = 0; i < form.componentCount(); ++i)
+            // A change handler may delete a component; the list answers null for it then.
+            if (QObject* obj = form.component(i))
+                applier.component(obj);
+    }
+    return counter.usable();
+}

@@ -1,0 +1,343 @@
+#include "core/print/FrmPrint.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/XMLLan.h"
+#include "core/dialogs/LangMessageDlg.h"
+#include "core/dialogs/ModalForm.h"
+#include "core/print/DialogChrome.h"
+#include "core/print/FrmSetSavePath.h"
+#include "core/print/HtmlExport.h"
+#include "core/print/ReportForms.h"
+#include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
+#include "platform/Formats.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPointer>
+#include <QPrinter>
+#include <QTextCursor>
+
+#include <memory>
+
+TFrmPrint* FrmPrint = nullptr;
+
+namespace {
+
+QString messageText(const char* id) {
+    return BaseClass && BaseClass->Lan ? BaseClass->Lan->GetMessageText(QLatin1String(id)) : QLatin1String(id);
+}
+
+QString programTitle() {
+    return BaseClass && BaseClass->Lan
+               ? BaseClass->Lan->GetItemValue(QStringLiteral("FrmMainShell"), QStringLiteral("labMainTitle.Caption"))
+               : QString();
+}
+
+QLabel* captionLabel(QLabel* label, int top) {
+    label->setGeometry(10, top, 80, 17);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QHash<QString, TFrmPrint::SeriesReport>& seriesReports() {
+    static QHash<QString, TFrmPrint::SeriesReport> reports;
+    return reports;
+}
+
+// Lives as long as the application object, so the printer goes before the application does.
+class PrinterHolder : public QObject {
+public:
+    explicit PrinterHolder(QObject* parent) : QObject(parent), printer(QPrinter::HighResolution) {
+        printer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        printer.setFullPage(true);   // the layouts place their own 10 mm margins
+        printer.setDocName(QStringLiteral("KVS report"));
+    }
+    QPrinter printer;
+};
+
+template <class T>
+void replaceGlobal(T*& global, TReportDetail* report) {
+    delete global;
+    global = static_cast<T*>(report);
+}
+
+} // namespace
+
+TFrmPrint& PrintDialog() {
+    if (!FrmPrint)
+        FrmPrint = new TFrmPrint();
+    return *FrmPrint;
+}
+
+TFrmPrint::TFrmPrint(QWidget* parent) : TFrmShell(QStringLiteral("FrmPrint"), parent, QSize(440, 382)) {
+    LabTitle = own(new TLabel(panTop), QStringLiteral("LabTitle"), vkLabel);
+    sbClose = own(new TLabel(panTop), QStringLiteral("sbClose"), vkLabel);
+    LabHint = own(new TLabel(Panel2), QStringLiteral("LabHint"), vkLabel);
+    lblCaption = own(new TLabel(panClient), QStringLiteral("lblCaption"), vkLabel);
+    lbluse = own(new TLabel(panClient), QStringLiteral("lbluse"), vkLabel);
+    lbldate = own(new TLabel(panClient), QStringLiteral("lbldate"), vkLabel);
+    lblbeizhu = own(new TLabel(panClient), QStringLiteral("lblbeizhu"), vkLabel);
+    EdtCaption = own(new TEdit(panClient), QStringLiteral("EdtCaption"), vkEdit);
+    EdtUser = own(new TEdit(panClient), QStringLiteral("EdtUser"), vkEdit);
+    DTDate = own(new QDateEdit(panClient), QStringLiteral("DTDate"), vkDatePicker);
+    MemBeizhu = own(new TMemo(panClient), QStringLiteral("MemBeizhu"), vkMemo);
+    Bevel1 = own(new QFrame(panClient), QStringLiteral("Bevel1"), vkNone);
+    btnexprot = own(new TButton(panClient), QStringLiteral("btnexprot"), vkButton);
+    btnprintSet = own(new TButton(panClient), QStringLiteral("btnprintSet"), vkButton);
+    tbnSave = own(new TButton(panClient), QStringLiteral("tbnSave"), vkButton);
+    btnprint = own(new TButton(panClient), QStringLiteral("btnprint"), vkButton);
+    btnclose = own(new TButton(panClient), QStringLiteral("btnclose"), vkButton);
+
+    LabTitle->setText(QStringLiteral("Print"));
+    printdialogs::StyleTitle(LabTitle, QPoint(24, 14), 145);
+    sbClose->hide();
+    printdialogs::StyleHintLine(LabHint, QPoint(5, 6), 400);
+    panClient->setColor(QColor(0xC0, 0xC0, 0xC0));
+
+    captionLabel(lblCaption, 33)->setText(QStringLiteral("Title:"));
+    captionLabel(lbluse, 57)->setText(QStringLiteral("User:"));
+    captionLabel(lbldate, 82)->setText(QStringLiteral("Date:"));
+    captionLabel(lblbeizhu, 107)->setText(QStringLiteral("Remarks"));
+    lblCaption->setBuddy(EdtCaption);
+    lbluse->setBuddy(EdtUser);
+    lbldate->setBuddy(DTDate);
+    lblbeizhu->setBuddy(MemBeizhu);
+    EdtCaption->setGeometry(95, 28, 310, 22);
+    EdtUser->setGeometry(96, 53, 310, 22);
+    DTDate->setGeometry(96, 79, 310, 22);
+    DTDate->setCalendarPopup(true);
+    DTDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    MemBeizhu->setGeometry(96, 106, 310, 142);
+    MemBeizhu->setTabChangesFocus(true);
+    Bevel1->setGeometry(16, 253, 386, 2);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    btnexprot->setGeometry(16, 258, 119, 30);
+    btnprintSet->setGeometry(135, 258, 119, 30);
+    tbnSave->setGeometry(16, 288, 119, 29);
+    btnprint->setGeometry(135, 288, 119, 29);
+    btnclose->setGeometry(283, 287, 119, 29);
+    btnexprot->setText(QStringLiteral("Export HTML"));
+    btnprintSet->setText(QStringLiteral("Printer set-up"));
+    tbnSave->setText(QStringLiteral("Preview"));
+    btnprint->setText(QStringLiteral("Print"));
+    btnclose->setText(QStringLiteral("Close"));
+    for (TButton* b : {btnexprot, btnprintSet, tbnSave, btnprint, btnclose})
+        b->setAutoDefault(false);
+
+    connect(btnexprot, &QPushButton::clicked, this, &TFrmPrint::btnexprotClick);
+    connect(btnprintSet, &QPushButton::clicked, this, &TFrmPrint::btnprintSetClick);
+    connect(tbnSave, &QPushButton::clicked, this, &TFrmPrint::tbnSaveClick);
+    connect(btnprint, &QPushButton::clicked, this, &TFrmPrint::btnprintClick);
+    connect(btnclose, &QPushButton::clicked, this, &TFrmPrint::btncloseClick);
+    connect(MemBeizhu, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_trimmingRemarks || MemBeizhu->toPlainText().size() <= MaxRemarks)
+            return;
+        m_trimmingRemarks = true;
+        MemBeizhu->setPlainText(MemBeizhu->toPlainText().left(MaxRemarks));
+        MemBeizhu->moveCursor(QTextCursor::End);
+        m_trimmingRemarks = false;
+    });
+
+    FormCreate();
+}
+
+TFrmPrint::~TFrmPrint() {
+    if (FrmPrint == this)
+        FrmPrint = nullptr;
+}
+
+void TFrmPrint::FormCreate() {
+    const MouseMoveHandler hint = [this](QObject* sender) { ShowControlHint(sender); };
+    if (BaseClass && BaseClass->Lan)
+        BaseClass->Lan->TranslateForm(this, nullptr, hint);
+    printdialogs::CopyLabelHint(lblCaption, EdtCaption, hint);
+    printdialogs::CopyLabelHint(lbluse, EdtUser, hint);
+    printdialogs::CopyLabelHint(lblbeizhu, MemBeizhu, hint);
+    // The date field shows its label's hint.
+    setMouseMoveHandler(DTDate, [this](QObject*) { LabHint->setText(hintOf(lbldate)); });
+}
+
+int TFrmPrint::ShowPrintDialog(QWidget* parent) {
+    FormShow();
+    const int result = ShowModal(parent ? parent : QApplication::activeWindow());
+    FormCloseQuery();
+    return result;
+}
+
+void TFrmPrint::FormShow() {
+    DTDate->setDate(QDate::currentDate());
+    EdtCaption->clear();
+    EdtUser->clear();
+    MemBeizhu->clear();
+    LabHint->clear();
+    m_reportedPictures.clear();
+    EdtCaption->setFocus();
+}
+
+void TFrmPrint::FormCloseQuery() { PrintPara.Clear(); }
+
+void TFrmPrint::CollectPrintHeader() {
+    PrintPara.Title = EdtCaption->text().trimmed();
+    PrintPara.User = EdtUser->text().trimmed();
+    PrintPara.PrintDate = platform::formatShortDate(DTDate->date());
+    QString remarks = MemBeizhu->toPlainText().trimmed();
+    remarks.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    PrintPara.Remarks = WrapRemarks(remarks);
+    PrintPara.TitleCaption = lblCaption->text();
+    PrintPara.UserCaption = lbluse->text();
+    PrintPara.DateCaption = lbldate->text();
+    PrintPara.RemarksCaption = lblbeizhu->text() + QLatin1Char(':');
+}
+
+void TFrmPrint::ShowControlHint(QObject* sender) { LabHint->setText(hintOf(sender)); }
+
+void TFrmPrint::CloseButtonMouseMove(QObject*) { LabHint->setText(hintOf(sbClose)); }
+
+QPrinter& TFrmPrint::SessionPrinter() {
+    static QPointer<PrinterHolder> holder;
+    if (!holder)
+        holder = new PrinterHolder(QCoreApplication::instance());
+    return holder->printer;
+}
+
+void TFrmPrint::RegisterSeriesReport(const QString& seriesTitle, const SeriesReport& report) {
+    if (report.Report || report.Page)
+        seriesReports().insert(seriesTitle, report);
+    else
+        seriesReports().remove(seriesTitle);
+}
+
+const TFrmPrint::SeriesReport* TFrmPrint::seriesReport() const {
+    const auto it = seriesReports().constFind(PrintPara.SeriesTitle);
+    return it == seriesReports().constEnd() ? nullptr : &it.value();
+}
+
+TReportForm* TFrmPrint::BuildReport(bool forSetup) {
+    TReportForm* report = nullptr;
+    const SeriesReport* own = forSetup ? nullptr : seriesReport();
+    if (own && own->Report) {
+        report = own->Report();
+        if (!report)
+            return nullptr;
+        report->FillReport(PrintPara);
+    } else {
+        const TReportLayout layout =
+            forSetup && seriesReport() ? TReportLayout::Layout1
+                                       : ChooseReportLayout(PrintPara.SeriesTitle, BaseClass ? BaseClass->Language : QString());
+        TReportDetail* detail = CreateReportDetail(layout);
+        switch (layout) {
+        case TReportLayout::Layout1: replaceGlobal(Frmpringdetael, detail); break;
+        case TReportLayout::Layout2: replaceGlobal(Frmpringdetael2, detail); break;
+        case TReportLayout::Layout3: replaceGlobal(Frmpringdetael3, detail); break;
+        }
+        detail->FillReport(PrintPara);
+        report = detail;
+    }
+    // A missing picture does not stop the report.
+    if (report->PictureMissing)
+        reportMissingPicture();
+    return report;
+}
+
+void TFrmPrint::reportMissingPicture() {
+    // Once per showing: preview, print and export of one record would otherwise each say it.
+    if (PrintPara.PictureKey.isEmpty() || m_reportedPictures.contains(PrintPara.PictureKey))
+        return;
+    m_reportedPictures.insert(PrintPara.PictureKey);
+    showMessage(messageText("MSGPictureMissing") + QDir::toNativeSeparators(PrintPara.PictureKey));
+}
+
+void TFrmPrint::showMessage(const QString& text) {
+    ShowLangMessageDlg(text, messageText("INFORMATION"), platform::MsgKind::Warning, platform::mbOK, DlgButtonTexts, 1,
+                       true, window());
+}
+
+void TFrmPrint::previewReport(TReportForm& report) {
+    QPrintPreviewDialog preview(&SessionPrinter(), window());
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    preview.setWindowTitle(PrintPara.SeriesTitle);
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
+        widget->setZoomFactor(1.0);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&report](QPrinter* printer) { PrintReport(report.QuickRMain, *printer); });
+    platform::dialogs().exec(&preview);
+}
+
+void TFrmPrint::printReport(TReportForm& report) {
+    QPrinter& printer = SessionPrinter();
+    // Without a printer installed Qt falls back to PDF output with no file to write to.
+    const bool noOutput = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().isEmpty()
+                                                                        : !printer.isValid();
+    if (noOutput) {
+        showMessage(messageText("MSGNoPrinter"));
+        return;
+    }
+    if (!PrintReport(report.QuickRMain, printer))
+        showMessage(messageText("MSGPrintFailed"));
+}
+
+void TFrmPrint::tbnSaveClick() {
+    CollectPrintHeader();
+    if (TReportForm* report = BuildReport())
+        previewReport(*report);
+}
+
+void TFrmPrint::btnprintClick() {
+    CollectPrintHeader();
+    TReportForm* report = BuildReport();
+    if (!report)
+        return;
+    const SeriesReport* own = seriesReport();
+    if (own && own->Report)
+        previewReport(*report);
+    else
+        printReport(*report);
+}
+
+void TFrmPrint::btnprintSetClick() {
+    CollectPrintHeader();
+    BuildReport(true);
+    QPrintDialog dialog(&SessionPrinter(), window());
+    dialog.setObjectName(QStringLiteral("PrinterSetup"));
+    platform::dialogs().exec(&dialog);
+}
+
+void TFrmPrint::btnexprotClick() {
+    CollectPrintHeader();
+    if (!frmSetSavePath)
+        frmSetSavePath = new TfrmSetSavePath();
+    if (!frmSetSavePath->Execute(window()))
+        return;
+    const QString pageName = frmSetSavePath->PageName();
+    const SeriesReport* own = seriesReport();
+    const QStringList lines =
+        own && own->Page ? own->Page(PrintPara, pageName) : BuildHtmlPage(PrintPara, programTitle(), pageName);
+    const THtmlExportResult result =
+        ExportHtmlPage(lines, PrintPara.PictureKey, frmSetSavePath->TargetFolder(), pageName);
+    if (!result.PageWritten) {
+        showMessage(messageText("MSGExportFailed") + QDir::toNativeSeparators(result.PageFile) + QStringLiteral("\n") +
+                    result.Error);
+        return;
+    }
+    switch (result.Picture) {
+    case TPictureCopy::Copied: break;
+    case TPictureCopy::Missing: reportMissingPicture(); break;
+    case TPictureCopy::WriteFailed:
+        showMessage(messageText("MSGExportPictureFailed") + result.Error);
+        break;
+    }
+}
+
+void TFrmPrint::btncloseClick() { EndModalForm(this, platform::mrCancel); }

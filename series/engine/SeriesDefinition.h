@@ -1,0 +1,191 @@
+#pragma once
+// What a series form is made of, as data: its models and lists, its inputs and where each lands in
+// the calculation record, its record layout, the series constants it reads, its result rows, its
+// mountings and pictures, its print rows and its keys. The engine (SeriesFormBase.h) builds the
+// window from this and runs the common behaviour; a member adds hooks only where it differs.
+#include "series/engine/CalcRecord.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace series {
+
+constexpr std::size_t NoOffset = std::size_t(-1);
+
+// The control layouts the series forms come in. The kind fixes the names of the model list, the
+// result fields, the explanation buttons and the panel headings (see LayoutNames).
+//   ModelCombo  CBType, EdtValue<n>, SBShuoming<n>: KT family, NQAH, LW kind, four-orientation kind
+//   ModelList   CBPNo, edtCalc<n>, Btexplain<n>: KTB, NUR, NQU, BHN kind
+//   RVSkeleton  the model-combo names with stroke adjusters and a title panel: RV family, NQA, NQAT
+//   Compact     the model-list names with panels per mounting: NQE, NQO, VEK, NQAK
+enum class LayoutKind { ModelCombo, ModelList, RVSkeleton, Compact };
+
+// Component names that follow from the layout kind. Row names are patterns with %1 for the row.
+struct LayoutNames {
+    const char* modelCombo;
+    const char* modelLabel;
+    const char* inputPanel;
+    const char* mountingGroup;
+    const char* pictureHeading;
+    const char* inputHeading;
+    const char* resultHeading;
+    const char* columnHeadings[5];   // name, unit, value, range, verdict
+    const char* rowName;
+    const char* unitPanel;
+    const char* unitButton;
+    const char* unitMinButton;
+    const char* unitMaxButton;
+    const char* value;
+    const char* range;
+    const char* hiddenMin;
+    const char* hiddenMax;
+    const char* verdict;
+    const char* explain;
+};
+const LayoutNames& NamesOf(LayoutKind kind);
+
+// One model of the model list.
+struct ModelDef {
+    const char* name;
+    int strokeVariant = 0;          // stroke parameter = stroke button Tag x 10 + this
+    std::vector<int> listEntries{};   // entries of the per-model language list offered (empty: all)
+};
+
+enum class InputKind { EditableCombo, DropDownList, RichEdit, Heading };
+enum class KeyFilter { None, Combo, ComboMinus, Edit, EditMinus, Separator };
+enum class ExitCheck { None, ComboRange, EditRange };
+// What Calculate writes into the record for an input.
+enum class RecordValue { None, UnitValue, ItemIndexPlusOne };
+
+// One input row of the input panel, in creation order.
+struct InputDef {
+    const char* label = nullptr;        // caption label
+    const char* control = nullptr;      // null for a heading
+    InputKind kind = InputKind::EditableCombo;
+    const char* unitButton = nullptr;   // null: no unit
+    int unitTag = 0;                    // the button's Tag: scheme item; parameter Tag x 10
+    bool strokeList = false;            // bound again per model (Tag x 10 + variant), remembered text
+    KeyFilter filter = KeyFilter::None;
+    ExitCheck exit = ExitCheck::None;
+    bool readEmpty = false;             // an empty text reads as 0 (else it keeps the last value)
+    std::vector<const char*> fixedItems{};   // the list FillComboItems sets
+    int languageItems = 0;              // list texts "<control>.Items.Strings[i]", i < count
+    bool perModelItems = false;         // the model table says which language entries are offered
+    const char* overlay = nullptr;      // overlay suffix ("Lx"): shown while the input has the focus
+    RecordValue record = RecordValue::None;
+    std::size_t offset = NoOffset;
+    bool gravityButton = false;         // the composite-load button "..." stands beside it
+    bool selectAfterUnitCycle = false;  // the unit button also selects the entry equal to the text
+};
+
+// One mounting: its radio button, picture and overlay picture; the code sent as MS.
+struct MountingDef {
+    const char* radio;
+    const char* picture;
+    const char* overlay;
+    int code;
+};
+
+// One series constant read before (or after) the library call: "select <column> from <table>
+// where SeriesName=?" with the model, and " and <qualifier>=?" with the record double at
+// qualifierOffset when a qualifier is given.
+struct ConstantLookup {
+    const char* column;
+    const char* qualifier = nullptr;
+    std::size_t qualifierOffset = NoOffset;
+    std::size_t offset = NoOffset;
+    bool afterCall = false;
+};
+
+// A statement with its bound values.
+struct BoundStatement {
+    QString sql;
+    QVariantList params;
+};
+// The statement of a look-up: names from the fixed tables only, every value bound.
+BoundStatement LookupStatement(const QString& table, const ConstantLookup& lookup, const TCalcRecord& record);
+
+enum class LimitKind { Zero, Constant, Record };
+struct Limit {
+    LimitKind kind = LimitKind::Zero;
+    double value = 0;
+    std::size_t offset = NoOffset;
+};
+inline Limit ZeroLimit() { return {}; }
+inline Limit ConstLimit(double v) { return {LimitKind::Constant, v, NoOffset}; }
+inline Limit RecordLimit(std::size_t offset) { return {LimitKind::Record, 0, offset}; }
+
+// One result row.
+struct ResultRowDef {
+    int number;                     // n of the row's component names
+    std::size_t valueOffset;        // the value, in its default unit, in the record as returned
+    int decimals = 3;               // of the value text
+    Limit min{}, max{};
+    int maxTextRounding = -1;       // >= 0: the range text shows the maximum rounded to that many decimals
+    const char* fixedUnit = nullptr;   // caption of a row whose unit does not change
+    int commonPara = 0;             // unit binding of a convertible row (900, 920, 930 ...); 0 none
+    int schemeItem = 0;
+    const char* explainTitle = nullptr;   // message IDs of the explanation box
+    const char* explainText = nullptr;
+    const char* hiddenMinName = nullptr;  // odd spellings of the layout; null: the pattern
+    const char* hiddenMaxName = nullptr;
+};
+
+// One input row of the print record.
+enum class PrintKind { Mounting, Text, TextWithUnit, Heading };
+struct PrintInputDef {
+    const char* label;              // its caption is the row's name
+    PrintKind kind;
+    const char* control = nullptr;
+    const char* unitButton = nullptr;
+};
+
+// Behaviour switches in which the layout families differ.
+enum class SeriesKeyRule { Fixed, FirstModelChars };
+struct FormPolicy {
+    bool requireModel = true;       // an empty model text stops Calculate with the SELECTTYPE box
+    bool readinessGuard = false;    // Calculate does nothing until a series form finished its show
+    SeriesKeyRule keyRule = SeriesKeyRule::Fixed;
+    int keyChars = 3;               // FirstModelChars: that many characters of the trimmed model
+    const char* zeroText = "0";     // range text of a minimum fixed at 0
+    int hiddenDecimals = 3;         // decimals of the hidden minimum and maximum fields
+    bool silentFailures = false;    // a failing calculation ends without a box (the compact forms)
+    bool staleResults = false;      // results cleared through ClearStaleResults and ResultsShown (model-list forms)
+};
+
+struct SeriesDefinition {
+    QString code;                   // series code: pictures "<code>/<code>_<n>", print title "<code> Series"
+    QString formName;               // "FrmKTN": element of the language file
+    LayoutKind layout = LayoutKind::ModelCombo;
+    std::vector<ModelDef> models;
+    std::vector<InputDef> inputs;
+    std::vector<MountingDef> mountings;
+    RecordLayout record;
+    RecordInit init;
+    QString table;                  // the series table of the constants
+    std::vector<ConstantLookup> lookups;
+    std::vector<ResultRowDef> rows;
+    std::vector<PrintInputDef> printInputs;
+    QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
+    QString historyKey;
+    QString printTitle;
+    FormPolicy policy;
+
+    const LayoutNames& names() const { return NamesOf(layout); }
+    const InputDef* input(const char* control) const;
+    const InputDef* strokeInput() const;
+    // Component names of row n built from the layout's patterns (or the row's own spelling).
+    QString rowName(const char* pattern, int number) const;
+    QString hiddenMinName(const ResultRowDef& row) const;
+    QString hiddenMaxName(const ResultRowDef& row) const;
+};
+
+// Faults of a definition: overlapping or out-of-record fields, offsets that point at no double,
+// names that are not plain identifiers, rows without limits. Empty when the definition is sound.
+std::vector<std::string> CheckDefinition(const SeriesDefinition& def);
+
+} // namespace series

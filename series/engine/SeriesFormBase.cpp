@@ -1,0 +1,1177 @@
+#include "series/engine/SeriesFormBase.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/DataModule.h"
+#include "core/FormServices.h"
+#include "core/XMLLan.h"
+#include "core/dialogs/LangMessageDlg.h"
+#include "core/mainwindow/FrmMainShell.h"
+#include "core/mainwindow/SeriesLaunchers.h"
+#include "core/units/UnitConvert.h"
+#include "core/units/UnitManag.h"
+#include "core/widgets/RichEditNew.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/SpeedButtonEx.h"
+#include "core/widgets/StdControls.h"
+#include "platform/Formats.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace series {
+
+namespace {
+
+TUnitManag* unitManager() { return BaseClass ? BaseClass->UnitManager : nullptr; }
+const TXMLLan* language() { return BaseClass ? BaseClass->Lan : nullptr; }
+QString message(const char* id) {
+    return language() ? language()->GetMessageText(QLatin1String(id)) : QString::fromLatin1(id);
+}
+
+bool within(const QWidget* outer, const QObject* inner) {
+    for (const QObject* p = inner; p; p = p->parent())
+        if (p == outer)
+            return true;
+    return false;
+}
+
+// The hourglass for the time of a calculation, however it ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void setVerdictColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
+QLabel* boldHeading(TLabel* label) {
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+constexpr int kPictureWidth = 164;
+constexpr int kPictureHeight = 123;
+constexpr int kFieldHeight = 24;
+constexpr int kLeftColumnWidth = 352;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Components
+
+QWidget* TSeriesFormEngine::InputWidgets::control() const {
+    if (combo)
+        return combo;
+    return edit;
+}
+
+QString TSeriesFormEngine::InputWidgets::text() const {
+    if (combo)
+        return combo->currentText();
+    return edit ? edit->toPlainText() : QString();
+}
+
+TSeriesFormEngine::TSeriesFormEngine(const SeriesDefinition& definition, QWidget* parent)
+    : TSeriesForm(definition.formName, parent), m_def(definition), m_record(definition.record.size) {}
+
+TSeriesFormEngine::~TSeriesFormEngine() = default;
+
+void TSeriesFormEngine::Initialise() {
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    CreateComponents();
+    ArrangeComponents();
+    ConnectHandlers();
+    InstallKeyPreview();
+    FormCreate();
+}
+
+void TSeriesFormEngine::CreateComponents() {
+    const LayoutNames& n = m_def.names();
+    const auto L = [](const char* s) { return QString::fromLatin1(s); };
+
+    // Pictures and mounting first, then the inputs, the result grid and the command buttons: the
+    // order is the component list the history files and the unit buttons' Tags refer to.
+    m_pictureHeading = own(new TLabel(this), L(n.pictureHeading), vkNone);
+    m_mountings.resize(m_def.mountings.size());
+    for (std::size_t i = 0; i < m_mountings.size(); ++i) {
+        m_mountings[i].def = &m_def.mountings[i];
+        m_mountings[i].picture = own(new TImage(this), L(m_def.mountings[i].picture), vkNone);
+    }
+    for (MountingWidgets& m : m_mountings) {
+        m.overlay = own(new TImage(this), L(m.def->overlay), vkNone);
+        m.overlay->setTransparent(true);
+        m.overlay->setVisible(false);
+    }
+    m_mountingGroup = own(new TGroupBox(this), L(n.mountingGroup), vkNone);
+    for (MountingWidgets& m : m_mountings)
+        m.radio = own(new TRadioButton(m_mountingGroup), L(m.def->radio), vkNone);
+
+    m_inputPanel = own(new TPanel(this), L(n.inputPanel), vkNone);
+    m_inputHeading = own(new TLabel(m_inputPanel), L(n.inputHeading), vkNone);
+    m_modelLabel = own(new TLabel(m_inputPanel), L(n.modelLabel), vkNone);
+    m_model = own(new TComboBox(m_inputPanel), L(n.modelCombo), vkNone);
+    m_model->setEditable(false);
+    m_modelLabel->setBuddy(m_model);
+
+    m_inputs.resize(m_def.inputs.size());
+    m_listTexts.resize(m_def.inputs.size());
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        const InputDef& d = m_def.inputs[i];
+        InputWidgets& in = m_inputs[i];
+        in.def = &d;
+        if (d.label)
+            in.label = own(new TLabel(m_inputPanel), L(d.label), vkNone);
+        if (!d.control)
+            continue;
+        if (d.kind == InputKind::RichEdit) {
+            in.edit = own(new TRichEdit(m_inputPanel), L(d.control), vkNone);
+        } else {
+            in.combo = own(new TComboBox(m_inputPanel), L(d.control), vkNone);
+            in.combo->setEditable(d.kind == InputKind::EditableCombo);
+            in.combo->setInsertPolicy(QComboBox::NoInsert);
+        }
+        if (in.label)
+            in.label->setBuddy(in.control());
+        if (d.unitButton)
+            in.unit = own(new TSpeedButtonEx(m_inputPanel), L(d.unitButton), vkNone, d.unitTag);
+        if (d.gravityButton) {
+            m_gravity = own(new TSpeedButtonEx(m_inputPanel), QStringLiteral("SBGravity"), vkNone);
+            m_gravity->setText(QStringLiteral("..."));
+            m_gravity->setAccessibleName(QStringLiteral("..."));
+        }
+        switch (d.filter) {
+        case KeyFilter::None: break;
+        case KeyFilter::Combo: NumericKeyFilter::install(in.control(), NumericKeyFilter::Combo, false); break;
+        case KeyFilter::ComboMinus: NumericKeyFilter::install(in.control(), NumericKeyFilter::Combo, true); break;
+        case KeyFilter::Edit: NumericKeyFilter::install(in.control(), NumericKeyFilter::Edit, false); break;
+        case KeyFilter::EditMinus: NumericKeyFilter::install(in.control(), NumericKeyFilter::Edit, true); break;
+        case KeyFilter::Separator: NumericKeyFilter::install(in.control(), NumericKeyFilter::Separator); break;
+        }
+        if (in.combo && in.combo->lineEdit() && d.filter != KeyFilter::None) {
+            const auto mode = d.filter == KeyFilter::Separator ? NumericKeyFilter::Separator : NumericKeyFilter::Combo;
+            NumericKeyFilter::install(in.combo->lineEdit(), mode, d.filter == KeyFilter::ComboMinus);
+        }
+    }
+
+    m_resultHeading = own(new TLabel(this), L(n.resultHeading), vkNone);
+    m_resultGrid = own(new TPanel(this), QStringLiteral("panResGrid"), vkNone);
+    for (int c = 0; c < 5; ++c)
+        m_columnHeadings[c] = own(new TLabel(m_resultGrid), L(n.columnHeadings[c]), vkNone);
+    m_rows.resize(m_def.rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const ResultRowDef& d = m_def.rows[i];
+        RowWidgets& r = m_rows[i];
+        const int k = d.number;
+        r.def = &d;
+        r.name = own(new TLabel(m_resultGrid), m_def.rowName(n.rowName, k), vkNone);
+        r.unitPanel = own(new TPanel(m_resultGrid), m_def.rowName(n.unitPanel, k), vkNone);
+        r.unit = own(new TSpeedButtonEx(r.unitPanel), m_def.rowName(n.unitButton, k), vkNone, d.schemeItem);
+        r.unitMin = own(new TSpeedButtonEx(r.unitPanel), m_def.rowName(n.unitMinButton, k), vkNone, d.schemeItem);
+        r.unitMax = own(new TSpeedButtonEx(r.unitPanel), m_def.rowName(n.unitMaxButton, k), vkNone, d.schemeItem);
+        r.value = own(new TRichEdit(m_resultGrid), m_def.rowName(n.value, k), vkNone);
+        r.range = own(new TRichEdit(m_resultGrid), m_def.rowName(n.range, k), vkNone);
+        r.hiddenMin = own(new TRichEdit(m_resultGrid), m_def.hiddenMinName(d), vkNone);
+        r.hiddenMax = own(new TRichEdit(m_resultGrid), m_def.hiddenMaxName(d), vkNone);
+        r.verdict = own(new TRichEdit(m_resultGrid), m_def.rowName(n.verdict, k), vkNone);
+        r.explain = own(new TSpeedButtonEx(m_resultGrid), m_def.rowName(n.explain, k), vkNone);
+        r.explain->setText(QStringLiteral("?"));
+        r.explain->setEnabled(false);
+        for (TRichEdit* e : {r.value, r.range, r.hiddenMin, r.hiddenMax, r.verdict}) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+        r.value->setAlignment(Qt::AlignRight);
+        r.range->setAlignment(Qt::AlignRight);
+        r.verdict->setAlignment(Qt::AlignHCenter);
+        // The min and max buttons and fields carry state only: nobody sees them.
+        for (QWidget* w : {static_cast<QWidget*>(r.unitMin), static_cast<QWidget*>(r.unitMax),
+                           static_cast<QWidget*>(r.hiddenMin), static_cast<QWidget*>(r.hiddenMax)})
+            w->setVisible(false);
+    }
+
+    auto commandButton = [this](const char* name, const char* caption) {
+        auto* b = own(new TSkinButton(this), QString::fromLatin1(name), vkNone);
+        b->setSkinButtonStyle(sbsBtn);
+        b->setCaption(QString::fromLatin1(caption));
+        return b;
+    };
+    m_calc = commandButton("sbcacle", "Calculate");
+    m_print = commandButton("skbPrint", "Print");
+    m_save = commandButton("skbSave", "Save");
+    m_help = commandButton("skbHelp", "Help");
+    m_return = commandButton("SkbReturn", "Return");
+    m_print->setEnabled(false);
+    m_save->setEnabled(false);
+}
+
+void TSeriesFormEngine::ArrangeComponents() {
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(10, 10, 10, 10);
+    root->setSpacing(12);
+
+    // Left: the mounting pictures with their choice, below them the operating conditions.
+    auto* leftColumn = new QWidget(this);
+    leftColumn->setFixedWidth(kLeftColumnWidth);
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(8);
+    boldHeading(m_pictureHeading);
+    left->addWidget(m_pictureHeading);
+    auto* pictures = new QGridLayout;
+    pictures->setContentsMargins(3, 3, 3, 3);   // room for the highlight frame
+    pictures->setSpacing(6);
+    for (std::size_t i = 0; i < m_mountings.size(); ++i) {
+        MountingWidgets& m = m_mountings[i];
+        for (TImage* img : {m.picture, m.overlay}) {
+            img->setFixedSize(kPictureWidth, kPictureHeight);
+            img->setStretch(true);
+        }
+        m.picture->setCursor(Qt::PointingHandCursor);
+        m.picture->installEventFilter(this);   // the highlight frame follows its picture
+        const int row = int(i) / 2;
+        const int col = int(i) % 2;
+        pictures->addWidget(m.picture, row, col);
+        pictures->addWidget(m.overlay, row, col);   // the overlay lies over its picture
+    }
+    pictures->setColumnStretch(2, 1);
+    left->addLayout(pictures);
+    auto* radios = new QGridLayout(m_mountingGroup);
+    radios->setContentsMargins(8, 4, 8, 4);
+    for (std::size_t i = 0; i < m_mountings.size(); ++i)
+        radios->addWidget(m_mountings[i].radio, int(i) / 2, int(i) % 2);
+    left->addWidget(m_mountingGroup);
+
+    m_inputPanel->setFrameShape(QFrame::StyledPanel);
+    auto* inputs = new QGridLayout(m_inputPanel);
+    inputs->setContentsMargins(8, 6, 8, 8);
+    inputs->setHorizontalSpacing(6);
+    inputs->setVerticalSpacing(4);
+    inputs->setColumnStretch(1, 1);
+    int row = 0;
+    inputs->addWidget(boldHeading(m_inputHeading), row++, 0, 1, 3);
+    inputs->addWidget(m_modelLabel, row, 0);
+    inputs->addWidget(m_model, row++, 1);
+    for (InputWidgets& in : m_inputs) {
+        if (in.label && !in.control()) {   // a heading over the inputs that follow
+            inputs->addWidget(in.label, row++, 0, 1, 3);
+            continue;
+        }
+        if (in.label) {
+            in.label->setIndent(in.def->overlay ? 12 : 0);
+            inputs->addWidget(in.label, row, 0);
+        }
+        if (QWidget* c = in.control()) {
+            c->setMinimumWidth(100);
+            c->setFixedHeight(kFieldHeight);
+            if (in.def->gravityButton && m_gravity) {
+                // The composite-load button stands right beside the field it fills.
+                auto* withButton = new QHBoxLayout;
+                withButton->setSpacing(2);
+                withButton->addWidget(c, 1);
+                m_gravity->setFixedSize(24, kFieldHeight);
+                withButton->addWidget(m_gravity);
+                inputs->addLayout(withButton, row, 1);
+            } else {
+                inputs->addWidget(c, row, 1);
+            }
+        }
+        if (in.unit) {
+            in.unit->setMinimumWidth(48);
+            in.unit->setFixedHeight(kFieldHeight);
+            inputs->addWidget(in.unit, row, 2);
+        }
+        ++row;
+    }
+    m_model->setFixedHeight(kFieldHeight);
+    left->addWidget(m_inputPanel);
+    left->addStretch(1);
+    root->addWidget(leftColumn, 0);
+
+    // Right: the result grid in columns (name, unit, value, range, verdict, explanation), the
+    // command buttons below it.
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(boldHeading(m_resultHeading));
+    m_resultGrid->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(m_resultGrid);
+    grid->setContentsMargins(8, 6, 6, 8);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(3, 1);   // the range text is the longest
+    const Qt::Alignment headAlign[5] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight,
+                                        Qt::AlignHCenter};
+    for (int c = 0; c < 5; ++c) {
+        boldHeading(m_columnHeadings[c]);
+        m_columnHeadings[c]->setAlignment(headAlign[c] | Qt::AlignVCenter);
+        grid->addWidget(m_columnHeadings[c], 0, c);
+    }
+    int r = 1;
+    for (RowWidgets& w : m_rows) {
+        grid->addWidget(w.name, r, 0);
+        auto* unitBox = new QHBoxLayout(w.unitPanel);
+        unitBox->setContentsMargins(0, 0, 0, 0);
+        unitBox->addWidget(w.unit);
+        w.unit->setMinimumWidth(44);
+        w.unitPanel->setFixedHeight(kFieldHeight);
+        grid->addWidget(w.unitPanel, r, 1);
+        for (TRichEdit* e : {w.value, w.range, w.verdict})
+            e->setFixedHeight(kFieldHeight);
+        w.value->setMinimumWidth(72);
+        w.range->setMinimumWidth(150);
+        w.verdict->setMinimumWidth(84);
+        grid->addWidget(w.value, r, 2);
+        grid->addWidget(w.range, r, 3);
+        grid->addWidget(w.verdict, r, 4);
+        w.explain->setFixedSize(22, kFieldHeight);
+        grid->addWidget(w.explain, r, 5);
+        ++r;
+    }
+    right->addWidget(m_resultGrid);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    for (TSkinButton* b : {m_calc, m_print, m_save, m_help, m_return}) {
+        b->setMinimumWidth(96);
+        buttons->addWidget(b);
+    }
+    right->addLayout(buttons);
+    right->addStretch(1);
+    root->addLayout(right, 1);
+}
+
+void TSeriesFormEngine::ConnectHandlers() {
+    // User-only signals: the program's own list filling must not run the handlers (the original
+    // controls reported only the user's changes).
+    connect(m_model, &QComboBox::activated, this, [this] { CBTypeChange(); });
+    for (InputWidgets& in : m_inputs) {
+        if (!in.control())
+            continue;
+        const QString name = in.control()->objectName();
+        if (in.combo) {
+            connect(in.combo, &QComboBox::activated, this, [this, name] { InputChange(name); });
+            if (QLineEdit* le = in.combo->lineEdit())
+                connect(le, &QLineEdit::textEdited, this, [this, name] { InputChange(name); });
+        } else if (in.edit) {
+            connect(in.edit, &QTextEdit::textChanged, this, [this, name] {
+                if (!loading())
+                    InputChange(name);
+            });
+        }
+        if (in.unit)
+            connect(in.unit, &QAbstractButton::clicked, this, [this, name] { InputUnitClick(name); });
+        for (QWidget* w : {in.control(), static_cast<QWidget*>(in.combo ? in.combo->lineEdit() : nullptr)})
+            if (w)
+                w->installEventFilter(this);
+    }
+    if (m_gravity)
+        connect(m_gravity, &QAbstractButton::clicked, this, [this] { SBGravityClick(); });
+    for (std::size_t i = 0; i < m_mountings.size(); ++i) {
+        const int index = int(i);
+        connect(m_mountings[i].radio, &QAbstractButton::clicked, this, [this, index] { MountingClick(index); });
+        connect(m_mountings[i].picture, &TImage::clicked, this, [this, index] { PictureClick(index); });
+    }
+    for (RowWidgets& r : m_rows) {
+        const int number = r.def->number;
+        if (r.bound())
+            connect(r.unit, &QAbstractButton::clicked, this, [this, number] { ResultUnitClick(number); });
+        connect(r.explain, &QAbstractButton::clicked, this, [this, number] { ExplainClick(number); });
+    }
+    connect(m_calc, &QAbstractButton::clicked, this, [this] { sbcacleClick(); });
+    connect(m_print, &QAbstractButton::clicked, this, [this] { skbPrintClick(); });
+    connect(m_save, &QAbstractButton::clicked, this, [this] { skbSaveClick(); });
+    connect(m_help, &QAbstractButton::clicked, this, [this] { skbHelpClick(); });
+    connect(m_return, &QAbstractButton::clicked, this, [this] { SkbReturnClick(); });
+}
+
+// The form sees Enter before the focused control (the original form's key preview). A focused
+// button keeps its own Enter: keyboard users press the button they are on.
+void TSeriesFormEngine::InstallKeyPreview() {
+    for (int i = 0; i < componentCount(); ++i) {
+        auto* w = qobject_cast<QWidget*>(component(i));
+        if (!w || w->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractButton*>(w))
+            continue;
+        w->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+    }
+}
+
+bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            FormKeyPress();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The highlight frame stays on the chosen picture when the layout moves it.
+        if (const int i = MountingIndex(); i >= 0 && BaseClass && BaseClass->HighlightShape) {
+            TImage* picture = m_mountings[std::size_t(i)].picture;
+            if (watched == picture && BaseClass->HighlightShape->parentWidget() == picture->parentWidget())
+                BaseClass->DrawHighlight(picture);
+        }
+        break;
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        InputWidgets* in = inputOf(watched);
+        if (in && in != m_focusedInput && reason != Qt::PopupFocusReason) {
+            m_focusedInput = in;
+            InputEnter(in->control()->objectName());
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        InputWidgets* in = inputOf(watched);
+        // A popup or another window taking the focus is no leaving of the field.
+        if (!in || in != m_focusedInput || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
+        if (within(in->control(), QApplication::focusWidget()))
+            break;
+        m_focusedInput = nullptr;
+        runExit(*in);
+        break;
+    }
+    default:
+        break;
+    }
+    return TSeriesForm::eventFilter(watched, event);
+}
+
+TSeriesFormEngine::InputWidgets* TSeriesFormEngine::inputOf(const QObject* widget) {
+    for (InputWidgets& in : m_inputs)
+        if (in.control() && widget && within(in.control(), widget))
+            return &in;
+    return nullptr;
+}
+
+TSeriesFormEngine::InputWidgets* TSeriesFormEngine::Input(const QString& control) {
+    for (InputWidgets& in : m_inputs)
+        if (in.control() && in.control()->objectName().compare(control, Qt::CaseInsensitive) == 0)
+            return &in;
+    return nullptr;
+}
+
+const TSeriesFormEngine::RowWidgets* TSeriesFormEngine::RowWidgetsOf(int number) const {
+    for (const RowWidgets& r : m_rows)
+        if (r.def->number == number)
+            return &r;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation and show
+
+void TSeriesFormEngine::FormCreate() {
+    SetPanelsDoubleBuffered(this);
+    SetResultUnitCaptions();
+    if (TUnitManag* um = unitManager())
+        um->LoadSeriesParameters(CurrentSeriesID);
+    if (BaseClass && BaseClass->Lan) {
+        MouseMoveHandler hint;
+        if (FrmMainShell)
+            hint = [](QObject* sender) {
+                if (FrmMainShell)
+                    FrmMainShell->ShowControlHint(sender);
+            };
+        BaseClass->Lan->TranslateForm(this, nullptr, hint);
+    }
+    // Screen readers name the picture buttons by what they mean.
+    for (MountingWidgets& m : m_mountings)
+        m.picture->setAccessibleName(m.radio->text());
+    for (RowWidgets& r : m_rows)
+        r.explain->setAccessibleName(r.name->text());
+}
+
+void TSeriesFormEngine::FormShow() {
+    // A history file sets texts and units itself: no change handler may clear or re-read them.
+    const auto restoreHistory = [this] {
+        const LoadingGuard guard(this);
+        return SeriesFormHooks::RestoreFormHistory && SeriesFormHooks::RestoreFormHistory(this);
+    };
+    BindUnitButtons(true);
+    FillComboItems();
+    restoreHistory();
+    m_showing = true;
+    CBTypeChange();
+    m_showing = false;
+    ClearResults();
+    SetOverlaysVisible(false);
+    // A failure from here on ends the show quietly: the form is shown with what was done.
+    try {
+        if (BaseClass)
+            for (std::size_t i = 0; i < m_mountings.size(); ++i)
+                BaseClass->LoadPicture(m_mountings[i].picture, PictureKey(int(i)), true);
+        if (!m_mountings.empty())
+            MountingClick(0);
+        if (BaseClass)
+            BaseClass->FormReady = true;
+        if (const InputDef* stroke = m_def.strokeInput(); stroke && BaseClass)
+            if (InputWidgets* in = Input(QString::fromLatin1(stroke->control)); in && in->combo)
+                BaseClass->SaveComboText(in->combo);
+        // Results that came back from a history file are as good as calculated ones: their units
+        // can be switched, and they can be printed and saved again.
+        if (restoreHistory() && std::any_of(m_rows.begin(), m_rows.end(),
+                                            [](const RowWidgets& r) { return !r.value->toPlainText().isEmpty(); })) {
+            EnableResultUnits(true);
+            setButtonsEnabled(true);
+            m_resultsValid = true;
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void TSeriesFormEngine::SetResultUnitCaptions() {
+    for (RowWidgets& r : m_rows)
+        if (r.def->fixedUnit)
+            r.unit->setText(QString::fromLatin1(r.def->fixedUnit));
+}
+
+void TSeriesFormEngine::BindUnitButtons(bool withInputs) {
+    TUnitManag* um = unitManager();
+    if (!um)
+        return;
+    const TXMLLan* lan = language();
+    if (withInputs) {
+        for (InputWidgets& in : m_inputs) {
+            if (!in.unit)
+                continue;
+            const int para = in.def->unitTag * 10;
+            if (in.combo) {
+                um->BindComboUnitButton(CurrentSeriesID, para, in.combo, in.unit);
+            } else if (in.edit) {
+                const LoadingGuard guard(this);
+                um->BindEditUnitButton(CurrentSeriesID, in.def->unitTag, para, in.edit, in.unit, lan, false);
+                um->RefreshUnitButton(in.unit, lan);
+            }
+        }
+    }
+    for (RowWidgets& r : m_rows) {
+        if (!r.bound())
+            continue;
+        const int item = r.def->schemeItem;
+        const int para = r.def->commonPara;
+        um->BindEditUnitButton(CurrentSeriesID, item, para, r.value, r.unit, lan, true);
+        um->BindEditUnitButton(CurrentSeriesID, item, para, r.hiddenMin, r.unitMin, lan, true);
+        um->BindEditUnitButton(CurrentSeriesID, item, para, r.hiddenMax, r.unitMax, lan, true);
+    }
+}
+
+void TSeriesFormEngine::loadListTexts() {
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        const InputDef& d = *m_inputs[i].def;
+        QStringList texts;
+        for (int e = 0; e < d.languageItems; ++e)
+            texts << (language() ? language()->GetItemValue(
+                                       m_def.formName,
+                                       QStringLiteral("%1.Items.Strings[%2]").arg(QLatin1String(d.control)).arg(e))
+                                 : QString());
+        m_listTexts[i] = texts;
+    }
+}
+
+void TSeriesFormEngine::fillLanguageList(InputWidgets& in, const std::vector<int>& entries) {
+    const QSignalBlocker block(in.combo);
+    in.combo->clear();
+    const QStringList& texts = m_listTexts[std::size_t(&in - m_inputs.data())];
+    for (int e : entries) {
+        if (e < 0 || e >= texts.size() || texts[e].isEmpty())
+            continue;
+        // Each entry carries its language key: the choice is known whatever the language.
+        in.combo->addItem(texts[e], QStringLiteral("%1.Items.Strings[%2]").arg(QLatin1String(in.def->control)).arg(e));
+    }
+    if (in.combo->count() > 0)
+        in.combo->setCurrentIndex(0);
+}
+
+void TSeriesFormEngine::FillComboItems() {
+    const LoadingGuard guard(this);
+    {
+        const QSignalBlocker block(m_model);
+        m_model->clear();
+        for (const ModelDef& m : m_def.models)
+            m_model->addItem(QString::fromLatin1(m.name));
+        if (m_model->count() > 0)
+            m_model->setCurrentIndex(0);
+    }
+    loadListTexts();
+    for (InputWidgets& in : m_inputs) {
+        const InputDef& d = *in.def;
+        if (!in.combo)
+            continue;
+        if (!d.fixedItems.empty()) {
+            {
+                const QSignalBlocker block(in.combo);
+                in.combo->clear();
+                for (const char* item : d.fixedItems)
+                    in.combo->addItem(QString::fromLatin1(item));
+                in.combo->setCurrentIndex(0);
+            }
+            // What the user sees is what is calculated: the bound value follows the entry shown.
+            if (d.strokeList)
+                InputChange(in.combo->objectName());
+            else if (in.unit)
+                readInput(in);
+        } else if (d.languageItems > 0) {
+            std::vector<int> entries;
+            if (d.perModelItems) {
+                entries = ListEntries(d, 0);
+            } else {
+                for (int e = 0; e < d.languageItems; ++e)
+                    entries.push_back(e);
+            }
+            fillLanguageList(in, entries);
+        }
+    }
+}
+
+std::vector<int> TSeriesFormEngine::ListEntries(const InputDef& input, int modelIndex) const {
+    std::vector<int> all;
+    for (int e = 0; e < input.languageItems; ++e)
+        all.push_back(e);
+    if (modelIndex < 0 || modelIndex >= int(m_def.models.size()))
+        return {};
+    const ModelDef& m = m_def.models[std::size_t(modelIndex)];
+    return m.listEntries.empty() ? all : m.listEntries;
+}
+
+int TSeriesFormEngine::StrokeVariant(int modelIndex) const {
+    if (modelIndex < 0 || modelIndex >= int(m_def.models.size()))
+        return 0;
+    return m_def.models[std::size_t(modelIndex)].strokeVariant;
+}
+
+int TSeriesFormEngine::OptionCode(const InputDef&, int itemIndex) const { return itemIndex + 1; }
+
+void TSeriesFormEngine::CBTypeChange() {
+    ClearResults();
+    const int model = m_model->currentIndex();
+    InputWidgets* stroke = nullptr;
+    if (const InputDef* d = m_def.strokeInput())
+        stroke = Input(QString::fromLatin1(d->control));
+    if (stroke && stroke->combo) {
+        const QSignalBlocker block(stroke->combo);
+        stroke->combo->clear();
+        if (TUnitManag* um = unitManager(); um && stroke->unit && model >= 0)
+            um->BindComboUnitButton(CurrentSeriesID, stroke->def->unitTag * 10 + StrokeVariant(model), stroke->combo,
+                                    stroke->unit);
+    }
+    for (InputWidgets& in : m_inputs)
+        if (in.combo && in.def->perModelItems)
+            fillLanguageList(in, ListEntries(*in.def, model));
+    // The remembered stroke stays when the new list holds it; otherwise the user is told. While the
+    // form is being shown the remembered text is the one the form just put there itself (the first
+    // entry of its fixed list, which a list in inches never holds): nothing to tell then.
+    if (stroke && stroke->combo && stroke->combo->count() > 0 && BaseClass) {
+        const QSignalBlocker block(stroke->combo);
+        const int remembered =
+            stroke->combo->findText(BaseClass->SavedComboText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (m_showing && remembered < 0)
+            stroke->combo->setCurrentIndex(0);
+        else
+            BaseClass->RestoreComboText(stroke->combo);
+    }
+    for (InputWidgets& in : m_inputs)
+        if (in.combo && in.def->perModelItems && in.combo->count() > 0) {
+            const QSignalBlocker block(in.combo);
+            in.combo->setCurrentIndex(0);
+        }
+    if (stroke && stroke->combo)
+        InputChange(stroke->combo->objectName());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inputs
+
+void TSeriesFormEngine::readInput(InputWidgets& in) {
+    if (TUnitManag* um = unitManager(); um && in.unit)
+        um->ReadInputValue(in.control(), this);
+}
+
+void TSeriesFormEngine::InputChange(const QString& control) {
+    InputWidgets* in = Input(control);
+    if (!in)
+        return;
+    ClearResults();
+    if (in->unit && (in->def->readEmpty || !in->text().trimmed().isEmpty()))
+        readInput(*in);
+    if (in->def->strokeList && in->combo && BaseClass)
+        BaseClass->SaveComboText(in->combo);
+}
+
+void TSeriesFormEngine::runExit(InputWidgets& in) {
+    ++m_exitRuns;
+    if (in.def->overlay)
+        SetOverlaysVisible(false);
+    TUnitManag* um = unitManager();
+    if (!um)
+        return;
+    switch (in.def->exit) {
+    case ExitCheck::None:
+        break;
+    case ExitCheck::ComboRange:
+        um->CheckComboRange(in.combo, this, language());
+        break;
+    case ExitCheck::EditRange: {
+        const LoadingGuard guard(this);
+        um->CheckEditRange(in.edit, this, language());
+        break;
+    }
+    }
+}
+
+void TSeriesFormEngine::InputExit(const QString& control) {
+    if (InputWidgets* in = Input(control))
+        runExit(*in);
+}
+
+void TSeriesFormEngine::InputEnter(const QString& control) {
+    InputWidgets* in = Input(control);
+    if (!in || !in->def->overlay)
+        return;
+    const int index = MountingIndex();
+    if (index < 0)
+        return;
+    TImage* overlay = m_mountings[std::size_t(index)].overlay;
+    overlay->setVisible(true);
+    overlay->raise();
+    if (BaseClass)
+        BaseClass->LoadPicture(overlay, OverlayKey(index, in->def->overlay), true);
+}
+
+void TSeriesFormEngine::InputUnitClick(const QString& control) {
+    InputWidgets* in = Input(control);
+    TUnitManag* um = unitManager();
+    if (!in || !in->unit || !um)
+        return;
+    // A failing unit step leaves the old unit; the user is not bothered with it.
+    try {
+        const LoadingGuard guard(this);
+        um->CycleUnit(in->unit, language());
+        if (in->def->selectAfterUnitCycle && in->combo && BaseClass) {
+            const QSignalBlocker block(in->combo);
+            BaseClass->SelectComboItemByValue(in->combo);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void TSeriesFormEngine::FormKeyPress() {
+    // Enter moves on to Calculate, which makes the field left run its range check; only a field
+    // that passed it lets Enter calculate.
+    InputWidgets* in = inputOf(focusWidget());
+    const int before = m_exitRuns;
+    m_calc->setFocus(Qt::OtherFocusReason);
+    if (in && m_exitRuns == before) {
+        m_focusedInput = nullptr;
+        runExit(*in);
+    }
+    TUnitManag* um = unitManager();
+    if (!um || um->InputValid)
+        sbcacleClick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mounting
+
+int TSeriesFormEngine::MountingIndex() const {
+    if (m_mountings.empty())
+        return -1;
+    for (std::size_t i = 0; i < m_mountings.size(); ++i)
+        if (m_mountings[i].radio->isChecked())
+            return int(i);
+    return int(m_mountings.size()) - 1;
+}
+
+int TSeriesFormEngine::MountingMode() const {
+    const int i = MountingIndex();
+    return i < 0 ? 0 : m_mountings[std::size_t(i)].def->code;
+}
+
+QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
+    return QStringLiteral("%1/%1_%2").arg(m_def.code).arg(mountingIndex + 1);
+}
+
+QString TSeriesFormEngine::OverlayKey(int mountingIndex, const char* suffix) const {
+    return PictureKey(mountingIndex) + QLatin1Char('_') + QLatin1String(suffix);
+}
+
+void TSeriesFormEngine::MountingClick(int index) {
+    if (index < 0 || index >= int(m_mountings.size()))
+        return;
+    ClearResults();
+    MountingWidgets& m = m_mountings[std::size_t(index)];
+    m.radio->setChecked(true);
+    if (BaseClass)
+        BaseClass->HighlightPicture(m.picture, m.flag);
+    AfterMountingChange(m.def->code);
+}
+
+void TSeriesFormEngine::PictureClick(int index) {
+    if (index < 0 || index >= int(m_mountings.size()))
+        return;
+    m_mountings[std::size_t(index)].radio->setFocus(Qt::MouseFocusReason);
+    MountingClick(index);
+    SetOverlaysVisible(false);
+}
+
+void TSeriesFormEngine::SetOverlaysVisible(bool visible) {
+    for (MountingWidgets& m : m_mountings)
+        m.overlay->setVisible(visible);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculation
+
+void TSeriesFormEngine::InitCalcRecord() { m_record.Init(m_def.init); }
+
+QString TSeriesFormEngine::RecordModelText() const { return m_model->currentText(); }
+
+std::string TSeriesFormEngine::BlockSeriesKey() const {
+    if (m_def.policy.keyRule == SeriesKeyRule::FirstModelChars)
+        return m_model->currentText().trimmed().left(m_def.policy.keyChars).trimmed().toStdString();
+    return m_def.seriesKey.toStdString();
+}
+
+void TSeriesFormEngine::fillRecordInputs() {
+    m_record.SetDouble(moment::frame::MS, MountingMode());
+    for (InputWidgets& in : m_inputs) {
+        switch (in.def->record) {
+        case RecordValue::None:
+            break;
+        case RecordValue::UnitValue:
+            if (in.unit)
+                m_record.SetDouble(in.def->offset, in.unit->CurNum);
+            break;
+        case RecordValue::ItemIndexPlusOne:
+            if (in.combo)
+                m_record.SetDouble(in.def->offset, OptionCode(*in.def, in.combo->currentIndex()));
+            break;
+        }
+    }
+}
+
+void TSeriesFormEngine::runLookups(bool afterCall) {
+    for (const ConstantLookup& l : m_def.lookups) {
+        if (l.afterCall != afterCall)
+            continue;
+        const BoundStatement s = LookupStatement(m_def.table, l, m_record);
+        // A missing row gives 0; a database failure throws DatabaseError and ends the calculation.
+        m_record.SetDouble(l.offset, BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0);
+    }
+}
+
+bool TSeriesFormEngine::callLibrary() {
+    const moment::TMomentBlock in = m_record.ToBlock(BlockSeriesKey());
+    moment::TMomentBlock out{};
+    MomentCallResult result;
+    if (SeriesFormHooks::Calculator)
+        result = SeriesFormHooks::Calculator(in, out);
+    else if (SeriesFormHooks::LibraryPath.isEmpty())
+        result = CallMomentLibrary(in, out);
+    else
+        result = CallMomentLibrary(in, out, SeriesFormHooks::LibraryPath);
+    if (result != MomentCallResult::Ok) {
+        // Judging the zeros of an empty block would show made-up verdicts: say what is missing.
+        ShowLangMessageDlg(message("MSGMomentMissing"), InformationText, platform::MsgKind::Warning, platform::mbOK,
+                           DlgButtonTexts, 1, true, this);
+        return false;
+    }
+    m_record.FromBlock(out);
+    return true;
+}
+
+bool TSeriesFormEngine::Calculate() {
+    InitCalcRecord();
+    if (m_def.policy.requireModel && m_model->currentText().isEmpty()) {
+        ShowLangMessageDlg(SelectTypeText, InformationText, platform::MsgKind::Information, platform::mbOK,
+                           DlgButtonTexts, 1, true, this);
+        m_model->setFocus();
+        return false;
+    }
+    m_record.SetModelText(RecordModelText());
+    fillRecordInputs();
+    runLookups(false);
+    if (!callLibrary())
+        return false;
+    runLookups(true);
+    AfterLibraryCall();
+    SetResultUnitValues();
+    showRows();
+    return true;
+}
+
+double TSeriesFormEngine::limitValue(const Limit& limit) const {
+    switch (limit.kind) {
+    case LimitKind::Zero: return 0.0;
+    case LimitKind::Constant: return limit.value;
+    case LimitKind::Record: return m_record.Double(limit.offset);
+    }
+    return 0.0;
+}
+
+void TSeriesFormEngine::SetResultUnitValues() {
+    TUnitManag* um = unitManager();
+    if (!um)
+        return;
+    const int decimals = m_def.policy.hiddenDecimals;
+    for (RowWidgets& r : m_rows) {
+        if (!r.bound())
+            continue;
+        um->SetResultValue(r.unit, m_record.Double(r.def->valueOffset));
+        um->SetResultValue(r.unitMin, limitValue(r.def->min));
+        um->SetResultValue(r.unitMax, limitValue(r.def->max));
+        r.hiddenMin->setPlainText(platform::floatToStrFixed(r.unitMin->CurNum, 20, decimals));
+        r.hiddenMax->setPlainText(platform::floatToStrFixed(r.unitMax->CurNum, 20, decimals));
+    }
+}
+
+void TSeriesFormEngine::showRows() {
+    for (RowWidgets& r : m_rows) {
+        const ResultRowDef& d = *r.def;
+        const double value = m_record.Double(d.valueOffset);
+        const double min = limitValue(d.min);
+        const double max = limitValue(d.max);
+
+        // Convertible rows show the value and limits in the row's unit; the others as returned.
+        r.value->setPlainText(platform::floatToStrFixed(r.bound() ? r.unit->CurNum : value, 20, d.decimals));
+        const QString minText = d.min.kind == LimitKind::Zero
+                                    ? QString::fromLatin1(m_def.policy.zeroText)
+                                    : platform::floatToStr(r.bound() ? r.unitMin->CurNum : min);
+        double shownMax = r.bound() ? r.unitMax->CurNum : max;
+        if (d.maxTextRounding >= 0)
+            shownMax = units::RoundHalfEven(shownMax, d.maxTextRounding);
+        r.range->setPlainText(minText + RangeSeparatorText + platform::floatToStr(shownMax));
+
+        // Judged on the values as calculated, in default units, with the limits exactly as
+        // returned; the shared tolerance at the limits, NaN out of range.
+        const int verdict = TBaseClass::CheckRange(value, min, max);
+        QString text;
+        if (BaseClass) {
+            BaseClass->SetVerdict(r.verdict, r.explain, verdict, text);
+        } else {
+            setVerdictColour(r.verdict, verdict == 1 ? Qt::black : Qt::red);
+            r.explain->setEnabled(verdict != 1);
+            text = verdict == 1 ? InRangeText : OutRangeText;
+        }
+        r.verdict->setPlainText(text);
+        r.verdict->setAlignment(Qt::AlignHCenter);
+        r.value->setAlignment(Qt::AlignRight);
+        r.range->setAlignment(Qt::AlignRight);
+    }
+}
+
+void TSeriesFormEngine::reportFailure(const QString& what) {
+    ShowLangMessageDlg(what, InformationText, platform::MsgKind::Error, platform::mbOK, DlgButtonTexts, 1, true, this);
+}
+
+void TSeriesFormEngine::sbcacleClick() {
+    if (m_def.policy.readinessGuard && (!BaseClass || !BaseClass->FormReady))
+        return;
+    const WaitCursor cursor;
+    BindUnitButtons(false);
+    ClearResults();
+    bool done = false;
+    try {
+        done = Calculate();
+    } catch (const std::exception& e) {
+        if (!m_def.policy.silentFailures)
+            reportFailure(QString::fromLocal8Bit(e.what()));
+    }
+    if (!done) {
+        ClearResults();   // a calculation that stopped halfway shows nothing of it
+        return;
+    }
+    EnableResultUnits(true);
+    setButtonsEnabled(true);
+    m_resultsValid = true;
+    if (m_def.policy.staleResults)
+        ResultsShown = true;
+}
+
+void TSeriesFormEngine::setButtonsEnabled(bool enabled) {
+    m_print->setEnabled(enabled);
+    m_save->setEnabled(enabled);
+    m_print->update();
+    m_save->update();
+}
+
+void TSeriesFormEngine::ClearResults() {
+    EnableResultUnits(false);
+    if (m_def.policy.staleResults && BaseClass) {
+        // The model-list forms empty their grid only while results are shown (one flag for all).
+        BaseClass->ClearStaleResults(this, m_resultGrid);
+    } else {
+        for (RowWidgets& r : m_rows) {
+            r.value->clear();
+            r.range->clear();
+            r.verdict->clear();
+        }
+    }
+    for (RowWidgets& r : m_rows)
+        r.explain->setEnabled(false);
+    setButtonsEnabled(false);
+    m_resultsValid = false;
+}
+
+void TSeriesFormEngine::EnableResultUnits(bool enable) {
+    for (RowWidgets& r : m_rows)
+        r.unitPanel->setEnabled(enable);
+}
+
+void TSeriesFormEngine::ResultUnitClick(int number) {
+    const RowWidgets* r = RowWidgetsOf(number);
+    TUnitManag* um = unitManager();
+    if (!r || !r->bound() || !um)
+        return;
+    // Value, maximum and minimum step together; each step on its own may fail without a word.
+    for (TSpeedButtonEx* b : {r->unit, r->unitMax, r->unitMin}) {
+        try {
+            um->CycleUnit(b, language());
+        } catch (const std::exception&) {
+        }
+    }
+    r->range->setPlainText(r->hiddenMin->toPlainText().trimmed() + RangeSeparatorText +
+                           r->hiddenMax->toPlainText().trimmed());
+    r->range->setAlignment(Qt::AlignRight);
+    r->value->setAlignment(Qt::AlignRight);
+}
+
+std::pair<QString, QString> TSeriesFormEngine::ExplainKeys(const ResultRowDef& row) const {
+    return {QString::fromLatin1(row.explainTitle), QString::fromLatin1(row.explainText)};
+}
+
+void TSeriesFormEngine::ExplainClick(int number) {
+    const RowWidgets* r = RowWidgetsOf(number);
+    if (!r || !BaseClass || !BaseClass->Lan)
+        return;
+    const auto [title, text] = ExplainKeys(*r->def);
+    BaseClass->ShowInfoBox(BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command buttons
+
+void TSeriesFormEngine::skbPrintClick() {
+    if (SeriesFormHooks::Print)
+        SeriesFormHooks::Print(this);
+}
+
+void TSeriesFormEngine::skbSaveClick() {
+    if (SeriesFormHooks::Save)
+        SeriesFormHooks::Save(this);
+}
+
+void TSeriesFormEngine::skbHelpClick() {
+    if (FrmMainShell)
+        FrmMainShell->sbkHelpClick();
+}
+
+void TSeriesFormEngine::SBGravityClick() {
+    if (SeriesFormHooks::CompositeLoad)
+        SeriesFormHooks::CompositeLoad(this);
+}
+
+void TSeriesFormEngine::FormClose() {
+    if (SeriesFormHooks::Closing)
+        SeriesFormHooks::Closing(this);
+}
+
+void TSeriesFormEngine::SkbReturnClick() {
+    FormClose();
+    TSeriesForm::SkbReturnClick();
+}
+
+void TSeriesFormEngine::closeEvent(QCloseEvent* event) {
+    FormClose();
+    TSeriesForm::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// State
+
+RowView TSeriesFormEngine::Row(int number) const {
+    RowView v;
+    const RowWidgets* r = RowWidgetsOf(number);
+    if (!r)
+        return v;
+    v.unit = r->unit->text();
+    v.value = r->value->toPlainText();
+    v.range = r->range->toPlainText();
+    v.verdict = r->verdict->toPlainText();
+    v.explainEnabled = r->explain->isEnabled();
+    v.outOfRange = !v.verdict.isEmpty() && v.verdict == OutRangeText;
+    return v;
+}
+
+SeriesPrintData TSeriesFormEngine::PrintData() const {
+    SeriesPrintData p;
+    p.seriesTitle = m_def.printTitle;
+    p.pictureCaption = m_pictureHeading->text();
+    p.inputCaption = m_inputHeading->text();
+    p.resultCaption = m_resultHeading->text();
+    const int mounting = MountingIndex();
+    if (mounting >= 0) {
+        p.pictureKey = PictureKey(mounting);
+        p.mountingText = m_mountings[std::size_t(mounting)].radio->text();
+    }
+    for (const PrintInputDef& d : m_def.printInputs) {
+        PrintInputRow row;
+        QObject* label = findComponent(QString::fromLatin1(d.label));
+        if (auto* l = qobject_cast<QLabel*>(label))
+            row.name = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(label))
+            row.name = g->title();
+        QString text;
+        if (d.control) {
+            QObject* c = findComponent(QString::fromLatin1(d.control));
+            if (auto* combo = qobject_cast<QComboBox*>(c))
+                text = combo->currentText().trimmed();
+            else if (auto* edit = qobject_cast<QTextEdit*>(c))
+                text = edit->toPlainText().trimmed();
+        }
+        switch (d.kind) {
+        case PrintKind::Mounting: row.value = p.mountingText; break;
+        case PrintKind::Text: row.value = text; break;
+        case PrintKind::TextWithUnit:
+            if (auto* b = qobject_cast<QAbstractButton*>(findComponent(QString::fromLatin1(d.unitButton))))
+                text += b->text();
+            row.value = text;
+            break;
+        case PrintKind::Heading: break;
+        }
+        p.inputs << row;
+    }
+    for (const TLabel* h : m_columnHeadings)
+        p.resultNames << h->text();
+    for (const RowWidgets& r : m_rows)
+        p.results << PrintResultRow{r.name->text(), r.unit->text(), r.value->toPlainText(), r.range->toPlainText(),
+                                    r.verdict->toPlainText()};
+    return p;
+}
+
+} // namespace series

@@ -1,0 +1,254 @@
+#pragma once
+// The one series-form engine. A member (TFrmKTN, ...) hands it a SeriesDefinition; the engine builds
+// every component with its exact name and Tag, in a fixed order, and runs the common behaviour:
+// creation, show, input handling, mounting, the calculation with its constant look-ups and the
+// library call, the judged result rows, unit cycling, explanations, help, return.
+//
+// Members override the virtual hooks below only where they really differ. The print, save, history
+// and composite-load parts are reached through SeriesFormHooks, which those parts set.
+#include "core/MomentCall.h"
+#include "core/mainwindow/SeriesForm.h"
+#include "series/engine/CalcRecord.h"
+#include "series/engine/SeriesDefinition.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TPanel;
+class TRadioButton;
+class TRichEdit;
+class TSkinButton;
+class TSpeedButtonEx;
+
+namespace series {
+
+class TSeriesFormEngine;
+
+// What the print dialog needs of a form, in the order of the print record.
+struct PrintInputRow {
+    QString name, subName, value;
+};
+struct PrintResultRow {
+    QString name, unit, value, range, verdict;
+};
+struct SeriesPrintData {
+    QString seriesTitle, pictureCaption, inputCaption, resultCaption;
+    QString pictureKey, mountingText;
+    QList<PrintInputRow> inputs;
+    QStringList resultNames;
+    QList<PrintResultRow> results;
+};
+
+// The parts other issues provide. Unset: the button does nothing (print, save, "..."), nothing is
+// restored (history), the real library is called (calculator).
+struct SeriesFormHooks {
+    using FormHook = std::function<void(TSeriesFormEngine*)>;
+    // Applies a history file that is being opened; answers whether one was applied.
+    static inline std::function<bool(TSeriesFormEngine*)> RestoreFormHistory;
+    static inline FormHook Print;
+    static inline FormHook Save;
+    static inline FormHook CompositeLoad;
+    static inline FormHook Closing;   // the form closes or returns: the composite-load dialog goes
+    // Replaces the library call (tests, before the library exists).
+    static inline std::function<MomentCallResult(const moment::TMomentBlock&, moment::TMomentBlock&)> Calculator;
+    // Where the library is loaded from; empty: AppPath + "libMoment.so".
+    static inline QString LibraryPath;
+};
+
+// One result row as shown, for tests and the print record.
+struct RowView {
+    QString unit, value, range, verdict;
+    bool outOfRange = false;
+    bool explainEnabled = false;
+};
+
+class TSeriesFormEngine : public TSeriesForm {
+    Q_OBJECT
+public:
+    // Components of one input row.
+    struct InputWidgets {
+        const InputDef* def = nullptr;
+        TLabel* label = nullptr;
+        QComboBox* combo = nullptr;
+        TRichEdit* edit = nullptr;
+        TSpeedButtonEx* unit = nullptr;
+        QWidget* control() const;
+        QString text() const;
+    };
+    struct RowWidgets {
+        const ResultRowDef* def = nullptr;
+        TLabel* name = nullptr;
+        TPanel* unitPanel = nullptr;
+        TSpeedButtonEx* unit = nullptr;
+        TSpeedButtonEx* unitMin = nullptr;
+        TSpeedButtonEx* unitMax = nullptr;
+        TRichEdit* value = nullptr;
+        TRichEdit* range = nullptr;
+        TRichEdit* hiddenMin = nullptr;
+        TRichEdit* hiddenMax = nullptr;
+        TRichEdit* verdict = nullptr;
+        TSpeedButtonEx* explain = nullptr;
+        bool bound() const { return def->commonPara != 0; }
+    };
+    struct MountingWidgets {
+        const MountingDef* def = nullptr;
+        TRadioButton* radio = nullptr;
+        TImage* picture = nullptr;
+        TImage* overlay = nullptr;
+        bool flag = false;   // toggled by the highlight, as the shared picture flags are
+    };
+
+    TSeriesFormEngine(const SeriesDefinition& definition, QWidget* parent);
+    ~TSeriesFormEngine() override;
+
+    // Builds the components and runs FormCreate. Called once, right after construction, by
+    // NewSeriesForm (virtual hooks are only reachable once the member is fully built).
+    void Initialise();
+
+    const SeriesDefinition& Definition() const { return m_def; }
+
+    // ---- the skeleton
+    void FormCreate();
+    void FormShow() override;
+    void FormClose();
+    void FormKeyPress();   // Enter anywhere on the form
+    void sbcacleClick();
+    void skbPrintClick();
+    void skbSaveClick();
+    void skbHelpClick();
+    void SkbReturnClick();
+    void SBGravityClick();
+
+    virtual void CBTypeChange();
+    void InputChange(const QString& control);
+    void InputExit(const QString& control);
+    void InputEnter(const QString& control);
+    void InputUnitClick(const QString& control);
+    void MountingClick(int index);   // RBShuipingClick, RBTianjingClick, ...
+    void PictureClick(int index);    // ImgFirstClick, ...
+    void ResultUnitClick(int row);   // SBUnit<n>Click with its Min and Max buttons
+    void ExplainClick(int row);      // SBShuoming<n>Click
+
+    // Answers false when the calculation stopped (no model, library missing, database error):
+    // the rows stay empty.
+    bool Calculate();
+    void InitCalcRecord();
+    void ClearResults();
+    void EnableResultUnits(bool enable);
+    void SetOverlaysVisible(bool visible);
+    void BindUnitButtons(bool withInputs);
+    virtual void FillComboItems();
+    void SetResultUnitValues();
+    void SetResultUnitCaptions();
+    int MountingMode() const;        // the code of the checked mounting (the last when none)
+    int MountingIndex() const;
+
+    // ---- state, for the print record, the history file and tests
+    const TCalcRecord& Record() const { return m_record; }
+    RowView Row(int number) const;
+    int RowCount() const { return int(m_rows.size()); }
+    bool ResultsValid() const { return m_resultsValid; }
+    SeriesPrintData PrintData() const;
+    // The extension of this form's history files; forms that serve two buttons save under the
+    // variant they were opened as, so the file leads back to that button.
+    virtual QString HistoryKey() const { return m_def.historyKey.isEmpty() ? VariantCode : m_def.historyKey; }
+    QString PictureKey(int mountingIndex) const;
+    QString OverlayKey(int mountingIndex, const char* suffix) const;
+
+    // ---- components
+    QComboBox* ModelCombo() const { return m_model; }
+    InputWidgets* Input(const QString& control);
+    const RowWidgets* RowWidgetsOf(int number) const;
+    const std::vector<MountingWidgets>& Mountings() const { return m_mountings; }
+    TSkinButton* CalculateButton() const { return m_calc; }
+    TSkinButton* PrintButton() const { return m_print; }
+    TSkinButton* SaveButton() const { return m_save; }
+
+protected:
+    // ---- hooks where members differ
+    // Stroke parameter variant of a model (default: the model table).
+    virtual int StrokeVariant(int modelIndex) const;
+    // Language entries of a per-model list that a model offers (default: the model table, or all).
+    virtual std::vector<int> ListEntries(const InputDef& input, int modelIndex) const;
+    // Number sent for a drop-down option (default: index + 1).
+    virtual int OptionCode(const InputDef& input, int itemIndex) const;
+    // Model text written into the record (default: the model list's text).
+    virtual QString RecordModelText() const;
+    // TMomentBlock.SeriesKey (default: by the policy's key rule).
+    virtual std::string BlockSeriesKey() const;
+    // Runs after the record came back and the after-call look-ups ran.
+    virtual void AfterLibraryCall() {}
+    // Runs after a mounting was chosen (captions or panels that follow the mounting).
+    virtual void AfterMountingChange(int /*mode*/) {}
+    // Explanation keys of a row (default: the row's keys).
+    virtual std::pair<QString, QString> ExplainKeys(const ResultRowDef& row) const;
+    // Places the built components; the default is the two-column look of the model-combo layout.
+    virtual void ArrangeComponents();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    const SeriesDefinition& m_def;
+    TCalcRecord m_record;
+    std::vector<InputWidgets> m_inputs;
+    std::vector<RowWidgets> m_rows;
+    std::vector<MountingWidgets> m_mountings;
+    QComboBox* m_model = nullptr;
+    TLabel* m_modelLabel = nullptr;
+    TLabel* m_pictureHeading = nullptr;
+    TLabel* m_inputHeading = nullptr;
+    TLabel* m_resultHeading = nullptr;
+    TLabel* m_columnHeadings[5] = {};
+    TGroupBox* m_mountingGroup = nullptr;
+    TPanel* m_inputPanel = nullptr;
+    TPanel* m_resultGrid = nullptr;
+    TSpeedButtonEx* m_gravity = nullptr;
+    TSkinButton* m_calc = nullptr;
+    TSkinButton* m_print = nullptr;
+    TSkinButton* m_save = nullptr;
+    TSkinButton* m_help = nullptr;
+    TSkinButton* m_return = nullptr;
+    std::vector<QStringList> m_listTexts;   // language texts of the language lists, by input
+
+private:
+    void CreateComponents();
+    void ConnectHandlers();
+    void InstallKeyPreview();
+    InputWidgets* inputOf(const QObject* widget);
+    void readInput(InputWidgets& in);
+    void runExit(InputWidgets& in);
+    void fillLanguageList(InputWidgets& in, const std::vector<int>& entries);
+    void loadListTexts();
+    void fillRecordInputs();
+    void runLookups(bool afterCall);
+    bool callLibrary();
+    void showRows();
+    double limitValue(const Limit& limit) const;
+    void setButtonsEnabled(bool enabled);
+    void reportFailure(const QString& what);
+
+    bool m_initialised = false;
+    bool m_resultsValid = false;
+    int m_exitRuns = 0;
+    InputWidgets* m_focusedInput = nullptr;
+    bool m_showing = false;
+};
+
+// Creates a member form and initialises it: the factory every member registers.
+template <class T>
+T* NewSeriesForm(QWidget* parent) {
+    auto* form = new T(parent);
+    form->Initialise();
+    return form;
+}
+
+} // namespace series

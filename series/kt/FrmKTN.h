@@ -1,0 +1,12 @@
+#pragma once
+// The KTN series form: six models, a work-position list that selects a constant, nine series
+// constants, ten judged rows. Everything it does is the engine's; this class only holds its tables.
+#include "series/engine/SeriesFormBase.h"
+
+class TFrmKTN : public series::TSeriesFormEngine {
+    Q_OBJECT
+public:
+    explicit TFrmKTN(QWidget* parent = nullptr);
+
+    static const series::SeriesDefinition& KTNDefinition();
+};

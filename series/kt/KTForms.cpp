@@ -1,0 +1,8 @@
+#include "series/kt/KTForms.h"
+
+#include "core/mainwindow/SeriesLaunchers.h"
+#include "series/kt/FrmKTN.h"
+
+void RegisterKTForms() {
+    RegisterSeriesForm(QStringLiteral("KTN"), [](QWidget* parent) { return series::NewSeriesForm<TFrmKTN>(parent); });
+}

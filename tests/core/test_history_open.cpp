@@ -1,0 +1,307 @@
+// The History button end to end on the main window: save a series form, free it, open the file
+// again; files that cannot be opened; the extension of every launcher; History.ini's life.
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/StartUp.h"
+#include "core/XMLLan.h"
+#include "core/history/History.h"
+#include "core/mainwindow/FrmMainShell.h"
+#include "core/mainwindow/SeriesForm.h"
+#include "core/mainwindow/SeriesLaunchers.h"
+#include "core/widgets/RichEditNew.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/SpeedButtonEx.h"
+#include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// A series form in miniature that shows itself as the engine does: lists filled, history restored,
+// mounting reset, history restored again.
+class HistoryTestForm : public TSeriesForm {
+public:
+    explicit HistoryTestForm(QWidget* parent) : TSeriesForm(QStringLiteral("FrmHist"), parent) {
+        CBType = own(new TComboBox(this), QStringLiteral("CBType"), 0);
+        CBLx = own(new TComboBox(this), QStringLiteral("CBLx"), 0);
+        SBLx = own(new TSpeedButtonEx(this), QStringLiteral("SBLx"), 0);
+        CBLoad = own(new TrichEditNew(this), QStringLiteral("CBLoad"), 0);
+        RBShuiping = own(new TRadioButton(this), QStringLiteral("RBShuiping"), 0);
+        RBTianjing = own(new TRadioButton(this), QStringLiteral("RBTianjing"), 0);
+        EdtValue0 = own(new TrichEditNew(this), QStringLiteral("EdtValue0"), 0);
+        skbSave = own(new TSkinButton(this), QStringLiteral("skbSave"), 0);
+        CBLx->setEditable(true);
+        EdtValue0->setReadOnly(true);
+        // Any input change clears the results, as in every series form.
+        connect(CBLx, &QComboBox::editTextChanged, this, [this] { ClearResults(); });
+        connect(CBLoad, &QTextEdit::textChanged, this, [this] { ClearResults(); });
+        resize(300, 200);
+    }
+    void ClearResults() {
+        EdtValue0->clear();
+        skbSave->setEnabled(false);
+    }
+    void FormShow() override {
+        CBType->clear();
+        CBType->addItems({QStringLiteral("KTN6"), QStringLiteral("KTN8"), QStringLiteral("KTN12")});
+        CBType->setCurrentIndex(0);
+        CBLx->clear();
+        CBLx->addItems({QStringLiteral("10"), QStringLiteral("20")});
+        restored += RestoreFormHistory(this);
+        RBShuiping->setChecked(true);
+        ClearResults();
+        restored += RestoreFormHistory(this);
+    }
+    TComboBox* CBType;
+    TComboBox* CBLx;
+    TSpeedButtonEx* SBLx;
+    TrichEditNew* CBLoad;
+    TRadioButton* RBShuiping;
+    TRadioButton* RBTianjing;
+    TrichEditNew* EdtValue0;
+    TSkinButton* skbSave;
+    int restored = 0;
+};
+
+class HistoryOpen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir root(dir.path());
+        root.mkpath(QStringLiteral("Language"));
+        root.mkpath(QStringLiteral("data"));
+        root.mkpath(QStringLiteral("Desktop"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml"),
+                                dir.filePath(QStringLiteral("Language/English.xml"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/data/VorskData.db"),
+                                dir.filePath(QStringLiteral("data/VorskData.db"))));
+        QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[System]\nDefaultLanguage=English\nDisplayAgree=0\nAreaProduct=0\n");
+        ini.close();
+        for (const SeriesLauncher& l : SeriesLaunchers())
+            RegisterSeriesForm(QLatin1String(l.code), [](QWidget* parent) { return new HistoryTestForm(parent); });
+
+        InitCommonUnit(dir.path());
+        window = std::make_unique<TFrmMainShell>();
+        InstallHistory();
+        window->show();
+        HistoryDir = dir.filePath(QStringLiteral("Desktop"));
+    }
+    void TearDown() override {
+        UninstallHistory();
+        window.reset();
+        DestroyCoreObjects();
+        for (const SeriesLauncher& l : SeriesLaunchers())
+            RegisterSeriesForm(QLatin1String(l.code), {});
+    }
+
+    QString desktop(const QString& name) const { return QDir(HistoryDir).filePath(name); }
+    HistoryTestForm* current() const { return dynamic_cast<HistoryTestForm*>(window->CurrentSeriesForm.data()); }
+    HistoryTestForm* launch(const char* code) {
+        window->RunSeriesButton(window->SeriesButton(QLatin1String(code)));
+        return current();
+    }
+    // Saves the current form through its Save path under the given name on the desktop.
+    QString save(const QString& key, const QString& name) {
+        boxes.answerFile(desktop(name));
+        SaveFormHistory(key, window->CurrentSeriesForm.data());
+        return desktop(name + QLatin1Char('.') + key);
+    }
+    bool open(const QString& path) {
+        boxes.clear();
+        boxes.answerFile(path);
+        window->SkbHistory->click();
+        return current() && window->nbMainShell->currentIndex() == 1 && boxes.messages().empty();
+    }
+    QString failureText(const QString& name) const {
+        const TXMLLan* lan = BaseClass->Lan;
+        return lan->GetMessageText(QStringLiteral("MSG0040")) + name + lan->GetMessageText(QStringLiteral("MSG0041"));
+    }
+    void writeFile(const QString& path, const QByteArray& data) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+    QByteArray readAll(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A scrambled file that the test form can use.
+    QByteArray validFile() {
+        QByteArray data("[History]\r\nCBType.ItemIndex=1\r\nDecimalSeparator=.\r\n");
+        ScrambleHistoryData(data);
+        return data;
+    }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService boxes;
+    std::unique_ptr<TFrmMainShell> window;
+};
+
+TEST_F(HistoryOpen, SavedFormComesBackAfterItWasFreed) {
+    ASSERT_TRUE(window->SkbHistory->isEnabled());
+    HistoryTestForm* f = launch("KTN");
+    ASSERT_NE(f, nullptr);
+    f->CBType->setCurrentIndex(2);
+    f->CBLx->setEditText(QStringLiteral("-7.5"));
+    f->SBLx->CurNum = -7.5;
+    f->SBLx->setCaption(QStringLiteral("mm"));
+    f->CBLoad->setText(QStringLiteral("4"));
+    f->RBTianjing->setChecked(true);
+    f->EdtValue0->setText(QStringLiteral("0.75"));   // a result, after the inputs
+    f->skbSave->setEnabled(true);
+    const QString file = save(QStringLiteral("KTN"), QStringLiteral("calc"));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(readAll(file).startsWith("[History]"));   // stored scrambled
+    f->SkbReturnClick();
+    window->FreeSeriesForms();
+    ASSERT_EQ(current(), nullptr);
+
+    ASSERT_TRUE(open(file));
+    HistoryTestForm* g = current();
+    EXPECT_EQ(window->CurrentSeriesForm.data(), SeriesFormGlobal(QStringLiteral("TFrmKTN")).data());
+    EXPECT_EQ(g->restored, 2);
+    EXPECT_EQ(g->CBType->currentIndex(), 2);
+    EXPECT_EQ(g->CBLx->currentText(), "-7.5");
+    EXPECT_EQ(g->SBLx->CurNum, -7.5);
+    EXPECT_EQ(g->SBLx->Caption(), "mm");
+    EXPECT_EQ(g->CBLoad->Text(), "4");
+    EXPECT_TRUE(g->RBTianjing->isChecked());
+    EXPECT_EQ(g->EdtValue0->Text(), "0.75");
+    EXPECT_TRUE(g->skbSave->isEnabled());
+    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+
+    // A form shown later, without a file being opened, restores nothing.
+    g->SkbReturnClick();
+    launch("KTN");
+    EXPECT_EQ(g->restored, 2);
+    EXPECT_EQ(g->EdtValue0->Text(), "");
+}
+
+TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
+    // A form of another series is the current one, hidden on the main page.
+    HistoryTestForm* before = launch("KTD");
+    ASSERT_NE(before, nullptr);
+    before->SkbReturnClick();
+    const QList<TSeriesForm*> liveBefore = LiveSeriesForms();
+
+    QByteArray valid("[History]\r\nCBType.ItemIndex=1\r\nCBLx.Text=12\r\nDecimalSeparator=.\r\n");
+    QByteArray truncated = valid.left(valid.size() - 12);
+    ScrambleHistoryData(truncated);
+    QByteArray foreign("[History]\r\nCBOther.ItemIndex=1\r\nEdtOther.Text=3\r\nDecimalSeparator=.\r\n");
+    ScrambleHistoryData(foreign);
+    QByteArray plainText = valid;   // never scrambled: reads as garbage
+    QByteArray scrambledValid = valid;
+    ScrambleHistoryData(scrambledValid);
+    QByteArray garbage(300, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char(i * 37 + 11);
+
+    struct Case {
+        const char* name;
+        QByteArray data;
+    };
+    const Case cases[] = {
+        {"truncated.KTN", truncated}, {"foreign.KTN", foreign}, {"plain.KTN", plainText},
+        {"garbage.KTN", garbage},     {"empty.KTN", QByteArray()}, {"calc.txt", scrambledValid},
+        {"noext", scrambledValid},
+    };
+    for (const Case& c : cases) {
+        const QString path = desktop(QLatin1String(c.name));
+        writeFile(path, c.data);
+        EXPECT_FALSE(open(path)) << c.name;
+        const std::vector<platform::MessageRequest> shown = boxes.messages();
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        const platform::MessageRequest& m = shown[0];
+        EXPECT_EQ(m.text, failureText(QLatin1String(c.name)));
+        EXPECT_EQ(m.kind, platform::MsgKind::Warning);
+        EXPECT_EQ(m.buttons, unsigned(platform::mbOK));
+        EXPECT_EQ(m.caption, BaseClass->Lan->GetMessageText(QStringLiteral("MSG001")));
+        EXPECT_EQ(window->CurrentSeriesForm.data(), before) << c.name;
+        EXPECT_EQ(LiveSeriesForms(), liveBefore) << c.name;
+        EXPECT_TRUE(before->isHidden()) << c.name;
+        EXPECT_EQ(window->nbMainShell->currentIndex(), 0) << c.name;
+        EXPECT_FALSE(QFile::exists(HistoryIniPath())) << c.name;
+        EXPECT_EQ(readAll(path), c.data) << c.name;   // the chosen file itself is never touched
+    }
+}
+
+TEST_F(HistoryOpen, ChoosingNothingBlankOrMissing) {
+    // Cancelled: no message; a History.ini that is lying about goes.
+    writeFile(HistoryIniPath(), "[History]\r\nCBType.ItemIndex=2\r\n");
+    EXPECT_FALSE(open(QString()));
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+    ASSERT_FALSE(boxes.calls().empty());
+    EXPECT_EQ(boxes.calls().front().file.directory, HistoryDir);
+
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    for (const Case& c : {Case{QStringLiteral("   "), "MSG0031"}, Case{desktop(QStringLiteral("gone.KTN")), "MSG0032"}}) {
+        EXPECT_FALSE(open(c.path));
+        ASSERT_EQ(boxes.messages().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QLatin1String(c.message)));
+        EXPECT_EQ(window->CurrentSeriesForm.data(), nullptr);
+    }
+}
+
+TEST_F(HistoryOpen, EveryExtensionOfTheLauncherTableOpensItsSeries) {
+    // The keys that differ from their button's code.
+    struct Mapped {
+        const char* key;
+        const char* code;
+    };
+    for (const Mapped& m : {Mapped{"LW4N-Z", "LW4N"}, Mapped{"KTE-Z", "KTE2"}, Mapped{"KTE-W7KV", "KTEW7KV"},
+                            Mapped{"NQA-Z", "NQA"}, Mapped{"NQAH-Z", "NQAH"}, Mapped{"NQAK-Z", "NQAK"},
+                            Mapped{"KTB-Z", "KTB"}, Mapped{"LW6E-Z", "LW6EZ"}, Mapped{"RV4E-Z1", "RV4EZ1"}}) {
+        const SeriesLauncher* l = LauncherForHistoryKey(QLatin1String(m.key));
+        ASSERT_NE(l, nullptr) << m.key;
+        EXPECT_STREQ(l->code, m.code);
+    }
+
+    writeFile(desktop(QStringLiteral("probe")), validFile());
+    for (const SeriesLauncher& l : SeriesLaunchers()) {
+        for (const QString& ext : QString::fromLatin1(l.historyExtensions).split(QLatin1Char(','))) {
+            // Folders with dots do not count; letter case of the extension does not matter.
+            const QString path = desktop(QStringLiteral("a.b/calc.") + ext.toLower());
+            QDir().mkpath(QFileInfo(path).path());
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(desktop(QStringLiteral("probe")), path));
+            ASSERT_TRUE(open(path)) << ext.toStdString();
+            EXPECT_EQ(window->CurrentSeriesForm.data(), SeriesFormGlobal(QLatin1String(l.formClass)).data())
+                << ext.toStdString();
+            EXPECT_EQ(current()->CBType->currentIndex(), 1) << ext.toStdString();
+            if (l.variant) {
+                EXPECT_EQ(current()->VariantCode, QLatin1String(l.variant)) << ext.toStdString();
+            }
+            current()->SkbReturnClick();
+        }
+    }
+}
+
+TEST_F(HistoryOpen, StaleHistoryIniIsRemovedAtStart) {
+    UninstallHistory();
+    writeFile(HistoryIniPath(), "[History]\r\nCBType.ItemIndex=2\r\nDecimalSeparator=.\r\n");
+    InstallHistory();
+    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+    ASSERT_NE(DispHistoryForm, nullptr);
+    EXPECT_TRUE(DispHistoryForm->isHidden());
+    HistoryTestForm* f = launch("KTN");
+    EXPECT_EQ(f->restored, 0);
+    EXPECT_EQ(f->CBType->currentIndex(), 0);
+}
+
+} // namespace

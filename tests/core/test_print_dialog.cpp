@@ -1,0 +1,398 @@
+// The print dialog and the export-folder dialog: the header the dialog adds, the lifecycle of a
+// showing, preview, printer set-up and print through the dialog service, the missing picture, a
+// series with a report of its own, and the HTML export with its checks.
+#include "core/print/FrmPrint.h"
+#include "core/print/FrmSetSavePath.h"
+#include "core/print/HtmlExport.h"
+#include "core/print/ReportForms.h"
+#include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
+
+#include "fixtures/print/KtnPrintPara.h"
+#include "fixtures/print/PrintTestSupport.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// The series part of the KTN record, as the form writes it before showing the dialog.
+void fillSeriesPart(TPrintPara& p) {
+    const TPrintPara k = KtnPrintPara();
+    p.PictureCaption = k.PictureCaption;
+    p.InputCaption = k.InputCaption;
+    p.ResultCaption = k.ResultCaption;
+    p.SeriesTitle = k.SeriesTitle;
+    p.PictureKey = k.PictureKey;
+    p.MountingText = k.MountingText;
+    p.Inputs = k.Inputs;
+    p.ResultNames = k.ResultNames;
+    p.Results = k.Results;
+}
+
+int countMessages(const ScriptedDialogService& script, const QString& prefix) {
+    int n = 0;
+    for (const MessageRequest& m : script.messages())
+        n += m.text.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+int countExecs(const ScriptedDialogService& script, const QString& name) {
+    int n = 0;
+    for (const auto& call : script.calls())
+        n += call.kind == ScriptedDialogService::Call::Exec && call.dialogName == name ? 1 : 0;
+    return n;
+}
+
+class PrintDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.isValid() && target.isValid());
+        ASSERT_TRUE(printtest::PrepareProgramFolder(program.path()));
+        dialog = &PrintDialog();
+        fillSeriesPart(dialog->PrintPara);
+        dialog->FormShow();
+    }
+    void TearDown() override {
+        delete FrmPrint;
+        delete frmSetSavePath;
+        TFrmPrint::SessionPrinter().setOutputFileName(QString());
+        FreeReportForms();
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir target;
+    ScriptedDialogService script;
+    TFrmPrint* dialog = nullptr;
+};
+
+} // namespace
+
+TEST_F(PrintDialogTest, HeaderComesFromTheControlsTrimmedAndWrapped) {
+    dialog->EdtCaption->setText(QStringLiteral("  Line 3  "));
+    dialog->EdtUser->setText(QStringLiteral(" J. Smith "));
+    dialog->DTDate->setDate(QDate(2026, 5, 4));
+    dialog->MemBeizhu->setPlainText(QStringLiteral("  ab\n") + QString(60, QLatin1Char('c')) + QStringLiteral("  "));
+    dialog->CollectPrintHeader();
+    const TPrintPara& p = dialog->PrintPara;
+    EXPECT_EQ(p.Title, QStringLiteral("Line 3"));
+    EXPECT_EQ(p.User, QStringLiteral("J. Smith"));
+    EXPECT_EQ(p.PrintDate, QStringLiteral("2026-05-04"));
+    EXPECT_EQ(p.Remarks, QStringLiteral("ab\r\n") + QString(50, QLatin1Char('c')) + QStringLiteral("\r\n") +
+                             QString(10, QLatin1Char('c')));
+    EXPECT_EQ(p.TitleCaption, dialog->lblCaption->text());
+    EXPECT_EQ(p.DateCaption, dialog->lbldate->text());
+    EXPECT_EQ(p.RemarksCaption, dialog->lblbeizhu->text() + QLatin1Char(':'));
+    EXPECT_EQ(p.SeriesTitle, QStringLiteral("KTN Series"));   // the series part stays
+
+    dialog->MemBeizhu->setPlainText(QStringLiteral("   \n  "));
+    dialog->CollectPrintHeader();
+    EXPECT_TRUE(dialog->PrintPara.Remarks.isEmpty());
+
+    dialog->MemBeizhu->setPlainText(QString(TFrmPrint::MaxRemarks + 40, QLatin1Char('r')));
+    EXPECT_EQ(dialog->MemBeizhu->toPlainText().size(), TFrmPrint::MaxRemarks);
+}
+
+TEST_F(PrintDialogTest, EachShowingStartsEmptyAndClosingEmptiesTheRecord) {
+    int showings = 0;
+    const auto typeAndClose = [&](QDialog*) {
+        ++showings;
+        EXPECT_TRUE(dialog->EdtCaption->text().isEmpty());
+        EXPECT_TRUE(dialog->EdtUser->text().isEmpty());
+        EXPECT_TRUE(dialog->MemBeizhu->toPlainText().isEmpty());
+        EXPECT_EQ(dialog->DTDate->date(), QDate::currentDate());
+        EXPECT_EQ(dialog->PrintPara.SeriesTitle, QStringLiteral("KTN Series"));
+        dialog->EdtCaption->setText(QStringLiteral("typed"));
+        dialog->EdtUser->setText(QStringLiteral("someone"));
+        dialog->MemBeizhu->setPlainText(QStringLiteral("remark"));
+        dialog->DTDate->setDate(QDate(2001, 1, 1));
+        dialog->btnclose->click();
+        return int(mrCancel);
+    };
+    script.answerExec(typeAndClose);
+    script.answerExec(typeAndClose);
+
+    dialog->ShowPrintDialog();
+    EXPECT_TRUE(dialog->PrintPara.SeriesTitle.isEmpty());
+    EXPECT_TRUE(dialog->PrintPara.Inputs.isEmpty());
+    EXPECT_TRUE(dialog->PrintPara.Results.isEmpty());
+    EXPECT_TRUE(dialog->PrintPara.ResultNames.Name.isEmpty());
+
+    fillSeriesPart(dialog->PrintPara);
+    dialog->ShowPrintDialog();
+    EXPECT_EQ(showings, 2);
+    EXPECT_EQ(countExecs(script, QStringLiteral("FrmPrint")), 2);
+}
+
+TEST_F(PrintDialogTest, PreviewPaintsTheLayoutTheSeriesTitleChooses) {
+    struct Case {
+        const char* title;
+        TReportDetail* (*global)();
+    };
+    const Case cases[] = {
+        {"KTN Series", [] { return static_cast<TReportDetail*>(Frmpringdetael); }},
+        {"KTE-Z Series", [] { return static_cast<TReportDetail*>(Frmpringdetael2); }},
+        {"RV4E/RV4E-Z Series", [] { return static_cast<TReportDetail*>(Frmpringdetael); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        dialog->PrintPara.SeriesTitle = QLatin1String(c.title);
+        dialog->EdtCaption->setText(QStringLiteral("Preview title"));
+        int pages = -1;
+        script.answerExec([&](QDialog* d) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(d);
+            EXPECT_NE(preview, nullptr);
+            if (auto* widget = d->findChild<QPrintPreviewWidget*>()) {
+                widget->updatePreview();
+                pages = widget->pageCount();
+            }
+            return 0;
+        });
+        dialog->tbnSave->click();
+        EXPECT_EQ(pages, 1);
+        TReportDetail* report = c.global();
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->QuickRMain.item(QStringLiteral("QRLabel2"))->text, QStringLiteral("Preview title"));
+        EXPECT_EQ(report->QuickRMain.item(QStringLiteral("QRLabSeriesName"))->text, QLatin1String(c.title));
+    }
+    EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 3);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(PrintDialogTest, PrinterSetUpHoldsForTheRestOfTheSession) {
+    if (printtest::PdfToText().isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = target.filePath(QStringLiteral("report.pdf"));
+    script.answerExec([&](QDialog* d) {
+        auto* setup = qobject_cast<QPrintDialog*>(d);
+        EXPECT_NE(setup, nullptr);
+        if (setup) {
+            setup->printer()->setOutputFormat(QPrinter::PdfFormat);
+            setup->printer()->setOutputFileName(pdf);
+        }
+        return int(QDialog::Accepted);
+    });
+    dialog->btnprintSet->click();
+    EXPECT_EQ(countExecs(script, QStringLiteral("PrinterSetup")), 1);
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "set-up prints nothing";
+
+    // A dialog built anew (as after the settings dialog) prints where the set-up said.
+    delete FrmPrint;
+    dialog = &PrintDialog();
+    fillSeriesPart(dialog->PrintPara);
+    dialog->FormShow();
+    dialog->EdtCaption->setText(QStringLiteral("Printed title"));
+    dialog->btnprint->click();
+    EXPECT_TRUE(script.messages().empty());
+    const QString text = printtest::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QLatin1String("Printed title")));
+    EXPECT_TRUE(text.contains(QLatin1String("KTN Series")));
+}
+
+TEST_F(PrintDialogTest, PrintWithoutAPrinterSaysSo) {
+    QPrinter& printer = TFrmPrint::SessionPrinter();
+    printer.setOutputFileName(QString());
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.isValid())
+        GTEST_SKIP() << "this machine has a printer";
+    dialog->btnprint->click();
+    EXPECT_EQ(countMessages(script, QStringLiteral("MSGNoPrinter")), 1);
+}
+
+TEST_F(PrintDialogTest, MissingPictureIsReportedOncePerShowingAndDoesNotStopTheReport) {
+    dialog->PrintPara.PictureKey = QStringLiteral("KTN/KTN_9");
+    script.answerExec([](QDialog*) { return 0; });
+    script.answerExec([](QDialog*) { return int(QDialog::Rejected); });
+    dialog->tbnSave->click();
+    dialog->btnprintSet->click();
+    EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 1);
+    EXPECT_EQ(countMessages(script, QStringLiteral("MSGPictureMissing")), 1);
+    ASSERT_NE(Frmpringdetael, nullptr);
+    EXPECT_TRUE(Frmpringdetael->PictureMissing);
+
+    dialog->FormShow();   // the next showing
+    script.answerExec([](QDialog*) { return 0; });
+    dialog->tbnSave->click();
+    EXPECT_EQ(countMessages(script, QStringLiteral("MSGPictureMissing")), 2);
+}
+
+namespace {
+class OwnReport : public TReportForm {
+public:
+    void FillReport(const TPrintPara& para) override {
+        ++fills;
+        QuickRMain.clear();
+        QuickRMain.add(TReportItemKind::Label, QStringLiteral("Title"), QRectF(40, 40, 300, 20)).text = para.Title;
+    }
+    int fills = 0;
+};
+} // namespace
+
+TEST_F(PrintDialogTest, ASeriesWithItsOwnReportIsPreviewedOnPrintAndExportsItsOwnPage) {
+    OwnReport own;
+    TFrmPrint::RegisterSeriesReport(QStringLiteral("OWN Series"),
+                                    {[&own] { return &own; },
+                                     [](const TPrintPara& p, const QString& name) {
+                                         return QStringList{QStringLiteral("own page ") + p.Title + QLatin1Char(' ') + name};
+                                     }});
+    dialog->PrintPara.SeriesTitle = QStringLiteral("OWN Series");
+    dialog->EdtCaption->setText(QStringLiteral("T"));
+
+    script.answerExec([](QDialog*) { return 0; });
+    dialog->btnprint->click();
+    EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 1);
+    EXPECT_EQ(own.fills, 1);
+
+    // The printer set-up is opened for a layout-1 report of the record.
+    script.answerExec([](QDialog*) { return int(QDialog::Rejected); });
+    dialog->btnprintSet->click();
+    ASSERT_NE(Frmpringdetael, nullptr);
+    EXPECT_EQ(Frmpringdetael->QuickRMain.item(QStringLiteral("QRLabSeriesName"))->text, QStringLiteral("OWN Series"));
+    EXPECT_EQ(own.fills, 1);
+
+    script.answerExec([&](QDialog*) {
+        frmSetSavePath->SelectFolder(target.path());
+        frmSetSavePath->ediDir->setText(QStringLiteral("Own"));
+        frmSetSavePath->ediFileName->setText(QStringLiteral("page"));
+        frmSetSavePath->btnOk->click();
+        return int(mrOk);
+    });
+    dialog->btnexprot->click();
+    QFile page(target.filePath(QStringLiteral("Own/page.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll(), QByteArray("own page T page\r\n"));
+
+    TFrmPrint::RegisterSeriesReport(QStringLiteral("OWN Series"), {});
+}
+
+TEST_F(PrintDialogTest, ExportWritesThePageAndPictureIntoTheChosenSubFolder) {
+    dialog->EdtCaption->setText(QStringLiteral("A <b> & c"));
+    script.answerExec([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("frmSetSavePath"));
+        frmSetSavePath->SelectFolder(target.path());
+        EXPECT_EQ(QDir(frmSetSavePath->ediPath->text()), QDir(target.path()));
+        frmSetSavePath->ediDir->setText(QStringLiteral("Export"));
+        frmSetSavePath->ediFileName->setText(QStringLiteral("  ktn page  "));
+        frmSetSavePath->btnOk->click();
+        return int(mrOk);
+    });
+    dialog->btnexprot->click();
+    ASSERT_NE(frmSetSavePath, nullptr);
+    const QString folder = target.filePath(QStringLiteral("Export"));
+    QFile page(folder + QStringLiteral("/ktn page.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QLatin1String("A &lt;b&gt; &amp; c")));
+    EXPECT_TRUE(text.contains(QLatin1String("src=\"ktn%20page.bmp\"")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/ktn page.bmp")));
+    EXPECT_TRUE(script.messages().empty());
+
+    // Cancelling the next export writes nothing, and the fields are kept.
+    QFile::remove(folder + QStringLiteral("/ktn page.html"));
+    script.answerExec([&](QDialog*) {
+        EXPECT_EQ(frmSetSavePath->ediDir->text(), QStringLiteral("Export"));
+        frmSetSavePath->btnCancel->click();
+        return int(mrCancel);
+    });
+    dialog->btnexprot->click();
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/ktn page.html")));
+}
+
+class SavePathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(target.isValid());
+        QDir(target.path()).mkdir(QStringLiteral("Existing"));
+        QFile page(target.filePath(QStringLiteral("Existing/old.html")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        form.SelectFolder(target.path());
+    }
+    QTemporaryDir target;
+    ScriptedDialogService script;
+    TfrmSetSavePath form;
+};
+
+TEST_F(SavePathTest, OkChecksTheNamesInOrder) {
+    struct Case {
+        const char* name;
+        QString dir, file;
+        std::vector<int> answers;
+        QStringList asked;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"blank folder name", QStringLiteral("   "), QStringLiteral("p"), {}, {QStringLiteral("MSG9001")}, false},
+        {"folder name with ..", QStringLiteral("a..b"), QStringLiteral("p"), {}, {QStringLiteral("MSGBADNAME")}, false},
+        {"folder name with a separator", QStringLiteral("a/b"), QStringLiteral("p"), {}, {QStringLiteral("MSGBADNAME")}, false},
+        {"existing folder, No", QStringLiteral("Existing"), QStringLiteral("p"), {mrNo}, {QStringLiteral("MSG9002")}, false},
+        {"existing folder, Yes", QStringLiteral("Existing"), QStringLiteral("p"), {mrYes}, {QStringLiteral("MSG9002")}, true},
+        {"blank file name", QStringLiteral("New"), QStringLiteral("  "), {}, {QStringLiteral("INFILENAME")}, false},
+        {"file name with a control character", QStringLiteral("New"), QStringLiteral("a\tb"), {},
+         {QStringLiteral("MSGBADNAME")}, false},
+        {"existing page, No", QStringLiteral("Existing"), QStringLiteral(" old "), {mrYes, mrNo},
+         {QStringLiteral("MSG9002"), QStringLiteral("FILEOVER")}, false},
+        {"existing page, Yes", QStringLiteral("Existing"), QStringLiteral("old"), {mrYes, mrYes},
+         {QStringLiteral("MSG9002"), QStringLiteral("FILEOVER")}, true},
+        {"new folder", QStringLiteral("New"), QStringLiteral("page"), {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        for (int a : c.answers)
+            script.answerMessage(a);
+        form.Confirmed = false;
+        form.ediDir->setText(c.dir);
+        form.ediFileName->setText(c.file);
+        form.btnOkClick();
+        QStringList asked;
+        for (const MessageRequest& m : script.messages()) {
+            asked << m.text;
+            EXPECT_EQ(m.caption, QStringLiteral("INFORMATION"));
+        }
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(form.Confirmed, c.confirmed);
+    }
+}
+
+TEST_F(SavePathTest, NothingHappensUntilAFolderIsChosen) {
+    form.ediPath->setText(QString());
+    form.ediDir->setText(QStringLiteral("New"));
+    form.ediFileName->setText(QStringLiteral("page"));
+    form.btnOkClick();
+    EXPECT_FALSE(form.Confirmed);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(SavePathTest, TargetIsOneSubFolderAlsoInTheRoot) {
+    form.ediDir->setText(QStringLiteral(" Export "));
+    form.ediFileName->setText(QStringLiteral(" page "));
+    EXPECT_EQ(form.TargetFolder(), QDir(target.path()).filePath(QStringLiteral("Export")));
+    EXPECT_EQ(form.PageName(), QStringLiteral("page"));
+    form.SelectFolder(QStringLiteral("/"));
+    EXPECT_EQ(form.TargetFolder(), QStringLiteral("/Export"));
+}
+
+TEST_F(SavePathTest, SeparatorsCannotBeTyped) {
+    for (TEdit* edit : {form.ediDir, form.ediFileName}) {
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("a\\b/c.d"));
+        EXPECT_EQ(edit->text(), QStringLiteral("abc.d"));
+    }
+}
+
+TEST(SavePathNames, OneNameInsideTheFolder) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Export", true},  {"ktn page", true}, {"v1.2", true},   {"..", false},      {"a..b", false},
+        {"a/b", false},    {"a\\b", false},    {"a\x01", false}, {"tab\there", false}, {"Überprüfung", true},
+    };
+    for (const auto& [name, valid] : cases)
+        EXPECT_EQ(TfrmSetSavePath::IsValidName(QString::fromUtf8(name)), valid) << name;
+}

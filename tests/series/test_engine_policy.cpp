@@ -1,0 +1,149 @@
+// The switches and hooks the other layout families stand on, tried on a form built from the KTN
+// tables with one switch changed, and the hooks the print, save and history parts set.
+#include "series/KtnFixture.h"
+
+#include "core/FormServices.h"
+#include "core/widgets/StdControls.h"
+
+#include <QApplication>
+
+using namespace ktntest;
+
+namespace {
+
+class PolicyForm : public series::TSeriesFormEngine {
+public:
+    PolicyForm(const series::SeriesDefinition& d, QWidget* parent) : TSeriesFormEngine(d, parent) {}
+};
+
+class EnginePolicy : public KtnForm {
+protected:
+    void SetUp() override {
+        makeProgram();
+        def = TFrmKTN::KTNDefinition();
+        series::SeriesFormHooks::Calculator = [this](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
+            ++calls;
+            lastKey = moment::SeriesKeyOf(in);
+            out = in;
+            return MomentCallResult::Ok;
+        };
+    }
+    void TearDown() override {
+        policyForm.reset();
+        series::SeriesFormHooks::RestoreFormHistory = nullptr;
+        series::SeriesFormHooks::Print = nullptr;
+        series::SeriesFormHooks::Save = nullptr;
+        KtnForm::TearDown();
+    }
+    PolicyForm* build() {
+        policyForm = std::make_unique<PolicyForm>(def, nullptr);
+        policyForm->Initialise();
+        policyForm->FormShow();
+        boxes.clear();
+        return policyForm.get();
+    }
+    series::SeriesDefinition def;
+    std::unique_ptr<PolicyForm> policyForm;
+    int calls = 0;
+    std::string lastKey;
+};
+
+TEST_F(EnginePolicy, ReadinessGuardWaitsForAFinishedShow) {
+    def.policy.readinessGuard = true;
+    PolicyForm* f = build();
+    BaseClass->FormReady = false;
+    f->CalculateButton()->click();
+    EXPECT_EQ(calls, 0);
+    BaseClass->FormReady = true;
+    f->CalculateButton()->click();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EnginePolicy, SeriesKeyFromTheModelText) {
+    def.policy.keyRule = series::SeriesKeyRule::FirstModelChars;
+    def.policy.keyChars = 4;
+    PolicyForm* f = build();
+    f->ModelCombo()->setCurrentIndex(2);
+    f->CalculateButton()->click();
+    EXPECT_EQ(lastKey, "KTN1");
+}
+
+TEST_F(EnginePolicy, SilentFailuresShowNoBox) {
+    def.policy.silentFailures = true;
+    PolicyForm* f = build();
+    DM->Disconnect();
+    f->CalculateButton()->click();
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_FALSE(f->ResultsValid());
+    EXPECT_TRUE(f->Row(0).value.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(EnginePolicy, StaleResultsGoThroughTheSharedFlag) {
+    def.policy.staleResults = true;
+    PolicyForm* f = build();
+    f->CalculateButton()->click();
+    ASSERT_FALSE(f->Row(2).value.isEmpty());
+    EXPECT_TRUE(ResultsShown);
+    f->InputChange(QStringLiteral("CBPress"));
+    EXPECT_FALSE(ResultsShown);
+    EXPECT_TRUE(f->Row(2).value.isEmpty());
+    EXPECT_FALSE(f->Row(2).explainEnabled);
+}
+
+TEST_F(EnginePolicy, WithoutModelCheckAnEmptyModelIsSent) {
+    def.policy.requireModel = false;
+    PolicyForm* f = build();
+    f->ModelCombo()->setCurrentIndex(-1);
+    f->CalculateButton()->click();
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(f->Record().ModelText().isEmpty());
+}
+
+TEST_F(EnginePolicy, HistoryHookRunsTwiceDuringShowWithHandlersQuiet) {
+    std::vector<bool> quiet;
+    series::SeriesFormHooks::RestoreFormHistory = [&quiet](series::TSeriesFormEngine* f) {
+        quiet.push_back(f->loading());
+        return false;
+    };
+    openForm();
+    EXPECT_EQ(quiet, (std::vector<bool>{true, true}));
+}
+
+TEST_F(EnginePolicy, PrintAndSaveReachTheirHooksOnlyAfterACalculation) {
+    PolicyForm* f = build();
+    std::vector<std::string> reached;
+    series::SeriesFormHooks::Print = [&](series::TSeriesFormEngine* who) {
+        EXPECT_EQ(who, f);
+        reached.push_back("print");
+    };
+    series::SeriesFormHooks::Save = [&](series::TSeriesFormEngine*) { reached.push_back("save"); };
+    EXPECT_FALSE(f->PrintButton()->isEnabled());
+    EXPECT_FALSE(f->SaveButton()->isEnabled());
+    f->CalculateButton()->click();
+    f->PrintButton()->click();
+    f->SaveButton()->click();
+    EXPECT_EQ(reached, (std::vector<std::string>{"print", "save"}));
+}
+
+// The overlay of the focused overhang input shows over the checked mounting's picture and goes when
+// the field is left.
+TEST_F(EnginePolicy, OverlayFollowsTheFocusedOverhang) {
+    openForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    click("RBBi");
+    auto* overlay = form->find<TImage>(QStringLiteral("ImgThird_1"));
+    ASSERT_TRUE(overlay);
+    combo("CBLy")->setFocus();
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_FALSE(overlay->Picture().isNull());
+    EXPECT_FALSE(form->find<TImage>(QStringLiteral("ImgFirst_1"))->isVisible());
+    combo("CBPress")->setFocus();
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
