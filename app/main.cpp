@@ -7,6 +7,8 @@
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "series/engine/SeriesServices.h"
 #include "series/kt/KTForms.h"
+#include "series/nq/NQForms.h"
+#include "series/rv/RVForms.h"
 
 #include <QApplication>
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     RegisterKTForms();
+    RegisterRVForms();
+    RegisterNQForms();
     FrmMainShell = new TFrmMainShell();
     FrmShell = new TFrmShell();
     InstallHistory();

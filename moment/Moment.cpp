@@ -15,6 +15,10 @@ struct KeyEntry {
 
 constexpr KeyEntry kKeys[] = {
     {"KTN", moment::CalculateKTN},
+    {"RV4K", moment::CalculateRV4K},
+    {"NQE", moment::CalculateNQE},
+    {"KTB", moment::CalculateKTB},
+    {"NUR", moment::CalculateNUR},
 };
 
 } // namespace

@@ -146,6 +146,8 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
         for (const Limit* lim : {&row.min, &row.max})
             if (lim->kind == LimitKind::Record)
                 needDouble(lim->offset, what + " limit");
+        if (row.shownUnlessOffset != NoOffset)
+            needDouble(row.shownUnlessOffset, what + " condition");
         if (!row.fixedUnit && row.commonPara == 0)
             fault(what + " has no unit");
         if (!row.explainTitle || !row.explainText)

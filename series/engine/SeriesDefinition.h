@@ -59,7 +59,8 @@ enum class InputKind { EditableCombo, DropDownList, RichEdit, Heading };
 enum class KeyFilter { None, Combo, ComboMinus, Edit, EditMinus, Separator };
 enum class ExitCheck { None, ComboRange, EditRange };
 // What Calculate writes into the record for an input.
-enum class RecordValue { None, UnitValue, ItemIndexPlusOne };
+// EntryIndexPlusOne: the number of the language entry chosen + 1, whichever entries the list offers.
+enum class RecordValue { None, UnitValue, ItemIndexPlusOne, EntryIndexPlusOne };
 
 // One input row of the input panel, in creation order.
 struct InputDef {
@@ -80,6 +81,11 @@ struct InputDef {
     std::size_t offset = NoOffset;
     bool gravityButton = false;         // the composite-load button "..." stands beside it
     bool selectAfterUnitCycle = false;  // the unit button also selects the entry equal to the text
+    const char* languageList = nullptr; // stem of the list texts when not the control's name ("cbst12")
+    bool keepChoice = false;            // a model change keeps the chosen text when the new list has it above entry 0
+    std::vector<int> modes{};           // mounting codes whose layout shows the row; empty: every mounting
+    std::vector<const char*> overlayPerMounting{};   // suffix by mounting index where it differs; null: none
+    int gravityAxis = 0;                // 1, 2, 3: fills the composite-load dialog's Lx, Ly, Lz while shown
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -88,6 +94,7 @@ struct MountingDef {
     const char* picture;
     const char* overlay;
     int code;
+    bool languagePicture = false;   // the picture (not its overlays) is drawn per language: key + language name
 };
 
 // One series constant read before (or after) the library call: "select <column> from <table>
@@ -133,6 +140,30 @@ struct ResultRowDef {
     const char* explainText = nullptr;
     const char* hiddenMinName = nullptr;  // odd spellings of the layout; null: the pattern
     const char* hiddenMaxName = nullptr;
+    // A row that exists only for some choices: while the record double at shownUnlessOffset holds
+    // hideCode (or is no number) the row is disabled, left empty and not judged.
+    std::size_t shownUnlessOffset = NoOffset;
+    double hideCode = 0;
+    // Further odd spellings of the layout (caption label, range field, min and max unit buttons).
+    const char* nameLabelName = nullptr;
+    const char* rangeName = nullptr;
+    const char* unitMinName = nullptr;
+    const char* unitMaxName = nullptr;
+    std::vector<int> modes{};       // mounting codes whose layout shows the row; empty: every mounting
+};
+
+// An unjudged result line below the rows (the deflection of the compact forms): a label, a value
+// field and its unit button on a panel of their own; no range, no verdict, printed with both empty.
+struct ValueLineDef {
+    const char* panel;
+    const char* label;
+    const char* value;
+    const char* unitButton;
+    std::size_t valueOffset;        // in its default unit, in the record as returned
+    int decimals = 2;
+    int commonPara = 0;             // unit binding (common parameter) and scheme item
+    int schemeItem = 0;
+    std::vector<int> modes{};       // mounting codes whose layout shows the line; empty: every mounting
 };
 
 // One input row of the print record.
@@ -142,6 +173,7 @@ struct PrintInputDef {
     PrintKind kind;
     const char* control = nullptr;
     const char* unitButton = nullptr;
+    std::vector<int> modes{};       // mounting codes that print the row; empty: every mounting
 };
 
 // Behaviour switches in which the layout families differ.
@@ -155,6 +187,16 @@ struct FormPolicy {
     int hiddenDecimals = 3;         // decimals of the hidden minimum and maximum fields
     bool silentFailures = false;    // a failing calculation ends without a box (the compact forms)
     bool staleResults = false;      // results cleared through ClearStaleResults and ResultsShown (model-list forms)
+    int rangeDecimals = -1;         // >= 0: the limits of the range text fixed-point with that many decimals
+    bool variantNames = false;      // the variant code replaces the series code in the title and model names shown
+    int resultDec = -1;             // >= 0: value, range and hidden fields are TrichEditNew with this Dec
+};
+
+// A caption (and hint) that follows the mounting: "<component>_1" for every mounting but the last,
+// "<component>_2" for the last (vertical), read from the form's language element.
+struct MountingText {
+    const char* component;
+    bool withHint = false;
 };
 
 struct SeriesDefinition {
@@ -164,11 +206,13 @@ struct SeriesDefinition {
     std::vector<ModelDef> models;
     std::vector<InputDef> inputs;
     std::vector<MountingDef> mountings;
+    std::vector<MountingText> mountingTexts;
     RecordLayout record;
     RecordInit init;
     QString table;                  // the series table of the constants
     std::vector<ConstantLookup> lookups;
     std::vector<ResultRowDef> rows;
+    std::vector<ValueLineDef> valueLines;
     std::vector<PrintInputDef> printInputs;
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
     QString historyKey;

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace series {
 
@@ -111,6 +112,10 @@ void TSeriesFormEngine::CreateComponents() {
 
     // Pictures and mounting first, then the inputs, the result grid and the command buttons: the
     // order is the component list the history files and the unit buttons' Tags refer to.
+    if (m_def.layout == LayoutKind::RVSkeleton) {
+        m_title = own(new TPanel(this), QStringLiteral("PnlTitle"), vkNone);
+        m_title->setCaption(m_def.code);
+    }
     m_pictureHeading = own(new TLabel(this), L(n.pictureHeading), vkNone);
     m_mountings.resize(m_def.mountings.size());
     for (std::size_t i = 0; i < m_mountings.size(); ++i) {
@@ -183,15 +188,27 @@ void TSeriesFormEngine::CreateComponents() {
         RowWidgets& r = m_rows[i];
         const int k = d.number;
         r.def = &d;
-        r.name = own(new TLabel(m_resultGrid), m_def.rowName(n.rowName, k), vkNone);
+        const auto rowPart = [&](const char* odd, const char* pattern) {
+            return odd ? L(odd) : m_def.rowName(pattern, k);
+        };
+        // Forms whose results carry their decimals (saved in history files) use the decimal field.
+        const int dec = m_def.policy.resultDec;
+        const auto resultField = [this, dec]() -> TRichEdit* {
+            if (dec < 0)
+                return new TRichEdit(m_resultGrid);
+            auto* e = new TrichEditNew(m_resultGrid);
+            e->setDec(dec);
+            return e;
+        };
+        r.name = own(new TLabel(m_resultGrid), rowPart(d.nameLabelName, n.rowName), vkNone);
         r.unitPanel = own(new TPanel(m_resultGrid), m_def.rowName(n.unitPanel, k), vkNone);
         r.unit = own(new TSpeedButtonEx(r.unitPanel), m_def.rowName(n.unitButton, k), vkNone, d.schemeItem);
-        r.unitMin = own(new TSpeedButtonEx(r.unitPanel), m_def.rowName(n.unitMinButton, k), vkNone, d.schemeItem);
-        r.unitMax = own(new TSpeedButtonEx(r.unitPanel), m_def.rowName(n.unitMaxButton, k), vkNone, d.schemeItem);
-        r.value = own(new TRichEdit(m_resultGrid), m_def.rowName(n.value, k), vkNone);
-        r.range = own(new TRichEdit(m_resultGrid), m_def.rowName(n.range, k), vkNone);
-        r.hiddenMin = own(new TRichEdit(m_resultGrid), m_def.hiddenMinName(d), vkNone);
-        r.hiddenMax = own(new TRichEdit(m_resultGrid), m_def.hiddenMaxName(d), vkNone);
+        r.unitMin = own(new TSpeedButtonEx(r.unitPanel), rowPart(d.unitMinName, n.unitMinButton), vkNone, d.schemeItem);
+        r.unitMax = own(new TSpeedButtonEx(r.unitPanel), rowPart(d.unitMaxName, n.unitMaxButton), vkNone, d.schemeItem);
+        r.value = own(resultField(), m_def.rowName(n.value, k), vkNone);
+        r.range = own(resultField(), rowPart(d.rangeName, n.range), vkNone);
+        r.hiddenMin = own(resultField(), m_def.hiddenMinName(d), vkNone);
+        r.hiddenMax = own(resultField(), m_def.hiddenMaxName(d), vkNone);
         r.verdict = own(new TRichEdit(m_resultGrid), m_def.rowName(n.verdict, k), vkNone);
         r.explain = own(new TSpeedButtonEx(m_resultGrid), m_def.rowName(n.explain, k), vkNone);
         r.explain->setText(QStringLiteral("?"));
@@ -207,6 +224,22 @@ void TSeriesFormEngine::CreateComponents() {
         for (QWidget* w : {static_cast<QWidget*>(r.unitMin), static_cast<QWidget*>(r.unitMax),
                            static_cast<QWidget*>(r.hiddenMin), static_cast<QWidget*>(r.hiddenMax)})
             w->setVisible(false);
+    }
+    m_valueLines.resize(m_def.valueLines.size());
+    for (std::size_t i = 0; i < m_valueLines.size(); ++i) {
+        const ValueLineDef& d = m_def.valueLines[i];
+        ValueLineWidgets& v = m_valueLines[i];
+        v.def = &d;
+        v.panel = own(new TPanel(m_resultGrid), L(d.panel), vkNone);
+        v.label = own(new TLabel(v.panel), L(d.label), vkNone);
+        v.value = own(m_def.policy.resultDec >= 0 ? new TrichEditNew(v.panel) : new TRichEdit(v.panel), L(d.value),
+                      vkNone);
+        if (auto* e = qobject_cast<TrichEditNew*>(v.value))
+            e->setDec(d.decimals);
+        v.unit = own(new TSpeedButtonEx(v.panel), L(d.unitButton), vkNone, d.schemeItem);
+        v.value->setReadOnly(true);
+        v.value->setFocusPolicy(Qt::NoFocus);
+        v.value->setAlignment(Qt::AlignRight);
     }
 
     auto commandButton = [this](const char* name, const char* caption) {
@@ -225,8 +258,24 @@ void TSeriesFormEngine::CreateComponents() {
 }
 
 void TSeriesFormEngine::ArrangeComponents() {
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(10, 10, 10, 10);
+    QHBoxLayout* root = nullptr;
+    if (m_title) {
+        // The title runs across the whole form above both columns.
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(10, 10, 10, 10);
+        outer->setSpacing(8);
+        m_title->setFixedHeight(30);
+        QFont f = m_title->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        m_title->setFont(f);
+        outer->addWidget(m_title);
+        root = new QHBoxLayout;
+        outer->addLayout(root, 1);
+    } else {
+        root = new QHBoxLayout(this);
+        root->setContentsMargins(10, 10, 10, 10);
+    }
     root->setSpacing(12);
 
     // Left: the mounting pictures with their choice, below them the operating conditions.
@@ -346,6 +395,21 @@ void TSeriesFormEngine::ArrangeComponents() {
         grid->addWidget(w.explain, r, 5);
         ++r;
     }
+    for (ValueLineWidgets& v : m_valueLines) {
+        // Name, unit and value in the rows' columns; no range and no verdict.
+        auto* line = new QGridLayout(v.panel);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setHorizontalSpacing(4);
+        line->addWidget(v.label, 0, 0);
+        v.unit->setMinimumWidth(44);
+        v.unit->setFixedHeight(kFieldHeight);
+        line->addWidget(v.unit, 0, 1);
+        v.value->setFixedHeight(kFieldHeight);
+        v.value->setMinimumWidth(72);
+        line->addWidget(v.value, 0, 2);
+        line->setColumnStretch(3, 1);
+        grid->addWidget(v.panel, r++, 0, 1, 6);
+    }
     right->addWidget(m_resultGrid);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -395,6 +459,18 @@ void TSeriesFormEngine::ConnectHandlers() {
         if (r.bound())
             connect(r.unit, &QAbstractButton::clicked, this, [this, number] { ResultUnitClick(number); });
         connect(r.explain, &QAbstractButton::clicked, this, [this, number] { ExplainClick(number); });
+    }
+    for (ValueLineWidgets& v : m_valueLines) {
+        TSpeedButtonEx* unit = v.unit;
+        connect(unit, &QAbstractButton::clicked, this, [unit] {
+            // A failing unit step keeps the unit shown.
+            if (TUnitManag* um = unitManager()) {
+                try {
+                    um->CycleUnit(unit, language());
+                } catch (const std::exception&) {
+                }
+            }
+        });
     }
     connect(m_calc, &QAbstractButton::clicked, this, [this] { sbcacleClick(); });
     connect(m_print, &QAbstractButton::clicked, this, [this] { skbPrintClick(); });
@@ -500,6 +576,9 @@ void TSeriesFormEngine::FormCreate() {
             };
         BaseClass->Lan->TranslateForm(this, nullptr, hint);
     }
+    if (m_title)
+        m_titleText = m_title->Caption();
+    SetMountingCaptions();
     // Screen readers name the picture buttons by what they mean.
     for (MountingWidgets& m : m_mountings)
         m.picture->setAccessibleName(m.radio->text());
@@ -535,13 +614,56 @@ void TSeriesFormEngine::FormShow() {
                 BaseClass->SaveComboText(in->combo);
         // Results that came back from a history file are as good as calculated ones: their units
         // can be switched, and they can be printed and saved again.
-        if (restoreHistory() && std::any_of(m_rows.begin(), m_rows.end(),
+        const bool restored = restoreHistory();
+        ShowInputsOfMounting(MountingMode());   // the file may have checked another mounting
+        if (restored && std::any_of(m_rows.begin(), m_rows.end(),
                                             [](const RowWidgets& r) { return !r.value->toPlainText().isEmpty(); })) {
             EnableResultUnits(true);
             setButtonsEnabled(true);
             m_resultsValid = true;
+            if (m_def.policy.staleResults)
+                ResultsShown = true;   // so the next change empties them like calculated ones
         }
     } catch (const std::exception&) {
+    }
+    // A history file may have checked another mounting without its click.
+    SetMountingCaptions();
+    applyVariantNames();
+}
+
+QString TSeriesFormEngine::ShownAsVariant(const QString& text) const {
+    if (!m_def.policy.variantNames || VariantCode.isEmpty() || VariantCode == m_def.code)
+        return text;
+    return QString(text).replace(m_def.code, VariantCode);
+}
+
+void TSeriesFormEngine::applyVariantNames() {
+    // The launcher set VariantCode before this show: the title and the model names say which
+    // button opened the form, while the catalogue and the library go on with the series' own names.
+    if (m_title)
+        m_title->setCaption(ShownAsVariant(m_titleText));
+    if (!m_def.policy.variantNames)
+        return;
+    const QSignalBlocker block(m_model);
+    for (int i = 0; i < m_model->count(); ++i)
+        m_model->setItemText(i, ShownAsVariant(m_model->itemText(i)));
+}
+
+void TSeriesFormEngine::SetMountingCaptions() {
+    if (m_def.mountingTexts.empty() || !language())
+        return;
+    // Only the last mounting (vertical) turns the left and right ends into lower and upper ends.
+    const bool last = !m_mountings.empty() && MountingIndex() == int(m_mountings.size()) - 1 &&
+                      m_mountings.back().radio->isChecked();
+    const QString suffix = last ? QStringLiteral("_2") : QStringLiteral("_1");
+    for (const MountingText& t : m_def.mountingTexts) {
+        const QString name = QString::fromLatin1(t.component);
+        auto* label = qobject_cast<QLabel*>(findComponent(name));
+        if (!label)
+            continue;
+        label->setText(language()->GetItemValue(m_def.formName, name + suffix + QStringLiteral(".Caption")));
+        if (t.withHint)
+            label->setToolTip(language()->GetItemValue(m_def.formName, name + suffix + QStringLiteral(".Hint")));
     }
 }
 
@@ -579,6 +701,10 @@ void TSeriesFormEngine::BindUnitButtons(bool withInputs) {
         um->BindEditUnitButton(CurrentSeriesID, item, para, r.hiddenMin, r.unitMin, lan, true);
         um->BindEditUnitButton(CurrentSeriesID, item, para, r.hiddenMax, r.unitMax, lan, true);
     }
+    for (ValueLineWidgets& v : m_valueLines) {
+        if (v.def->commonPara != 0)
+            um->BindEditUnitButton(CurrentSeriesID, v.def->schemeItem, v.def->commonPara, v.value, v.unit, lan, true);
+    }
 }
 
 void TSeriesFormEngine::loadListTexts() {
@@ -588,7 +714,9 @@ void TSeriesFormEngine::loadListTexts() {
         for (int e = 0; e < d.languageItems; ++e)
             texts << (language() ? language()->GetItemValue(
                                        m_def.formName,
-                                       QStringLiteral("%1.Items.Strings[%2]").arg(QLatin1String(d.control)).arg(e))
+                                       QStringLiteral("%1.Items.Strings[%2]")
+                                           .arg(QLatin1String(d.languageList ? d.languageList : d.control))
+                                           .arg(e))
                                  : QString());
         m_listTexts[i] = texts;
     }
@@ -602,7 +730,8 @@ void TSeriesFormEngine::fillLanguageList(InputWidgets& in, const std::vector<int
         if (e < 0 || e >= texts.size() || texts[e].isEmpty())
             continue;
         // Each entry carries its language key: the choice is known whatever the language.
-        in.combo->addItem(texts[e], QStringLiteral("%1.Items.Strings[%2]").arg(QLatin1String(in.def->control)).arg(e));
+        const char* stem = in.def->languageList ? in.def->languageList : in.def->control;
+        in.combo->addItem(texts[e], QStringLiteral("%1.Items.Strings[%2]").arg(QLatin1String(stem)).arg(e));
     }
     if (in.combo->count() > 0)
         in.combo->setCurrentIndex(0);
@@ -680,6 +809,10 @@ void TSeriesFormEngine::CBTypeChange() {
             um->BindComboUnitButton(CurrentSeriesID, stroke->def->unitTag * 10 + StrokeVariant(model), stroke->combo,
                                     stroke->unit);
     }
+    std::vector<QString> chosen(m_inputs.size());
+    for (std::size_t i = 0; i < m_inputs.size(); ++i)
+        if (m_inputs[i].combo && m_inputs[i].def->keepChoice)
+            chosen[i] = m_inputs[i].combo->currentText();
     for (InputWidgets& in : m_inputs)
         if (in.combo && in.def->perModelItems)
             fillLanguageList(in, ListEntries(*in.def, model));
@@ -695,11 +828,15 @@ void TSeriesFormEngine::CBTypeChange() {
         else
             BaseClass->RestoreComboText(stroke->combo);
     }
-    for (InputWidgets& in : m_inputs)
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        InputWidgets& in = m_inputs[i];
         if (in.combo && in.def->perModelItems && in.combo->count() > 0) {
             const QSignalBlocker block(in.combo);
-            in.combo->setCurrentIndex(0);
+            // A kept choice stays only where the new list holds it beyond its first entry.
+            const int kept = in.def->keepChoice && !chosen[i].isEmpty() ? in.combo->findText(chosen[i]) : -1;
+            in.combo->setCurrentIndex(kept > 0 ? kept : 0);
         }
+    }
     if (stroke && stroke->combo)
         InputChange(stroke->combo->objectName());
 }
@@ -756,11 +893,15 @@ void TSeriesFormEngine::InputEnter(const QString& control) {
     const int index = MountingIndex();
     if (index < 0)
         return;
+    const auto& perMounting = in->def->overlayPerMounting;
+    const char* suffix = std::size_t(index) < perMounting.size() ? perMounting[std::size_t(index)] : in->def->overlay;
+    if (!suffix)
+        return;
     TImage* overlay = m_mountings[std::size_t(index)].overlay;
     overlay->setVisible(true);
     overlay->raise();
     if (BaseClass)
-        BaseClass->LoadPicture(overlay, OverlayKey(index, in->def->overlay), true);
+        BaseClass->LoadPicture(overlay, OverlayKey(index, suffix), true);
 }
 
 void TSeriesFormEngine::InputUnitClick(const QString& control) {
@@ -813,11 +954,16 @@ int TSeriesFormEngine::MountingMode() const {
 }
 
 QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
-    return QStringLiteral("%1/%1_%2").arg(m_def.code).arg(mountingIndex + 1);
+    QString key = QStringLiteral("%1/%1_%2").arg(m_def.code).arg(mountingIndex + 1);
+    // A picture with words in it comes in one file per language.
+    if (mountingIndex >= 0 && mountingIndex < int(m_def.mountings.size()) &&
+        m_def.mountings[std::size_t(mountingIndex)].languagePicture && BaseClass)
+        key += BaseClass->Language;
+    return key;
 }
 
 QString TSeriesFormEngine::OverlayKey(int mountingIndex, const char* suffix) const {
-    return PictureKey(mountingIndex) + QLatin1Char('_') + QLatin1String(suffix);
+    return QStringLiteral("%1/%1_%2_%3").arg(m_def.code).arg(mountingIndex + 1).arg(QLatin1String(suffix));
 }
 
 void TSeriesFormEngine::MountingClick(int index) {
@@ -828,7 +974,36 @@ void TSeriesFormEngine::MountingClick(int index) {
     m.radio->setChecked(true);
     if (BaseClass)
         BaseClass->HighlightPicture(m.picture, m.flag);
+    SetMountingCaptions();
+    ShowInputsOfMounting(m.def->code);
     AfterMountingChange(m.def->code);
+}
+
+void TSeriesFormEngine::ShowInputsOfMounting(int code) {
+    // Inputs that belong to other mountings leave the panel (a mounting's own overhangs).
+    for (InputWidgets& in : m_inputs) {
+        if (in.def->modes.empty())
+            continue;
+        const bool shown = std::find(in.def->modes.begin(), in.def->modes.end(), code) != in.def->modes.end();
+        for (QWidget* w : {static_cast<QWidget*>(in.label), in.control(), static_cast<QWidget*>(in.unit)})
+            if (w)
+                w->setVisible(shown);
+        if (in.def->gravityButton && m_gravity)
+            m_gravity->setVisible(shown);
+    }
+    // Rows and value lines of other mountings leave the grid; the rest close up.
+    const auto inModes = [code](const std::vector<int>& modes) {
+        return modes.empty() || std::find(modes.begin(), modes.end(), code) != modes.end();
+    };
+    for (RowWidgets& r : m_rows) {
+        if (r.def->modes.empty())
+            continue;
+        const bool shown = inModes(r.def->modes);
+        for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unitPanel, r.value, r.range, r.verdict, r.explain})
+            w->setVisible(shown);
+    }
+    for (ValueLineWidgets& v : m_valueLines)
+        v.panel->setVisible(inModes(v.def->modes));
 }
 
 void TSeriesFormEngine::PictureClick(int index) {
@@ -849,7 +1024,29 @@ void TSeriesFormEngine::SetOverlaysVisible(bool visible) {
 
 void TSeriesFormEngine::InitCalcRecord() { m_record.Init(m_def.init); }
 
-QString TSeriesFormEngine::RecordModelText() const { return m_model->currentText(); }
+QString TSeriesFormEngine::RecordModelText() const {
+    // The catalogue knows the series' own names only.
+    if (m_def.policy.variantNames && !VariantCode.isEmpty() && VariantCode != m_def.code)
+        return m_model->currentText().replace(VariantCode, m_def.code);
+    return m_model->currentText();
+}
+
+bool TSeriesFormEngine::rowShown(const RowWidgets& r) const {
+    if (r.def->shownUnlessOffset == NoOffset)
+        return true;
+    const double code = m_record.Double(r.def->shownUnlessOffset);
+    return !std::isnan(code) && code != r.def->hideCode;
+}
+
+void TSeriesFormEngine::enableConditionalRows() {
+    for (RowWidgets& r : m_rows) {
+        if (r.def->shownUnlessOffset == NoOffset)
+            continue;
+        const bool shown = rowShown(r);
+        for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unit, r.value, r.range, r.verdict})
+            w->setEnabled(shown);
+    }
+}
 
 std::string TSeriesFormEngine::BlockSeriesKey() const {
     if (m_def.policy.keyRule == SeriesKeyRule::FirstModelChars)
@@ -870,6 +1067,20 @@ void TSeriesFormEngine::fillRecordInputs() {
         case RecordValue::ItemIndexPlusOne:
             if (in.combo)
                 m_record.SetDouble(in.def->offset, OptionCode(*in.def, in.combo->currentIndex()));
+            break;
+        case RecordValue::EntryIndexPlusOne:
+            // No choice keeps the record's default.
+            if (in.combo && in.combo->currentIndex() >= 0) {
+                std::vector<int> entries;
+                if (in.def->perModelItems)
+                    entries = ListEntries(*in.def, m_model->currentIndex());
+                else
+                    for (int e = 0; e < in.def->languageItems; ++e)
+                        entries.push_back(e);
+                const int item = in.combo->currentIndex();
+                if (item < int(entries.size()))
+                    m_record.SetDouble(in.def->offset, entries[std::size_t(item)] + 1);
+            }
             break;
         }
     }
@@ -915,6 +1126,7 @@ bool TSeriesFormEngine::Calculate() {
     }
     m_record.SetModelText(RecordModelText());
     fillRecordInputs();
+    enableConditionalRows();
     runLookups(false);
     if (!callLibrary())
         return false;
@@ -922,7 +1134,22 @@ bool TSeriesFormEngine::Calculate() {
     AfterLibraryCall();
     SetResultUnitValues();
     showRows();
+    showValueLines();
+    AfterShowRows();
     return true;
+}
+
+void TSeriesFormEngine::showValueLines() {
+    TUnitManag* um = unitManager();
+    for (ValueLineWidgets& v : m_valueLines) {
+        double shown = m_record.Double(v.def->valueOffset);
+        if (um && v.def->commonPara != 0) {
+            um->SetResultValue(v.unit, shown);
+            shown = v.unit->CurNum;
+        }
+        v.value->setPlainText(platform::floatToStrFixed(shown, 20, v.def->decimals));
+        v.value->setAlignment(Qt::AlignRight);
+    }
 }
 
 double TSeriesFormEngine::limitValue(const Limit& limit) const {
@@ -951,7 +1178,11 @@ void TSeriesFormEngine::SetResultUnitValues() {
 }
 
 void TSeriesFormEngine::showRows() {
+    const int rd = m_def.policy.rangeDecimals;
+    const auto limitText = [rd](double v) { return rd >= 0 ? platform::floatToStrFixed(v, 20, rd) : platform::floatToStr(v); };
     for (RowWidgets& r : m_rows) {
+        if (!rowShown(r))
+            continue;   // the choice made has no such quantity: the row stays empty
         const ResultRowDef& d = *r.def;
         const double value = m_record.Double(d.valueOffset);
         const double min = limitValue(d.min);
@@ -961,11 +1192,11 @@ void TSeriesFormEngine::showRows() {
         r.value->setPlainText(platform::floatToStrFixed(r.bound() ? r.unit->CurNum : value, 20, d.decimals));
         const QString minText = d.min.kind == LimitKind::Zero
                                     ? QString::fromLatin1(m_def.policy.zeroText)
-                                    : platform::floatToStr(r.bound() ? r.unitMin->CurNum : min);
+                                    : limitText(r.bound() ? r.unitMin->CurNum : min);
         double shownMax = r.bound() ? r.unitMax->CurNum : max;
         if (d.maxTextRounding >= 0)
             shownMax = units::RoundHalfEven(shownMax, d.maxTextRounding);
-        r.range->setPlainText(minText + RangeSeparatorText + platform::floatToStr(shownMax));
+        r.range->setPlainText(minText + RangeSeparatorText + limitText(shownMax));
 
         // Judged on the values as calculated, in default units, with the limits exactly as
         // returned; the shared tolerance at the limits, NaN out of range.
@@ -1032,6 +1263,8 @@ void TSeriesFormEngine::ClearResults() {
             r.verdict->clear();
         }
     }
+    for (ValueLineWidgets& v : m_valueLines)
+        v.value->clear();
     for (RowWidgets& r : m_rows)
         r.explain->setEnabled(false);
     setButtonsEnabled(false);
@@ -1041,6 +1274,8 @@ void TSeriesFormEngine::ClearResults() {
 void TSeriesFormEngine::EnableResultUnits(bool enable) {
     for (RowWidgets& r : m_rows)
         r.unitPanel->setEnabled(enable);
+    for (ValueLineWidgets& v : m_valueLines)
+        v.unit->setEnabled(enable);
 }
 
 void TSeriesFormEngine::ResultUnitClick(int number) {
@@ -1069,8 +1304,15 @@ void TSeriesFormEngine::ExplainClick(int number) {
     const RowWidgets* r = RowWidgetsOf(number);
     if (!r || !BaseClass || !BaseClass->Lan)
         return;
-    const auto [title, text] = ExplainKeys(*r->def);
-    BaseClass->ShowInfoBox(BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text));
+    const auto [title, text] = ExplainTexts(*r->def);
+    BaseClass->ShowInfoBox(title, text);
+}
+
+std::pair<QString, QString> TSeriesFormEngine::ExplainTexts(const ResultRowDef& row) const {
+    const auto [title, text] = ExplainKeys(row);
+    if (!BaseClass || !BaseClass->Lan)
+        return {title, text};
+    return {BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1130,7 +1372,7 @@ RowView TSeriesFormEngine::Row(int number) const {
 
 SeriesPrintData TSeriesFormEngine::PrintData() const {
     SeriesPrintData p;
-    p.seriesTitle = m_def.printTitle;
+    p.seriesTitle = ShownAsVariant(m_def.printTitle);
     p.pictureCaption = m_pictureHeading->text();
     p.inputCaption = m_inputHeading->text();
     p.resultCaption = m_resultHeading->text();
@@ -1140,6 +1382,8 @@ SeriesPrintData TSeriesFormEngine::PrintData() const {
         p.mountingText = m_mountings[std::size_t(mounting)].radio->text();
     }
     for (const PrintInputDef& d : m_def.printInputs) {
+        if (!d.modes.empty() && std::find(d.modes.begin(), d.modes.end(), MountingMode()) == d.modes.end())
+            continue;   // an input of another mounting
         PrintInputRow row;
         QObject* label = findComponent(QString::fromLatin1(d.label));
         if (auto* l = qobject_cast<QLabel*>(label))
@@ -1168,9 +1412,18 @@ SeriesPrintData TSeriesFormEngine::PrintData() const {
     }
     for (const TLabel* h : m_columnHeadings)
         p.resultNames << h->text();
+    // Rows and value lines of other mountings are not printed; a value line has no range and verdict.
+    const int mode = MountingMode();
+    const auto inMode = [mode](const std::vector<int>& modes) {
+        return modes.empty() || std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
     for (const RowWidgets& r : m_rows)
-        p.results << PrintResultRow{r.name->text(), r.unit->text(), r.value->toPlainText(), r.range->toPlainText(),
-                                    r.verdict->toPlainText()};
+        if (inMode(r.def->modes))
+            p.results << PrintResultRow{r.name->text(), r.unit->text(), r.value->toPlainText(),
+                                        r.range->toPlainText(), r.verdict->toPlainText()};
+    for (const ValueLineWidgets& v : m_valueLines)
+        if (inMode(v.def->modes))
+            p.results << PrintResultRow{v.label->text(), v.unit->text(), v.value->toPlainText(), QString(), QString()};
     return p;
 }
 

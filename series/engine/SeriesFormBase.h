@@ -106,6 +106,13 @@ public:
         TImage* overlay = nullptr;
         bool flag = false;   // toggled by the highlight, as the shared picture flags are
     };
+    struct ValueLineWidgets {
+        const ValueLineDef* def = nullptr;
+        TPanel* panel = nullptr;
+        TLabel* label = nullptr;
+        TRichEdit* value = nullptr;
+        TSpeedButtonEx* unit = nullptr;
+    };
 
     TSeriesFormEngine(const SeriesDefinition& definition, QWidget* parent);
     ~TSeriesFormEngine() override;
@@ -126,7 +133,7 @@ public:
     void skbSaveClick();
     void skbHelpClick();
     void SkbReturnClick();
-    void SBGravityClick();
+    virtual void SBGravityClick();   // members with other load inputs give the dialog their own
 
     virtual void CBTypeChange();
     void InputChange(const QString& control);
@@ -172,6 +179,7 @@ public:
     TSkinButton* CalculateButton() const { return m_calc; }
     TSkinButton* PrintButton() const { return m_print; }
     TSkinButton* SaveButton() const { return m_save; }
+    TPanel* TitlePanel() const { return m_title; }   // the RV skeleton's title; null in other layouts
 
 protected:
     // ---- hooks where members differ
@@ -187,12 +195,22 @@ protected:
     virtual std::string BlockSeriesKey() const;
     // Runs after the record came back and the after-call look-ups ran.
     virtual void AfterLibraryCall() {}
+    // Runs after the rows and value lines were shown and judged (texts that follow a library output).
+    virtual void AfterShowRows() {}
     // Runs after a mounting was chosen (captions or panels that follow the mounting).
     virtual void AfterMountingChange(int /*mode*/) {}
     // Explanation keys of a row (default: the row's keys).
     virtual std::pair<QString, QString> ExplainKeys(const ResultRowDef& row) const;
+    // Title and text of the explanation box (default: the messages of ExplainKeys).
+    virtual std::pair<QString, QString> ExplainTexts(const ResultRowDef& row) const;
     // Places the built components; the default is the two-column look of the model-combo layout.
     virtual void ArrangeComponents();
+    // Captions and hints that follow the mounting (the definition's mountingTexts).
+    void SetMountingCaptions();
+    // Shows the inputs of the mounting with that code and hides those of the others (InputDef::modes).
+    void ShowInputsOfMounting(int code);
+    // The series code shown as the variant the form was opened as (policy.variantNames).
+    QString ShownAsVariant(const QString& text) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -202,6 +220,7 @@ protected:
     std::vector<InputWidgets> m_inputs;
     std::vector<RowWidgets> m_rows;
     std::vector<MountingWidgets> m_mountings;
+    std::vector<ValueLineWidgets> m_valueLines;
     QComboBox* m_model = nullptr;
     TLabel* m_modelLabel = nullptr;
     TLabel* m_pictureHeading = nullptr;
@@ -217,6 +236,8 @@ protected:
     TSkinButton* m_save = nullptr;
     TSkinButton* m_help = nullptr;
     TSkinButton* m_return = nullptr;
+    TPanel* m_title = nullptr;
+    QString m_titleText;   // the translated title, before any variant renaming
     std::vector<QStringList> m_listTexts;   // language texts of the language lists, by input
 
 private:
@@ -232,9 +253,13 @@ private:
     void runLookups(bool afterCall);
     bool callLibrary();
     void showRows();
+    void showValueLines();
     double limitValue(const Limit& limit) const;
     void setButtonsEnabled(bool enabled);
     void reportFailure(const QString& what);
+    bool rowShown(const RowWidgets& r) const;
+    void enableConditionalRows();
+    void applyVariantNames();
 
     bool m_initialised = false;
     bool m_resultsValid = false;

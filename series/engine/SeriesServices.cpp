@@ -5,6 +5,10 @@
 #include "core/print/PrintPara.h"
 #include "core/synthesis/FrmSynthesis.h"
 #include "series/engine/SeriesFormBase.h"
+#include "core/widgets/SpeedButtonEx.h"
+#include "core/widgets/StdControls.h"
+
+#include <algorithm>
 
 using namespace series;
 
@@ -35,6 +39,36 @@ void InstallSeriesServices() {
         SaveFormHistory(form->HistoryKey(), form);
     };
     SeriesFormHooks::RestoreFormHistory = [](TSeriesFormEngine* form) { return RestoreFormHistory(form); };
-    SeriesFormHooks::CompositeLoad = [](TSeriesFormEngine* form) { TFrmSynthesis::ShowForForm(form); };
+    SeriesFormHooks::CompositeLoad = [](TSeriesFormEngine* form) {
+        const std::vector<InputDef>& inputs = form->Definition().inputs;
+        if (std::none_of(inputs.begin(), inputs.end(), [](const InputDef& d) { return d.gravityAxis != 0; })) {
+            TFrmSynthesis::ShowForForm(form);
+            return;
+        }
+        // The axes are the overhang inputs the current mounting shows; the dialog hides the others.
+        TGravityPara axes[4];
+        for (const InputDef& d : inputs) {
+            if (d.gravityAxis < 1 || d.gravityAxis > 3 || !d.control)
+                continue;
+            TSeriesFormEngine::InputWidgets* in = form->Input(QString::fromLatin1(d.control));
+            if (!in || !in->control() || in->control()->isHidden())
+                continue;
+            TGravityPara& p = axes[d.gravityAxis - 1];
+            p.Caption = in->label ? in->label->text() : QString();
+            p.ValueControl = in->control();
+            p.UnitButton = in->unit;
+            p.UnitIndex = in->unit ? in->unit->ItemIndex : 0;
+        }
+        for (const InputDef& d : inputs)
+            if (d.gravityButton && d.control)
+                if (TSeriesFormEngine::InputWidgets* in = form->Input(QString::fromLatin1(d.control))) {
+                    axes[3].ValueControl = in->control();
+                    axes[3].UnitButton = in->unit;
+                    axes[3].UnitIndex = in->unit ? in->unit->ItemIndex : 0;
+                }
+        auto* anchor = form->find<QWidget>(QLatin1String(form->Definition().names().inputPanel));
+        const QPoint origin = (anchor ? anchor : static_cast<QWidget*>(form))->mapToGlobal(QPoint(0, 0));
+        TFrmSynthesis::ShowFor(form, axes[0], axes[1], axes[2], axes[3], origin.x() + 5, origin.y() + 85, true);
+    };
     SeriesFormHooks::Closing = [](TSeriesFormEngine* form) { TFrmSynthesis::FreeFor(form); };
 }

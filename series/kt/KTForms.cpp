@@ -2,7 +2,9 @@
 
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "series/kt/FrmKTN.h"
+#include "series/kt/KTBForm.h"
 
 void RegisterKTForms() {
     RegisterSeriesForm(QStringLiteral("KTN"), [](QWidget* parent) { return series::NewSeriesForm<TFrmKTN>(parent); });
+    RegisterKTBForm();
 }

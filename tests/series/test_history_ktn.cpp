@@ -10,6 +10,7 @@
 #include "series/kt/KTForms.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -168,6 +169,7 @@ protected:
 TEST_F(KtnHistoryOpen, SavedCalculationComesBackThroughTheHistoryButton) {
     window->RunSeriesButton(window->SeriesButton(QStringLiteral("KTN")));
     TFrmKTN* ktn = current();
+    const QPointer<TFrmKTN> first = ktn;
     ASSERT_TRUE(ktn);
     enterSample(ktn);
     const QStringList before = shown(ktn);
@@ -187,7 +189,7 @@ TEST_F(KtnHistoryOpen, SavedCalculationComesBackThroughTheHistoryButton) {
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
     TFrmKTN* again = current();
     ASSERT_TRUE(again);
-    EXPECT_NE(again, ktn);
+    EXPECT_TRUE(first.isNull()) << "the form was freed, not reused";
     EXPECT_EQ(window->nbMainShell->currentIndex(), 1);
     EXPECT_EQ(shown(again), before);
     EXPECT_FALSE(QFile::exists(HistoryIniPath()));

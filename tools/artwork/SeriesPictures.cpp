@@ -116,10 +116,50 @@ ActuatorModel guidedCylinder() {
     return m;
 }
 
+// A compact cylinder: a short square body, a plain piston rod out of its front face and a round
+// rod-end nut. The overhangs are measured from the centre of the rod end: Lx along the rod.
+ActuatorModel rodCylinder() {
+    const double bodyLength = 34, halfWidth = 15, axisZ = 15, rodEnd = 66;
+    ActuatorModel m;
+    m.solids.push_back(box({-8, -26, -4}, {40, 26, 0}, Finish::Mount));
+    m.solids.push_back(box({0, -halfWidth, 0}, {bodyLength, halfWidth, 2 * axisZ}, Finish::Body));
+    m.solids.push_back(barX(bodyLength, rodEnd - 6, 0, axisZ, 4.0, Finish::Rod));
+    m.solids.push_back(barX(rodEnd - 6, rodEnd, 0, axisZ, 6.5, Finish::Plate, 6));
+    m.reference = {rodEnd, 0, axisZ};
+    m.overhang = {18, 10, 12};
+    const Vec3 half{10, 12, 10};
+    const Vec3 centre = m.reference + m.overhang;
+    m.solids.push_back(box(centre - half, centre + half, Finish::Load));
+    return m;
+}
+
+// A guided rodless cylinder: a long tube between two end caps, the carriage riding on top of it.
+// The overhangs are measured from the centre of the carriage top: Lx along the stroke.
+ActuatorModel rodlessCylinder() {
+    const double length = 96, halfWidth = 12, tubeTop = 18, capLength = 8;
+    const double carriageX0 = 30, carriageX1 = 62, carriageTop = 27;
+    ActuatorModel m;
+    m.solids.push_back(box({-4, -22, -4}, {length + 4, 22, 0}, Finish::Mount));
+    m.solids.push_back(box({0, -halfWidth - 2, 0}, {capLength, halfWidth + 2, tubeTop + 2}, Finish::Plate));
+    m.solids.push_back(box({capLength, -halfWidth, 0}, {length - capLength, halfWidth, tubeTop}, Finish::Body));
+    m.solids.push_back(box({length - capLength, -halfWidth - 2, 0}, {length, halfWidth + 2, tubeTop + 2}, Finish::Plate));
+    m.solids.push_back(box({carriageX0, -halfWidth - 3, tubeTop}, {carriageX1, halfWidth + 3, carriageTop}, Finish::Plate));
+    m.reference = {(carriageX0 + carriageX1) / 2, 0, carriageTop};
+    m.overhang = {14, 10, 12};
+    const Vec3 half{14, 11, m.overhang.z};
+    const Vec3 centre = m.reference + m.overhang;
+    m.solids.push_back(box(centre - half, centre + half, Finish::Load));
+    return m;
+}
+
 ActuatorModel buildModel(ActuatorKind kind) {
     switch (kind) {
     case ActuatorKind::GuidedCylinder:
         break;
+    case ActuatorKind::RodCylinder:
+        return rodCylinder();
+    case ActuatorKind::RodlessCylinder:
+        return rodlessCylinder();
     }
     return guidedCylinder();
 }
@@ -250,7 +290,9 @@ private:
         // Light from over the viewer's left shoulder, fixed to the view so every orientation is lit alike.
         const Vec3 light = normalized(m_view.up * 0.6 + m_view.toward * 0.75 - m_view.right * 0.3);
         const double k = 0.62 + 0.42 * std::max(0.0, dot(normal, light));
-        const Finishing f = finishing(finish);
+        Finishing f = finishing(finish);
+        if (finish == Finish::Load && m_emphasised == Dimension::Mass)
+            f.colour = kAccent.lighter(170);   // the overlay of a load-mass input points at the load
         auto c = [k](int v) { return std::clamp(int(std::lround(v * k)), 0, 255); };
         return QColor(c(f.colour.red()), c(f.colour.green()), c(f.colour.blue()), f.alpha);
     }
@@ -624,6 +666,7 @@ QString dimensionName(Dimension d) {
     case Dimension::Lx: return QStringLiteral("Lx");
     case Dimension::Ly: return QStringLiteral("Ly");
     case Dimension::Lz: return QStringLiteral("Lz");
+    case Dimension::Mass: return QStringLiteral("M");
     case Dimension::None: break;
     }
     return {};
@@ -634,6 +677,29 @@ QString dimensionName(Dimension d) {
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
     static const std::vector<SeriesPictureSet> sets = {
         {"KTN", ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
+        {"RV4K", ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
+        // Horizontal, lateral (on its side) and vertical; F and W point at the load, e runs across the axis.
+        {"NQE", ActuatorKind::GuidedCylinder, {}, {{"NQE_1", Mounting::Horizontal, Dimension::None},
+                                                   {"NQE_1_F", Mounting::Horizontal, Dimension::Mass},
+                                                   {"NQE_2", Mounting::Wall, Dimension::None},
+                                                   {"NQE_2_F", Mounting::Wall, Dimension::Mass},
+                                                   {"NQE_3", Mounting::Vertical, Dimension::None},
+                                                   {"NQE_3_W", Mounting::Vertical, Dimension::Mass},
+                                                   {"NQE_3_L", Mounting::Vertical, Dimension::Ly}}},
+        // Two mountings; the vertical picture is kept per language, its overlays are not.
+        {"NUR", ActuatorKind::RodCylinder, {}, {{"NUR_1", Mounting::Horizontal, Dimension::None},
+                                                {"NUR_1_L", Mounting::Horizontal, Dimension::Lx},
+                                                {"NUR_2English", Mounting::Vertical, Dimension::None},
+                                                {"NUR_2_Lx", Mounting::Vertical, Dimension::Ly},
+                                                {"NUR_2_Ly", Mounting::Vertical, Dimension::Lz}}},
+        // Picture 1 vertical, 2 horizontal; L runs along the rod, the eccentricity l across it.
+        {"KTB", ActuatorKind::RodCylinder, {}, {{"KTB_1", Mounting::Vertical, Dimension::None},
+                                                {"KTB_1_L", Mounting::Vertical, Dimension::Lx},
+                                                {"KTB_1_M", Mounting::Vertical, Dimension::Mass},
+                                                {"KTB_2", Mounting::Horizontal, Dimension::None},
+                                                {"KTB_2_LL", Mounting::Horizontal, Dimension::Lx},
+                                                {"KTB_2_M", Mounting::Horizontal, Dimension::Mass},
+                                                {"KTB_2_L", Mounting::Horizontal, Dimension::Ly}}},
     };
     return sets;
 }
@@ -651,19 +717,31 @@ int WriteSeriesPictures(const QString& imgFolder, QStringList* errors) {
             errors->append(QStringLiteral("cannot create %1").arg(dir.path()));
             continue;
         }
+        std::vector<SeriesPictureFile> named;
+        std::vector<QString> names;
+        if (!set.files.empty()) {
+            named = set.files;
+            for (const SeriesPictureFile& f : set.files)
+                names.push_back(QString::fromLatin1(f.name));
+        }
         for (Mounting mounting : {Mounting::Horizontal, Mounting::Ceiling, Mounting::Wall, Mounting::Vertical}) {
+            if (!set.files.empty())
+                break;
             const QString base = QStringLiteral("%1_%2").arg(code).arg(int(mounting));
-            std::vector<std::pair<QString, Dimension>> files = {{base, Dimension::None}};
-            for (Dimension d : set.overlays)
-                files.push_back({base + QLatin1Char('_') + dimensionName(d), d});
-            for (const auto& [name, dimension] : files) {
-                const QString path = dir.filePath(name + QStringLiteral(".JPG"));
-                QString error;
-                if (writeJpeg(DrawMountingPicture(set.kind, mounting, dimension), path, &error))
-                    ++written;
-                else
-                    errors->append(QStringLiteral("cannot write %1: %2").arg(path, error));
+            named.push_back({nullptr, mounting, Dimension::None});
+            names.push_back(base);
+            for (Dimension d : set.overlays) {
+                named.push_back({nullptr, mounting, d});
+                names.push_back(base + QLatin1Char('_') + dimensionName(d));
             }
+        }
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            const QString path = dir.filePath(names[i] + QStringLiteral(".JPG"));
+            QString error;
+            if (writeJpeg(DrawMountingPicture(set.kind, named[i].mounting, named[i].emphasised), path, &error))
+                ++written;
+            else
+                errors->append(QStringLiteral("cannot write %1: %2").arg(path, error));
         }
     }
     return written;

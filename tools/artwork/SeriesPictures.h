@@ -15,14 +15,22 @@
 
 namespace artwork {
 
-enum class ActuatorKind { GuidedCylinder };
+enum class ActuatorKind { GuidedCylinder, RodCylinder, RodlessCylinder };
 enum class Mounting { Horizontal = 1, Ceiling = 2, Wall = 3, Vertical = 4 };
-enum class Dimension { None, Lx, Ly, Lz };
+enum class Dimension { None, Lx, Ly, Lz, Mass };   // Mass: the load itself in the accent colour
+
+// One file of a set that names its files itself.
+struct SeriesPictureFile {
+    const char* name;                  // file name without extension, e.g. "NUR_2English"
+    Mounting mounting;
+    Dimension emphasised;
+};
 
 struct SeriesPictureSet {
     const char* code;                  // series code: the folder and the file-name prefix
     ActuatorKind kind;
     std::vector<Dimension> overlays;   // the overhang dimensions the form has an input for
+    std::vector<SeriesPictureFile> files{};   // when given: these files instead of four mountings x overlays
 };
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets();

@@ -157,6 +157,18 @@ CheckResult checkKtnConstants(sqlite3* db) {
     return offendingRows(db, sql, "KTN constants that depend on the row found");
 }
 
+// The RV4K form reads D, M1max..M3max and Pmin by model alone from whichever row comes first; the
+// table's unique keys already make every qualified look-up find one row.
+CheckResult checkRv4kConstants(sqlite3* db) {
+    if (!hasTables(db, {"RV4K"}))
+        return {};
+    const char* sql =
+        "select SeriesName || ': plain constants differ between rows' from RV4K group by SeriesName "
+        " having count(distinct D) + count(distinct M1max) + count(distinct M2max) + count(distinct M3max) "
+        "  + count(distinct Pmin) <> 5 order by SeriesName";
+    return offendingRows(db, sql, "RV4K constants that depend on the row found");
+}
+
 struct DataCheck {
     const char* name;
     CheckResult (*run)(sqlite3*);
@@ -169,6 +181,7 @@ const DataCheck kChecks[] = {
     {"parameter unit variants", checkParameterUnits},
     {"series unit variants have popular values", checkSeriesVariantsHaveValues},
     {"KTN constants agree", checkKtnConstants},
+    {"RV4K constants agree", checkRv4kConstants},
 };
 
 bool readFile(const std::string& path, std::string& text) {

@@ -1,0 +1,95 @@
+// KTB: compact cylinders without a guide, bores 6 to 20 mm; the load rides on the piston rod.
+// Record offsets, the constants' meanings and the formulas are in docs/calculation-library.md.
+#include "moment/Keys.h"
+#include "moment/Physics.h"
+
+#include <cmath>
+
+namespace moment {
+namespace {
+
+namespace ktb {
+// Inputs beyond P and m (the frame's slots 120, 128 and 144 carry Va, L and l in this record).
+constexpr std::size_t Va = 120, LoadDistance = 128, Eccentricity = 144;
+// Outputs.
+constexpr std::size_t PressureMax = 152, SpeedMax = 160, SpeedMin = 168, Energy = 224, MassMax = 232;
+// Catalogue constants.
+constexpr std::size_t Pmin = 240, mN = 248, mG = 256, BigD = 264, Smalld = 272;
+// Mounting codes of this form.
+constexpr double Vertical = 1;
+} // namespace ktb
+
+constexpr double Pi = 3.14159265358979323846;
+// The series' rated maximum operating pressure, MPa.
+constexpr double RatedPressure = 0.7;
+// Mean speed range of the series, mm/s: below the minimum a small cylinder no longer runs smoothly.
+constexpr double MeanSpeedMin = 50;
+constexpr double MeanSpeedCap = 500;
+// Piston rod: steel, Young's modulus and allowable bending stress, N/mm².
+constexpr double RodModulus = 206000;
+constexpr double RodBendingStress = 100;
+// Euler buckling of the rod is kept at this margin.
+constexpr double BucklingSafety = 3;
+// Share of the theoretical thrust that may hold a lifted load; the rest accelerates it.
+constexpr double VerticalLoadRatio = 0.5;
+
+} // namespace
+
+void CalculateKTB(const unsigned char* in, unsigned char* out) {
+    using namespace physics;
+    const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
+    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Finite(value)); };
+
+    const bool vertical = get(frame::MS) == ktb::Vertical;   // anything else is the horizontal mounting
+    const double pressure = get(frame::P);
+    const double meanSpeed = get(ktb::Va);
+    const double mass = get(frame::M);
+    const double distance = std::fabs(get(ktb::LoadDistance));
+    const double eccentricity = std::fabs(get(ktb::Eccentricity));
+
+    const double bushingMass = get(ktb::mN);
+    const double ratedMass = get(ktb::mG);
+    const double bore = get(ktb::BigD);
+    const double rod = get(ktb::Smalld);
+    const double pistonArea = Pi / 4 * bore * bore;
+
+    // Pressure: the rated maximum, lowered where the full thrust would buckle the rod. The rod is a
+    // column fixed in its bushing and free at the load, so its buckling length is twice L.
+    double pressureMax = RatedPressure;
+    if (distance > 0 && pistonArea > 0) {
+        const double inertia = Pi * std::pow(rod, 4) / 64;
+        const double buckling = Pi * Pi * RodModulus * inertia / std::pow(2 * distance, 2);
+        const double allowed = buckling / BucklingSafety / pistonArea;
+        if (allowed < pressureMax)
+            pressureMax = allowed;
+    }
+    put(ktb::PressureMax, pressureMax);
+
+    // Speed and energy: the stop is rated for the mass mG arriving at the collision speed of the
+    // top mean speed; a load of another mass may arrive as fast as carries the same energy.
+    const double collision = CollisionSpeed(meanSpeed);
+    const double energyMax = KineticEnergy(ratedMass, CollisionSpeed(MeanSpeedCap));
+    put(ktb::SpeedMin, MeanSpeedMin);
+    put(ktb::SpeedMax, MeanSpeedForEnergy(energyMax, mass, MeanSpeedCap));
+    put(ktb::Energy, KineticEnergy(mass, collision));
+
+    // Load mass. Vertically the thrust lifts the load; horizontally the rod carries it as a
+    // cantilever: its bushing up to mN, and the rod's bending and torsion at the bushing, combined
+    // into the equivalent moment sqrt(M² + T²) with M = W·L and T = W·l.
+    double massMax = 0;
+    if (vertical) {
+        massMax = VerticalLoadRatio * pressure * pistonArea / Gravity;
+    } else {
+        massMax = bushingMass;
+        const double arm = std::hypot(distance, eccentricity);
+        if (arm > 0) {
+            const double sectionModulus = Pi * rod * rod * rod / 32;
+            const double bending = RodBendingStress * sectionModulus / (Gravity * arm);
+            if (bending < massMax)
+                massMax = bending;
+        }
+    }
+    put(ktb::MassMax, massMax);
+}
+
+} // namespace moment

@@ -1,0 +1,94 @@
+// RV4K (also serving RV4KW): guided rodless cylinders, bores 16 to 63 mm, long strokes, a stroke
+// adjuster at each end. Record offsets, the constants' meanings and the formulas are in
+// docs/calculation-library.md.
+#include "moment/Keys.h"
+#include "moment/Physics.h"
+
+namespace moment {
+namespace {
+
+namespace rv4k {
+// Inputs beyond the common frame (the frame's m and ks slots carry the adjuster codes).
+constexpr std::size_t Code1 = 136, Code2 = 144, Mass = 152, Lx = 160, Ly = 168, Lz = 176;
+// Outputs.
+constexpr std::size_t PressureMax = 192, LoadFactorMax = 216, SpeedMin = 224, SpeedMax = 232, MassMax = 248;
+constexpr std::size_t Pitch = 328, Roll = 336, Yaw = 344, DynamicPitch = 352, DynamicYaw = 360;
+constexpr std::size_t PitchMax = 368, RollMax = 376, YawMax = 384, DynamicPitchMax = 392, DynamicYawMax = 400;
+constexpr std::size_t LoadFactor = 408, Energy1 = 416, Energy2 = 424;
+// Catalogue constants.
+constexpr std::size_t Delta1 = 432, Delta2 = 440, Bore = 448, Vamax1 = 456, Vamax2 = 464, Mmax = 472;
+constexpr std::size_t M1max = 480, M2max = 488, M3max = 496, S1 = 520, S2 = 528;
+} // namespace rv4k
+
+// Rated pressure of the series' seals and end covers.
+constexpr double RatedPressure = 0.8;
+// Below this mean speed the magnetically coupled carriage starts to stick-slip.
+constexpr double MeanSpeedMin = 50;
+// Share of the theoretical thrust that may hold a load in vertical mounting.
+constexpr double VerticalLoadRatio = 0.5;
+constexpr double Pi = 3.14159265358979323846;
+
+double larger(double a, double b) { return a > b ? a : b; }
+double smaller(double a, double b) { return a < b ? a : b; }
+
+} // namespace
+
+void CalculateRV4K(const unsigned char* in, unsigned char* out) {
+    using namespace physics;
+    const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
+    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Finite(value)); };
+
+    const Mounting mounting = MountingOf(get(frame::MS));
+    const double pressure = get(frame::P);
+    const double meanSpeed = get(frame::Va);
+    const double mass = get(rv4k::Mass);
+    const double lx = get(rv4k::Lx), ly = get(rv4k::Ly), lz = get(rv4k::Lz);
+
+    const double bore = get(rv4k::Bore);
+    const double massRating = get(rv4k::Mmax);   // of this mounting
+    const double m1max = get(rv4k::M1max), m2max = get(rv4k::M2max), m3max = get(rv4k::M3max);
+
+    // Pressure and speed: the slower-rated adjuster of the two ends sets the top speed.
+    put(rv4k::PressureMax, RatedPressure);
+    put(rv4k::SpeedMin, MeanSpeedMin);
+    put(rv4k::SpeedMax, smaller(get(rv4k::Vamax1), get(rv4k::Vamax2)));
+
+    // Load mass: the carriage's rating in this mounting; lifting, also what the thrust holds.
+    const double thrust = pressure * Pi / 4 * bore * bore;   // N
+    double massMax = massRating;
+    if (mounting == Mounting::Vertical)
+        massMax = smaller(massMax, VerticalLoadRatio * thrust / Gravity);
+    put(rv4k::MassMax, massMax);
+
+    // Moments about the carriage centre; the overhangs are measured from it. The stop at either end
+    // hits the load; the harder of the two adjusters counts.
+    const double collision = CollisionSpeed(meanSpeed);
+    const Moments statics = StaticMoments(mounting, mass, lx, ly, lz);
+    const double delta = larger(get(rv4k::Delta1), get(rv4k::Delta2));
+    const Moments dynamics = DynamicMoments(ImpactForce(delta, collision, mass), ly, lz);
+    put(rv4k::Pitch, statics.pitch);
+    put(rv4k::Roll, statics.roll);
+    put(rv4k::Yaw, statics.yaw);
+    put(rv4k::DynamicPitch, dynamics.pitch);
+    put(rv4k::DynamicYaw, dynamics.yaw);
+    put(rv4k::PitchMax, m1max);
+    put(rv4k::RollMax, m2max);
+    put(rv4k::YawMax, m3max);
+    put(rv4k::DynamicPitchMax, m1max);
+    put(rv4k::DynamicYawMax, m3max);
+
+    // Load factor: every share of the carriage's rating at once.
+    const double factor = Ratio(mass, massRating) + Ratio(statics.pitch, m1max) + Ratio(statics.roll, m2max) +
+                          Ratio(statics.yaw, m3max) + Ratio(dynamics.pitch, m1max) + Ratio(dynamics.yaw, m3max);
+    put(rv4k::LoadFactorMax, 1.0);
+    put(rv4k::LoadFactor, factor);
+
+    // Energy each adjuster takes: the load's kinetic energy plus the work the drive (and, at the
+    // lower end of a vertical axis, the weight) does over the adjuster's stroke.
+    const double kinetic = KineticEnergy(mass, collision);
+    const double weight = mounting == Mounting::Vertical ? mass * Gravity : 0;
+    put(rv4k::Energy1, kinetic + (thrust + weight) * get(rv4k::S1) / 1000);
+    put(rv4k::Energy2, kinetic + thrust * get(rv4k::S2) / 1000);
+}
+
+} // namespace moment

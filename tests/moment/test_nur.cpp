@@ -1,0 +1,112 @@
+// The NUR calculation of libMoment.so: the worked examples of docs/calculation-library.md (each
+// limit binding once: bumper energy, rod bending, thrust, buckling), and the contract of the export
+// for this key (copy in, fill only the output slots, never NaN or infinity).
+#include "moment/MomentBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using moment::ReadDouble;
+using moment::TMomentBlock;
+using moment::WriteDouble;
+
+enum : std::size_t {
+    MS = 104, P = 112, St = 120, Va = 128, M = 136, EndLock = 144, L = 152, Lx = 160, Ly = 168,
+    PressureMax = 184, SpeedMin = 192, EndSpeed = 208, MassMax = 240,
+    Pmin = 248, Vmax = 256, MovingMass = 264, S = 272, Protrusion = 280, E = 288, Bore = 296, Rod = 304,
+};
+constexpr std::size_t OutputSlots[] = {PressureMax, SpeedMin, EndSpeed, MassMax};
+
+struct Case {
+    const char* what;
+    double ms, p, st, va, m, l, lx, ly;        // inputs
+    double m0, s, protrusion, bore, rod;       // constants (E 206000 for all)
+    double pressureMax, endSpeed, massMax;     // documented results
+};
+
+// The worked examples of the documentation.
+const Case kExamples[] = {
+    {"NUR16 horizontal: bumper energy binds", 1, 0.5, 30, 200, 0.3, 20, 0, 0, 0.05, 0.09, 12, 16, 8, 1.0, 280,
+     2.2459183673469387},
+    {"NUR8 horizontal, far load: rod bending binds", 1, 0.5, 30, 100, 0.05, 50, 0, 0, 0.012, 0.02, 8, 8, 4, 1.0,
+     140, 0.102331},
+    {"NUR25 vertical, low pressure: thrust binds", 2, 0.2, 40, 100, 3, 0, 15, -10, 0.15, 0.25, 16, 25, 12, 1.0,
+     140, 4.858917},
+    {"NUR8, long free rod: buckling lowers the pressure", 1, 0.5, 250, 200, 0.01, 0, 0, 0, 0.012, 0.02, 8, 8, 4,
+     0.636336, 280, 0.011905},
+};
+
+TMomentBlock NurBlock(const Case& c) {
+    TMomentBlock b{};
+    moment::SetSeriesKey(b, "NUR");
+    std::memcpy(b.Data, "NUR16", 5);
+    for (std::size_t off = 104; off <= 304; off += 8)
+        WriteDouble(b.Data, off, 1.0);
+    moment::WriteInt32(b.Data, 312, 1);
+    std::memcpy(b.Data + 316, "NUR", 3);
+    WriteDouble(b.Data, 336, 1.0);
+    WriteDouble(b.Data, 344, 1.0);
+    const std::pair<std::size_t, double> fields[] = {
+        {MS, c.ms}, {P, c.p}, {St, c.st}, {Va, c.va}, {M, c.m}, {EndLock, 1}, {L, c.l}, {Lx, c.lx}, {Ly, c.ly},
+        {Pmin, 0.1}, {Vmax, 700}, {MovingMass, c.m0}, {S, c.s}, {Protrusion, c.protrusion}, {E, 206000},
+        {Bore, c.bore}, {Rod, c.rod}};
+    for (const auto& [off, value] : fields)
+        WriteDouble(b.Data, off, value);
+    return b;
+}
+
+TMomentBlock CallMoment(const TMomentBlock& in) {
+    TMomentBlock out;
+    std::memset(&out, 0xA5, sizeof out);
+    Moment(&out, &in);
+    return out;
+}
+
+TEST(NurCalculation, WorkedExamplesGiveTheDocumentedFigures) {
+    for (const Case& c : kExamples) {
+        SCOPED_TRACE(c.what);
+        const TMomentBlock out = CallMoment(NurBlock(c));
+        EXPECT_NEAR(ReadDouble(out.Data, PressureMax), c.pressureMax, 1e-6);
+        EXPECT_DOUBLE_EQ(ReadDouble(out.Data, SpeedMin), 70);
+        EXPECT_DOUBLE_EQ(ReadDouble(out.Data, EndSpeed), c.endSpeed);
+        EXPECT_NEAR(ReadDouble(out.Data, MassMax), c.massMax, 1e-6);
+    }
+}
+
+TEST(NurCalculation, OnlyTheOutputSlotsChange) {
+    const TMomentBlock in = NurBlock(kExamples[0]);
+    const TMomentBlock out = CallMoment(in);
+    const auto* a = reinterpret_cast<const unsigned char*>(&in);
+    const auto* b = reinterpret_cast<const unsigned char*>(&out);
+    for (std::size_t i = 0; i < sizeof in; ++i) {
+        const std::size_t data = i - moment::SeriesKeySize;
+        bool output = false;
+        for (std::size_t slot : OutputSlots)
+            output = output || (i >= moment::SeriesKeySize && data >= slot && data < slot + 8);
+        if (!output)
+            ASSERT_EQ(a[i], b[i]) << "byte " << i;
+    }
+}
+
+TEST(NurCalculation, HostileInputsNeverGiveNanOrInfinity) {
+    const double hostile[] = {0, -1, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (std::size_t field : {P, St, Va, L, Lx, MovingMass, S, Protrusion, E, Bore, Rod})
+        for (double v : hostile) {
+            TMomentBlock in = NurBlock(kExamples[2]);
+            WriteDouble(in.Data, field, v);
+            const TMomentBlock out = CallMoment(in);
+            for (std::size_t slot : OutputSlots) {
+                const double x = ReadDouble(out.Data, slot);
+                EXPECT_TRUE(std::isfinite(x)) << "field " << field << " = " << v << ", slot " << slot;
+                if (slot == MassMax)
+                    EXPECT_GE(x, 0) << "field " << field << " = " << v;
+            }
+        }
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The RV4K calculation of libMoment.so: the worked examples of docs/calculation-library.md and the
+// contract of the export (every sent value comes back, only the output slots change, no NaN).
+#include "moment/MomentBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+
+namespace {
+
+using moment::ReadDouble;
+using moment::TMomentBlock;
+using moment::WriteDouble;
+
+enum : std::size_t {
+    MS = 104, P = 112, St = 120, Va = 128, Code1 = 136, Code2 = 144, M = 152, Lx = 160, Ly = 168, Lz = 176,
+    PMax = 192, Pmin = 200, LoadFactorMax = 216, VaMin = 224, VaMax = 232, LoadMax = 248,
+    M1 = 328, M2 = 336, M3 = 344, M1d = 352, M3d = 360, M1Lim = 368, M2Lim = 376, M3Lim = 384, M1dLim = 392,
+    M3dLim = 400, LoadFactor = 408, E1 = 416, E2 = 424,
+    Delta1 = 432, Delta2 = 440, D = 448, Vamax1 = 456, Vamax2 = 464, Mmax = 472, M1max = 480, M2max = 488,
+    M3max = 496, Ea1 = 504, Ea2 = 512, S1 = 520, S2 = 528,
+};
+constexpr std::array<std::size_t, 18> OutputSlots = {PMax, LoadFactorMax, VaMin, VaMax, LoadMax, M1, M2,
+                                                     M3, M1d, M3d, M1Lim, M2Lim, M3Lim, M1dLim, M3dLim,
+                                                     LoadFactor, E1, E2};
+
+// The block as the form sends it: every double 1.0 before the form fills its fields.
+TMomentBlock Block(const std::map<std::size_t, double>& fields, const char* model) {
+    TMomentBlock b{};
+    moment::SetSeriesKey(b, "RV4K");
+    std::memcpy(b.Data, model, std::strlen(model));
+    for (std::size_t off = 104; off <= 528; off += 8)
+        WriteDouble(b.Data, off, 1.0);
+    moment::WriteInt32(b.Data, 536, 1);
+    WriteDouble(b.Data, 560, 1.0);
+    WriteDouble(b.Data, 568, 1.0);
+    for (const auto& [off, value] : fields)
+        WriteDouble(b.Data, off, value);
+    return b;
+}
+
+TMomentBlock Call(const TMomentBlock& in) {
+    TMomentBlock out;
+    std::memset(&out, 0xA5, sizeof out);
+    Moment(&out, &in);
+    return out;
+}
+
+struct Example {
+    const char* name;
+    const char* model;
+    std::map<std::size_t, double> in;
+    std::map<std::size_t, double> expected;   // the documented results, 6 significant decimals
+};
+
+const Example kExamples[] = {
+    {"1: RV4K25, horizontal, light and heavy absorbers", "RV4K25",
+     {{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 2}, {Code2, 3}, {M, 2}, {Lx, 20}, {Ly, 10}, {Lz, 30},
+      {Delta1, 4}, {Delta2, 3}, {D, 25}, {Vamax1, 1000}, {Vamax2, 1500}, {Mmax, 20}, {M1max, 9}, {M2max, 2},
+      {M3max, 5}, {Ea1, 5}, {Ea2, 12}, {S1, 10}, {S2, 12}},
+     {{PMax, 0.8}, {VaMin, 50}, {VaMax, 1000}, {LoadMax, 20}, {M1, 0.392}, {M2, 0.196}, {M3, 0},
+      {M1d, 0.32928}, {M3d, 0.10976}, {M1Lim, 9}, {M2Lim, 2}, {M3Lim, 5}, {M1dLim, 9}, {M3dLim, 5},
+      {LoadFactor, 0.300094}, {LoadFactorMax, 1}, {E1, 2.630769}, {E2, 3.121643}}},
+    {"2: RV4K40, vertical, air cushion below", "RV4K40",
+     {{MS, 4}, {P, 0.4}, {St, 300}, {Va, 500}, {Code1, 1}, {Code2, 2}, {M, 10}, {Lx, 10}, {Ly, 20}, {Lz, 50},
+      {Delta1, 8}, {Delta2, 4}, {D, 40}, {Vamax1, 500}, {Vamax2, 1000}, {Mmax, 12}, {M1max, 35}, {M2max, 8},
+      {M3max, 20}, {Ea1, 1.8}, {Ea2, 15}, {S1, 0}, {S2, 14}},
+     {{VaMax, 500}, {LoadMax, 12}, {M1, 4.9}, {M2, 0}, {M3, 1.96}, {M1d, 9.146667}, {M3d, 3.658667},
+      {LoadFactor, 1.5156}, {E1, 2.45}, {E2, 9.487168}}},
+};
+
+TEST(Rv4kLibrary, WorkedExamples) {
+    for (const Example& ex : kExamples) {
+        SCOPED_TRACE(ex.name);
+        const TMomentBlock in = Block(ex.in, ex.model);
+        const TMomentBlock out = Call(in);
+        for (const auto& [off, value] : ex.expected)
+            EXPECT_NEAR(ReadDouble(out.Data, off), value, 5e-7) << "offset " << off;
+        // Everything but the output slots comes back as sent: the form reads its inputs and
+        // constants from the returned record.
+        for (std::size_t i = 0; i < moment::BlockSize; ++i) {
+            const std::size_t data = i - moment::SeriesKeySize;
+            const bool output = i >= moment::SeriesKeySize &&
+                                std::any_of(OutputSlots.begin(), OutputSlots.end(),
+                                            [data](std::size_t o) { return o <= data && data < o + 8; });
+            if (!output)
+                ASSERT_EQ(reinterpret_cast<const unsigned char*>(&out)[i], reinterpret_cast<const unsigned char*>(&in)[i])
+                    << "byte " << i;
+        }
+    }
+}
+
+TEST(Rv4kLibrary, VerticalLoadIsCappedByThrustAndFaultsNeverLeaveNaN) {
+    // RV4K16 at 0.1 MPa lifts 0.5 x 0.1 x 201.062 / 9.8 = 1.025826 kg, less than its vertical rating.
+    const TMomentBlock out = Call(Block({{MS, 4}, {P, 0.1}, {D, 16}, {Mmax, 2}, {M, 1}}, "RV4K16"));
+    EXPECT_NEAR(ReadDouble(out.Data, LoadMax), 1.025826, 5e-7);
+
+    // Ratings of 0 (a model without a row) and a NaN input: every output is a number.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TMomentBlock bad = Call(Block({{M1max, 0}, {M2max, 0}, {M3max, 0}, {Mmax, 0}, {Va, nan}}, ""));
+    for (std::size_t off : OutputSlots)
+        EXPECT_TRUE(std::isfinite(ReadDouble(bad.Data, off))) << off;
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// Every series form the program registers opens from its button in the main window, calculates with
+// the real catalogue and library without any box, and goes back to the main page on Return.
+#include "series/KtnFixture.h"
+
+#include "core/mainwindow/FrmMainShell.h"
+#include "series/engine/SeriesFormBase.h"
+#include "series/kt/KTForms.h"
+#include "series/nq/NQForms.h"
+#include "series/rv/RVForms.h"
+
+#include <QStackedWidget>
+
+using namespace ktntest;
+
+namespace {
+
+class AllForms : public KtnForm {
+protected:
+    void SetUp() override {
+        writeProgramFolder();
+        RegisterKTForms();
+        RegisterRVForms();
+        RegisterNQForms();
+    }
+    void TearDown() override {
+        window.reset();
+        for (const SeriesLauncher& l : SeriesLaunchers())
+            RegisterSeriesForm(QLatin1String(l.code), {});
+        KtnForm::TearDown();
+    }
+    std::unique_ptr<TFrmMainShell> window;
+};
+
+TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
+    window = std::make_unique<TFrmMainShell>();
+    window->show();
+    QStringList opened;
+    for (const SeriesLauncher& l : SeriesLaunchers()) {
+        const QString code = QLatin1String(l.code);
+        TSkinButton* skb = window->SeriesButton(code);
+        ASSERT_TRUE(skb) << l.code;
+        EXPECT_EQ(skb->isEnabled(), SeriesFormAvailable(l)) << l.code;
+        if (!SeriesFormAvailable(l))
+            continue;
+        boxes.clear();
+        QTest::mouseClick(skb, Qt::LeftButton);
+        auto* form = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+        ASSERT_TRUE(form) << l.code;
+        EXPECT_EQ(window->nbMainShell->currentIndex(), 1) << l.code;
+        EXPECT_TRUE(form->isVisible()) << l.code;
+
+        form->CalculateButton()->click();
+        EXPECT_TRUE(form->ResultsValid()) << l.code;
+        EXPECT_TRUE(boxes.messages().empty()) << l.code << ": " << (boxes.messages().empty() ? "" :
+                                                   boxes.messages().front().text.toStdString());
+        for (int n = 0; n < form->RowCount(); ++n)
+            EXPECT_FALSE(form->Row(n).verdict.isEmpty() && !form->Row(n).value.isEmpty()) << l.code << " row " << n;
+
+        form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
+        EXPECT_EQ(window->nbMainShell->currentIndex(), 0) << l.code;
+        opened << code;
+    }
+    // The program's forms so far: KT family (KTN, KTB), RV4K on both buttons, NQE and NUR.
+    EXPECT_EQ(opened, (QStringList{"NQE", "NUR", "KTB", "KTN", "RV4K", "RV4KW"}));
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// The Print button of a calculated NQE form: the print record carries what the form shows in the
+// mounting chosen, the PDF report holds every input and result row, and the HTML page of the same
+// record names them.
+#include "series/NqeFixture.h"
+
+#include "../core/fixtures/print/PrintTestSupport.h"
+#include "core/print/FrmPrint.h"
+#include "core/print/HtmlExport.h"
+#include "core/print/ReportForms.h"
+#include "core/print/ReportModel.h"
+#include "core/widgets/StdControls.h"
+#include "series/engine/SeriesServices.h"
+
+#include <QDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace nqetest;
+
+namespace {
+
+class NqePrint : public NqeForm {
+protected:
+    void SetUp() override {
+        NqeForm::SetUp();
+        InstallSeriesServices();
+    }
+    void TearDown() override {
+        series::SeriesFormHooks::Print = nullptr;
+        series::SeriesFormHooks::Save = nullptr;
+        series::SeriesFormHooks::RestoreFormHistory = nullptr;
+        series::SeriesFormHooks::CompositeLoad = nullptr;
+        series::SeriesFormHooks::Closing = nullptr;
+        delete FrmPrint;
+        NqeForm::TearDown();
+    }
+    // Presses Print; answers the record the dialog got and the text of the PDF written from it.
+    TPrintPara print(QString* pdfText) {
+        TPrintPara seen;
+        QTemporaryDir out;
+        boxes.answerExec([&](QDialog*) {
+            TFrmPrint* dialog = FrmPrint;
+            seen = dialog->PrintPara;
+            dialog->EdtUser->setText(QStringLiteral("J. Doe"));
+            dialog->CollectPrintHeader();
+            if (TReportForm* report = dialog->BuildReport()) {
+                const QString pdf = out.filePath(QStringLiteral("nqe.pdf"));
+                if (WriteReportPdf(report->QuickRMain, pdf))
+                    *pdfText = printtest::PdfText(pdf);
+            }
+            return int(QDialog::Rejected);
+        });
+        form->PrintButton()->click();
+        return seen;
+    }
+};
+
+TEST_F(NqePrint, ReportAndPageHoldEveryRowOfTheMounting) {
+    chooseModel(7);   // NQEL32
+    mounting(3);
+    type("CBP", QStringLiteral("0.6"));
+    chooseText("CBSt", QStringLiteral("100"));
+    typeLoad(QStringLiteral("80"));
+    type("CBL1E", QStringLiteral("40"));
+    choose("CBap", 1);
+    calculate();
+    ASSERT_TRUE(form->PrintButton()->isEnabled());
+
+    QString pdfText;
+    const TPrintPara p = print(&pdfText);
+    EXPECT_EQ(p.SeriesTitle, "NQE Series");
+    EXPECT_EQ(p.PictureKey, "NQE/NQE_3");
+    ASSERT_EQ(p.Inputs.size(), 8);
+    EXPECT_EQ(p.Inputs[0].Value, form->find<QAbstractButton>(QStringLiteral("RBMS3"))->text());
+    EXPECT_EQ(p.Inputs[1].Value, "NQEL32");
+    EXPECT_EQ(p.Inputs[2].Value, QStringLiteral("0.6") + button("SBP")->Caption());
+    EXPECT_EQ(p.Inputs[4].Value, QStringLiteral("100") + button("SBSt")->Caption());
+    EXPECT_EQ(p.Inputs[5].Value, QStringLiteral("80") + button("SBWH")->Caption());
+    EXPECT_EQ(p.Inputs[6].Value, QStringLiteral("40") + button("SBL1E")->Caption());
+    EXPECT_EQ(p.Inputs[7].Value, combo("CBap")->itemText(1));
+    ASSERT_EQ(p.Results.size(), 2);
+    for (const auto& [index, row] : {std::pair{0, 1}, std::pair{1, 3}}) {
+        const series::RowView r = form->Row(row);
+        EXPECT_EQ(p.Results[index].Unit, r.unit) << row;
+        EXPECT_EQ(p.Results[index].Value, r.value) << row;
+        EXPECT_EQ(p.Results[index].Range, r.range) << row;
+        EXPECT_EQ(p.Results[index].Verdict, r.verdict) << row;
+    }
+
+    const QString page = BuildHtmlPage(p, QStringLiteral("KVS"), QStringLiteral("nqe")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(QStringLiteral("NQE Series")));
+    for (const TInPutNameValue& in : p.Inputs)
+        EXPECT_TRUE(page.contains(HtmlText(in.Value))) << in.Value.toStdString();
+    for (const TResultValue& r : p.Results)
+        for (const QString& cell : {r.Name, r.Value, r.Range, r.Verdict})
+            EXPECT_TRUE(page.contains(HtmlText(cell))) << cell.toStdString();
+
+    if (printtest::PdfToText().isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QString flat = pdfText;
+    flat.remove(QRegularExpression(QStringLiteral("\\s")));
+    const auto has = [&flat](const QString& s) { return flat.contains(QString(s).remove(QRegularExpression("\\s"))); };
+    EXPECT_TRUE(has(QStringLiteral("NQE Series")));
+    EXPECT_TRUE(has(QStringLiteral("J. Doe")));
+    for (const TInPutNameValue& in : p.Inputs) {
+        EXPECT_TRUE(has(in.Name)) << in.Name.toStdString();
+        EXPECT_TRUE(has(in.Value)) << in.Value.toStdString();
+    }
+    for (const TResultValue& r : p.Results)
+        for (const QString& cell : {r.Name, r.Unit, r.Value, r.Range, r.Verdict})
+            EXPECT_TRUE(has(cell)) << cell.toStdString();
+}
+
+TEST_F(NqePrint, DeflectionIsPrintedAsARowWithoutRangeAndVerdict) {
+    type("CBFH", QStringLiteral("30"));
+    calculate();
+    QString pdfText;
+    const TPrintPara p = print(&pdfText);
+    ASSERT_EQ(p.Inputs.size(), 7);
+    ASSERT_EQ(p.Results.size(), 3);
+    EXPECT_EQ(p.Results[2].Name, form->find<QLabel>(QStringLiteral("LBLY0"))->text());
+    EXPECT_EQ(p.Results[2].Unit, button("SBY0")->Caption());
+    EXPECT_EQ(p.Results[2].Value, edit("EDTY0")->toPlainText());
+    EXPECT_FALSE(p.Results[2].Value.isEmpty());
+    EXPECT_TRUE(p.Results[2].Range.isEmpty());
+    EXPECT_TRUE(p.Results[2].Verdict.isEmpty());
+    if (printtest::PdfToText().isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QString flat = pdfText;
+    flat.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString& cell : {p.Results[2].Name, p.Results[2].Value})
+        EXPECT_TRUE(flat.contains(QString(cell).remove(QRegularExpression(QStringLiteral("\\s")))))
+            << cell.toStdString();
+}
+
+} // namespace
