@@ -2,61 +2,38 @@
 // the round trip through the main window's History button after the form was freed.
 #include "series/KtnFixture.h"
 
-#include "core/history/History.h"
-#include "core/mainwindow/FrmMainShell.h"
 #include "core/synthesis/FrmSynthesis.h"
-#include "core/widgets/StdControls.h"
-#include "series/engine/SeriesServices.h"
 #include "series/kt/KTForms.h"
 
-#include <QDialog>
 #include <QPointer>
-#include <QRadioButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 
 using namespace ktntest;
-using series::SeriesFormHooks;
-using series::TSeriesFormEngine;
+using seriestest::Pick;
+using seriestest::TypeInto;
 
 namespace {
-
-QByteArray fixture(const char* name) {
-    QFile f(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/history/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// What the user does to a KTN form, on whichever form is given.
-void pick(QComboBox* c, int index) {
-    ASSERT_TRUE(c);
-    ASSERT_LT(index, c->count());
-    c->setCurrentIndex(index);
-    emit c->activated(index);
-}
-void typeInto(TFrmKTN* f, const char* name, const QString& text) {
-    auto* c = f->find<QComboBox>(QLatin1String(name));
-    ASSERT_TRUE(c && c->lineEdit()) << name;
-    c->lineEdit()->selectAll();
-    QTest::keyClick(c->lineEdit(), Qt::Key_Backspace);
-    QTest::keyClicks(c->lineEdit(), text);
+QByteArray fixture(const char* name) {
+    return readAll(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/history/") + QLatin1String(name));
 }
 
 // KTN12 on the ceiling, 5 bar in bar, a load of 2 kg (out of range for some rows), signed overhangs.
 void enterSample(TFrmKTN* f) {
-    pick(f->ModelCombo(), 2);
+    Pick(f->ModelCombo(), 2);
     f->find<TSpeedButtonEx>(QStringLiteral("SBpress"))->click();   // MPa -> bar
-    typeInto(f, "CBPress", QStringLiteral("5"));
-    pick(f->find<QComboBox>(QStringLiteral("CBst")), 1);
-    typeInto(f, "cbAVGV", QStringLiteral("300"));
+    TypeInto(f, "CBPress", QStringLiteral("5"));
+    Pick(f->find<QComboBox>(QStringLiteral("CBst")), 1);
+    TypeInto(f, "cbAVGV", QStringLiteral("300"));
     f->find<TRichEdit>(QStringLiteral("CBLoad"))->setPlainText(QStringLiteral("2"));
-    typeInto(f, "CBLx", QStringLiteral("-15"));
-    typeInto(f, "CBLy", QStringLiteral("25"));
-    typeInto(f, "CBLz", QStringLiteral("30"));
+    TypeInto(f, "CBLx", QStringLiteral("-15"));
+    TypeInto(f, "CBLy", QStringLiteral("25"));
+    TypeInto(f, "CBLz", QStringLiteral("30"));
     f->MountingClick(1);
     f->CalculateButton()->click();
 }
@@ -65,46 +42,16 @@ void enterSample(TFrmKTN* f) {
 QStringList shown(const TFrmKTN* f) {
     QStringList out;
     out << QStringLiteral("model=") + f->ModelCombo()->currentText();
-    for (const char* name : {"CBPress", "CBst", "cbAVGV", "CBKs", "CBLx", "CBLy", "CBLz"})
-        out << QLatin1String(name) + QLatin1Char('=') + f->find<QComboBox>(QLatin1String(name))->currentText();
+    out << seriestest::ShownCombos(f, {"CBPress", "CBst", "cbAVGV", "CBKs", "CBLx", "CBLy", "CBLz"});
     out << QStringLiteral("CBLoad=") + f->find<TRichEdit>(QStringLiteral("CBLoad"))->Text();
-    for (const char* name : {"SBpress", "SBSt", "SBAvgv", "SBLoad", "SBLx", "SBLy", "SBLz"}) {
-        const auto* b = f->find<TSpeedButtonEx>(QLatin1String(name));
-        out << QLatin1String(name) + QStringLiteral("=%1 %2 %3").arg(b->Caption()).arg(b->ItemIndex).arg(b->CurNum, 0, 'g', 17);
-    }
+    out << seriestest::ShownUnitButtons(f, {"SBpress", "SBSt", "SBAvgv", "SBLoad", "SBLx", "SBLy", "SBLz"});
     out << QStringLiteral("mounting=%1").arg(f->MountingIndex());
-    for (int n = 0; n < f->RowCount(); ++n) {
-        const series::RowView r = f->Row(n);
-        out << QStringLiteral("row%1=%2|%3|%4|%5|%6").arg(n).arg(r.unit, r.value, r.range, r.verdict).arg(r.explainEnabled);
-    }
+    out << seriestest::ShownRows(f, 0, f->RowCount() - 1);
     out << QStringLiteral("save=%1").arg(f->SaveButton()->isEnabled());
     return out;
 }
 
-// The program's own wiring of the series forms' buttons.
-void installHooks() { InstallSeriesServices(); }
-
-void removeHooks() {
-    SeriesFormHooks::RestoreFormHistory = nullptr;
-    SeriesFormHooks::Save = nullptr;
-    SeriesFormHooks::Print = nullptr;
-    SeriesFormHooks::CompositeLoad = nullptr;
-    SeriesFormHooks::Closing = nullptr;
-}
-
-class KtnHistory : public KtnForm {
-protected:
-    void SetUp() override {
-        installHooks();
-        KtnForm::SetUp();
-        HistoryDir = dir.path();
-    }
-    void TearDown() override {
-        removeHooks();
-        SaveHistoryDlg.reset();
-        KtnForm::TearDown();
-    }
-};
+using KtnHistory = seriestest::WiredFixture<KtnForm>;
 
 TEST_F(KtnHistory, SavedFileIsTheGoldenFile) {
     enterSample(form.get());
@@ -145,47 +92,22 @@ TEST_F(KtnHistory, CompositeLoadWritesIntoTheFormsInputs) {
     EXPECT_FALSE(FrmSynthesis);
 }
 
-class KtnHistoryOpen : public KtnHistory {
+class KtnHistoryOpen : public seriestest::HistoryFixture<TFrmKTN> {
 protected:
-    void SetUp() override {
-        installHooks();
-        writeProgramFolder();
-        HistoryDir = dir.path();
-        RegisterKTForms();
-        window = std::make_unique<TFrmMainShell>();
-        InstallHistory();
-        window->show();
-    }
-    void TearDown() override {
-        UninstallHistory();
-        window.reset();
-        RegisterSeriesForm(QStringLiteral("KTN"), {});
-        KtnHistory::TearDown();
-    }
-    TFrmKTN* current() const { return dynamic_cast<TFrmKTN*>(window->CurrentSeriesForm.data()); }
-    std::unique_ptr<TFrmMainShell> window;
+    KtnHistoryOpen() : HistoryFixture("KTN", RegisterKTForms) {}
 };
 
 TEST_F(KtnHistoryOpen, SavedCalculationComesBackThroughTheHistoryButton) {
-    window->RunSeriesButton(window->SeriesButton(QStringLiteral("KTN")));
-    TFrmKTN* ktn = current();
+    TFrmKTN* ktn = openFromButton("KTN");
     const QPointer<TFrmKTN> first = ktn;
     ASSERT_TRUE(ktn);
     enterSample(ktn);
     const QStringList before = shown(ktn);
     ASSERT_FALSE(ktn->Row(0).value.isEmpty());
-    boxes.answerFile(dir.filePath(QStringLiteral("calc")));
-    ktn->SaveButton()->click();
-    const QString file = dir.filePath(QStringLiteral("calc.KTN"));
+    const QString file = save(ktn, "calc", "KTN");
     ASSERT_TRUE(QFile::exists(file));
 
-    ktn->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
-    window->FreeSeriesForms();
-    ASSERT_EQ(current(), nullptr);
-
-    boxes.clear();
-    boxes.answerFile(file);
-    window->SkbHistory->click();
+    ASSERT_NO_FATAL_FAILURE(freeAndReopen(ktn, file));
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
     TFrmKTN* again = current();
     ASSERT_TRUE(again);

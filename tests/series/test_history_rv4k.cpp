@@ -3,46 +3,18 @@
 // the chosen ones, and the results; a new calculation sends the codes of the restored choice.
 #include "series/Rv4kFixture.h"
 
-#include "core/history/History.h"
-#include "core/mainwindow/FrmMainShell.h"
-#include "core/widgets/StdControls.h"
-#include "series/engine/SeriesServices.h"
 #include "series/rv/RVForms.h"
 
 #include <QRadioButton>
-#include <QStackedWidget>
 
 using namespace rv4ktest;
 using series::SeriesFormHooks;
 
 namespace {
 
-class Rv4kHistory : public Rv4kForm {
+class Rv4kHistory : public seriestest::HistoryFixture<TFrmRV4K> {
 protected:
-    void SetUp() override {
-        InstallSeriesServices();
-        writeProgramFolder();
-        HistoryDir = dir.path();
-        RegisterRV4KForm();
-        window = std::make_unique<TFrmMainShell>();
-        InstallHistory();
-        window->show();
-    }
-    void TearDown() override {
-        UninstallHistory();
-        window.reset();
-        RegisterSeriesForm(QStringLiteral("RV4K"), {});
-        SeriesFormHooks::RestoreFormHistory = nullptr;
-        SeriesFormHooks::Save = nullptr;
-        SeriesFormHooks::Print = nullptr;
-        SeriesFormHooks::CompositeLoad = nullptr;
-        SeriesFormHooks::Closing = nullptr;
-        SeriesFormHooks::Calculator = nullptr;
-        SaveHistoryDlg.reset();
-        DestroyCoreObjects();
-    }
-    TFrmRV4K* current() const { return dynamic_cast<TFrmRV4K*>(window->CurrentSeriesForm.data()); }
-    std::unique_ptr<TFrmMainShell> window;
+    Rv4kHistory() : HistoryFixture("RV4K", RegisterRV4KForm) {}
 };
 
 QStringList shown(TFrmRV4K* f) {
@@ -59,27 +31,18 @@ QStringList shown(TFrmRV4K* f) {
     out << QStringLiteral("mounting=%1").arg(f->MountingIndex());
     for (const char* name : {"LblSt1", "LblName10"})
         out << QLatin1String(name) + QLatin1Char('=') + f->find<QLabel>(QLatin1String(name))->text();
-    for (int n = 1; n <= 11; ++n) {
-        const series::RowView r = f->Row(n);
-        out << QStringLiteral("row%1=%2|%3|%4|%5|%6").arg(n).arg(r.unit, r.value, r.range, r.verdict).arg(r.explainEnabled);
-    }
+    out << seriestest::ShownRows(f, 1, 11);
     out << QStringLiteral("save=%1").arg(f->SaveButton()->isEnabled());
     return out;
 }
 
 TEST_F(Rv4kHistory, VariantCalculationComesBackOnItsOwnButton) {
-    window->RunSeriesButton(window->SeriesButton(QStringLiteral("RV4KW")));
-    TFrmRV4K* form = current();
+    TFrmRV4K* form = openFromButton("RV4KW");
     ASSERT_TRUE(form);
     ASSERT_EQ(form->VariantCode, QStringLiteral("RV4KW"));
-    auto pick = [form](const char* name, int index) {
-        QComboBox* c = name ? form->find<QComboBox>(QLatin1String(name)) : form->ModelCombo();
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    };
-    pick(nullptr, 4);
-    pick("CBSt1", 2);   // the last name offered: the stopper
-    pick("CBSt2", 1);
+    seriestest::Pick(form->ModelCombo(), 4);
+    seriestest::Pick(form->find<QComboBox>(QStringLiteral("CBSt1")), 2);   // the last name offered: the stopper
+    seriestest::Pick(form->find<QComboBox>(QStringLiteral("CBSt2")), 1);
     form->MountingClick(3);
     form->find<TRichEdit>(QStringLiteral("CBLoad"))->setPlainText(QStringLiteral("6"));
     form->CalculateButton()->click();
@@ -87,18 +50,10 @@ TEST_F(Rv4kHistory, VariantCalculationComesBackOnItsOwnButton) {
     ASSERT_FALSE(form->Row(1).value.isEmpty());
     ASSERT_TRUE(form->Row(10).value.isEmpty());
 
-    boxes.answerFile(dir.filePath(QStringLiteral("calc")));
-    form->SaveButton()->click();
-    const QString file = dir.filePath(QStringLiteral("calc.RV4KW"));
+    const QString file = save(form, "calc", "RV4KW");
     ASSERT_TRUE(QFile::exists(file));
 
-    form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
-    window->FreeSeriesForms();
-    ASSERT_EQ(current(), nullptr);
-
-    boxes.clear();
-    boxes.answerFile(file);
-    window->SkbHistory->click();
+    ASSERT_NO_FATAL_FAILURE(freeAndReopen(form, file));
     for (const auto& m : boxes.messages())
         ADD_FAILURE() << "message: " << m.text.toStdString();
     TFrmRV4K* again = current();

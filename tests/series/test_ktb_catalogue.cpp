@@ -11,10 +11,7 @@ class KtbCatalogue : public KtbForm {};
 
 TEST_F(KtbCatalogue, EveryModelFindsEveryConstant) {
     const series::SeriesDefinition& def = form->Definition();
-    series::SeriesFormHooks::Calculator = [](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
-        out = in;
-        return MomentCallResult::Ok;
-    };
+    seriestest::EchoLibrary();
     ASSERT_EQ(form->ModelCombo()->count(), 4);
     for (int model = 0; model < form->ModelCombo()->count(); ++model) {
         chooseModel(model);

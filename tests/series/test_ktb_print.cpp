@@ -3,56 +3,13 @@
 // builds from the same record.
 #include "series/KtbFixture.h"
 
-#include "../core/fixtures/print/PrintTestSupport.h"
-#include "core/print/FrmPrint.h"
 #include "core/print/HtmlExport.h"
-#include "core/print/ReportForms.h"
-#include "core/print/ReportModel.h"
-#include "core/widgets/StdControls.h"
-#include "series/engine/SeriesServices.h"
-
-#include <QDialog>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace ktbtest;
 
 namespace {
 
-class KtbPrint : public KtbForm {
-protected:
-    void SetUp() override {
-        KtbForm::SetUp();
-        InstallSeriesServices();
-    }
-    void TearDown() override {
-        series::SeriesFormHooks::Print = nullptr;
-        series::SeriesFormHooks::Save = nullptr;
-        series::SeriesFormHooks::RestoreFormHistory = nullptr;
-        series::SeriesFormHooks::CompositeLoad = nullptr;
-        series::SeriesFormHooks::Closing = nullptr;
-        delete FrmPrint;
-        KtbForm::TearDown();
-    }
-    // Presses Print and answers the dialog: the record seen and the text of the PDF written from it.
-    TPrintPara print(QString* pdfText) {
-        TPrintPara seen;
-        boxes.answerExec([&](QDialog*) {
-            TFrmPrint* dialog = FrmPrint;
-            seen = dialog->PrintPara;
-            dialog->CollectPrintHeader();
-            if (TReportForm* report = dialog->BuildReport()) {
-                const QString pdf = out.filePath(QStringLiteral("ktb.pdf"));
-                if (WriteReportPdf(report->QuickRMain, pdf))
-                    *pdfText = printtest::PdfText(pdf);
-            }
-            return int(QDialog::Rejected);
-        });
-        form->PrintButton()->click();
-        return seen;
-    }
-    QTemporaryDir out;
-};
+using KtbPrint = seriestest::WiredFixture<KtbForm>;
 
 TEST_F(KtbPrint, PrintAndHtmlCarryEveryShownRow) {
     enter(2, 0, "0.5", "200", "80", "1.5");
@@ -67,12 +24,7 @@ TEST_F(KtbPrint, PrintAndHtmlCarryEveryShownRow) {
     EXPECT_EQ(vertical.Inputs[2].Value, QStringLiteral("0.5") + button("SBP")->Caption());
     EXPECT_EQ(vertical.Inputs[5].Value, QStringLiteral("1.5") + button("SBM")->Caption());
     ASSERT_EQ(vertical.Results.size(), 3);
-    for (int n = 1; n <= 3; ++n) {
-        const series::RowView r = form->Row(n);
-        EXPECT_EQ(vertical.Results[n - 1].Value, r.value) << n;
-        EXPECT_EQ(vertical.Results[n - 1].Range, r.range) << n;
-        EXPECT_EQ(vertical.Results[n - 1].Verdict, r.verdict) << n;
-    }
+    seriestest::ExpectRowsAsShown(vertical, form.get(), 1);
     EXPECT_EQ(vertical.Results[0].Name, form->find<QLabel>(QStringLiteral("LBlPR"))->text());
 
     // The HTML page of the same record names every input and result.
@@ -92,17 +44,9 @@ TEST_F(KtbPrint, PrintAndHtmlCarryEveryShownRow) {
 
     if (printtest::PdfToText().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QString flat = pdfText;
-    flat.remove(QRegularExpression(QStringLiteral("\\s")));
-    const auto has = [&flat](const QString& s) { return flat.contains(QString(s).remove(QRegularExpression("\\s"))); };
-    EXPECT_TRUE(has(QStringLiteral("KTB-Z Series")));
-    for (const TInPutNameValue& in : horizontal.Inputs) {
-        EXPECT_TRUE(has(in.Name)) << in.Name.toStdString();
-        EXPECT_TRUE(has(in.Value)) << in.Value.toStdString();
-    }
-    for (const TResultValue& r : horizontal.Results)
-        for (const QString& cell : {r.Name, r.Unit, r.Value, r.Range, r.Verdict})
-            EXPECT_TRUE(has(cell)) << cell.toStdString();
+    const seriestest::FlatText pdf(pdfText);
+    EXPECT_TRUE(pdf.has(QStringLiteral("KTB-Z Series")));
+    seriestest::ExpectHoldsRecord(pdf, horizontal);
 }
 
 } // namespace

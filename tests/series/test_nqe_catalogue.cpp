@@ -13,10 +13,7 @@ TEST_F(NqeCatalogue, EveryChoiceOfTheListsFindsEveryConstant) {
     QComboBox* strokes = combo("CBSt");
     QComboBox* plates = combo("CBap");
     ASSERT_EQ(plates->count(), 2);
-    series::SeriesFormHooks::Calculator = [](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
-        out = in;
-        return MomentCallResult::Ok;
-    };
+    seriestest::EchoLibrary();
     int asked = 0;
     for (int model = 0; model < form->ModelCombo()->count(); ++model) {
         chooseModel(model);

@@ -3,57 +3,13 @@
 // record names them.
 #include "series/NqeFixture.h"
 
-#include "../core/fixtures/print/PrintTestSupport.h"
-#include "core/print/FrmPrint.h"
 #include "core/print/HtmlExport.h"
-#include "core/print/ReportForms.h"
-#include "core/print/ReportModel.h"
-#include "core/widgets/StdControls.h"
-#include "series/engine/SeriesServices.h"
-
-#include <QDialog>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace nqetest;
 
 namespace {
 
-class NqePrint : public NqeForm {
-protected:
-    void SetUp() override {
-        NqeForm::SetUp();
-        InstallSeriesServices();
-    }
-    void TearDown() override {
-        series::SeriesFormHooks::Print = nullptr;
-        series::SeriesFormHooks::Save = nullptr;
-        series::SeriesFormHooks::RestoreFormHistory = nullptr;
-        series::SeriesFormHooks::CompositeLoad = nullptr;
-        series::SeriesFormHooks::Closing = nullptr;
-        delete FrmPrint;
-        NqeForm::TearDown();
-    }
-    // Presses Print; answers the record the dialog got and the text of the PDF written from it.
-    TPrintPara print(QString* pdfText) {
-        TPrintPara seen;
-        QTemporaryDir out;
-        boxes.answerExec([&](QDialog*) {
-            TFrmPrint* dialog = FrmPrint;
-            seen = dialog->PrintPara;
-            dialog->EdtUser->setText(QStringLiteral("J. Doe"));
-            dialog->CollectPrintHeader();
-            if (TReportForm* report = dialog->BuildReport()) {
-                const QString pdf = out.filePath(QStringLiteral("nqe.pdf"));
-                if (WriteReportPdf(report->QuickRMain, pdf))
-                    *pdfText = printtest::PdfText(pdf);
-            }
-            return int(QDialog::Rejected);
-        });
-        form->PrintButton()->click();
-        return seen;
-    }
-};
+using NqePrint = seriestest::WiredFixture<NqeForm>;
 
 TEST_F(NqePrint, ReportAndPageHoldEveryRowOfTheMounting) {
     chooseModel(7);   // NQEL32
@@ -67,7 +23,7 @@ TEST_F(NqePrint, ReportAndPageHoldEveryRowOfTheMounting) {
     ASSERT_TRUE(form->PrintButton()->isEnabled());
 
     QString pdfText;
-    const TPrintPara p = print(&pdfText);
+    const TPrintPara p = print(&pdfText, QStringLiteral("J. Doe"));
     EXPECT_EQ(p.SeriesTitle, "NQE Series");
     EXPECT_EQ(p.PictureKey, "NQE/NQE_3");
     ASSERT_EQ(p.Inputs.size(), 8);
@@ -97,25 +53,17 @@ TEST_F(NqePrint, ReportAndPageHoldEveryRowOfTheMounting) {
 
     if (printtest::PdfToText().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QString flat = pdfText;
-    flat.remove(QRegularExpression(QStringLiteral("\\s")));
-    const auto has = [&flat](const QString& s) { return flat.contains(QString(s).remove(QRegularExpression("\\s"))); };
-    EXPECT_TRUE(has(QStringLiteral("NQE Series")));
-    EXPECT_TRUE(has(QStringLiteral("J. Doe")));
-    for (const TInPutNameValue& in : p.Inputs) {
-        EXPECT_TRUE(has(in.Name)) << in.Name.toStdString();
-        EXPECT_TRUE(has(in.Value)) << in.Value.toStdString();
-    }
-    for (const TResultValue& r : p.Results)
-        for (const QString& cell : {r.Name, r.Unit, r.Value, r.Range, r.Verdict})
-            EXPECT_TRUE(has(cell)) << cell.toStdString();
+    const seriestest::FlatText pdf(pdfText);
+    EXPECT_TRUE(pdf.has(QStringLiteral("NQE Series")));
+    EXPECT_TRUE(pdf.has(QStringLiteral("J. Doe")));
+    seriestest::ExpectHoldsRecord(pdf, p);
 }
 
 TEST_F(NqePrint, DeflectionIsPrintedAsARowWithoutRangeAndVerdict) {
     type("CBFH", QStringLiteral("30"));
     calculate();
     QString pdfText;
-    const TPrintPara p = print(&pdfText);
+    const TPrintPara p = print(&pdfText, QStringLiteral("J. Doe"));
     ASSERT_EQ(p.Inputs.size(), 7);
     ASSERT_EQ(p.Results.size(), 3);
     EXPECT_EQ(p.Results[2].Name, form->find<QLabel>(QStringLiteral("LBLY0"))->text());
@@ -126,11 +74,9 @@ TEST_F(NqePrint, DeflectionIsPrintedAsARowWithoutRangeAndVerdict) {
     EXPECT_TRUE(p.Results[2].Verdict.isEmpty());
     if (printtest::PdfToText().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QString flat = pdfText;
-    flat.remove(QRegularExpression(QStringLiteral("\\s")));
+    const seriestest::FlatText pdf(pdfText);
     for (const QString& cell : {p.Results[2].Name, p.Results[2].Value})
-        EXPECT_TRUE(flat.contains(QString(cell).remove(QRegularExpression(QStringLiteral("\\s")))))
-            << cell.toStdString();
+        EXPECT_TRUE(pdf.has(cell)) << cell.toStdString();
 }
 
 } // namespace

@@ -8,26 +8,23 @@ using namespace nurtest;
 namespace {
 
 TEST_F(NurForm, EveryChoiceOfTheListsFindsEveryConstant) {
-    const series::SeriesDefinition& def = nur->Definition();
+    const series::SeriesDefinition& def = form->Definition();
     QComboBox* strokes = combo("CBst");
     QComboBox* locks = combo("CBendLock");
-    series::SeriesFormHooks::Calculator = [](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
-        out = in;
-        return MomentCallResult::Ok;
-    };
+    seriestest::EchoLibrary();
     int asked = 0;
-    for (int model = 0; model < nur->ModelCombo()->count(); ++model) {
+    for (int model = 0; model < form->ModelCombo()->count(); ++model) {
         chooseModel(model);
-        SCOPED_TRACE(nur->ModelCombo()->currentText().toStdString());
+        SCOPED_TRACE(form->ModelCombo()->currentText().toStdString());
         ASSERT_GT(strokes->count(), 0);
         ASSERT_GT(locks->count(), 0);
         for (int s = 0; s < strokes->count(); ++s)
             for (int k = 0; k < locks->count(); ++k) {
                 choose("CBst", s);
                 choose("CBendLock", k);
-                ASSERT_TRUE(nur->Calculate());
+                ASSERT_TRUE(form->Calculate());
                 for (const series::ConstantLookup& l : def.lookups) {
-                    const series::BoundStatement q = series::LookupStatement(def.table, l, nur->Record());
+                    const series::BoundStatement q = series::LookupStatement(def.table, l, form->Record());
                     QueryRows rows;
                     ASSERT_TRUE(DM->QueryToData(q.sql, q.params, rows)) << q.sql.toStdString();
                     ASSERT_FALSE(rows.isEmpty()) << l.column << " for stroke " << strokes->currentText().toStdString()

@@ -52,7 +52,7 @@ TEST(NurDefinition, RecordFieldsSitAtTheirOffsets) {
 
 TEST_F(NurForm, ListsFollowTheModel) {
     const QStringList models = {"NUR8", "NUR12", "NUR16", "NUR20", "NUR25", "NUR32", "NUR40"};
-    ASSERT_EQ(nur->ModelCombo()->count(), models.size());
+    ASSERT_EQ(form->ModelCombo()->count(), models.size());
     // Stroke lists: parameter 20, 21 or 22 by model; the smallest model has no end lock.
     const struct {
         int model;
@@ -68,9 +68,9 @@ TEST_F(NurForm, ListsFollowTheModel) {
     };
     for (const auto& c : cases) {
         chooseModel(c.model);
-        EXPECT_EQ(nur->ModelCombo()->currentText(), models[c.model]);
+        EXPECT_EQ(form->ModelCombo()->currentText(), models[c.model]);
         EXPECT_EQ(combo("CBst")->count(), c.strokes) << c.model;
-        EXPECT_EQ(comboItems("CBendLock"), c.endLocks) << c.model;
+        EXPECT_EQ(items("CBendLock"), c.endLocks) << c.model;
         EXPECT_EQ(combo("CBendLock")->currentIndex(), 0);
     }
 }
@@ -85,15 +85,15 @@ TEST_F(NurForm, EachMountingShowsItsOwnOverhangsAndPrintRows) {
         {0, {"CBL", "SBL", "LBLL"}, {"CBLx", "CBLy", "SBLx", "LBLLy"}, 9, "NUR/NUR_1"},
         {1, {"CBLx", "CBLy", "SBLx", "LBLLy"}, {"CBL", "SBL", "LBLL"}, 10, "NUR/NUR_2English"},
     };
-    nur->show();
+    form->show();
     for (const auto& c : cases) {
-        nur->MountingClick(c.mounting);
-        EXPECT_EQ(nur->MountingMode(), c.mounting + 1);
+        form->MountingClick(c.mounting);
+        EXPECT_EQ(form->MountingMode(), c.mounting + 1);
         for (const QString& name : c.shown)
-            EXPECT_TRUE(nur->find<QWidget>(name)->isVisible()) << name.toStdString();
+            EXPECT_TRUE(form->find<QWidget>(name)->isVisible()) << name.toStdString();
         for (const QString& name : c.hidden)
-            EXPECT_FALSE(nur->find<QWidget>(name)->isVisible()) << name.toStdString();
-        const series::SeriesPrintData p = nur->PrintData();
+            EXPECT_FALSE(form->find<QWidget>(name)->isVisible()) << name.toStdString();
+        const series::SeriesPrintData p = form->PrintData();
         EXPECT_EQ(p.inputs.size(), c.printRows);
         EXPECT_EQ(p.pictureKey, c.pictureKey);
         EXPECT_EQ(p.inputs[0].value, p.mountingText);
@@ -101,8 +101,8 @@ TEST_F(NurForm, EachMountingShowsItsOwnOverhangsAndPrintRows) {
         EXPECT_TRUE(p.inputs[7].value.isEmpty()) << "the heading row has no value";
     }
     // Overlays are not per language.
-    EXPECT_EQ(nur->OverlayKey(0, "L"), "NUR/NUR_1_L");
-    EXPECT_EQ(nur->OverlayKey(1, "Lx"), "NUR/NUR_2_Lx");
+    EXPECT_EQ(form->OverlayKey(0, "L"), "NUR/NUR_1_L");
+    EXPECT_EQ(form->OverlayKey(1, "Lx"), "NUR/NUR_2_Lx");
 }
 
 TEST_F(NurForm, CalculatesTheWorkedExampleThroughTheLibrary) {
@@ -117,7 +117,7 @@ TEST_F(NurForm, CalculatesTheWorkedExampleThroughTheLibrary) {
     EXPECT_EQ(moment::SeriesKeyOf(sent), "NUR");
     EXPECT_STREQ(reinterpret_cast<const char*>(sent.Data), "NUR16");
 
-    const series::TCalcRecord& r = nur->Record();
+    const series::TCalcRecord& r = form->Record();
     EXPECT_EQ(r.Double(104), 1);     // horizontal
     EXPECT_EQ(r.Double(144), 1);     // no end lock
     EXPECT_EQ(r.Double(152), 20);
@@ -134,21 +134,21 @@ TEST_F(NurForm, CalculatesTheWorkedExampleThroughTheLibrary) {
         {3, "0.30", "0.00 ~ 2.25", "In range"},
     };
     for (const auto& c : rows) {
-        const series::RowView v = nur->Row(c.row);
+        const series::RowView v = form->Row(c.row);
         EXPECT_EQ(v.value, c.value) << c.row;
         EXPECT_EQ(v.range, c.range) << c.row;
         EXPECT_EQ(v.verdict, c.verdict) << c.row;
         EXPECT_FALSE(v.explainEnabled);
     }
     EXPECT_TRUE(ResultsShown);
-    EXPECT_TRUE(nur->PrintButton()->isEnabled());
+    EXPECT_TRUE(form->PrintButton()->isEnabled());
 
     // The end lock is sent as its entry + 1 and picks its own minimum pressure.
     choose("CBendLock", 1);
-    EXPECT_FALSE(anyNurResultShown()) << "a changed input empties the results";
+    EXPECT_FALSE(anyResultShown()) << "a changed input empties the results";
     calculate();
-    EXPECT_EQ(nur->Record().Double(144), 2);
-    EXPECT_EQ(nur->Row(1).range, "0.15 ~ 1.00");
+    EXPECT_EQ(form->Record().Double(144), 2);
+    EXPECT_EQ(form->Row(1).range, "0.15 ~ 1.00");
 }
 
 TEST_F(NurForm, LoadMassExplanationFollowsTheMounting) {
@@ -157,14 +157,14 @@ TEST_F(NurForm, LoadMassExplanationFollowsTheMounting) {
         const char* text;
     } cases[] = {{0, "NUR06"}, {1, "NUR6"}};
     for (const auto& c : cases) {
-        nur->MountingClick(c.mounting);
+        form->MountingClick(c.mounting);
         chooseModel(0);
         typeLoad(QStringLiteral("40"));
         calculate();
-        const series::RowView row = nur->Row(3);
+        const series::RowView row = form->Row(3);
         ASSERT_EQ(row.verdict, "Out of range") << c.mounting;
         ASSERT_TRUE(row.explainEnabled);
-        nur->find<QAbstractButton>(QStringLiteral("Btexplain3"))->click();
+        form->find<QAbstractButton>(QStringLiteral("Btexplain3"))->click();
         ASSERT_TRUE(FrmMsg);
         EXPECT_EQ(FrmMsg->LblRant->text(), msg(c.text)) << c.mounting;
     }
@@ -173,7 +173,7 @@ TEST_F(NurForm, LoadMassExplanationFollowsTheMounting) {
 TEST_F(NurForm, DatabaseFailureEndsQuietlyWithoutResults) {
     enterExample();
     calculate();
-    ASSERT_FALSE(nur->Row(1).value.isEmpty());
+    ASSERT_FALSE(form->Row(1).value.isEmpty());
     // The series table goes away under the form: every look-up fails.
     {
         sqlite3* db = nullptr;
@@ -184,7 +184,7 @@ TEST_F(NurForm, DatabaseFailureEndsQuietlyWithoutResults) {
     boxes.clear();
     calculate();
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
-    EXPECT_FALSE(anyNurResultShown()) << "no stale results after a failed calculation";
+    EXPECT_FALSE(anyResultShown()) << "no stale results after a failed calculation";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back";
 }
 
@@ -192,7 +192,7 @@ TEST_F(NurForm, MissingLibraryIsReportedNotJudged) {
     SeriesFormHooks::LibraryPath = dir.filePath(QStringLiteral("no/libMoment.so"));
     calculate();
     EXPECT_EQ(messageTexts(), QStringList{msg("MSGMomentMissing")});
-    EXPECT_FALSE(anyNurResultShown());
+    EXPECT_FALSE(anyResultShown());
 }
 
 TEST_F(NurForm, RegisteredForItsButton) {

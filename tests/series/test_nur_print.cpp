@@ -2,43 +2,19 @@
 // report written from it to PDF holds every input and result row, and the HTML page builds from it.
 #include "series/NurFixture.h"
 
-#include "../core/fixtures/print/PrintTestSupport.h"
-#include "core/print/FrmPrint.h"
 #include "core/print/HtmlExport.h"
 #include "core/synthesis/FrmSynthesis.h"
-#include "core/print/ReportForms.h"
-#include "core/print/ReportModel.h"
-#include "core/widgets/StdControls.h"
-#include "series/engine/SeriesServices.h"
 
-#include <QDialog>
 #include <QSpinBox>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace nurtest;
 
 namespace {
 
-class NurPrint : public NurForm {
-protected:
-    void SetUp() override {
-        NurForm::SetUp();
-        InstallSeriesServices();
-    }
-    void TearDown() override {
-        series::SeriesFormHooks::Print = nullptr;
-        series::SeriesFormHooks::Save = nullptr;
-        series::SeriesFormHooks::RestoreFormHistory = nullptr;
-        series::SeriesFormHooks::CompositeLoad = nullptr;
-        series::SeriesFormHooks::Closing = nullptr;
-        delete FrmPrint;
-        NurForm::TearDown();
-    }
-};
+using NurPrint = seriestest::WiredFixture<NurForm>;
 
 TEST_F(NurPrint, PrintButtonHandsTheShownCalculationToTheReport) {
-    nur->MountingClick(1);
+    form->MountingClick(1);
     chooseModel(3);
     type("CBP", QStringLiteral("0.6"));
     type("CBVa", QStringLiteral("250"));
@@ -46,23 +22,10 @@ TEST_F(NurPrint, PrintButtonHandsTheShownCalculationToTheReport) {
     type("CBLx", QStringLiteral("12"));
     type("CBLy", QStringLiteral("8"));
     calculate();
-    ASSERT_TRUE(nur->PrintButton()->isEnabled());
+    ASSERT_TRUE(form->PrintButton()->isEnabled());
 
-    TPrintPara seen;
     QString pdfText, html;
-    QTemporaryDir out;
-    boxes.answerExec([&](QDialog*) {
-        TFrmPrint* dialog = FrmPrint;
-        seen = dialog->PrintPara;
-        dialog->CollectPrintHeader();
-        if (TReportForm* report = dialog->BuildReport()) {
-            const QString pdf = out.filePath(QStringLiteral("nur.pdf"));
-            if (WriteReportPdf(report->QuickRMain, pdf))
-                pdfText = printtest::PdfText(pdf);
-        }
-        return int(QDialog::Rejected);
-    });
-    nur->PrintButton()->click();
+    const TPrintPara seen = print(&pdfText);
 
     EXPECT_EQ(seen.SeriesTitle, "NUR Series");
     EXPECT_EQ(seen.PictureKey, "NUR/NUR_2English");
@@ -71,16 +34,11 @@ TEST_F(NurPrint, PrintButtonHandsTheShownCalculationToTheReport) {
     EXPECT_EQ(seen.Inputs[2].Value, QStringLiteral("0.6") + button("SBP")->Caption());
     EXPECT_EQ(seen.Inputs[8].Value, QStringLiteral("12") + button("SBLx")->Caption());
     ASSERT_EQ(seen.Results.size(), 3);
-    for (int n = 1; n <= 3; ++n) {
-        const series::RowView r = nur->Row(n);
-        EXPECT_EQ(seen.Results[n - 1].Value, r.value) << n;
-        EXPECT_EQ(seen.Results[n - 1].Range, r.range) << n;
-        EXPECT_EQ(seen.Results[n - 1].Verdict, r.verdict) << n;
-    }
+    seriestest::ExpectRowsAsShown(seen, form.get(), 1);
 
     // The HTML page of the same record carries every row as well.
     TPrintPara para;
-    FillPrintPara(nur->PrintData(), para);
+    FillPrintPara(form->PrintData(), para);
     html = BuildHtmlPage(para, QStringLiteral("KVS"), QStringLiteral("nur")).join(QLatin1Char('\n'));
     EXPECT_TRUE(html.contains(QStringLiteral("NUR Series")));
     for (const TInPutNameValue& in : para.Inputs)
@@ -91,17 +49,9 @@ TEST_F(NurPrint, PrintButtonHandsTheShownCalculationToTheReport) {
 
     if (printtest::PdfToText().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QString flat = pdfText;
-    flat.remove(QRegularExpression(QStringLiteral("\\s")));
-    const auto has = [&flat](const QString& s) { return flat.contains(QString(s).remove(QRegularExpression("\\s"))); };
-    EXPECT_TRUE(has(QStringLiteral("NUR Series")));
-    for (const TInPutNameValue& in : seen.Inputs) {
-        EXPECT_TRUE(has(in.Name)) << in.Name.toStdString();
-        EXPECT_TRUE(has(in.Value)) << in.Value.toStdString();
-    }
-    for (const TResultValue& r : seen.Results)
-        for (const QString& cell : {r.Name, r.Unit, r.Value, r.Range, r.Verdict})
-            EXPECT_TRUE(has(cell)) << cell.toStdString();
+    const seriestest::FlatText pdf(pdfText);
+    EXPECT_TRUE(pdf.has(QStringLiteral("NUR Series")));
+    seriestest::ExpectHoldsRecord(pdf, seen);
 }
 
 // The "..." button fills the overhangs the mounting shows: L alone horizontally, Lx and Ly vertically.
@@ -112,7 +62,7 @@ TEST_F(NurPrint, CompositeLoadFillsTheMountingsOverhangs) {
         const char* lxField;
     } cases[] = {{0, "L", "", "CBL"}, {1, "Lx", "Ly", "CBLx"}};
     for (const auto& c : cases) {
-        nur->MountingClick(c.mounting);
+        form->MountingClick(c.mounting);
         EXPECT_FALSE(FrmSynthesis) << "a mounting change frees the dialog";
         QString lx, ly;
         boxes.answerExec([&](QDialog* host) {
@@ -128,13 +78,14 @@ TEST_F(NurPrint, CompositeLoadFillsTheMountingsOverhangs) {
             d->BtnOkClick();
             return host->result();
         });
-        nur->find<QAbstractButton>(QStringLiteral("SBGravity"))->click();
+        form->find<QAbstractButton>(QStringLiteral("SBGravity"))->click();
         EXPECT_EQ(lx, c.lxCaption);
         EXPECT_EQ(ly, c.lyCaption);
         EXPECT_EQ(combo(c.lxField)->currentText(), "25.00");
-        EXPECT_EQ(nur->find<TRichEdit>(QStringLiteral("CBLoad"))->Text(), "4.00");
-        if (c.mounting == 1)
+        EXPECT_EQ(form->find<TRichEdit>(QStringLiteral("CBLoad"))->Text(), "4.00");
+        if (c.mounting == 1) {
             EXPECT_EQ(combo("CBLy")->currentText(), "7.00");
+        }
         ASSERT_TRUE(FrmSynthesis);
     }
 }

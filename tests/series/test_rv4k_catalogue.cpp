@@ -10,11 +10,7 @@ namespace {
 class Rv4kCatalogue : public Rv4kForm {};
 
 TEST_F(Rv4kCatalogue, EveryChoiceOfTheListsFindsEveryConstant) {
-    // The library's part is not under test here: the record comes back as sent.
-    series::SeriesFormHooks::Calculator = [](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
-        out = in;
-        return MomentCallResult::Ok;
-    };
+    seriestest::EchoLibrary();
     for (const char* variant : {"RV4K", "RV4KW"}) {
         openForm(variant);
         const series::SeriesDefinition& def = form->Definition();
