@@ -318,6 +318,8 @@ void TSeriesFormEngine::ArrangeComponents() {
     inputs->setColumnStretch(1, 1);
     int row = 0;
     inputs->addWidget(boldHeading(m_inputHeading), row++, 0, 1, 3);
+    // Captions sit level with the middle of their fields.
+    m_modelLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     inputs->addWidget(m_modelLabel, row, 0);
     inputs->addWidget(m_model, row++, 1);
     for (InputWidgets& in : m_inputs) {
@@ -327,6 +329,7 @@ void TSeriesFormEngine::ArrangeComponents() {
         }
         if (in.label) {
             in.label->setIndent(in.def->overlay ? 12 : 0);
+            in.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             inputs->addWidget(in.label, row, 0);
         }
         if (QWidget* c = in.control()) {
