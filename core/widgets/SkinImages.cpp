@@ -3,6 +3,7 @@
 #include "core/CommonUnit.h"
 
 #include <QHash>
+#include <QImageReader>
 
 QString SkinImagePath(const QString& name) {
     return AppPath + QStringLiteral("img/") + name + QStringLiteral(".png");
@@ -15,9 +16,11 @@ QPixmap LoadSkinImage(const QString& name) {
     const QString path = SkinImagePath(name);
     if (auto it = cache.constFind(path); it != cache.constEnd())
         return it.value();
-    QPixmap pixmap;
-    if (!pixmap.load(path, "PNG"))
-        pixmap = QPixmap();
+    // The decoded picture goes over as a temporary, so the pixmap converts it in place: the artwork
+    // carries an alpha channel it does not use, and copying the large pictures (button panel,
+    // splash) into a second buffer costs several milliseconds of start-up.
+    QImageReader reader(path, "PNG");
+    const QPixmap pixmap = QPixmap::fromImage(reader.read());
     if (!pixmap.isNull())
         cache.insert(path, pixmap);   // a missing file is looked for again next time
     return pixmap;

@@ -28,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#include <sqlite3.h>
 #include <cmath>
 
 namespace series {
@@ -1090,13 +1092,27 @@ void TSeriesFormEngine::fillRecordInputs() {
 }
 
 void TSeriesFormEngine::runLookups(bool afterCall) {
-    for (const ConstantLookup& l : m_def.lookups) {
-        if (l.afterCall != afterCall)
-            continue;
-        const BoundStatement s = LookupStatement(m_def.table, l, m_record);
-        // A missing row gives 0; a database failure throws DatabaseError and ends the calculation.
-        m_record.SetDouble(l.offset, BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0);
+    // One read transaction for the look-ups of a calculation: SQLite then takes its lock once rather
+    // than per statement, and every constant comes from the same snapshot. Only when no transaction
+    // is open already (the caller's would be someone else's to end).
+    const bool ownTransaction = DM && DM->handle() && sqlite3_get_autocommit(DM->handle()) != 0;
+    if (ownTransaction)
+        DM->Execute(QStringLiteral("begin"));
+    try {
+        for (const ConstantLookup& l : m_def.lookups) {
+            if (l.afterCall != afterCall)
+                continue;
+            const BoundStatement s = LookupStatement(m_def.table, l, m_record);
+            // A missing row gives 0; a database failure throws DatabaseError and ends the calculation.
+            m_record.SetDouble(l.offset, BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0);
+        }
+    } catch (...) {
+        if (ownTransaction && sqlite3_get_autocommit(DM->handle()) == 0)
+            sqlite3_exec(DM->handle(), "rollback", nullptr, nullptr, nullptr);
+        throw;
     }
+    if (ownTransaction)
+        DM->Execute(QStringLiteral("commit"));
 }
 
 bool TSeriesFormEngine::callLibrary() {

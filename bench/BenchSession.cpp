@@ -1,0 +1,492 @@
+// The benchmark session: the program starts exactly as KVS does, and once its main window is shown
+// and the event loop is idle it either
+//   --startup    prints the moment it got there (CLOCK_MONOTONIC) and its peak memory, and quits;
+//   --open-all   opens every available series form once through its launcher, prints the time of
+//                each first opening and the peak memory of the session, and quits;
+//   (otherwise)  runs the Google Benchmark cases on the live program and quits.
+//
+// The program's main() is compiled here under another name, so the start-up measured is always the
+// program's own order of steps. The executable sits in the program folder because start-up takes
+// AppPath from the folder of the executable. Every box is answered by script; an unexpected one
+// fails the run instead of waiting for a click that never comes.
+
+// The headers of main.cpp come first, so the rename below reaches main() only.
+#include "core/StartUp.h"
+#include "core/dialogs/FrmShell.h"
+#include "core/dialogs/FrmSplash.h"
+#include "core/history/History.h"
+#include "core/mainwindow/FrmMainShell.h"
+#include "core/mainwindow/SeriesLaunchers.h"
+#include "series/engine/SeriesServices.h"
+#include "series/kt/KTForms.h"
+#include <QApplication>
+
+#define main RunProgramMain
+#include "app/main.cpp"
+#undef main
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/MomentCall.h"
+#include "core/XMLLan.h"
+#include "core/print/FrmPrint.h"
+#include "core/print/HtmlExport.h"
+#include "core/print/ReportForms.h"
+#include "core/print/ReportModel.h"
+#include "core/widgets/SkinButton.h"
+#include "platform/DialogService.h"
+#include "platform/SharedLibrary.h"
+#include "series/engine/SeriesFormBase.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Mode { Startup, OpenAll, Benchmarks };
+Mode g_mode = Mode::Benchmarks;
+platform::ScriptedDialogService* g_boxes = nullptr;
+std::string g_calcFailure;   // why the last calculatedForm() gave no form
+
+long long monotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+long peakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::string boxTexts(std::size_t from) {
+    std::string out;
+    const auto& calls = g_boxes->calls();
+    for (std::size_t i = from; i < calls.size(); ++i)
+        if (calls[i].kind == platform::ScriptedDialogService::Call::Message)
+            out += (out.empty() ? "" : " | ") + calls[i].message.text.toStdString();
+    return out;
+}
+
+// Boxes shown since `from` other than the expected one (its message ID; nullptr: none expected).
+bool unexpectedBoxes(std::size_t from, const char* expectedId = nullptr) {
+    const QString expected =
+        expectedId && BaseClass && BaseClass->Lan ? BaseClass->Lan->GetMessageText(QLatin1String(expectedId)) : QString();
+    const auto& calls = g_boxes->calls();
+    for (std::size_t i = from; i < calls.size(); ++i)
+        if (calls[i].kind == platform::ScriptedDialogService::Call::Message &&
+            (expected.isEmpty() || calls[i].message.text != expected))
+            return true;
+    return false;
+}
+
+// ---- the live program
+
+TSkinButton* buttonOf(const SeriesLauncher& l) { return FrmMainShell->SeriesButton(QLatin1String(l.code)); }
+
+// What the user sees after Return, with every form freed so that the next launch builds it anew.
+void backToMainPage() {
+    FrmMainShell->ShowMainPage();
+    FrmMainShell->FreeSeriesForms();
+    QCoreApplication::processEvents();
+}
+
+// Launcher click to the form shown: the launch, then the events it posted (layout, paint).
+series::TSeriesFormEngine* openForm(const SeriesLauncher& l) {
+    if (!FrmMainShell->RunSeriesButton(buttonOf(l)))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return dynamic_cast<series::TSeriesFormEngine*>(FrmMainShell->CurrentSeriesForm.data());
+}
+
+// One launcher per form class: buttons that share a form open the same thing.
+std::vector<const SeriesLauncher*> availableLaunchers() {
+    std::vector<const SeriesLauncher*> out;
+    std::set<std::string> classes;
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        if (SeriesFormAvailable(l) && buttonOf(l) && classes.insert(l.formClass).second)
+            out.push_back(&l);
+    return out;
+}
+
+// A form opened and calculated once with the inputs it shows (the first model when none is
+// chosen), with the block the library got; nullptr when that calculation did not give results.
+series::TSeriesFormEngine* calculatedForm(const SeriesLauncher& l, moment::TMomentBlock* block = nullptr) {
+    backToMainPage();
+    g_calcFailure = "the form does not open";
+    series::TSeriesFormEngine* form = openForm(l);
+    if (!form || !form->CalculateButton())
+        return nullptr;
+    if (QComboBox* model = form->ModelCombo(); model && model->currentText().isEmpty() && model->count() > 0) {
+        model->setCurrentIndex(0);
+        emit model->activated(0);
+    }
+    moment::TMomentBlock seen{};
+    series::SeriesFormHooks::Calculator = [&seen](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
+        seen = in;
+        return series::SeriesFormHooks::LibraryPath.isEmpty()
+                   ? CallMomentLibrary(in, out)
+                   : CallMomentLibrary(in, out, series::SeriesFormHooks::LibraryPath);
+    };
+    const std::size_t before = g_boxes->calls().size();
+    form->CalculateButton()->click();
+    series::SeriesFormHooks::Calculator = nullptr;
+    if (!form->ResultsValid() || unexpectedBoxes(before)) {
+        g_calcFailure = "the form does not calculate with the inputs it shows";
+        if (unexpectedBoxes(before))
+            g_calcFailure += ": " + boxTexts(before);
+        return nullptr;
+    }
+    if (block)
+        *block = seen;
+    return form;
+}
+
+QString libraryPath() {
+    return series::SeriesFormHooks::LibraryPath.isEmpty() ? AppPath + QStringLiteral("libMoment.so")
+                                                          : series::SeriesFormHooks::LibraryPath;
+}
+
+void failOnBoxes(benchmark::State& state, std::size_t from, const char* expectedId = nullptr) {
+    if (unexpectedBoxes(from, expectedId))
+        state.SkipWithError(("a message box appeared: " + boxTexts(from)).c_str());
+}
+
+// ---- the cases
+
+void OpenSeriesForm(benchmark::State& state, const SeriesLauncher* l) {
+    backToMainPage();
+    const std::size_t before = g_boxes->calls().size();
+    for (auto _ : state) {
+        if (!openForm(*l)) {
+            state.SkipWithError("the launcher opened no form");
+            break;
+        }
+        state.PauseTiming();
+        backToMainPage();
+        state.ResumeTiming();
+    }
+    failOnBoxes(state, before);
+}
+
+// Calculate as the button runs it: inputs read, constants looked up, the library loaded, called and
+// freed, rows judged and shown (and painted).
+void CalculateEndToEnd(benchmark::State& state, const SeriesLauncher* l) {
+    series::TSeriesFormEngine* form = calculatedForm(*l);
+    if (!form) {
+        state.SkipWithError(g_calcFailure.c_str());
+        return;
+    }
+    const std::size_t before = g_boxes->calls().size();
+    for (auto _ : state) {
+        form->CalculateButton()->click();
+        QCoreApplication::processEvents();
+    }
+    if (!form->ResultsValid())
+        state.SkipWithError("the calculation gave no results");
+    failOnBoxes(state, before);
+}
+
+// The constant look-ups of one calculation alone, as the engine builds and runs them.
+void CalculateLookups(benchmark::State& state, const SeriesLauncher* l) {
+    series::TSeriesFormEngine* form = calculatedForm(*l);
+    if (!form) {
+        state.SkipWithError(g_calcFailure.c_str());
+        return;
+    }
+    const series::SeriesDefinition& d = form->Definition();
+    for (auto _ : state)
+        for (const series::ConstantLookup& lookup : d.lookups) {
+            const series::BoundStatement s = series::LookupStatement(d.table, lookup, form->Record());
+            benchmark::DoNotOptimize(BaseClass->QueryScalar(s.sql, s.params));
+        }
+    state.counters["look-ups"] = double(d.lookups.size());
+}
+
+// The library call alone: load by absolute path, call, free.
+void CalculateLibraryCall(benchmark::State& state, const SeriesLauncher* l) {
+    moment::TMomentBlock in{};
+    if (!calculatedForm(*l, &in)) {
+        state.SkipWithError(g_calcFailure.c_str());
+        return;
+    }
+    backToMainPage();
+    const QString path = libraryPath();
+    for (auto _ : state) {
+        moment::TMomentBlock out{};
+        if (CallMomentLibrary(in, out, path) != MomentCallResult::Ok) {
+            state.SkipWithError("the library could not be called");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// The formulas alone: the library's export called on a library kept loaded.
+void CalculateFormulas(benchmark::State& state, const SeriesLauncher* l) {
+    moment::TMomentBlock in{};
+    if (!calculatedForm(*l, &in)) {
+        state.SkipWithError(g_calcFailure.c_str());
+        return;
+    }
+    backToMainPage();
+    platform::SharedLibrary library;
+    const auto moment =
+        library.load(libraryPath()) ? reinterpret_cast<moment::MomentFunction>(library.symbol("Moment")) : nullptr;
+    if (!moment) {
+        state.SkipWithError("the library could not be loaded");
+        return;
+    }
+    for (auto _ : state) {
+        moment::TMomentBlock out{};
+        moment(&out, &in);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The Save button of a calculated form, the file dialog answered with a new name each time (an
+// existing name would add the overwrite question). The confirmation box is answered as it comes.
+void HistorySave(benchmark::State& state, const SeriesLauncher* l) {
+    series::TSeriesFormEngine* form = calculatedForm(*l);
+    QTemporaryDir dir;
+    if (!form || !dir.isValid()) {
+        state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
+        return;
+    }
+    const std::size_t before = g_boxes->calls().size();
+    int n = 0;
+    for (auto _ : state) {
+        g_boxes->answerFile(dir.filePath(QStringLiteral("calc%1").arg(++n)));
+        form->SaveButton()->click();
+    }
+    const QString saved = dir.filePath(QStringLiteral("calc%1.%2").arg(n).arg(form->HistoryKey()));
+    if (!QFileInfo::exists(saved))
+        state.SkipWithError("the history file was not written");
+    failOnBoxes(state, before, "SAVEFILESUC");
+}
+
+// The History button on a saved calculation: the file read and unscrambled, its series opened
+// anew and restored from it.
+void HistoryReopen(benchmark::State& state, const SeriesLauncher* l) {
+    series::TSeriesFormEngine* form = calculatedForm(*l);
+    QTemporaryDir dir;
+    if (!form || !dir.isValid()) {
+        state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
+        return;
+    }
+    g_boxes->answerFile(dir.filePath(QStringLiteral("calc")));
+    form->SaveButton()->click();
+    const QString file = dir.filePath(QStringLiteral("calc.") + form->HistoryKey());
+    if (!QFileInfo::exists(file)) {
+        state.SkipWithError("the history file was not written");
+        return;
+    }
+    const std::size_t before = g_boxes->calls().size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToMainPage();
+        g_boxes->answerFile(file);
+        state.ResumeTiming();
+        FrmMainShell->SkbHistory->click();
+        QCoreApplication::processEvents();
+        if (!FrmMainShell->CurrentSeriesForm) {
+            state.SkipWithError("the history file opened no form");
+            break;
+        }
+    }
+    failOnBoxes(state, before);
+}
+
+// One HTML export of a calculated form: the page built and written with its picture, as the print
+// dialog's export does once the folder is chosen.
+void ExportHtml(benchmark::State& state, const SeriesLauncher* l) {
+    series::TSeriesFormEngine* form = calculatedForm(*l);
+    QTemporaryDir dir;
+    if (!form || !dir.isValid()) {
+        state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
+        return;
+    }
+    TPrintPara para;
+    FillPrintPara(form->PrintData(), para);
+    const QString title =
+        BaseClass->Lan->GetItemValue(QStringLiteral("FrmMainShell"), QStringLiteral("labMainTitle.Caption"));
+    const QString folder = dir.filePath(QStringLiteral("export"));
+    for (auto _ : state) {
+        const QStringList lines = BuildHtmlPage(para, title, QStringLiteral("page"));
+        const THtmlExportResult result = ExportHtmlPage(lines, para.PictureKey, folder, QStringLiteral("page"));
+        if (!result.PageWritten || result.Picture != TPictureCopy::Copied) {
+            state.SkipWithError(("the export failed: " + result.Error.toStdString()).c_str());
+            break;
+        }
+    }
+}
+
+// One report of a calculated form rendered to a PDF file, as the print dialog builds it.
+void ExportPdf(benchmark::State& state, const SeriesLauncher* l) {
+    series::TSeriesFormEngine* form = calculatedForm(*l);
+    QTemporaryDir dir;
+    if (!form || !dir.isValid()) {
+        state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
+        return;
+    }
+    TFrmPrint& dialog = PrintDialog();
+    FillPrintPara(form->PrintData(), dialog.PrintPara);
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const std::size_t before = g_boxes->calls().size();
+    for (auto _ : state) {
+        dialog.CollectPrintHeader();
+        TReportForm* report = dialog.BuildReport();
+        QString error;
+        if (!report || !WriteReportPdf(report->QuickRMain, pdf, &error)) {
+            state.SkipWithError(("the report was not written: " + error.toStdString()).c_str());
+            break;
+        }
+    }
+    failOnBoxes(state, before);
+}
+
+void registerBenchmarks() {
+    const std::vector<const SeriesLauncher*> launchers = availableLaunchers();
+    const auto add = [](const std::string& name, void (*fn)(benchmark::State&, const SeriesLauncher*),
+                        const SeriesLauncher* l, benchmark::TimeUnit unit = benchmark::kMillisecond) {
+        benchmark::RegisterBenchmark(name.c_str(), fn, l)->Unit(unit)->UseRealTime();
+    };
+    for (const SeriesLauncher* l : launchers)
+        add(std::string("open/") + l->code, OpenSeriesForm, l);
+    // Every form's Calculate; a form that does not calculate with the inputs it shows is reported
+    // as failed rather than measured on made-up inputs.
+    for (const SeriesLauncher* l : launchers) {
+        const std::string key = std::string("calc/") + l->code;
+        add(key + "/end_to_end", CalculateEndToEnd, l);
+        add(key + "/lookups", CalculateLookups, l, benchmark::kMicrosecond);
+        add(key + "/library_call", CalculateLibraryCall, l, benchmark::kMicrosecond);
+        add(key + "/formulas", CalculateFormulas, l, benchmark::kNanosecond);
+    }
+    // History files and exports on one calculated form: KTN when it is there.
+    const SeriesLauncher* sample = nullptr;
+    for (const SeriesLauncher* l : launchers)
+        if ((!sample || std::strcmp(l->code, "KTN") == 0) && calculatedForm(*l))
+            sample = l;
+    backToMainPage();
+    if (!sample)
+        return;
+    const std::string code = sample->code;
+    add("history/" + code + "/save", HistorySave, sample);
+    add("history/" + code + "/reopen", HistoryReopen, sample);
+    add("export/" + code + "/html", ExportHtml, sample);
+    add("export/" + code + "/pdf", ExportPdf, sample);
+}
+
+// ---- reaching "shown and idle"
+
+void atIdle() {
+    if (g_mode == Mode::Startup) {
+        const long long stamp = monotonicNs();
+        std::printf("idle_ns=%lld peak_rss_kb=%ld boxes=%zu\n", stamp, peakRssKb(), g_boxes->calls().size());
+        if (!g_boxes->calls().empty())
+            std::fprintf(stderr, "start-up showed boxes: %s\n", boxTexts(0).c_str());
+        std::fflush(stdout);
+        QCoreApplication::exit(g_boxes->calls().empty() ? 0 : 2);
+        return;
+    }
+    if (g_mode == Mode::OpenAll) {
+        int opened = 0;
+        for (const SeriesLauncher* l : availableLaunchers()) {
+            const long long start = monotonicNs();
+            if (!openForm(*l)) {
+                std::fprintf(stderr, "%s: the launcher opened no form\n", l->code);
+                continue;
+            }
+            std::printf("first_open_ns %s=%lld\n", l->code, monotonicNs() - start);
+            ++opened;
+        }
+        std::printf("forms=%d peak_rss_kb=%ld boxes=%zu\n", opened, peakRssKb(), g_boxes->calls().size());
+        if (!g_boxes->calls().empty())
+            std::fprintf(stderr, "the session showed boxes: %s\n", boxTexts(0).c_str());
+        std::fflush(stdout);
+        QCoreApplication::exit(g_boxes->calls().empty() ? 0 : 2);
+        return;
+    }
+    if (!g_boxes->calls().empty()) {
+        std::fprintf(stderr, "start-up showed boxes: %s\n", boxTexts(0).c_str());
+        QCoreApplication::exit(2);
+        return;
+    }
+    registerBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    QCoreApplication::exit(0);
+}
+
+// Arms a zero timer when the main window is shown: it fires once the event loop has dealt with
+// everything the show queued (layout, expose, paint), which is the moment the user could click.
+class IdleWatch : public QObject {
+public:
+    explicit IdleWatch(QObject* parent) : QObject(parent) {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            QCoreApplication::processEvents();
+            atIdle();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && FrmMainShell && watched == FrmMainShell) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            m_timer.start();
+        }
+        return false;
+    }
+
+private:
+    QTimer m_timer;
+};
+
+void installWatch() {
+    g_boxes = new platform::ScriptedDialogService();
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new IdleWatch(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installWatch)
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char*> args(argv, argv + argc);
+    for (auto it = args.begin() + 1; it != args.end();) {
+        if (std::strcmp(*it, "--startup") == 0)
+            g_mode = Mode::Startup;
+        else if (std::strcmp(*it, "--open-all") == 0)
+            g_mode = Mode::OpenAll;
+        else {
+            ++it;
+            continue;
+        }
+        it = args.erase(it);
+    }
+    int count = int(args.size());
+    args.push_back(nullptr);
+    if (g_mode == Mode::Benchmarks) {
+        benchmark::Initialize(&count, args.data());
+        if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+            return 1;
+    }
+    return RunProgramMain(count, args.data());
+}
