@@ -161,4 +161,39 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
     return faults;
 }
 
+std::vector<InputDef> OverhangInputs(KeyFilter filter, std::size_t lx) {
+    static const std::vector<const char*> kOverhangs = {"10", "20", "30"};
+    const auto axis = [&](const char* label, const char* control, const char* unit, int tag, const char* overlay,
+                          std::size_t offset) {
+        return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
+                        .unitTag = tag, .filter = filter, .exit = ExitCheck::ComboRange, .readEmpty = true,
+                        .fixedItems = kOverhangs, .overlay = overlay, .record = RecordValue::UnitValue,
+                        .offset = offset, .selectAfterUnitCycle = true};
+    };
+    return {
+        InputDef{.label = "LblLxyz", .kind = InputKind::Heading},
+        axis("LblLx", "CBLx", "SBLx", 5, "Lx", lx),
+        axis("LblLy", "CBLy", "SBLy", 6, "Ly", lx + 8),
+        axis("LblLz", "CBLz", "SBLz", 7, "Lz", lx + 16),
+    };
+}
+
+std::vector<PrintInputDef> OverhangPrintRows() {
+    return {
+        {"LblLxyz", PrintKind::Heading},
+        {"LblLx", PrintKind::TextWithUnit, "CBLx", "SBLx"},
+        {"LblLy", PrintKind::TextWithUnit, "CBLy", "SBLy"},
+        {"LblLz", PrintKind::TextWithUnit, "CBLz", "SBLz"},
+    };
+}
+
+std::vector<MountingDef> FourMountings() {
+    return {
+        {"RBShuiping", "ImgFirst", "ImgFirst_1", 1},
+        {"RBTianjing", "ImgSecond", "ImgSecond_1", 2},
+        {"RBBi", "ImgThird", "ImgThird_1", 3},
+        {"RBChuizhi", "ImgForth", "ImgForth_1", 4},
+    };
+}
+
 } // namespace series

@@ -228,6 +228,16 @@ struct SeriesDefinition {
     QString hiddenMaxName(const ResultRowDef& row) const;
 };
 
+// Building blocks most members share.
+// The heading "LblLxyz" and the three overhang inputs Lx, Ly, Lz (unit buttons Tag 5, 6, 7; lists
+// "10", "20", "30"; empty text reads as 0; overlays per axis), written to the record at lx, lx + 8
+// and lx + 16.
+std::vector<InputDef> OverhangInputs(KeyFilter filter, std::size_t lx);
+// Their print rows: the heading, then Lx, Ly, Lz with their units.
+std::vector<PrintInputDef> OverhangPrintRows();
+// Horizontal, ceiling, wall and vertical mounting (MS 1 to 4) with their pictures and overlays.
+std::vector<MountingDef> FourMountings();
+
 // Faults of a definition: overlapping or out-of-record fields, offsets that point at no double,
 // names that are not plain identifiers, rows without limits. Empty when the definition is sound.
 std::vector<std::string> CheckDefinition(const SeriesDefinition& def);

@@ -28,7 +28,6 @@ SeriesDefinition makeDefinition() {
         {"KTN16", 3, {0, 1}}, {"KTN20", 4, {0, 1}}, {"KTN25", 4, {0, 1}},
     };
 
-    const std::vector<const char*> overhangs = {"10", "20", "30"};
     d.inputs = {
         {.label = "LBLPress", .control = "CBPress", .kind = InputKind::EditableCombo, .unitButton = "SBpress",
          .unitTag = 1, .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange,
@@ -47,24 +46,11 @@ SeriesDefinition makeDefinition() {
          .perModelItems = true, .record = RecordValue::ItemIndexPlusOne, .offset = off::ks},
         {.label = "LblWk", .control = "CBWk", .kind = InputKind::DropDownList, .languageItems = 2,
          .record = RecordValue::ItemIndexPlusOne, .offset = off::wk},
-        {.label = "LblLxyz", .kind = InputKind::Heading},
-        {.label = "LblLx", .control = "CBLx", .kind = InputKind::EditableCombo, .unitButton = "SBLx", .unitTag = 5,
-         .filter = KeyFilter::ComboMinus, .exit = ExitCheck::ComboRange, .readEmpty = true, .fixedItems = overhangs,
-         .overlay = "Lx", .record = RecordValue::UnitValue, .offset = off::Lx, .selectAfterUnitCycle = true},
-        {.label = "LblLy", .control = "CBLy", .kind = InputKind::EditableCombo, .unitButton = "SBLy", .unitTag = 6,
-         .filter = KeyFilter::ComboMinus, .exit = ExitCheck::ComboRange, .readEmpty = true, .fixedItems = overhangs,
-         .overlay = "Ly", .record = RecordValue::UnitValue, .offset = off::Ly, .selectAfterUnitCycle = true},
-        {.label = "LblLz", .control = "CBLz", .kind = InputKind::EditableCombo, .unitButton = "SBLz", .unitTag = 7,
-         .filter = KeyFilter::ComboMinus, .exit = ExitCheck::ComboRange, .readEmpty = true, .fixedItems = overhangs,
-         .overlay = "Lz", .record = RecordValue::UnitValue, .offset = off::Lz, .selectAfterUnitCycle = true},
     };
+    for (InputDef& in : OverhangInputs(KeyFilter::ComboMinus, off::Lx))
+        d.inputs.push_back(in);
 
-    d.mountings = {
-        {"RBShuiping", "ImgFirst", "ImgFirst_1", 1},
-        {"RBTianjing", "ImgSecond", "ImgSecond_1", 2},
-        {"RBBi", "ImgThird", "ImgThird_1", 3},
-        {"RBChuizhi", "ImgForth", "ImgForth_1", 4},
-    };
+    d.mountings = FourMountings();
 
     d.record = RecordLayout::WithFrame(kRecordSize, {
         {"wk", off::wk, 8, FieldType::Double},
@@ -144,11 +130,9 @@ SeriesDefinition makeDefinition() {
         {"LblLoad", PrintKind::TextWithUnit, "CBLoad", "SBLoad"},
         {"LblKs", PrintKind::Text, "CBKs"},
         {"LblWk", PrintKind::Text, "CBWk"},
-        {"LblLxyz", PrintKind::Heading},
-        {"LblLx", PrintKind::TextWithUnit, "CBLx", "SBLx"},
-        {"LblLy", PrintKind::TextWithUnit, "CBLy", "SBLy"},
-        {"LblLz", PrintKind::TextWithUnit, "CBLz", "SBLz"},
     };
+    for (const PrintInputDef& row : OverhangPrintRows())
+        d.printInputs.push_back(row);
     d.seriesKey = QStringLiteral("KTN");
     d.historyKey = QStringLiteral("KTN");
     d.printTitle = QStringLiteral("KTN Series");

@@ -36,7 +36,6 @@ SeriesDefinition makeDefinition() {
         {"RV4K16", 0, {0, 1, 3}}, {"RV4K20"}, {"RV4K25"}, {"RV4K32"}, {"RV4K40"}, {"RV4K50"}, {"RV4K63"},
     };
 
-    const std::vector<const char*> overhangs = {"10", "20", "30"};
     d.inputs = {
         {.label = "LBLPress", .control = "CBPress", .kind = InputKind::EditableCombo, .unitButton = "SBpress",
          .unitTag = 1, .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange,
@@ -60,24 +59,11 @@ SeriesDefinition makeDefinition() {
         {.label = "LblSt2", .control = "CBSt2", .kind = InputKind::DropDownList, .languageItems = 4,
          .perModelItems = true, .record = RecordValue::EntryIndexPlusOne, .offset = off::Code2,
          .languageList = "cbst12", .keepChoice = true},
-        {.label = "LblLxyz", .kind = InputKind::Heading},
-        {.label = "LblLx", .control = "CBLx", .kind = InputKind::EditableCombo, .unitButton = "SBLx", .unitTag = 5,
-         .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .readEmpty = true, .fixedItems = overhangs,
-         .overlay = "Lx", .record = RecordValue::UnitValue, .offset = off::Lx, .selectAfterUnitCycle = true},
-        {.label = "LblLy", .control = "CBLy", .kind = InputKind::EditableCombo, .unitButton = "SBLy", .unitTag = 6,
-         .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .readEmpty = true, .fixedItems = overhangs,
-         .overlay = "Ly", .record = RecordValue::UnitValue, .offset = off::Ly, .selectAfterUnitCycle = true},
-        {.label = "LblLz", .control = "CBLz", .kind = InputKind::EditableCombo, .unitButton = "SBLz", .unitTag = 7,
-         .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .readEmpty = true, .fixedItems = overhangs,
-         .overlay = "Lz", .record = RecordValue::UnitValue, .offset = off::Lz, .selectAfterUnitCycle = true},
     };
+    for (InputDef& in : OverhangInputs(KeyFilter::Combo, off::Lx))
+        d.inputs.push_back(in);
 
-    d.mountings = {
-        {"RBShuiping", "ImgFirst", "ImgFirst_1", 1},
-        {"RBTianjing", "ImgSecond", "ImgSecond_1", 2},
-        {"RBBi", "ImgThird", "ImgThird_1", 3},
-        {"RBChuizhi", "ImgForth", "ImgForth_1", 4},
-    };
+    d.mountings = FourMountings();
     // Vertically the left and right ends become the lower and upper ends.
     d.mountingTexts = {{"LblSt1", true}, {"LblSt2", true}, {"LblName10"}, {"LblName11"}};
 
@@ -182,11 +168,9 @@ SeriesDefinition makeDefinition() {
         {"Lblst12", PrintKind::Heading},
         {"LblSt1", PrintKind::Text, "CBSt1"},
         {"LblSt2", PrintKind::Text, "CBSt2"},
-        {"LblLxyz", PrintKind::Heading},
-        {"LblLx", PrintKind::TextWithUnit, "CBLx", "SBLx"},
-        {"LblLy", PrintKind::TextWithUnit, "CBLy", "SBLy"},
-        {"LblLz", PrintKind::TextWithUnit, "CBLz", "SBLz"},
     };
+    for (const PrintInputDef& row : OverhangPrintRows())
+        d.printInputs.push_back(row);
     d.seriesKey = QStringLiteral("RV4K");
     d.printTitle = QStringLiteral("RV4K Series");
     d.policy.zeroText = "0.00";

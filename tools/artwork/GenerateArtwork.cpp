@@ -8,6 +8,7 @@
 //
 // PNG files keep their alpha channel, so the title glyphs and button corners blend with whatever
 // lies below. The front page is a JPEG (Main.JPG) when Qt can write JPEG, else Main.png.
+#include "Palette.h"
 #include "SeriesPictures.h"
 
 #include <QDir>
@@ -25,13 +26,13 @@
 namespace {
 
 // One accent colour and a few neutrals.
-const QColor kAccent(0x1f, 0x4e, 0x79);
-const QColor kAccentDark(0x14, 0x34, 0x52);
+using artwork::kAccent;
+using artwork::kAccentDark;
+using artwork::kInk;
+using artwork::kPaper;
 const QColor kAccentMid(0x2a, 0x5f, 0x91);
 const QColor kAccentLight(0x3b, 0x72, 0xa6);
-const QColor kPaper(0xf6, 0xf8, 0xfb);
 const QColor kLine(0xc3, 0xcc, 0xd6);
-const QColor kInk(0x1d, 0x27, 0x33);
 const QColor kSteelLight(0xe6, 0xeb, 0xf1);
 const QColor kSteel(0xc9, 0xd3, 0xde);
 const QColor kSteelDark(0x9d, 0xad, 0xbf);

@@ -1,5 +1,7 @@
 #include "SeriesPictures.h"
 
+#include "Palette.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,10 +18,6 @@
 namespace artwork {
 namespace {
 
-const QColor kAccent(0x1f, 0x4e, 0x79);
-const QColor kAccentDark(0x14, 0x34, 0x52);
-const QColor kPaper(0xf6, 0xf8, 0xfb);
-const QColor kInk(0x1d, 0x27, 0x33);
 const QColor kDim(0x4f, 0x5d, 0x6c);
 const QColor kFaded(0xa9, 0xb4, 0xc0);
 const QColor kEdge(0x34, 0x4c, 0x66);
