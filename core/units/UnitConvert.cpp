@@ -35,7 +35,8 @@ bool Below(double a, double b) {
 }
 
 bool WithinConfine(double value, double min, double max, int confine) {
-    if (std::isnan(value))
+    // An overflowed or undefined value is never within anything, whatever its limits.
+    if (!std::isfinite(value) || std::isnan(min) || std::isnan(max))
         return false;
     switch (confine) {
     case 0: return Below(min, value) && Below(value, max);

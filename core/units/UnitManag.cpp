@@ -126,6 +126,21 @@ void warnNotANumber(const QString& input, const TXMLLan* lan) {
     warn(input.trimmed() + messageText(lan, "MSGConvertError"), messageText(lan, "MSG001"), DlgButtonTexts);
 }
 
+// The box for a value outside its range, naming the range in the unit shown.
+void warnOutOfRange(const TSinglePop& pop, const TSpeedButtonEx* button, const TXMLLan* lan, const QString& caption) {
+    const int confine = pop.Confine;
+    const bool lowInclusive = confine == 1 || confine == 3;
+    const bool highInclusive = confine == 2 || confine == 3;
+    const QString message = messageText(lan, "MSG0017") + units::ShortText(pop.InputMin) +
+                            (lowInclusive ? QStringLiteral("<= ") : QStringLiteral("< ")) +
+                            messageText(lan, "MSGValue") +
+                            (highInclusive ? QStringLiteral(" <= ") : QStringLiteral(" < ")) +
+                            units::ShortText(pop.InputMax) + (button ? button->text() : QString());
+    const QString buttons = messageText(lan, "MSGYES") + QLatin1Char(';') + messageText(lan, "MSGNO") +
+                            QLatin1Char(';') + messageText(lan, "MSGOK");
+    warn(message, caption, buttons);
+}
+
 void showUnitHint() {
     if (!unitFreedom() || !UnitHintSink)
         return;
@@ -551,7 +566,7 @@ bool TUnitManag::ReadInputValue(QWidget* control, TForm* form) {
 // Range checks
 
 bool TUnitManag::checkRange(QWidget* control, const QString& text, TForm* form, const TXMLLan* lan,
-                            CheckKind kind, const QString& caption) {
+                            CheckKind kind, const QString& caption, bool writeBack) {
     InputValid = true;
     double v = 0;
     const QString trimmed = text.trimmed();
@@ -585,20 +600,17 @@ bool TUnitManag::checkRange(QWidget* control, const QString& text, TForm* form, 
     }
 
     if (!ok) {
-        const bool lowInclusive = confine == 1 || confine == 3;
-        const bool highInclusive = confine == 2 || confine == 3;
-        const QString message = messageText(lan, "MSG0017") + units::ShortText(min) +
-                                (lowInclusive ? QStringLiteral("<= ") : QStringLiteral("< ")) +
-                                messageText(lan, "MSGValue") +
-                                (highInclusive ? QStringLiteral(" <= ") : QStringLiteral(" < ")) +
-                                units::ShortText(max) + button->text();
         InputValid = false;
-        const QString buttons = messageText(lan, "MSGYES") + QLatin1Char(';') + messageText(lan, "MSGNO") +
-                                QLatin1Char(';') + messageText(lan, "MSGOK");
-        warn(message, kind == CheckKind::Plain ? messageText(lan, "MSG001") : caption, buttons);
+        warnOutOfRange(*pop, button, lan, kind == CheckKind::Plain ? messageText(lan, "MSG001") : caption);
         control->setFocus();
     }
 
+    if (!writeBack) {
+        // The value used is the text as it stands.
+        if (ok && button)
+            button->CurNum = InputToCurNum(button, v);
+        return ok;
+    }
     // The field shows the value with the unit's decimals, and the value used is the value shown.
     const QString shown = units::FixedText(v, pop->Avail_DecPoint);
     double shownValue = v;
@@ -630,6 +642,50 @@ bool TUnitManag::CheckComboRangeEx(const QString& caption, QComboBox* combo, TFo
 
 bool TUnitManag::CheckEditRangeEx(const QString& caption, QTextEdit* edit, TForm* form, const TXMLLan* lan) {
     return edit && checkRange(edit, edit->toPlainText(), form, lan, CheckKind::EditEx, caption);
+}
+
+bool TUnitManag::CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, bool emptyReadsZero) {
+    InputValid = true;
+    auto* combo = qobject_cast<QComboBox*>(control);
+    auto* edit = qobject_cast<QTextEdit*>(control);
+    if (!combo && !edit)
+        return true;
+    if (combo && !combo->isEditable()) {
+        ReadInputValue(control, form);   // a list holds only its own entries
+        return true;
+    }
+    const QString text = (combo ? combo->currentText() : edit->toPlainText()).trimmed();
+    TSpeedButtonEx* button = buttonOf(control, form);
+    if (text.isEmpty() && emptyReadsZero) {
+        if (button)
+            button->CurNum = InputToCurNum(button, 0);
+        return true;
+    }
+    double v = 0;
+    if (!text.isEmpty() && !units::ReadNumber(text, v)) {
+        // Includes a lone "-": a sign without a number is no value.
+        InputValid = false;
+        warnNotANumber(text, lan);
+        control->setFocus();
+        return false;
+    }
+    if (text.isEmpty()) {
+        // A required value that is not there: say which values are allowed, leave the field as it is.
+        InputValid = false;
+        if (const TSinglePop* pop = currentPop(button))
+            warnOutOfRange(*pop, button, lan, messageText(lan, "MSG001"));
+        else
+            warnNotANumber(text, lan);
+        control->setFocus();
+        return false;
+    }
+    if (!std::isfinite(v)) {
+        InputValid = false;
+        warnNotANumber(text, lan);
+        control->setFocus();
+        return false;
+    }
+    return checkRange(control, text, form, lan, CheckKind::Plain, QString(), false);
 }
 
 bool TUnitManag::CheckAccelInput(const QString& caption, QComboBox* combo, TForm*, const TXMLLan* lan) {

@@ -139,6 +139,11 @@ public:
     bool CheckEditRange(QTextEdit* edit, TForm* form, const TXMLLan* lan);
     bool CheckComboRangeEx(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);
     bool CheckEditRangeEx(const QString& caption, QTextEdit* edit, TForm* form, const TXMLLan* lan);
+    // The check Calculate runs on every input shown: an empty text (unless it reads as 0), a text
+    // that is not a number or a value out of range shows its box, takes the focus and answers false;
+    // a good value is read, as the text stands, into the button's CurNum. Drop-down lists are read
+    // as they stand.
+    bool CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, bool emptyReadsZero);
     bool CheckAccelInput(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);
     // Run-time limits given in the default unit; confine -1 keeps the limit kinds.
     void SetParaLimits(TSinglePara* para, int confine, double newMin, double newMax, bool changeMin,
@@ -163,7 +168,7 @@ private:
     void renewCaption(TSpeedButtonEx* button, const TXMLLan* lan);
     enum class CheckKind { Plain, ComboEx, EditEx };
     bool checkRange(QWidget* control, const QString& text, TForm* form, const TXMLLan* lan, CheckKind kind,
-                    const QString& caption);
+                    const QString& caption, bool writeBack = true);
 
     int m_languageId = 0;
     std::vector<TSingleUnit> m_units;

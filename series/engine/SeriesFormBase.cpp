@@ -477,7 +477,14 @@ void TSeriesFormEngine::ConnectHandlers() {
             }
         });
     }
-    connect(m_calc, &QAbstractButton::clicked, this, [this] { sbcacleClick(); });
+    connect(m_calc, &QAbstractButton::clicked, this, [this] {
+        // Pressing the button made the field left run its range check; when that failed, its box
+        // has been shown and the focus is back in the field: nothing more to say or do.
+        TUnitManag* um = unitManager();
+        if (um && !um->InputValid && inputOf(QApplication::focusWidget()))
+            return;
+        sbcacleClick();
+    });
     connect(m_print, &QAbstractButton::clicked, this, [this] { skbPrintClick(); });
     connect(m_save, &QAbstractButton::clicked, this, [this] { skbSaveClick(); });
     connect(m_help, &QAbstractButton::clicked, this, [this] { skbHelpClick(); });
@@ -886,6 +893,21 @@ void TSeriesFormEngine::runExit(InputWidgets& in) {
     }
 }
 
+bool TSeriesFormEngine::ReadShownInputs() {
+    TUnitManag* um = unitManager();
+    if (!um)
+        return true;
+    const LoadingGuard guard(this);
+    for (InputWidgets& in : m_inputs) {
+        QWidget* control = in.control();
+        if (!in.unit || !control || !control->isVisibleTo(this))
+            continue;   // an input of another mounting keeps what it holds
+        if (!um->CheckShownInput(control, this, language(), in.def->readEmpty))
+            return false;
+    }
+    return true;
+}
+
 void TSeriesFormEngine::InputExit(const QString& control) {
     if (InputWidgets* in = Input(control))
         runExit(*in);
@@ -1245,6 +1267,9 @@ void TSeriesFormEngine::sbcacleClick() {
     const WaitCursor cursor;
     BindUnitButtons(false);
     ClearResults();
+    // Results only ever belong to the inputs as shown: every input is read and checked first.
+    if (!ReadShownInputs())
+        return;
     bool done = false;
     try {
         done = Calculate();

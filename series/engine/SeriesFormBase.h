@@ -148,6 +148,9 @@ public:
     // Answers false when the calculation stopped (no model, library missing, database error):
     // the rows stay empty.
     bool Calculate();
+    // Reads and checks every input shown, as Calculate takes it; the first that is empty, not a
+    // number or out of range shows its box, takes the focus and stops the calculation.
+    bool ReadShownInputs();
     void InitCalcRecord();
     void ClearResults();
     void EnableResultUnits(bool enable);

@@ -1,35 +1,12 @@
 // Every series form the program registers opens from its button in the main window, calculates with
 // the real catalogue and library without any box, and goes back to the main page on Return.
-#include "series/KtnFixture.h"
-
-#include "core/mainwindow/FrmMainShell.h"
-#include "series/engine/SeriesFormBase.h"
-#include "series/kt/KTForms.h"
-#include "series/nq/NQForms.h"
-#include "series/rv/RVForms.h"
+#include "series/AllFormsFixture.h"
 
 #include <QStackedWidget>
 
-using namespace ktntest;
-
 namespace {
 
-class AllForms : public KtnForm {
-protected:
-    void SetUp() override {
-        writeProgramFolder();
-        RegisterKTForms();
-        RegisterRVForms();
-        RegisterNQForms();
-    }
-    void TearDown() override {
-        window.reset();
-        for (const SeriesLauncher& l : SeriesLaunchers())
-            RegisterSeriesForm(QLatin1String(l.code), {});
-        KtnForm::TearDown();
-    }
-    std::unique_ptr<TFrmMainShell> window;
-};
+using AllForms = seriestest::AllFormsFixture;
 
 TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
     window = std::make_unique<TFrmMainShell>();
