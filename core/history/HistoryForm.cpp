@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -137,8 +138,14 @@ public:
         }
         if (kinds & (vkRadioButton | vkCheckBox))
             if (auto* button = qobject_cast<QAbstractButton*>(obj))
-                prop<bool>(name + QStringLiteral(".Checked"), kFalse, checkedValue,
-                           [button](bool on) { button->setChecked(on); });
+                prop<bool>(name + QStringLiteral(".Checked"), kFalse, checkedValue, [button](bool on) {
+                    // A radio button that becomes checked runs its click handler, as a click would:
+                    // the form's mounting (picture frame, inputs, rows) follows the restored choice.
+                    const bool becomesChecked = on && !button->isChecked();
+                    button->setChecked(on);
+                    if (becomesChecked && qobject_cast<QRadioButton*>(button))
+                        emit button->clicked(true);
+                });
         if (kinds & vkComboBox)
             if (auto* combo = qobject_cast<QComboBox*>(obj)) {
                 if (combo->isEditable())

@@ -1,0 +1,93 @@
+// A history file saved with another mounting than the first comes back with everything that
+// mounting's click sets: the picture frame on its picture, its own inputs and rows shown and the
+// others hidden. Run over every registered form with more than one mounting.
+#include "series/AllFormsFixture.h"
+
+#include "core/history/History.h"
+#include "core/widgets/StdControls.h"
+#include "series/engine/SeriesServices.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+class HistoryMounting : public seriestest::AllFormsFixture {
+protected:
+    void SetUp() override {
+        InstallSeriesServices();
+        AllFormsFixture::SetUp();
+        HistoryDir = dir.path();
+        InstallHistory();
+        showWindow();
+    }
+    void TearDown() override {
+        UninstallHistory();
+        window.reset();
+        seriestest::RemoveSeriesHooks();
+        SaveHistoryDlg.reset();
+        AllFormsFixture::TearDown();
+    }
+    // What the mounting decides: the framed picture, and which inputs and rows are shown.
+    static QStringList mountingState(series::TSeriesFormEngine* f) {
+        QStringList out;
+        out << QStringLiteral("mounting=%1").arg(f->MountingIndex());
+        QWidget* frame = BaseClass->HighlightShape;
+        for (const auto& m : f->Mountings())
+            if (frame && frame->isVisible() && frame->parentWidget() == m.picture->parentWidget() &&
+                frame->geometry().contains(m.picture->geometry()))
+                out << QStringLiteral("framed=") + m.picture->objectName();
+        // Captions and hints that follow the mounting (the hints are not in the file).
+        for (const series::MountingText& t : f->Definition().mountingTexts)
+            if (auto* label = f->find<QLabel>(QLatin1String(t.component)))
+                out << QLatin1String(t.component) + QLatin1Char('=') + label->text() + QLatin1Char('|') + label->toolTip();
+        for (const series::InputDef& def : f->Definition().inputs)
+            if (def.control)
+                out << QLatin1String(def.control) + QStringLiteral("=%1").arg(f->Input(QLatin1String(def.control))->control()->isVisibleTo(f));
+        for (int n = 0; n <= f->RowCount(); ++n)
+            if (const auto* r = f->RowWidgetsOf(n))
+                out << QStringLiteral("row%1=%2").arg(n).arg(r->value->isVisibleTo(f));
+        return out;
+    }
+};
+
+TEST_F(HistoryMounting, RestoredMountingRunsItsClick) {
+    int checked = 0;
+    for (const SeriesLauncher& l : SeriesLaunchers()) {
+        if (!SeriesFormAvailable(l))
+            continue;
+        series::TSeriesFormEngine* form = open(l);
+        ASSERT_TRUE(form) << l.code;
+        if (form->Mountings().size() < 2)
+            continue;
+        QTest::mouseClick(form->Mountings().back().radio, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(form->MountingIndex(), int(form->Mountings().size()) - 1) << l.code;
+        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+        ASSERT_TRUE(form->ResultsValid()) << l.code;
+        const QStringList before = mountingState(form);
+        ASSERT_TRUE(before.contains(QStringLiteral("framed=") + form->Mountings().back().picture->objectName()))
+            << l.code;
+
+        const QString name = dir.filePath(QStringLiteral("m_") + QLatin1String(l.code));
+        boxes.answerFile(name);
+        form->SaveButton()->click();
+        const QString file = name + QLatin1Char('.') + form->HistoryKey();
+        ASSERT_TRUE(QFile::exists(file)) << l.code;
+
+        form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
+        window->FreeSeriesForms();
+        boxes.clear();
+        boxes.answerFile(file);
+        window->SkbHistory->click();
+        auto* again = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+        ASSERT_TRUE(again) << l.code << ": " << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messageTexts().isEmpty()) << l.code << ": " << messageTexts().join('|').toStdString();
+        EXPECT_EQ(mountingState(again).join('\n').toStdString(), before.join('\n').toStdString()) << l.code;
+        EXPECT_TRUE(again->ResultsValid()) << l.code;
+        again->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
