@@ -1,5 +1,7 @@
 #include "series/engine/SeriesDefinition.h"
 
+#include "core/units/CommonParameters.h"
+
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -150,6 +152,8 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             needDouble(row.shownUnlessOffset, what + " condition");
         if (!row.fixedUnit && row.commonPara == 0)
             fault(what + " has no unit");
+        if (row.commonPara != 0 && units::common::CategoryOf(row.commonPara) == 0)
+            fault(what + " binds " + std::to_string(row.commonPara) + ", which is no common parameter");
         if (!row.explainTitle || !row.explainText)
             fault(what + " has no explanation keys");
     }

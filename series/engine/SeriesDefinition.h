@@ -134,7 +134,7 @@ struct ResultRowDef {
     Limit min{}, max{};
     int maxTextRounding = -1;       // >= 0: the range text shows the maximum rounded to that many decimals
     const char* fixedUnit = nullptr;   // caption of a row whose unit does not change
-    int commonPara = 0;             // unit binding of a convertible row (900, 920, 930 ...); 0 none
+    int commonPara = 0;             // unit binding of a convertible row (units::common::Pressure ...); 0 none
     int schemeItem = 0;
     const char* explainTitle = nullptr;   // message IDs of the explanation box
     const char* explainText = nullptr;

@@ -1,5 +1,7 @@
 #include "series/kt/FrmKTB.h"
 
+#include "core/units/CommonParameters.h"
+
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "core/synthesis/FrmSynthesis.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -113,12 +115,12 @@ SeriesDefinition makeDefinition() {
     // All three rows change unit with the scheme; the layout spells several of their parts its own way.
     d.rows = {
         {.number = 1, .valueOffset = off::P, .decimals = 2, .min = RecordLimit(off::Pmin),
-         .max = RecordLimit(off::PressureMax), .commonPara = 900, .schemeItem = 6, .explainTitle = "KTB1",
+         .max = RecordLimit(off::PressureMax), .commonPara = units::common::Pressure, .schemeItem = 6, .explainTitle = "KTB1",
          .explainText = "KTB2", .nameLabelName = "LBlPR", .rangeName = "EDTMax1"},
         {.number = 2, .valueOffset = off::Va, .decimals = 2, .min = RecordLimit(off::SpeedMin),
-         .max = RecordLimit(off::SpeedMax), .commonPara = 930, .schemeItem = 7, .explainTitle = "KTB3",
+         .max = RecordLimit(off::SpeedMax), .commonPara = units::common::Speed, .schemeItem = 7, .explainTitle = "KTB3",
          .explainText = "KTB4", .nameLabelName = "LBLVaR", .rangeName = "EdTMax2", .unitMinName = "SBUnit2min"},
-        {.number = 3, .valueOffset = off::m, .decimals = 2, .max = RecordLimit(off::MassMax), .commonPara = 920,
+        {.number = 3, .valueOffset = off::m, .decimals = 2, .max = RecordLimit(off::MassMax), .commonPara = units::common::Mass,
          .schemeItem = 8, .explainTitle = "KTB5", .explainText = "KTB6", .hiddenMaxName = "EdTMax3Max",
          .nameLabelName = "LBLMR", .rangeName = "EDTmax3", .unitMinName = "SBUnit3min", .unitMaxName = "SBUnit3max"},
     };

@@ -1,5 +1,7 @@
 #include "series/kt/FrmKTN.h"
 
+#include "core/units/CommonParameters.h"
+
 using namespace series;
 
 namespace {
@@ -99,13 +101,13 @@ SeriesDefinition makeDefinition() {
     // Pressure, mean speed and load mass change unit with the scheme; the rest are shown as the
     // library returns them. The row-2 hidden fields are spelled differently in the layout.
     d.rows = {
-        {.number = 0, .valueOffset = off::P, .min = ConstLimit(0.15), .max = ConstLimit(0.7), .commonPara = 900,
+        {.number = 0, .valueOffset = off::P, .min = ConstLimit(0.15), .max = ConstLimit(0.7), .commonPara = units::common::Pressure,
          .schemeItem = 8, .explainTitle = "KTN00", .explainText = "KTN01"},
         {.number = 1, .valueOffset = off::Va, .min = RecordLimit(off::VaMin), .max = RecordLimit(off::VaMax),
-         .fixedUnit = "mm/s", .commonPara = 930, .schemeItem = 9, .explainTitle = "KTN1", .explainText = "KTN2"},
+         .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = "KTN1", .explainText = "KTN2"},
         {.number = 2, .valueOffset = off::Energy, .decimals = 5, .max = RecordLimit(off::EnergyMax), .fixedUnit = "J",
          .explainTitle = "KTN3", .explainText = "KTN4", .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max"},
-        {.number = 3, .valueOffset = off::m, .max = RecordLimit(off::LoadMax), .fixedUnit = "kg", .commonPara = 920,
+        {.number = 3, .valueOffset = off::m, .max = RecordLimit(off::LoadMax), .fixedUnit = "kg", .commonPara = units::common::Mass,
          .schemeItem = 11, .explainTitle = "KTN5", .explainText = "KTN6"},
         {.number = 4, .valueOffset = off::Mx1, .max = RecordLimit(off::MomentMax1), .fixedUnit = "Nm",
          .explainTitle = "KTN7", .explainText = "KTN8"},

@@ -1,5 +1,7 @@
 #include "series/nq/FrmNQE.h"
 
+#include "core/units/CommonParameters.h"
+
 #include "core/synthesis/FrmSynthesis.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -116,18 +118,18 @@ SeriesDefinition makeDefinition() {
     // eccentric load in the vertical one. The layout spells the range fields each its own way.
     d.rows = {
         {.number = 1, .valueOffset = off::Va, .decimals = 2, .min = RecordLimit(off::VaMin),
-         .max = RecordLimit(off::VaMax), .commonPara = 930, .schemeItem = 7, .explainTitle = "NQE1",
+         .max = RecordLimit(off::VaMax), .commonPara = units::common::Speed, .schemeItem = 7, .explainTitle = "NQE1",
          .explainText = "NQE2", .nameLabelName = "LBlVaR", .rangeName = "EDTMax1"},
-        {.number = 2, .valueOffset = off::F, .decimals = 2, .max = RecordLimit(off::TipLoadMax), .commonPara = 960,
+        {.number = 2, .valueOffset = off::F, .decimals = 2, .max = RecordLimit(off::TipLoadMax), .commonPara = units::common::Force,
          .schemeItem = 8, .explainTitle = "NQE3", .explainText = "NQE4", .nameLabelName = "LBLFHR",
          .rangeName = "EdTMax2", .modes = lateralLoad},
         {.number = 3, .valueOffset = off::W, .decimals = 2, .max = RecordLimit(off::EccentricLoadMax),
-         .commonPara = 960, .schemeItem = 9, .explainTitle = "NQE5", .explainText = "NQE6",
+         .commonPara = units::common::Force, .schemeItem = 9, .explainTitle = "NQE5", .explainText = "NQE6",
          .nameLabelName = "LBLWHR", .rangeName = "EDTmax3", .modes = vertical},
     };
     d.valueLines = {
         {.panel = "Panel25", .label = "LBLY0", .value = "EDTY0", .unitButton = "SBY0",
-         .valueOffset = off::Deflection, .decimals = 2, .commonPara = 910, .schemeItem = 10, .modes = lateralLoad},
+         .valueOffset = off::Deflection, .decimals = 2, .commonPara = units::common::Length, .schemeItem = 10, .modes = lateralLoad},
     };
 
     d.printInputs = {

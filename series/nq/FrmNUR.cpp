@@ -1,5 +1,7 @@
 #include "series/nq/FrmNUR.h"
 
+#include "core/units/CommonParameters.h"
+
 using namespace series;
 
 namespace {
@@ -96,12 +98,12 @@ SeriesDefinition makeDefinition() {
 
     d.rows = {
         {.number = 1, .valueOffset = off::P, .decimals = 2, .min = RecordLimit(off::Pmin),
-         .max = RecordLimit(off::PressureMax), .commonPara = 900, .schemeItem = 8, .explainTitle = "NUR1",
+         .max = RecordLimit(off::PressureMax), .commonPara = units::common::Pressure, .schemeItem = 8, .explainTitle = "NUR1",
          .explainText = "NUR2", .nameLabelName = "LBlVaR"},
         {.number = 2, .valueOffset = off::EndSpeed, .decimals = 2, .min = RecordLimit(off::SpeedMin),
-         .max = RecordLimit(off::Vmax), .commonPara = 930, .schemeItem = 9, .explainTitle = "NUR3",
+         .max = RecordLimit(off::Vmax), .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = "NUR3",
          .explainText = "NUR4", .nameLabelName = "LblER"},
-        {.number = 3, .valueOffset = off::m, .decimals = 2, .max = RecordLimit(off::MassMax), .commonPara = 920,
+        {.number = 3, .valueOffset = off::m, .decimals = 2, .max = RecordLimit(off::MassMax), .commonPara = units::common::Mass,
          .schemeItem = 10, .explainTitle = "NUR5", .explainText = "NUR6", .nameLabelName = "LBLFHR"},
     };
 

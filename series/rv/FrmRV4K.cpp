@@ -1,5 +1,7 @@
 #include "series/rv/FrmRV4K.h"
 
+#include "core/units/CommonParameters.h"
+
 #include "core/BaseClass.h"
 #include "core/XMLLan.h"
 
@@ -132,11 +134,11 @@ SeriesDefinition makeDefinition() {
     // the energies are shown as the library returns them.
     d.rows = {
         {.number = 1, .valueOffset = off::P, .min = RecordLimit(off::Pmin), .max = RecordLimit(off::PMax),
-         .fixedUnit = "MPa", .commonPara = 900, .schemeItem = 8, .explainTitle = "RV4K1", .explainText = "RV4K2"},
+         .fixedUnit = "MPa", .commonPara = units::common::Pressure, .schemeItem = 8, .explainTitle = "RV4K1", .explainText = "RV4K2"},
         {.number = 2, .valueOffset = off::Va, .min = RecordLimit(off::VaMin), .max = RecordLimit(off::VaMax),
-         .fixedUnit = "mm/s", .commonPara = 930, .schemeItem = 9, .explainTitle = "RV4K3", .explainText = "RV4K4",
+         .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = "RV4K3", .explainText = "RV4K4",
          .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max"},
-        {.number = 3, .valueOffset = off::m, .max = RecordLimit(off::LoadMax), .fixedUnit = "kg", .commonPara = 920,
+        {.number = 3, .valueOffset = off::m, .max = RecordLimit(off::LoadMax), .fixedUnit = "kg", .commonPara = units::common::Mass,
          .schemeItem = 10, .explainTitle = "RV4K5", .explainText = "RV4K6"},
         {.number = 4, .valueOffset = off::M1, .max = RecordLimit(off::M1Lim), .fixedUnit = "Nm",
          .explainTitle = "RV4K7", .explainText = "RV4K8"},

@@ -3,6 +3,8 @@
 // Every file runs in the given order inside one transaction; then the data checks run. The database is
 // written to a temporary file and renamed only when everything succeeded, so a failed build leaves no
 // catalogue behind (an older one is removed first).
+#include "core/units/CommonParameters.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -120,6 +122,47 @@ CheckResult checkParameterUnits(sqlite3* db) {
     return offendingRows(db, sql, "parameters with unusable unit variants");
 }
 
+// Result rows bind common parameters by quantity: each common parameter's units are of the category
+// its number stands for throughout the program.
+CheckResult checkCommonParameterCategories(sqlite3* db) {
+    if (!hasTables(db, {"ParaInfo"}))
+        return {};
+    CheckResult result;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "select distinct ParaId, UnitCategoryID from ParaInfo where SeriesID = 0 "
+                               "order by ParaId", -1, &stmt, nullptr) != SQLITE_OK)
+        return {false, sqlite3_errmsg(db)};
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const int para = sqlite3_column_int(stmt, 0);
+        const int category = sqlite3_column_int(stmt, 1);
+        const int expected = units::common::CategoryOf(para);
+        if (expected != category) {
+            result.ok = false;
+            result.message += (result.message.empty() ? "" : ", ") + std::string("parameter ") +
+                              std::to_string(para) + " has units of category " + std::to_string(category) +
+                              (expected ? ", its quantity is category " + std::to_string(expected)
+                                        : ", which is no common parameter");
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (!result.ok)
+        result.message = "common parameters of another quantity: " + result.message;
+    return result;
+}
+
+// Every series input has limits a real product can meet: finite, ordered, bounded. A form must never
+// take a value like 1e20 kg for a range check.
+CheckResult checkSeriesInputLimits(sqlite3* db) {
+    if (!hasTables(db, {"ParaInfo"}))
+        return {};
+    const char* sql =
+        "select 'series ' || SeriesID || ' parameter ' || ParaId || ' unit ' || UnitCategoryID || '/' || "
+        " SubUnitCategoryID || ': ' || InputMin || '..' || InputMax from ParaInfo "
+        "where ParaType = 0 and IsDefaultUnit = 1 and (InputMin >= InputMax or abs(InputMin) > 1e5 "
+        " or abs(InputMax) > 1e5) order by SeriesID, ParaId";
+    return offendingRows(db, sql, "series inputs without plausible limits");
+}
+
 // A series unit variant is loaded joined with its popular values: one without any would vanish.
 CheckResult checkSeriesVariantsHaveValues(sqlite3* db) {
     if (!hasTables(db, {"ParaInfo", "CommonValue"}))
@@ -180,6 +223,8 @@ const DataCheck kChecks[] = {
     {"unit references exist", checkUnitReferencesExist},
     {"parameter unit variants", checkParameterUnits},
     {"series unit variants have popular values", checkSeriesVariantsHaveValues},
+    {"common parameters of their quantity", checkCommonParameterCategories},
+    {"series inputs have plausible limits", checkSeriesInputLimits},
     {"KTN constants agree", checkKtnConstants},
     {"RV4K constants agree", checkRv4kConstants},
 };
