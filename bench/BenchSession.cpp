@@ -209,7 +209,7 @@ void CalculateLookups(benchmark::State& state, const SeriesLauncher* l) {
     const series::SeriesDefinition& d = form->Definition();
     for (auto _ : state)
         for (const series::ConstantLookup& lookup : d.lookups) {
-            const series::BoundStatement s = series::LookupStatement(d.table, lookup, form->Record());
+            const series::BoundStatement s = series::LookupStatement(d, lookup, form->Record());
             benchmark::DoNotOptimize(BaseClass->QueryScalar(s.sql, s.params));
         }
     state.counters["look-ups"] = double(d.lookups.size());

@@ -302,3 +302,24 @@ void TDM::Execute(const QString& sql, const QVariantList& params) {
     if (rc != SQLITE_DONE)
         throw DatabaseError(sqliteMessage(m_db).toStdString());
 }
+
+TDM::ReadTransaction::ReadTransaction(TDM* dm) {
+    if (dm && dm->m_db && sqlite3_get_autocommit(dm->m_db) != 0) {
+        dm->Execute(QStringLiteral("begin"));
+        m_dm = dm;
+    }
+}
+
+void TDM::ReadTransaction::Commit() {
+    if (!m_dm)
+        return;
+    TDM* dm = m_dm;
+    m_dm = nullptr;
+    dm->Execute(QStringLiteral("commit"));
+}
+
+TDM::ReadTransaction::~ReadTransaction() {
+    if (m_dm && m_dm->m_db && sqlite3_get_autocommit(m_dm->m_db) == 0)
+        sqlite3_exec(m_dm->m_db, "rollback", nullptr, nullptr, nullptr);
+}
+

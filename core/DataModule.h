@@ -62,6 +62,21 @@ public:
 
     sqlite3* handle() const { return m_db; }
 
+    // A read transaction over a run of queries: SQLite takes its lock once rather than per statement,
+    // and every answer comes from the same snapshot. Begun only when none is open (one the caller
+    // opened is the caller's to end); rolled back when left without Commit (a failing query).
+    class ReadTransaction {
+    public:
+        explicit ReadTransaction(TDM* dm);
+        ~ReadTransaction();
+        void Commit();
+        ReadTransaction(const ReadTransaction&) = delete;
+        ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    private:
+        TDM* m_dm = nullptr;   // null: not ours
+    };
+
 private:
     bool open();
     // A prepared statement from the cache (prepared on first use) with the parameters bound.

@@ -1,23 +1,18 @@
 // KTB: compact cylinders without a guide, bores 6 to 20 mm; the load rides on the piston rod.
 // Record offsets, the constants' meanings and the formulas are in docs/calculation-library.md.
 #include "moment/Keys.h"
+#include "moment/records/KTB.h"
 #include "moment/Physics.h"
 
 #include <cmath>
 
 namespace moment {
-namespace {
-
 namespace ktb {
-// Inputs beyond P and m (the frame's slots 120, 128 and 144 carry Va, L and l in this record).
-constexpr std::size_t Va = 120, LoadDistance = 128, Eccentricity = 144;
-// Outputs.
-constexpr std::size_t PressureMax = 152, SpeedMax = 160, SpeedMin = 168, Energy = 224, MassMax = 232;
-// Catalogue constants.
-constexpr std::size_t Pmin = 240, mN = 248, mG = 256, BigD = 264, Smalld = 272;
 // Mounting codes of this form.
 constexpr double Vertical = 1;
 } // namespace ktb
+
+namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 // The series' rated maximum operating pressure, MPa.

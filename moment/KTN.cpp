@@ -1,25 +1,13 @@
 // KTN: guided cylinders, bores 6 to 25 mm. Record offsets, the constants' meanings and the formulas
 // are in docs/calculation-library.md.
 #include "moment/Keys.h"
+#include "moment/records/KTN.h"
 #include "moment/Physics.h"
 
 #include <cmath>
 
 namespace moment {
 namespace {
-
-namespace ktn {
-// Inputs beyond the common frame.
-constexpr std::size_t Wk = 152, Lx = 160, Ly = 168, Lz = 176;
-// Outputs.
-constexpr std::size_t SpeedMin = 184, SpeedMax = 192, LoadFactorMax = 208, Energy = 224, EnergyMax = 232,
-                      MassMax = 248, StaticPitch = 264, StaticYaw = 272, StaticRoll = 280,
-                      DynamicPitch = 288, DynamicYaw = 296, StaticMomentMax = 320, DynamicMomentMax = 328,
-                      LoadFactor = 384;
-// Catalogue constants.
-constexpr std::size_t K = 392, Emax = 400, Wmax = 408, A1 = 416, A2 = 424, A3 = 432, A4 = 440, Mmax = 448,
-                      Delta = 456;
-} // namespace ktn
 
 // Below this mean speed a small cylinder no longer runs smoothly; above the cap the series is not
 // rated whatever the cushion.

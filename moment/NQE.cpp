@@ -2,6 +2,7 @@
 // bearings (NQEM) or ball bushings (NQEL). Record offsets, the constants' meanings and the formulas
 // are in docs/calculation-library.md.
 #include "moment/Keys.h"
+#include "moment/records/NQE.h"
 #include "moment/Physics.h"
 
 #include <algorithm>
@@ -10,18 +11,6 @@
 
 namespace moment {
 namespace {
-
-namespace nqe {
-// Inputs (the NQE record keeps its own order after MS).
-constexpr std::size_t P = 112, Va = 120, St = 128, F = 136, RearPlate = 144, W = 152, E = 160;
-// Outputs.
-constexpr std::size_t SpeedMin = 168, SpeedMax = 176, Energy = 184, MovingMass = 192, TipLoadRated = 224,
-                      TipLoadMax = 240, RodLength = 248, PlateMomentMax = 256, LiftLoadMax = 264,
-                      Deflection = 272, EccentricLoadMax = 296;
-// Catalogue constants the calculation reads (the others are outline dimensions).
-constexpr std::size_t d1 = 304, EMax = 312, Z = 320, D = 424, H = 432, L1 = 440, L2 = 448, C1 = 456, I1 = 464,
-                      W1 = 472, M = 480, MJ = 496, Mf = 504, Mst = 512;
-} // namespace nqe
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double SteelModulus = 206000;      // N/mm², guide rods

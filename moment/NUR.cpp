@@ -1,6 +1,7 @@
 // NUR: compact cylinders with a plain rod in a bush, bores 8 to 40 mm. Record offsets, the constants'
 // meanings and the formulas are in docs/calculation-library.md.
 #include "moment/Keys.h"
+#include "moment/records/NUR.h"
 #include "moment/Physics.h"
 
 #include <algorithm>
@@ -9,17 +10,6 @@
 
 namespace moment {
 namespace {
-
-namespace nur {
-// Inputs beyond the common frame (144, the frame's option slot, holds the end lock: it only selects
-// the catalogue's minimum pressure).
-constexpr std::size_t L = 152, Lx = 160, Ly = 168;
-// Outputs.
-constexpr std::size_t PressureMax = 184, SpeedMin = 192, EndSpeed = 208, MassMax = 240;
-// Catalogue constants.
-constexpr std::size_t Pmin = 248, Vmax = 256, MovingMass = 264, S = 272, Protrusion = 280, E = 288, Bore = 296,
-                      Rod = 304;
-} // namespace nur
 
 constexpr double Pi = 3.14159265358979323846;
 // The rated pressure of the series; the rod's buckling may allow less.

@@ -2,23 +2,11 @@
 // adjuster at each end. Record offsets, the constants' meanings and the formulas are in
 // docs/calculation-library.md.
 #include "moment/Keys.h"
+#include "moment/records/RV4K.h"
 #include "moment/Physics.h"
 
 namespace moment {
 namespace {
-
-namespace rv4k {
-// Inputs beyond the common frame (the frame's m and ks slots carry the adjuster codes).
-constexpr std::size_t Code1 = 136, Code2 = 144, Mass = 152, Lx = 160, Ly = 168, Lz = 176;
-// Outputs.
-constexpr std::size_t PressureMax = 192, LoadFactorMax = 216, SpeedMin = 224, SpeedMax = 232, MassMax = 248;
-constexpr std::size_t Pitch = 328, Roll = 336, Yaw = 344, DynamicPitch = 352, DynamicYaw = 360;
-constexpr std::size_t PitchMax = 368, RollMax = 376, YawMax = 384, DynamicPitchMax = 392, DynamicYawMax = 400;
-constexpr std::size_t LoadFactor = 408, Energy1 = 416, Energy2 = 424;
-// Catalogue constants.
-constexpr std::size_t Delta1 = 432, Delta2 = 440, Bore = 448, Vamax1 = 456, Vamax2 = 464, Mmax = 472;
-constexpr std::size_t M1max = 480, M2max = 488, M3max = 496, S1 = 520, S2 = 528;
-} // namespace rv4k
 
 // Rated pressure of the series' seals and end covers.
 constexpr double RatedPressure = 0.8;

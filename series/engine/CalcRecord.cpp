@@ -38,11 +38,15 @@ std::vector<RecordField> RecordLayout::Frame(std::size_t size) {
     };
 }
 
-RecordLayout RecordLayout::WithFrame(std::size_t size, std::vector<RecordField> memberFields) {
+RecordLayout RecordLayout::Of(const moment::RecordDescription& description) {
     RecordLayout layout;
-    layout.size = size;
-    layout.fields = Frame(size);
-    layout.fields.insert(layout.fields.end(), memberFields.begin(), memberFields.end());
+    layout.size = description.size;
+    // The frame's doubles (MS, P, st, ...) are the key's to name: some keys keep other values there.
+    for (const RecordField& f : Frame(description.size))
+        if (f.type != FieldType::Double || f.offset >= description.size - TailSize)
+            layout.fields.push_back(f);
+    for (const moment::Field& f : description)
+        layout.fields.push_back({f.name, f.offset, 8, FieldType::Double, f.role, f.column});
     return layout;
 }
 

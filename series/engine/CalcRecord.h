@@ -1,8 +1,9 @@
 #pragma once
 // The calculation record of a series form: a byte buffer of the member's size, laid out as the
-// calculation library reads it, with typed access by offset. A member describes its layout as a
-// table of named fields (RecordLayout); the frame every member shares is fixed here.
+// calculation library reads it, with typed access by offset. Its layout (RecordLayout) is the
+// library's description of the key (moment/records/) with the frame every member shares.
 #include "moment/MomentBlock.h"
+#include "moment/RecordDescription.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +23,10 @@ struct RecordField {
     std::size_t offset;
     std::size_t width;
     FieldType type;
+    moment::FieldRole role = moment::FieldRole::Spare;
+    const char* column = "";   // catalogue column; "" when it is the name
+
+    const char* Column() const { return *column ? column : name; }
 };
 
 // A member's record: its size and every field it names, frame included.
@@ -36,8 +41,8 @@ struct RecordLayout {
     // The fields of the shared frame (ModelText, reserved, MS, P, st, Va, m, ks, the 40-byte tail)
     // for a record of the given size; a member appends its own fields.
     static std::vector<RecordField> Frame(std::size_t size);
-    // Frame(size) followed by the member's fields.
-    static RecordLayout WithFrame(std::size_t size, std::vector<RecordField> memberFields);
+    // The frame's text, reserved and tail fields with the doubles of a key's description.
+    static RecordLayout Of(const moment::RecordDescription& description);
 };
 
 // How InitCalcRecord prepares a record: the model template, the tail, and the doubles that keep what

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 namespace series {
 
@@ -51,17 +53,86 @@ const LayoutNames& NamesOf(LayoutKind kind) {
     return kModelComboNames;
 }
 
-BoundStatement LookupStatement(const QString& table, const ConstantLookup& lookup, const TCalcRecord& record) {
+BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup& lookup, const TCalcRecord& record) {
     // Only names of the member's fixed tables reach the text; the model and the qualifier value are
     // bound, so no text of a combo or a history file can change the statement.
     BoundStatement s;
-    s.sql = QStringLiteral("select %1 from %2 where SeriesName=?").arg(QLatin1String(lookup.column), table);
+    s.sql = QStringLiteral("select %1 from %2 where SeriesName=?").arg(QLatin1String(lookup.column), def.table);
     s.params << record.ModelText();
     if (lookup.qualifier) {
-        s.sql += QStringLiteral(" and %1=?").arg(QLatin1String(lookup.qualifier));
-        s.params << record.Double(lookup.qualifierOffset);
+        const RecordField* q = def.record.find(lookup.qualifier);
+        if (!q)
+            throw std::out_of_range(std::string("record has no field ") + lookup.qualifier);
+        s.sql += QStringLiteral(" and %1=?").arg(QLatin1String(q->Column()));
+        s.params << record.Double(q->offset);
     }
     return s;
+}
+
+FormPolicy PolicyOf(LayoutKind kind) {
+    FormPolicy p;
+    switch (kind) {
+    case LayoutKind::ModelCombo:
+        break;
+    case LayoutKind::RVSkeleton:
+        p.zeroText = "0.00";
+        p.rangeDecimals = 3;
+        p.variantNames = true;
+        break;
+    case LayoutKind::ModelList:
+    case LayoutKind::Compact:
+        // The list always has a model; the key is its first letters; failures end quietly; limits
+        // in two decimals, a zero minimum as well.
+        p.requireModel = false;
+        p.keyRule = SeriesKeyRule::FirstModelChars;
+        p.keyChars = 3;
+        p.zeroText = "0.00";
+        p.hiddenDecimals = 2;
+        p.rangeDecimals = 2;
+        p.silentFailures = true;
+        if (kind == LayoutKind::ModelList) {
+            p.staleResults = true;
+        } else {
+            // Nothing before a form finished its show; results in decimal fields of two decimals.
+            p.readinessGuard = true;
+            p.resultDec = 2;
+        }
+        break;
+    }
+    return p;
+}
+
+const RecordField* SeriesDefinition::lookupTarget(const ConstantLookup& lookup) const {
+    if (!lookup.column)
+        return nullptr;
+    for (const RecordField& f : record.fields)
+        if (f.role == moment::FieldRole::Constant && std::strcmp(f.Column(), lookup.column) == 0)
+            return &f;
+    return nullptr;
+}
+
+QStringList SeriesDefinition::launchers() const {
+    QStringList codes{code};
+    for (const VariantDef& v : variants)
+        codes << QString::fromLatin1(v.code);
+    return codes;
+}
+
+std::vector<PrintInputDef> PrintRowsOf(const SeriesDefinition& def) {
+    if (!def.printInputs.empty())
+        return def.printInputs;
+    const LayoutNames& n = def.names();
+    std::vector<PrintInputDef> rows = {{n.mountingGroup, PrintKind::Mounting}, {n.modelLabel, PrintKind::Text, n.modelCombo}};
+    for (const InputDef& in : def.inputs) {
+        if (!in.printed || !in.label)
+            continue;
+        if (!in.control)
+            rows.push_back({in.label, PrintKind::Heading});
+        else
+            rows.push_back({in.label, in.unitButton ? PrintKind::TextWithUnit : PrintKind::Text, in.control,
+                            in.unitButton, in.modes});
+    }
+    return rows;
 }
 
 const InputDef* SeriesDefinition::input(const char* control) const {
@@ -69,6 +140,16 @@ const InputDef* SeriesDefinition::input(const char* control) const {
         if (in.control && std::strcmp(in.control, control) == 0)
             return &in;
     return nullptr;
+}
+
+InputDef* SeriesDefinition::input(const char* control) {
+    return const_cast<InputDef*>(std::as_const(*this).input(control));
+}
+
+void SeriesDefinition::insertInputs(const char* before, std::vector<InputDef> added) {
+    auto at = std::find_if(inputs.begin(), inputs.end(),
+                           [before](const InputDef& in) { return in.label && std::strcmp(in.label, before) == 0; });
+    inputs.insert(at, added.begin(), added.end());
 }
 
 const InputDef* SeriesDefinition::strokeInput() const {
@@ -114,48 +195,62 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
         if (!fieldNames.insert(f.name).second)
             fault(std::string("field name ") + f.name + " used twice");
 
-    // Every offset the form reads or writes is a double the layout names.
-    auto isDouble = [&rec](std::size_t offset) {
-        return std::any_of(rec.fields.begin(), rec.fields.end(), [offset](const RecordField& f) {
-            return f.type == FieldType::Double && f.offset == offset;
-        });
+    // Every field the form names is a double of the record that plays the part it is named for.
+    using moment::FieldRole;
+    auto needField = [&](const char* name, std::initializer_list<FieldRole> roles, const std::string& what) {
+        const RecordField* f = name ? rec.find(name) : nullptr;
+        if (!f || f->type != FieldType::Double) {
+            fault(what + " names no double of the record (" + (name ? name : "none") + ")");
+            return;
+        }
+        if (roles.size() != 0 && std::find(roles.begin(), roles.end(), f->role) == roles.end())
+            fault(what + " names field " + name + " of another role");
     };
-    auto needDouble = [&](std::size_t offset, const std::string& what) {
-        if (!isDouble(offset))
-            fault(what + " points at no double of the record (offset " + std::to_string(offset) + ")");
-    };
+    for (const RecordField& f : rec.fields)
+        if (f.type == FieldType::Double && (!isIdentifier(f.name) || !isIdentifier(f.Column())))
+            fault(std::string("field ") + f.name + " has no plain name or column");
     for (const InputDef& in : def.inputs)
         if (in.record != RecordValue::None)
-            needDouble(in.offset, std::string("input ") + (in.control ? in.control : "?"));
+            needField(in.field, {FieldRole::Input}, std::string("input ") + (in.control ? in.control : "?"));
     for (const ConstantLookup& l : def.lookups) {
-        needDouble(l.offset, std::string("look-up ") + (l.column ? l.column : "?"));
-        if (!isIdentifier(l.column))
+        if (!isIdentifier(l.column)) {
             fault("look-up column is no plain name");
-        if (l.qualifier) {
-            if (!isIdentifier(l.qualifier))
-                fault("look-up qualifier is no plain name");
-            needDouble(l.qualifierOffset, std::string("qualifier ") + l.qualifier);
+            continue;
         }
+        if (!def.lookupTarget(l))
+            fault(std::string("look-up ") + l.column + " names no constant field of the record");
+        if (l.qualifier)
+            needField(l.qualifier, {FieldRole::Input}, std::string("qualifier of ") + l.column);
     }
     if (!def.lookups.empty() && !isIdentifier(def.table.toLatin1().constData()))
         fault("table is no plain name");
+    for (const char* kept : def.keptFields)
+        needField(kept, {}, "kept field");
     std::set<int> rowNumbers;
     for (const ResultRowDef& row : def.rows) {
         const std::string what = "row " + std::to_string(row.number);
         if (!rowNumbers.insert(row.number).second)
             fault(what + " defined twice");
-        needDouble(row.valueOffset, what + " value");
+        needField(row.field, {FieldRole::Input, FieldRole::Output}, what + " value");
         for (const Limit* lim : {&row.min, &row.max})
             if (lim->kind == LimitKind::Record)
-                needDouble(lim->offset, what + " limit");
-        if (row.shownUnlessOffset != NoOffset)
-            needDouble(row.shownUnlessOffset, what + " condition");
+                needField(lim->field, {FieldRole::Limit, FieldRole::Constant}, what + " limit");
+        if (row.shownUnless)
+            needField(row.shownUnless, {FieldRole::Input}, what + " condition");
         if (!row.fixedUnit && row.commonPara == 0)
             fault(what + " has no unit");
         if (row.commonPara != 0 && units::common::CategoryOf(row.commonPara) == 0)
             fault(what + " binds " + std::to_string(row.commonPara) + ", which is no common parameter");
         if (!row.explainTitle || !row.explainText)
             fault(what + " has no explanation keys");
+    }
+    for (const ValueLineDef& v : def.valueLines)
+        needField(v.field, {FieldRole::Output}, std::string("value line ") + (v.value ? v.value : "?"));
+    for (const ExplainVariant& v : def.explainVariants) {
+        if (!rowNumbers.count(v.row))
+            fault("explanation variant of row " + std::to_string(v.row) + ", which does not exist");
+        for (const char* f : v.anyFieldIs)
+            needField(f, {}, "explanation variant of row " + std::to_string(v.row));
     }
     for (const ModelDef& m : def.models)
         if (!m.name || !*m.name)
@@ -165,29 +260,20 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
     return faults;
 }
 
-std::vector<InputDef> OverhangInputs(KeyFilter filter, std::size_t lx) {
+std::vector<InputDef> OverhangInputs(KeyFilter filter) {
     static const std::vector<const char*> kOverhangs = {"10", "20", "30"};
-    const auto axis = [&](const char* label, const char* control, const char* unit, int tag, const char* overlay,
-                          std::size_t offset) {
+    const auto axis = [&](const char* label, const char* control, const char* unit, int tag, const char* field,
+                          int gravityAxis) {
         return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
                         .unitTag = tag, .filter = filter, .exit = ExitCheck::ComboRange, .readEmpty = true,
-                        .fixedItems = kOverhangs, .overlay = overlay, .record = RecordValue::UnitValue,
-                        .offset = offset, .selectAfterUnitCycle = true};
+                        .fixedItems = kOverhangs, .overlay = field, .record = RecordValue::UnitValue,
+                        .field = field, .selectAfterUnitCycle = true, .gravityAxis = gravityAxis};
     };
     return {
         InputDef{.label = "LblLxyz", .kind = InputKind::Heading},
-        axis("LblLx", "CBLx", "SBLx", 5, "Lx", lx),
-        axis("LblLy", "CBLy", "SBLy", 6, "Ly", lx + 8),
-        axis("LblLz", "CBLz", "SBLz", 7, "Lz", lx + 16),
-    };
-}
-
-std::vector<PrintInputDef> OverhangPrintRows() {
-    return {
-        {"LblLxyz", PrintKind::Heading},
-        {"LblLx", PrintKind::TextWithUnit, "CBLx", "SBLx"},
-        {"LblLy", PrintKind::TextWithUnit, "CBLy", "SBLy"},
-        {"LblLz", PrintKind::TextWithUnit, "CBLz", "SBLz"},
+        axis("LblLx", "CBLx", "SBLx", 5, "Lx", 1),
+        axis("LblLy", "CBLy", "SBLy", 6, "Ly", 2),
+        axis("LblLz", "CBLz", "SBLz", 7, "Lz", 3),
     };
 }
 
@@ -198,6 +284,16 @@ std::vector<MountingDef> FourMountings() {
         {"RBBi", "ImgThird", "ImgThird_1", 3},
         {"RBChuizhi", "ImgForth", "ImgForth_1", 4},
     };
+}
+
+std::vector<MountingDef> NumberedMountings(int count) {
+    static const char* const radios[] = {"RBMS1", "RBMS2", "RBMS3", "RBMS4"};
+    static const char* const pictures[] = {"ImgMS1", "ImgMs2", "ImgMs3", "ImgMs4"};
+    static const char* const overlays[] = {"ImgMs1_1", "ImgMs2_1", "ImgMs3_1", "ImgMs4_1"};
+    std::vector<MountingDef> out;
+    for (int i = 0; i < count && i < 4; ++i)
+        out.push_back({radios[i], pictures[i], overlays[i], i + 1});
+    return out;
 }
 
 } // namespace series

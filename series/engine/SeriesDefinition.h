@@ -6,6 +6,7 @@
 #include "series/engine/CalcRecord.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <cstddef>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace series {
-
-constexpr std::size_t NoOffset = std::size_t(-1);
 
 // The control layouts the series forms come in. The kind fixes the names of the model list, the
 // result fields, the explanation buttons and the panel headings (see LayoutNames).
@@ -78,7 +77,7 @@ struct InputDef {
     bool perModelItems = false;         // the model table says which language entries are offered
     const char* overlay = nullptr;      // overlay suffix ("Lx"): shown while the input has the focus
     RecordValue record = RecordValue::None;
-    std::size_t offset = NoOffset;
+    const char* field = nullptr;        // the record field it writes
     bool gravityButton = false;         // the composite-load button "..." stands beside it
     bool selectAfterUnitCycle = false;  // the unit button also selects the entry equal to the text
     const char* languageList = nullptr; // stem of the list texts when not the control's name ("cbst12")
@@ -86,6 +85,8 @@ struct InputDef {
     std::vector<int> modes{};           // mounting codes whose layout shows the row; empty: every mounting
     std::vector<const char*> overlayPerMounting{};   // suffix by mounting index where it differs; null: none
     int gravityAxis = 0;                // 1, 2, 3: fills the composite-load dialog's Lx, Ly, Lz while shown
+    const char* gravityCaption = nullptr;   // the dialog's caption of that axis; null: the input's caption
+    bool printed = true;                // a row of the print record (mounting and model come first)
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -98,13 +99,11 @@ struct MountingDef {
 };
 
 // One series constant read before (or after) the library call: "select <column> from <table>
-// where SeriesName=?" with the model, and " and <qualifier>=?" with the record double at
-// qualifierOffset when a qualifier is given.
+// where SeriesName=?" with the model, and " and <qualifier's column>=?" with the record value of the
+// qualifier field when one is given. The value lands in the constant field of that column.
 struct ConstantLookup {
     const char* column;
-    const char* qualifier = nullptr;
-    std::size_t qualifierOffset = NoOffset;
-    std::size_t offset = NoOffset;
+    const char* qualifier = nullptr;    // a record field
     bool afterCall = false;
 };
 
@@ -113,23 +112,24 @@ struct BoundStatement {
     QString sql;
     QVariantList params;
 };
+struct SeriesDefinition;
 // The statement of a look-up: names from the fixed tables only, every value bound.
-BoundStatement LookupStatement(const QString& table, const ConstantLookup& lookup, const TCalcRecord& record);
+BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup& lookup, const TCalcRecord& record);
 
 enum class LimitKind { Zero, Constant, Record };
 struct Limit {
     LimitKind kind = LimitKind::Zero;
     double value = 0;
-    std::size_t offset = NoOffset;
+    const char* field = nullptr;
 };
 inline Limit ZeroLimit() { return {}; }
-inline Limit ConstLimit(double v) { return {LimitKind::Constant, v, NoOffset}; }
-inline Limit RecordLimit(std::size_t offset) { return {LimitKind::Record, 0, offset}; }
+inline Limit ConstLimit(double v) { return {LimitKind::Constant, v, nullptr}; }
+inline Limit RecordLimit(const char* field) { return {LimitKind::Record, 0, field}; }
 
 // One result row.
 struct ResultRowDef {
     int number;                     // n of the row's component names
-    std::size_t valueOffset;        // the value, in its default unit, in the record as returned
+    const char* field;              // the value, in its default unit, in the record as returned
     int decimals = 3;               // of the value text
     Limit min{}, max{};
     int maxTextRounding = -1;       // >= 0: the range text shows the maximum rounded to that many decimals
@@ -140,9 +140,9 @@ struct ResultRowDef {
     const char* explainText = nullptr;
     const char* hiddenMinName = nullptr;  // odd spellings of the layout; null: the pattern
     const char* hiddenMaxName = nullptr;
-    // A row that exists only for some choices: while the record double at shownUnlessOffset holds
-    // hideCode (or is no number) the row is disabled, left empty and not judged.
-    std::size_t shownUnlessOffset = NoOffset;
+    // A row that exists only for some choices: while the record field shownUnless holds hideCode
+    // (or is no number) the row is disabled, left empty and not judged.
+    const char* shownUnless = nullptr;
     double hideCode = 0;
     // Further odd spellings of the layout (caption label, range field, min and max unit buttons).
     const char* nameLabelName = nullptr;
@@ -159,7 +159,7 @@ struct ValueLineDef {
     const char* label;
     const char* value;
     const char* unitButton;
-    std::size_t valueOffset;        // in its default unit, in the record as returned
+    const char* field;              // in its default unit, in the record as returned
     int decimals = 2;
     int commonPara = 0;             // unit binding (common parameter) and scheme item
     int schemeItem = 0;
@@ -176,7 +176,7 @@ struct PrintInputDef {
     std::vector<int> modes{};       // mounting codes that print the row; empty: every mounting
 };
 
-// Behaviour switches in which the layout families differ.
+// Behaviour switches in which the layout families differ; PolicyOf gives each layout kind's.
 enum class SeriesKeyRule { Fixed, FirstModelChars };
 struct FormPolicy {
     bool requireModel = true;       // an empty model text stops Calculate with the SELECTTYPE box
@@ -190,13 +190,42 @@ struct FormPolicy {
     int rangeDecimals = -1;         // >= 0: the limits of the range text fixed-point with that many decimals
     bool variantNames = false;      // the variant code replaces the series code in the title and model names shown
     int resultDec = -1;             // >= 0: value, range and hidden fields are TrichEditNew with this Dec
+    bool trimModelText = false;     // the record gets the model text without surrounding blanks
 };
+FormPolicy PolicyOf(LayoutKind kind);
 
 // A caption (and hint) that follows the mounting: "<component>_1" for every mounting but the last,
 // "<component>_2" for the last (vertical), read from the form's language element.
 struct MountingText {
     const char* component;
     bool withHint = false;
+};
+
+// Other explanation keys of a row while a condition holds: the mounting shown is one of `mountings`,
+// or one of the record fields `anyFieldIs` holds `code`. Set keys replace the row's; `addText` is a
+// message appended to the text. Every variant that holds applies, in order.
+struct ExplainVariant {
+    int row;
+    std::vector<int> mountings{};
+    std::vector<const char*> anyFieldIs{};
+    double code = 0;
+    const char* title = nullptr;
+    const char* text = nullptr;
+    const char* addText = nullptr;
+};
+
+// How the "..." button opens the composite-load dialog: the axes are the inputs with a gravityAxis
+// that the mounting shows, the load the input with the button.
+struct CompositeLoadDef {
+    int offsetY = 85;               // below the input panel's top-left corner (x + 5)
+    bool allowMinus = true;
+    bool perMounting = false;       // the axes follow the mounting: a mounting change frees the dialog
+};
+
+// A launcher a form also serves (RV4KW on the RV4K form), with its own list entries.
+struct VariantDef {
+    const char* code;
+    std::vector<int> listEntries{};   // entries of the per-model lists every model offers; empty: the model's
 };
 
 struct SeriesDefinition {
@@ -209,37 +238,56 @@ struct SeriesDefinition {
     std::vector<MountingText> mountingTexts;
     RecordLayout record;
     RecordInit init;
+    std::vector<const char*> keptFields;   // doubles that keep what the previous calculation left there
     QString table;                  // the series table of the constants
     std::vector<ConstantLookup> lookups;
     std::vector<ResultRowDef> rows;
     std::vector<ValueLineDef> valueLines;
+    std::vector<ExplainVariant> explainVariants;
+    CompositeLoadDef compositeLoad;
+    std::vector<VariantDef> variants;
+    // Print rows: empty, they follow from the inputs (PrintRowsOf); set, they are these.
     std::vector<PrintInputDef> printInputs;
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
-    QString historyKey;
+    QString historyKey;             // empty: the launcher's code
     QString printTitle;
     FormPolicy policy;
 
     const LayoutNames& names() const { return NamesOf(layout); }
     const InputDef* input(const char* control) const;
+    InputDef* input(const char* control);
     const InputDef* strokeInput() const;
+    // Adds inputs in front of the input whose label is `before` (at the end when there is none).
+    void insertInputs(const char* before, std::vector<InputDef> added);
+    // Offset of a record field; throws std::out_of_range for a name the record does not have.
+    std::size_t offset(const char* field) const { return record.offsetOf(field); }
+    // The field a look-up's value lands in: the constant field of its column (null: none).
+    const RecordField* lookupTarget(const ConstantLookup& lookup) const;
     // Component names of row n built from the layout's patterns (or the row's own spelling).
     QString rowName(const char* pattern, int number) const;
     QString hiddenMinName(const ResultRowDef& row) const;
     QString hiddenMaxName(const ResultRowDef& row) const;
+    // The launcher codes the form serves: its code and its variants'.
+    QStringList launchers() const;
 };
+
+// The print rows of a definition: its own when it declares them, else the mounting, the model and
+// every printed input in panel order (headings as headings, a unit button's caption after the text).
+std::vector<PrintInputDef> PrintRowsOf(const SeriesDefinition& def);
 
 // Building blocks most members share.
 // The heading "LblLxyz" and the three overhang inputs Lx, Ly, Lz (unit buttons Tag 5, 6, 7; lists
-// "10", "20", "30"; empty text reads as 0; overlays per axis), written to the record at lx, lx + 8
-// and lx + 16.
-std::vector<InputDef> OverhangInputs(KeyFilter filter, std::size_t lx);
-// Their print rows: the heading, then Lx, Ly, Lz with their units.
-std::vector<PrintInputDef> OverhangPrintRows();
+// "10", "20", "30"; empty text reads as 0; overlays per axis; the composite-load axes), written to
+// the record fields Lx, Ly and Lz.
+std::vector<InputDef> OverhangInputs(KeyFilter filter);
 // Horizontal, ceiling, wall and vertical mounting (MS 1 to 4) with their pictures and overlays.
 std::vector<MountingDef> FourMountings();
+// Mountings "RBMS<n>" with pictures "ImgMS1", "ImgMs<n>" and overlays "ImgMs<n>_1", codes 1 to count.
+std::vector<MountingDef> NumberedMountings(int count);
 
-// Faults of a definition: overlapping or out-of-record fields, offsets that point at no double,
-// names that are not plain identifiers, rows without limits. Empty when the definition is sound.
+// Faults of a definition: overlapping or out-of-record fields, names of fields the record does not
+// have or that play another role there, names that are not plain identifiers, rows without limits.
+// Empty when the definition is sound.
 std::vector<std::string> CheckDefinition(const SeriesDefinition& def);
 
 } // namespace series

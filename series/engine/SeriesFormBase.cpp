@@ -28,8 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-#include <sqlite3.h>
 #include <cmath>
 
 namespace series {
@@ -791,6 +789,10 @@ void TSeriesFormEngine::FillComboItems() {
 }
 
 std::vector<int> TSeriesFormEngine::ListEntries(const InputDef& input, int modelIndex) const {
+    // A variant built without some options offers fewer entries in every size.
+    for (const VariantDef& v : m_def.variants)
+        if (input.perModelItems && !v.listEntries.empty() && VariantCode == QLatin1String(v.code))
+            return v.listEntries;
     std::vector<int> all;
     for (int e = 0; e < input.languageItems; ++e)
         all.push_back(e);
@@ -805,8 +807,6 @@ int TSeriesFormEngine::StrokeVariant(int modelIndex) const {
         return 0;
     return m_def.models[std::size_t(modelIndex)].strokeVariant;
 }
-
-int TSeriesFormEngine::OptionCode(const InputDef&, int itemIndex) const { return itemIndex + 1; }
 
 void TSeriesFormEngine::CBTypeChange() {
     ClearResults();
@@ -1003,7 +1003,9 @@ void TSeriesFormEngine::MountingClick(int index) {
         BaseClass->HighlightPicture(m.picture, m.flag);
     SetMountingCaptions();
     ShowInputsOfMounting(m.def->code);
-    AfterMountingChange(m.def->code);
+    // A dialog built for one mounting's axes is built anew for the next.
+    if (m_def.compositeLoad.perMounting && SeriesFormHooks::Closing)
+        SeriesFormHooks::Closing(this);
 }
 
 void TSeriesFormEngine::ShowInputsOfMounting(int code) {
@@ -1049,9 +1051,16 @@ void TSeriesFormEngine::SetOverlaysVisible(bool visible) {
 // ---------------------------------------------------------------------------------------------
 // Calculation
 
-void TSeriesFormEngine::InitCalcRecord() { m_record.Init(m_def.init); }
+void TSeriesFormEngine::InitCalcRecord() {
+    RecordInit init = m_def.init;
+    for (const char* kept : m_def.keptFields)
+        init.keptDoubles.push_back(m_def.offset(kept));
+    m_record.Init(init);
+}
 
 QString TSeriesFormEngine::RecordModelText() const {
+    if (m_def.policy.trimModelText)
+        return m_model->currentText().trimmed();
     // The catalogue knows the series' own names only.
     if (m_def.policy.variantNames && !VariantCode.isEmpty() && VariantCode != m_def.code)
         return m_model->currentText().replace(VariantCode, m_def.code);
@@ -1059,15 +1068,15 @@ QString TSeriesFormEngine::RecordModelText() const {
 }
 
 bool TSeriesFormEngine::rowShown(const RowWidgets& r) const {
-    if (r.def->shownUnlessOffset == NoOffset)
+    if (!r.def->shownUnless)
         return true;
-    const double code = m_record.Double(r.def->shownUnlessOffset);
+    const double code = Field(r.def->shownUnless);
     return !std::isnan(code) && code != r.def->hideCode;
 }
 
 void TSeriesFormEngine::enableConditionalRows() {
     for (RowWidgets& r : m_rows) {
-        if (r.def->shownUnlessOffset == NoOffset)
+        if (!r.def->shownUnless)
             continue;
         const bool shown = rowShown(r);
         for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unit, r.value, r.range, r.verdict})
@@ -1084,16 +1093,17 @@ std::string TSeriesFormEngine::BlockSeriesKey() const {
 void TSeriesFormEngine::fillRecordInputs() {
     m_record.SetDouble(moment::frame::MS, MountingMode());
     for (InputWidgets& in : m_inputs) {
+        const std::size_t offset = in.def->field ? m_def.offset(in.def->field) : 0;
         switch (in.def->record) {
         case RecordValue::None:
             break;
         case RecordValue::UnitValue:
             if (in.unit)
-                m_record.SetDouble(in.def->offset, in.unit->CurNum);
+                m_record.SetDouble(offset, in.unit->CurNum);
             break;
         case RecordValue::ItemIndexPlusOne:
             if (in.combo)
-                m_record.SetDouble(in.def->offset, OptionCode(*in.def, in.combo->currentIndex()));
+                m_record.SetDouble(offset, in.combo->currentIndex() + 1);
             break;
         case RecordValue::EntryIndexPlusOne:
             // No choice keeps the record's default.
@@ -1106,7 +1116,7 @@ void TSeriesFormEngine::fillRecordInputs() {
                         entries.push_back(e);
                 const int item = in.combo->currentIndex();
                 if (item < int(entries.size()))
-                    m_record.SetDouble(in.def->offset, entries[std::size_t(item)] + 1);
+                    m_record.SetDouble(offset, entries[std::size_t(item)] + 1);
             }
             break;
         }
@@ -1117,24 +1127,18 @@ void TSeriesFormEngine::runLookups(bool afterCall) {
     // One read transaction for the look-ups of a calculation: SQLite then takes its lock once rather
     // than per statement, and every constant comes from the same snapshot. Only when no transaction
     // is open already (the caller's would be someone else's to end).
-    const bool ownTransaction = DM && DM->handle() && sqlite3_get_autocommit(DM->handle()) != 0;
-    if (ownTransaction)
-        DM->Execute(QStringLiteral("begin"));
-    try {
-        for (const ConstantLookup& l : m_def.lookups) {
-            if (l.afterCall != afterCall)
-                continue;
-            const BoundStatement s = LookupStatement(m_def.table, l, m_record);
-            // A missing row gives 0; a database failure throws DatabaseError and ends the calculation.
-            m_record.SetDouble(l.offset, BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0);
-        }
-    } catch (...) {
-        if (ownTransaction && sqlite3_get_autocommit(DM->handle()) == 0)
-            sqlite3_exec(DM->handle(), "rollback", nullptr, nullptr, nullptr);
-        throw;
+    TDM::ReadTransaction transaction(DM);
+    for (const ConstantLookup& l : m_def.lookups) {
+        if (l.afterCall != afterCall)
+            continue;
+        const BoundStatement s = LookupStatement(m_def, l, m_record);
+        const RecordField* target = m_def.lookupTarget(l);
+        if (!target)
+            throw std::out_of_range(std::string("record has no constant field for ") + l.column);
+        // A missing row gives 0; a database failure throws DatabaseError and ends the calculation.
+        m_record.SetDouble(target->offset, BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0);
     }
-    if (ownTransaction)
-        DM->Execute(QStringLiteral("commit"));
+    transaction.Commit();
 }
 
 bool TSeriesFormEngine::callLibrary() {
@@ -1172,7 +1176,6 @@ bool TSeriesFormEngine::Calculate() {
     if (!callLibrary())
         return false;
     runLookups(true);
-    AfterLibraryCall();
     SetResultUnitValues();
     showRows();
     showValueLines();
@@ -1183,7 +1186,7 @@ bool TSeriesFormEngine::Calculate() {
 void TSeriesFormEngine::showValueLines() {
     TUnitManag* um = unitManager();
     for (ValueLineWidgets& v : m_valueLines) {
-        double shown = m_record.Double(v.def->valueOffset);
+        double shown = Field(v.def->field);
         if (um && v.def->commonPara != 0) {
             um->SetResultValue(v.unit, shown);
             shown = v.unit->CurNum;
@@ -1197,7 +1200,7 @@ double TSeriesFormEngine::limitValue(const Limit& limit) const {
     switch (limit.kind) {
     case LimitKind::Zero: return 0.0;
     case LimitKind::Constant: return limit.value;
-    case LimitKind::Record: return m_record.Double(limit.offset);
+    case LimitKind::Record: return Field(limit.field);
     }
     return 0.0;
 }
@@ -1210,7 +1213,7 @@ void TSeriesFormEngine::SetResultUnitValues() {
     for (RowWidgets& r : m_rows) {
         if (!r.bound())
             continue;
-        um->SetResultValue(r.unit, m_record.Double(r.def->valueOffset));
+        um->SetResultValue(r.unit, Field(r.def->field));
         um->SetResultValue(r.unitMin, limitValue(r.def->min));
         um->SetResultValue(r.unitMax, limitValue(r.def->max));
         r.hiddenMin->setPlainText(platform::floatToStrFixed(r.unitMin->CurNum, 20, decimals));
@@ -1225,7 +1228,7 @@ void TSeriesFormEngine::showRows() {
         if (!rowShown(r))
             continue;   // the choice made has no such quantity: the row stays empty
         const ResultRowDef& d = *r.def;
-        const double value = m_record.Double(d.valueOffset);
+        const double value = Field(d.field);
         const double min = limitValue(d.min);
         const double max = limitValue(d.max);
 
@@ -1340,8 +1343,27 @@ void TSeriesFormEngine::ResultUnitClick(int number) {
     r->value->setAlignment(Qt::AlignRight);
 }
 
+namespace {
+bool variantHolds(const ExplainVariant& v, int mounting, const std::function<double(const char*)>& field) {
+    if (std::find(v.mountings.begin(), v.mountings.end(), mounting) != v.mountings.end())
+        return true;
+    // NaN equals no code.
+    return std::any_of(v.anyFieldIs.begin(), v.anyFieldIs.end(), [&](const char* f) { return field(f) == v.code; });
+}
+} // namespace
+
 std::pair<QString, QString> TSeriesFormEngine::ExplainKeys(const ResultRowDef& row) const {
-    return {QString::fromLatin1(row.explainTitle), QString::fromLatin1(row.explainText)};
+    std::pair<QString, QString> keys{QString::fromLatin1(row.explainTitle), QString::fromLatin1(row.explainText)};
+    const auto field = [this](const char* name) { return Field(name); };
+    for (const ExplainVariant& v : m_def.explainVariants) {
+        if (v.row != row.number || !variantHolds(v, MountingMode(), field))
+            continue;
+        if (v.title)
+            keys.first = QString::fromLatin1(v.title);
+        if (v.text)
+            keys.second = QString::fromLatin1(v.text);
+    }
+    return keys;
 }
 
 void TSeriesFormEngine::ExplainClick(int number) {
@@ -1356,7 +1378,19 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainTexts(const ResultRowDef& 
     const auto [title, text] = ExplainKeys(row);
     if (!BaseClass || !BaseClass->Lan)
         return {title, text};
-    return {BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text)};
+    std::pair<QString, QString> texts{BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text)};
+    const auto field = [this](const char* name) { return Field(name); };
+    for (const ExplainVariant& v : m_def.explainVariants)
+        if (v.row == row.number && v.addText && variantHolds(v, MountingMode(), field))
+            texts.second += BaseClass->Lan->GetMessageText(QLatin1String(v.addText));
+    return texts;
+}
+
+QString TSeriesFormEngine::HistoryKey() const {
+    if (!m_def.historyKey.isEmpty())
+        return m_def.historyKey;
+    // Files lead back to the button the form was opened from.
+    return VariantCode.isEmpty() ? m_def.code : VariantCode;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1425,7 +1459,7 @@ SeriesPrintData TSeriesFormEngine::PrintData() const {
         p.pictureKey = PictureKey(mounting);
         p.mountingText = m_mountings[std::size_t(mounting)].radio->text();
     }
-    for (const PrintInputDef& d : m_def.printInputs) {
+    for (const PrintInputDef& d : PrintRowsOf(m_def)) {
         if (!d.modes.empty() && std::find(d.modes.begin(), d.modes.end(), MountingMode()) == d.modes.end())
             continue;   // an input of another mounting
         PrintInputRow row;

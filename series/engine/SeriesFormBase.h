@@ -4,8 +4,9 @@
 // creation, show, input handling, mounting, the calculation with its constant look-ups and the
 // library call, the judged result rows, unit cycling, explanations, help, return.
 //
-// Members override the virtual hooks below only where they really differ. The print, save, history
-// and composite-load parts are reached through SeriesFormHooks, which those parts set.
+// What members differ in is declared in their definition; the one hook left (AfterShowRows) is for
+// what a table cannot say. The print, save, history and composite-load parts are reached through
+// SeriesFormHooks, which those parts set.
 #include "core/MomentCall.h"
 #include "core/mainwindow/SeriesForm.h"
 #include "series/engine/CalcRecord.h"
@@ -48,8 +49,9 @@ struct SeriesPrintData {
     QList<PrintResultRow> results;
 };
 
-// The parts other issues provide. Unset: the button does nothing (print, save, "..."), nothing is
-// restored (history), the real library is called (calculator).
+// The parts the print dialog, the history files and the composite-load dialog provide. Unset: the
+// button does nothing (print, save, "..."), nothing is restored (history), the real library is
+// called (calculator).
 struct SeriesFormHooks {
     using FormHook = std::function<void(TSeriesFormEngine*)>;
     // Applies a history file that is being opened; answers whether one was applied.
@@ -133,9 +135,9 @@ public:
     void skbSaveClick();
     void skbHelpClick();
     void SkbReturnClick();
-    virtual void SBGravityClick();   // members with other load inputs give the dialog their own
+    void SBGravityClick();
 
-    virtual void CBTypeChange();
+    void CBTypeChange();
     void InputChange(const QString& control);
     void InputExit(const QString& control);
     void InputEnter(const QString& control);
@@ -156,7 +158,7 @@ public:
     void EnableResultUnits(bool enable);
     void SetOverlaysVisible(bool visible);
     void BindUnitButtons(bool withInputs);
-    virtual void FillComboItems();
+    void FillComboItems();
     void SetResultUnitValues();
     void SetResultUnitCaptions();
     int MountingMode() const;        // the code of the checked mounting (the last when none)
@@ -170,7 +172,7 @@ public:
     SeriesPrintData PrintData() const;
     // The extension of this form's history files; forms that serve two buttons save under the
     // variant they were opened as, so the file leads back to that button.
-    virtual QString HistoryKey() const { return m_def.historyKey.isEmpty() ? VariantCode : m_def.historyKey; }
+    QString HistoryKey() const;
     QString PictureKey(int mountingIndex) const;
     QString OverlayKey(int mountingIndex, const char* suffix) const;
 
@@ -184,30 +186,27 @@ public:
     TSkinButton* SaveButton() const { return m_save; }
     TPanel* TitlePanel() const { return m_title; }   // the RV skeleton's title; null in other layouts
 
+    // Explanation keys of a row: the row's own, or those of its variants that hold.
+    std::pair<QString, QString> ExplainKeys(const ResultRowDef& row) const;
+    // Title and text of the explanation box: the messages of ExplainKeys and any added text.
+    std::pair<QString, QString> ExplainTexts(const ResultRowDef& row) const;
+
 protected:
-    // ---- hooks where members differ
-    // Stroke parameter variant of a model (default: the model table).
-    virtual int StrokeVariant(int modelIndex) const;
-    // Language entries of a per-model list that a model offers (default: the model table, or all).
-    virtual std::vector<int> ListEntries(const InputDef& input, int modelIndex) const;
-    // Number sent for a drop-down option (default: index + 1).
-    virtual int OptionCode(const InputDef& input, int itemIndex) const;
-    // Model text written into the record (default: the model list's text).
-    virtual QString RecordModelText() const;
-    // TMomentBlock.SeriesKey (default: by the policy's key rule).
-    virtual std::string BlockSeriesKey() const;
-    // Runs after the record came back and the after-call look-ups ran.
-    virtual void AfterLibraryCall() {}
     // Runs after the rows and value lines were shown and judged (texts that follow a library output).
     virtual void AfterShowRows() {}
-    // Runs after a mounting was chosen (captions or panels that follow the mounting).
-    virtual void AfterMountingChange(int /*mode*/) {}
-    // Explanation keys of a row (default: the row's keys).
-    virtual std::pair<QString, QString> ExplainKeys(const ResultRowDef& row) const;
-    // Title and text of the explanation box (default: the messages of ExplainKeys).
-    virtual std::pair<QString, QString> ExplainTexts(const ResultRowDef& row) const;
-    // Places the built components; the default is the two-column look of the model-combo layout.
-    virtual void ArrangeComponents();
+
+    // Stroke parameter variant of a model (the model table).
+    int StrokeVariant(int modelIndex) const;
+    // Language entries of a per-model list that a model offers (the variant's, the model's, or all).
+    std::vector<int> ListEntries(const InputDef& input, int modelIndex) const;
+    // Model text written into the record (the model list's text, in the series' own names).
+    QString RecordModelText() const;
+    // TMomentBlock.SeriesKey (by the policy's key rule).
+    std::string BlockSeriesKey() const;
+    // Places the built components: pictures and inputs left, the result grid right.
+    void ArrangeComponents();
+    // The value of a named record field.
+    double Field(const char* name) const { return m_record.Double(m_def.offset(name)); }
     // Captions and hints that follow the mounting (the definition's mountingTexts).
     void SetMountingCaptions();
     // Shows the inputs of the mounting with that code and hides those of the others (InputDef::modes).

@@ -8,8 +8,6 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 
-#include <algorithm>
-
 using namespace series;
 
 void FillPrintPara(const SeriesPrintData& data, TPrintPara& para) {
@@ -40,35 +38,33 @@ void InstallSeriesServices() {
     };
     SeriesFormHooks::RestoreFormHistory = [](TSeriesFormEngine* form) { return RestoreFormHistory(form); };
     SeriesFormHooks::CompositeLoad = [](TSeriesFormEngine* form) {
-        const std::vector<InputDef>& inputs = form->Definition().inputs;
-        if (std::none_of(inputs.begin(), inputs.end(), [](const InputDef& d) { return d.gravityAxis != 0; })) {
-            TFrmSynthesis::ShowForForm(form);
-            return;
-        }
+        const SeriesDefinition& def = form->Definition();
         // The axes are the overhang inputs the current mounting shows; the dialog hides the others.
         TGravityPara axes[4];
-        for (const InputDef& d : inputs) {
+        const auto fill = [](TGravityPara& p, TSeriesFormEngine::InputWidgets* in) {
+            p.ValueControl = in->control();
+            p.UnitButton = in->unit;
+            p.UnitIndex = in->unit ? in->unit->ItemIndex : 0;
+        };
+        for (const InputDef& d : def.inputs) {
             if (d.gravityAxis < 1 || d.gravityAxis > 3 || !d.control)
                 continue;
             TSeriesFormEngine::InputWidgets* in = form->Input(QString::fromLatin1(d.control));
             if (!in || !in->control() || in->control()->isHidden())
                 continue;
             TGravityPara& p = axes[d.gravityAxis - 1];
-            p.Caption = in->label ? in->label->text() : QString();
-            p.ValueControl = in->control();
-            p.UnitButton = in->unit;
-            p.UnitIndex = in->unit ? in->unit->ItemIndex : 0;
+            p.Caption = d.gravityCaption ? QString::fromLatin1(d.gravityCaption)
+                                         : in->label ? in->label->text() : QString();
+            fill(p, in);
         }
-        for (const InputDef& d : inputs)
+        for (const InputDef& d : def.inputs)
             if (d.gravityButton && d.control)
-                if (TSeriesFormEngine::InputWidgets* in = form->Input(QString::fromLatin1(d.control))) {
-                    axes[3].ValueControl = in->control();
-                    axes[3].UnitButton = in->unit;
-                    axes[3].UnitIndex = in->unit ? in->unit->ItemIndex : 0;
-                }
-        auto* anchor = form->find<QWidget>(QLatin1String(form->Definition().names().inputPanel));
+                if (TSeriesFormEngine::InputWidgets* in = form->Input(QString::fromLatin1(d.control)))
+                    fill(axes[3], in);
+        auto* anchor = form->find<QWidget>(QLatin1String(def.names().inputPanel));
         const QPoint origin = (anchor ? anchor : static_cast<QWidget*>(form))->mapToGlobal(QPoint(0, 0));
-        TFrmSynthesis::ShowFor(form, axes[0], axes[1], axes[2], axes[3], origin.x() + 5, origin.y() + 85, true);
+        TFrmSynthesis::ShowFor(form, axes[0], axes[1], axes[2], axes[3], origin.x() + 5,
+                               origin.y() + def.compositeLoad.offsetY, def.compositeLoad.allowMinus);
     };
     SeriesFormHooks::Closing = [](TSeriesFormEngine* form) { TFrmSynthesis::FreeFor(form); };
 }

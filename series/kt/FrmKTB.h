@@ -9,16 +9,5 @@ class TFrmKTB : public series::TSeriesFormEngine {
 public:
     explicit TFrmKTB(QWidget* parent = nullptr);
 
-    static const series::SeriesDefinition& KTBDefinition();
-
-    void FormShow() override;
-    void SBGravityClick() override;
-
-protected:
-    QString RecordModelText() const override;
-    void AfterMountingChange(int mode) override;
-    std::pair<QString, QString> ExplainKeys(const series::ResultRowDef& row) const override;
-
-private:
-    void showInputsOfMounting();
+    static const series::SeriesDefinition& Declaration();
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The KTN series form: six models, a work-position list that selects a constant, nine series
-// constants, ten judged rows. Everything it does is the engine's; this class only holds its tables.
+// The KTN series form, on which the KT form is told: six models, a work-position list that selects a
+// constant, nine series constants, ten judged rows. Everything it does is the engine's.
 #include "series/engine/SeriesFormBase.h"
 
 class TFrmKTN : public series::TSeriesFormEngine {
@@ -8,5 +8,5 @@ class TFrmKTN : public series::TSeriesFormEngine {
 public:
     explicit TFrmKTN(QWidget* parent = nullptr);
 
-    static const series::SeriesDefinition& KTNDefinition();
+    static const series::SeriesDefinition& Declaration();
 };

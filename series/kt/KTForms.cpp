@@ -1,10 +1,10 @@
 #include "series/kt/KTForms.h"
 
-#include "core/mainwindow/SeriesLaunchers.h"
+#include "series/engine/Registration.h"
+#include "series/kt/FrmKTB.h"
 #include "series/kt/FrmKTN.h"
-#include "series/kt/KTBForm.h"
 
 void RegisterKTForms() {
-    RegisterSeriesForm(QStringLiteral("KTN"), [](QWidget* parent) { return series::NewSeriesForm<TFrmKTN>(parent); });
-    RegisterKTBForm();
+    series::RegisterForm<TFrmKTN>();
+    series::RegisterForm<TFrmKTB>();
 }

@@ -1,9 +1,10 @@
 #include "series/nq/NQForms.h"
 
-#include "series/nq/NQEForm.h"
-#include "series/nq/NURForm.h"
+#include "series/engine/Registration.h"
+#include "series/nq/FrmNQE.h"
+#include "series/nq/FrmNUR.h"
 
 void RegisterNQForms() {
-    RegisterNQEForm();
-    RegisterNURForm();
+    series::RegisterForm<TFrmNQE>();
+    series::RegisterForm<TFrmNUR>();
 }

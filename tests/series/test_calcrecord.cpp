@@ -66,13 +66,14 @@ TEST(CalcRecord, TravelsAtTheStartOfTheBlockData) {
 
 // The KTN record as the documentation of its form lists it: every field with its offset.
 TEST(KtnRecord, FieldsSitAtTheirDocumentedOffsets) {
-    const RecordLayout& layout = TFrmKTN::KTNDefinition().record;
+    const RecordLayout& layout = TFrmKTN::Declaration().record;
     EXPECT_EQ(layout.size, 504u);
     const std::map<std::string, std::size_t> documented = {
         {"ModelText", 0}, {"MS", 104}, {"P", 112}, {"st", 120}, {"Va", 128}, {"m", 136}, {"ks", 144},
-        {"wk", 152}, {"Lx", 160}, {"Ly", 168}, {"Lz", 176}, {"VaMin", 184}, {"VaMax", 192},
-        {"LoadFactorMax", 208}, {"Energy", 224}, {"EnergyMax", 232}, {"LoadMax", 248}, {"M1", 264},
-        {"M2", 272}, {"M3", 280}, {"M4", 288}, {"M5", 296}, {"MomentMax1", 320}, {"MomentMax2", 328},
+        {"Wk", 152}, {"Lx", 160}, {"Ly", 168}, {"Lz", 176}, {"SpeedMin", 184}, {"SpeedMax", 192},
+        {"LoadFactorMax", 208}, {"Energy", 224}, {"EnergyMax", 232}, {"MassMax", 248}, {"StaticPitch", 264},
+        {"StaticYaw", 272}, {"StaticRoll", 280}, {"DynamicPitch", 288}, {"DynamicYaw", 296},
+        {"StaticMomentMax", 320}, {"DynamicMomentMax", 328},
         {"LoadFactor", 384}, {"K", 392}, {"Emax", 400}, {"Wmax", 408}, {"A1", 416}, {"A2", 424},
         {"A3", 432}, {"A4", 440}, {"Mmax", 448}, {"Delta", 456}, {"CalcStatus", 464}, {"TailText", 468},
         {"TailOne1", 488}, {"TailOne2", 496},
@@ -86,18 +87,20 @@ TEST(KtnRecord, FieldsSitAtTheirDocumentedOffsets) {
 }
 
 TEST(KtnRecord, DefinitionIsSound) {
-    const std::vector<std::string> faults = CheckDefinition(TFrmKTN::KTNDefinition());
+    const std::vector<std::string> faults = CheckDefinition(TFrmKTN::Declaration());
     for (const std::string& f : faults)
         ADD_FAILURE() << f;
 }
 
 // The check itself must see the faults it is there for.
 TEST(DefinitionCheck, FindsOverlapsStrayOffsetsAndUnsafeNames) {
-    SeriesDefinition d = TFrmKTN::KTNDefinition();
+    SeriesDefinition d = TFrmKTN::Declaration();
     d.record.fields.push_back({"Bad", 396, 8, FieldType::Double});            // overlaps K and Emax
     d.record.fields.push_back({"Past", 500, 8, FieldType::Double});           // runs past the end
-    d.lookups.push_back({"A1;drop table KTN", nullptr, NoOffset, 416});       // not a plain name
-    d.rows.push_back({.number = 10, .valueOffset = 200, .fixedUnit = "--", .explainTitle = "x", .explainText = "y"});
+    d.lookups.push_back({"A1;drop table KTN"});                              // not a plain name
+    d.lookups.push_back({"Emax", "Energy"});                                  // qualified by an output
+    d.rows.push_back({.number = 10, .field = "Nothing", .fixedUnit = "--", .explainTitle = "x", .explainText = "y"});
+    d.rows.push_back({.number = 11, .field = "K", .fixedUnit = "--", .explainTitle = "x", .explainText = "y"});
     const std::vector<std::string> faults = CheckDefinition(d);
     auto mentions = [&faults](const char* what) {
         for (const std::string& f : faults)
@@ -108,7 +111,9 @@ TEST(DefinitionCheck, FindsOverlapsStrayOffsetsAndUnsafeNames) {
     EXPECT_TRUE(mentions("overlap"));
     EXPECT_TRUE(mentions("outside the record"));
     EXPECT_TRUE(mentions("no plain name"));
-    EXPECT_TRUE(mentions("row 10 value"));   // 200 is sent as 1.0 and named by no field
+    EXPECT_TRUE(mentions("row 10 value names no double"));   // the record has no such field
+    EXPECT_TRUE(mentions("row 11 value names field K of another role"));   // a constant is no result
+    EXPECT_TRUE(mentions("qualifier of Emax names field Energy of another role"));
 }
 
 TEST(LookupStatement, NamesComeFromTheTableAndValuesAreBound) {
@@ -116,7 +121,7 @@ TEST(LookupStatement, NamesComeFromTheTableAndValuesAreBound) {
     r.Init({});
     r.SetModelText(QStringLiteral("KTN12' or '1'='1"));
     r.SetDouble(120, 50.000000000000007);
-    const SeriesDefinition& d = TFrmKTN::KTNDefinition();
+    const SeriesDefinition& d = TFrmKTN::Declaration();
     const ConstantLookup* mmax = nullptr;
     const ConstantLookup* wmax = nullptr;
     for (const ConstantLookup& l : d.lookups) {
@@ -127,13 +132,13 @@ TEST(LookupStatement, NamesComeFromTheTableAndValuesAreBound) {
     }
     ASSERT_TRUE(mmax && wmax);
 
-    const BoundStatement q = LookupStatement(d.table, *mmax, r);
+    const BoundStatement q = LookupStatement(d, *mmax, r);
     EXPECT_EQ(q.sql, QStringLiteral("select Mmax from KTN where SeriesName=? and st=?"));
     ASSERT_EQ(q.params.size(), 2);
     EXPECT_EQ(q.params[0].toString(), QStringLiteral("KTN12' or '1'='1"));
     EXPECT_EQ(q.params[1].toDouble(), 50.000000000000007);
 
-    const BoundStatement plain = LookupStatement(d.table, *wmax, r);
+    const BoundStatement plain = LookupStatement(d, *wmax, r);
     EXPECT_EQ(plain.sql, QStringLiteral("select Wmax from KTN where SeriesName=?"));
     EXPECT_EQ(plain.params.size(), 1);
 }

@@ -20,7 +20,7 @@ class EnginePolicy : public KtnForm {
 protected:
     void SetUp() override {
         makeProgram();
-        def = TFrmKTN::KTNDefinition();
+        def = TFrmKTN::Declaration();
         series::SeriesFormHooks::Calculator = [this](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
             ++calls;
             lastKey = moment::SeriesKeyOf(in);

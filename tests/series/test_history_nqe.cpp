@@ -2,7 +2,7 @@
 // window's History button shows the same inputs, mounting layout and results.
 #include "series/NqeFixture.h"
 
-#include "series/nq/NQEForm.h"
+#include "series/engine/Registration.h"
 
 #include <QPointer>
 
@@ -44,7 +44,7 @@ QStringList shown(const TFrmNQE* f) {
 
 class NqeHistoryOpen : public seriestest::HistoryFixture<TFrmNQE> {
 protected:
-    NqeHistoryOpen() : HistoryFixture("NQE", RegisterNQEForm) {}
+    NqeHistoryOpen() : HistoryFixture("NQE", series::RegisterForm<TFrmNQE>) {}
 };
 
 TEST_F(NqeHistoryOpen, SavedCalculationComesBackThroughTheHistoryButton) {

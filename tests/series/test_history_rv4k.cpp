@@ -3,7 +3,7 @@
 // the chosen ones, and the results; a new calculation sends the codes of the restored choice.
 #include "series/Rv4kFixture.h"
 
-#include "series/rv/RVForms.h"
+#include "series/engine/Registration.h"
 
 #include <QRadioButton>
 
@@ -14,7 +14,7 @@ namespace {
 
 class Rv4kHistory : public seriestest::HistoryFixture<TFrmRV4K> {
 protected:
-    Rv4kHistory() : HistoryFixture("RV4K", RegisterRV4KForm) {}
+    Rv4kHistory() : HistoryFixture("RV4K", series::RegisterForm<TFrmRV4K>) {}
 };
 
 QStringList shown(TFrmRV4K* f) {

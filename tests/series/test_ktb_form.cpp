@@ -15,25 +15,23 @@ using series::SeriesFormHooks;
 namespace {
 
 TEST(KtbDefinition, RecordAndNamesFollowTheLayout) {
-    const series::SeriesDefinition& def = TFrmKTB::KTBDefinition();
+    const series::SeriesDefinition& def = TFrmKTB::Declaration();
     EXPECT_TRUE(series::CheckDefinition(def).empty());
     EXPECT_EQ(def.record.size, 320u);
     const std::pair<const char*, std::size_t> offsets[] = {
-        {"ModelText", 0},   {"MS", 104},         {"P", 112},        {"Va", 120},       {"LL", 128},
-        {"m", 136},         {"L", 144},          {"PressureMax", 152}, {"SpeedMax", 160}, {"SpeedMin", 168},
+        {"ModelText", 0},   {"MS", 104},         {"P", 112},        {"Va", 120},       {"LoadDistance", 128},
+        {"m", 136},         {"Eccentricity", 144}, {"PressureMax", 152}, {"SpeedMax", 160}, {"SpeedMin", 168},
         {"Energy", 224},    {"MassMax", 232},    {"Pmin", 240},     {"mN", 248},       {"mG", 256},
         {"BigD", 264},      {"Smalld", 272},     {"CalcStatus", 280}, {"TailText", 284}, {"TailOne1", 304},
         {"TailOne2", 312},
     };
     for (const auto& [name, offset] : offsets)
         EXPECT_EQ(def.record.offsetOf(name), offset) << name;
-    // Every input and look-up lands where the record says.
-    const std::pair<const char*, const char*> inputs[] = {{"CBP", "P"}, {"CBVa", "Va"}, {"CBLL", "LL"},
-                                                          {"CBM", "m"}, {"CBL", "L"}};
+    // Every input lands where the record says.
+    const std::pair<const char*, const char*> inputs[] = {{"CBP", "P"}, {"CBVa", "Va"}, {"CBLL", "LoadDistance"},
+                                                          {"CBM", "m"}, {"CBL", "Eccentricity"}};
     for (const auto& [control, field] : inputs)
-        EXPECT_EQ(def.input(control)->offset, def.record.offsetOf(field)) << control;
-    for (const series::ConstantLookup& l : def.lookups)
-        EXPECT_EQ(l.offset, def.record.offsetOf(l.column)) << l.column;
+        EXPECT_STREQ(def.input(control)->field, field) << control;
 }
 
 class KtbFormTest : public KtbForm {};

@@ -2,7 +2,7 @@
 // button after the form was freed, with inputs, mounting, units and judged results as they were.
 #include "series/KtbFixture.h"
 
-#include "series/kt/KTBForm.h"
+#include "series/engine/Registration.h"
 
 using namespace ktbtest;
 using seriestest::Pick;
@@ -39,7 +39,7 @@ QStringList shown(const TFrmKTB* f) {
 
 class KtbHistoryOpen : public seriestest::HistoryFixture<TFrmKTB> {
 protected:
-    KtbHistoryOpen() : HistoryFixture("KTB", RegisterKTBForm) {}
+    KtbHistoryOpen() : HistoryFixture("KTB", series::RegisterForm<TFrmKTB>) {}
 };
 
 TEST_F(KtbHistoryOpen, SavedCalculationComesBackThroughTheHistoryButton) {

@@ -142,7 +142,7 @@ TEST_F(KtnCalculation, DocumentedCasesFromInputsInOtherUnits) {
 
         // The record went out in default units and came back with the inputs unchanged.
         const series::TCalcRecord& r = form->Record();
-        EXPECT_EQ(r.ModelText(), QLatin1String(TFrmKTN::KTNDefinition().models[std::size_t(c.model)].name));
+        EXPECT_EQ(r.ModelText(), QLatin1String(TFrmKTN::Declaration().models[std::size_t(c.model)].name));
         EXPECT_EQ(r.MS(), c.mounting);
         EXPECT_TRUE(near(r.P(), c.P)) << r.P();
         EXPECT_EQ(r.st(), c.st);

@@ -9,7 +9,7 @@
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/widgets/StdControls.h"
 #include "platform/Formats.h"
-#include "series/nq/NQEForm.h"
+#include "series/engine/Registration.h"
 
 #include <QStackedWidget>
 
@@ -98,8 +98,8 @@ TEST_F(NqeCalculation, RecordAndLookUpsFollowTheDocumentedLayout) {
     EXPECT_TRUE(series::CheckDefinition(def).empty());
     EXPECT_EQ(def.record.size, 560u);
     const std::pair<const char*, std::size_t> fields[] = {
-        {"MS", 104},   {"P", 112},    {"Va", 120},   {"st", 128},   {"F", 136},    {"RearPlate", 144},
-        {"W", 152},    {"e", 160},    {"VaMin", 168}, {"VaMax", 176}, {"TipLoadRated", 224},
+        {"MS", 104},   {"P", 112},    {"Va", 120},   {"St", 128},   {"F", 136},    {"RearPlate", 144},
+        {"W", 152},    {"E", 160},    {"SpeedMin", 168}, {"SpeedMax", 176}, {"TipLoadRated", 224},
         {"TipLoadMax", 240}, {"Deflection", 272}, {"EccentricLoadMax", 296}, {"d1", 304}, {"EMax", 312},
         {"Z", 320},    {"AA", 328},   {"AB", 336},   {"T", 344},    {"C", 352},    {"L2_L", 360},
         {"L0", 368},   {"H1", 376},   {"A", 384},    {"WC", 392},   {"WA", 400},   {"L1_M", 408},
@@ -116,7 +116,8 @@ TEST_F(NqeCalculation, RecordAndLookUpsFollowTheDocumentedLayout) {
     for (int i = 0; i < order.size(); ++i) {
         EXPECT_EQ(QLatin1String(def.lookups[i].column), order[i]);
         EXPECT_EQ(def.lookups[i].qualifier, nullptr);
-        EXPECT_EQ(def.lookups[i].offset, def.record.offsetOf(def.lookups[i].column));
+        ASSERT_TRUE(def.lookupTarget(def.lookups[i]));
+        EXPECT_STREQ(def.lookupTarget(def.lookups[i])->name, def.lookups[i].column);
     }
 }
 
@@ -359,7 +360,7 @@ protected:
 };
 
 TEST_F(NqeLaunched, OpensFromItsButtonCalculatesAndReturns) {
-    RegisterNQEForm();
+    series::RegisterForm<TFrmNQE>();
     window = std::make_unique<TFrmMainShell>();
     window->show();
     TSkinButton* skb = window->SeriesButton(QStringLiteral("NQE"));

@@ -4,7 +4,7 @@
 #include "series/NurFixture.h"
 
 #include "core/mainwindow/SeriesLaunchers.h"
-#include "series/nq/NURForm.h"
+#include "series/engine/Registration.h"
 
 #include "core/dialogs/FrmMsg.h"
 
@@ -17,15 +17,15 @@ using series::SeriesFormHooks;
 namespace {
 
 TEST(NurDefinition, RecordFieldsSitAtTheirOffsets) {
-    const series::SeriesDefinition& d = TFrmNUR::NURDefinition();
+    const series::SeriesDefinition& d = TFrmNUR::Declaration();
     EXPECT_TRUE(series::CheckDefinition(d).empty());
     EXPECT_EQ(d.record.size, 352u);
     const std::pair<const char*, std::size_t> fields[] = {
         {"MS", 104},         {"P", 112},         {"st", 120},          {"Va", 128},       {"m", 136},
-        {"ks", 144},         {"L", 152},         {"Lx", 160},          {"Ly", 168},       {"PressureMax", 184},
+        {"EndLock", 144},    {"L", 152},         {"Lx", 160},          {"Ly", 168},       {"PressureMax", 184},
         {"SpeedMin", 192},   {"EndSpeed", 208},  {"MassMax", 240},     {"Pmin", 248},     {"Vmax", 256},
-        {"MovingMass", 264}, {"S", 272},         {"l", 280},           {"E", 288},        {"BigD", 296},
-        {"Smalld", 304},     {"CalcStatus", 312}, {"TailText", 316},   {"TailOne1", 336}, {"TailOne2", 344},
+        {"MovingMass", 264}, {"S", 272},         {"Protrusion", 280},  {"E", 288},        {"Bore", 296},
+        {"Rod", 304},     {"CalcStatus", 312}, {"TailText", 316},   {"TailOne1", 336}, {"TailOne2", 344},
     };
     for (const auto& [name, offset] : fields)
         EXPECT_EQ(d.record.offsetOf(name), offset) << name;
@@ -36,7 +36,7 @@ TEST(NurDefinition, RecordFieldsSitAtTheirOffsets) {
     };
     for (const auto& [control, offset] : inputs) {
         ASSERT_TRUE(d.input(control)) << control;
-        EXPECT_EQ(d.input(control)->offset, offset) << control;
+        EXPECT_EQ(d.offset(d.input(control)->field), offset) << control;
     }
 
     series::TCalcRecord r(d.record.size);
@@ -196,7 +196,7 @@ TEST_F(NurForm, MissingLibraryIsReportedNotJudged) {
 }
 
 TEST_F(NurForm, RegisteredForItsButton) {
-    RegisterNURForm();
+    series::RegisterForm<TFrmNUR>();
     const SeriesLauncher* launcher = FindSeriesLauncher(QStringLiteral("NUR"));
     ASSERT_TRUE(launcher && SeriesFormAvailable(*launcher));
     TSeriesForm* f = CreateSeriesForm(*launcher, nullptr);

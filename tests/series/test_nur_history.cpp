@@ -2,7 +2,7 @@
 // saved, freed, and reopened through the History button with every input, unit and result as saved.
 #include "series/NurFixture.h"
 
-#include "series/nq/NURForm.h"
+#include "series/engine/Registration.h"
 
 using namespace nurtest;
 using seriestest::Pick;
@@ -42,7 +42,7 @@ QStringList shown(const TFrmNUR* f) {
 
 class NurHistoryOpen : public seriestest::HistoryFixture<TFrmNUR> {
 protected:
-    NurHistoryOpen() : HistoryFixture("NUR", RegisterNURForm) {}
+    NurHistoryOpen() : HistoryFixture("NUR", series::RegisterForm<TFrmNUR>) {}
 };
 
 TEST_F(NurHistoryOpen, SavedCalculationComesBackThroughTheHistoryButton) {

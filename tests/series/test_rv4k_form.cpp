@@ -22,18 +22,18 @@ namespace {
 // ---- the record against the documented layout
 
 TEST(Rv4kDefinition, RecordFieldsSitAtTheirDocumentedOffsets) {
-    const series::SeriesDefinition& d = TFrmRV4K::RV4KDefinition();
+    const series::SeriesDefinition& d = TFrmRV4K::Declaration();
     for (const std::string& fault : series::CheckDefinition(d))
         ADD_FAILURE() << fault;
     EXPECT_EQ(d.record.size, 576u);
     const std::pair<const char*, std::size_t> fields[] = {
         {"ModelText", 0},   {"MS", 104},     {"P", 112},      {"st", 120},     {"Va", 128},
-        {"m", 136},         {"ks", 144},     {"Load", 152},     {"PMax", 192},   {"Pmin", 200},   {"LoadFactorMax", 216},
-        {"VaMin", 224},     {"VaMax", 232},  {"LoadMax", 248}, {"M1", 328},    {"M3d", 360},
-        {"M1Lim", 368},     {"M3dLim", 400}, {"LoadFactor", 408}, {"E1", 416}, {"E2", 424},
-        {"Delta1", 432},    {"Delta2", 440}, {"D", 448},      {"Vamax1", 456}, {"Vamax2", 464},
-        {"mmax", 472},      {"M1max", 480},  {"M2max", 488},  {"M3max", 496},  {"Ea1", 504},
-        {"Ea2", 512},       {"s1", 520},     {"s2", 528},     {"CalcStatus", 536}, {"TailText", 540},
+        {"Code1", 136},     {"Code2", 144},  {"Mass", 152},   {"PressureMax", 192}, {"Pmin", 200},
+        {"LoadFactorMax", 216}, {"SpeedMin", 224}, {"SpeedMax", 232}, {"MassMax", 248}, {"Pitch", 328},
+        {"DynamicYaw", 360}, {"PitchMax", 368}, {"DynamicYawMax", 400}, {"LoadFactor", 408}, {"Energy1", 416},
+        {"Energy2", 424},   {"Delta1", 432}, {"Delta2", 440}, {"Bore", 448},   {"Vamax1", 456}, {"Vamax2", 464},
+        {"Mmax", 472},      {"M1max", 480},  {"M2max", 488},  {"M3max", 496},  {"Ea1", 504},
+        {"Ea2", 512},       {"S1", 520},     {"S2", 528},     {"CalcStatus", 536}, {"TailText", 540},
         {"TailOne1", 560},  {"TailOne2", 568},
     };
     for (const auto& [name, offset] : fields)
@@ -43,7 +43,7 @@ TEST(Rv4kDefinition, RecordFieldsSitAtTheirDocumentedOffsets) {
                                                            {"CBSt1", 136},   {"CBSt2", 144}, {"CBLoad", 152},
                                                            {"CBLx", 160},    {"CBLy", 168},  {"CBLz", 176}};
     for (const auto& [control, offset] : inputs)
-        EXPECT_EQ(d.input(control)->offset, offset) << control;
+        EXPECT_EQ(d.offset(d.input(control)->field), offset) << control;
 }
 
 // ---- calculations on the real library

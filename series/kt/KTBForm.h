@@ -1,4 +1,0 @@
-#pragma once
-// Registers the KTB series form with its launcher; the main routine calls it before the main window
-// is created.
-void RegisterKTBForm();

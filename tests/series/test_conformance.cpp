@@ -1,0 +1,355 @@
+// What every registered series form must do, run over every launcher that has a form: its definition
+// is sound; every model with every list entry finds exactly the catalogue rows its look-ups need, and
+// a qualified look-up follows its qualifier; it opens from its button, calculates its documented
+// example and judges the rows as documented; Print holds every shown row in the PDF and the HTML
+// page; Save and the History button bring back model, inputs, units, mounting and rows; every text
+// key it uses is in English.xml. A form is covered the moment it is registered.
+#include "series/SeriesFixture.h"
+
+#include "core/print/HtmlExport.h"
+#include "series/kt/KTForms.h"
+#include "series/nq/NQForms.h"
+#include "series/rv/RVForms.h"
+
+#include <map>
+
+using namespace seriestest;
+using series::InputDef;
+using series::InputKind;
+using series::SeriesDefinition;
+using series::TSeriesFormEngine;
+
+namespace {
+
+void RegisterProgramForms() {
+    RegisterKTForms();
+    RegisterRVForms();
+    RegisterNQForms();
+}
+
+std::vector<std::string> RegisteredCodes() {
+    RegisterProgramForms();
+    std::vector<std::string> codes;
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        if (SeriesFormAvailable(l))
+            codes.push_back(l.code);
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        RegisterSeriesForm(QLatin1String(l.code), {});
+    return codes;
+}
+
+// A documented example (docs/calculation-library.md): the inputs as the user enters them and the
+// verdict of each row the documentation judges. Inputs: a control and its text; "#n" picks entry n.
+struct Example {
+    const char* model;
+    int mounting;   // index of the radio button
+    std::vector<std::pair<const char*, const char*>> inputs;
+    std::vector<std::pair<int, bool>> inRange;   // row number, judged in range
+};
+
+const std::map<std::string, Example>& DocumentedExamples() {
+    static const std::map<std::string, Example> examples = {
+        {"KTN", {"KTN12", 0,
+                 {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "200"}, {"CBLoad", "0.5"}, {"CBKs", "#0"},
+                  {"CBWk", "#0"}, {"CBLx", "10"}, {"CBLy", "20"}, {"CBLz", "20"}},
+                 {{0, true}, {1, true}, {2, true}, {3, true}}}},
+        {"KTB", {"KTB10-Z", 0, {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBLL", "50"}, {"CBM", "1.5"}},
+                 {{1, true}, {2, true}, {3, true}}}},
+        {"RV4K", {"RV4K25", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "2"}, {"CBSt1", "#1"}, {"CBSt2", "#2"},
+                   {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
+                  {{2, true}, {9, true}, {10, true}}}},
+        // The W variant offers the light shock absorber and the air cushion (entries 0, 1, 3).
+        {"RV4KW", {"RV4KW25", 0,
+                   {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "2"}, {"CBSt1", "#1"}, {"CBSt2", "#0"},
+                    {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
+                   {{2, true}}}},
+        {"NQE", {"NQEM20", 0, {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "50"}, {"CBap", "#0"}},
+                 {{2, true}}}},
+        {"NUR", {"NUR16", 0,
+                 {{"CBP", "0.5"}, {"CBst", "30"}, {"CBVa", "200"}, {"CBLoad", "0.3"}, {"CBendLock", "#0"},
+                  {"CBL", "20"}},
+                 {{1, true}, {2, true}, {3, true}}}},
+    };
+    return examples;
+}
+
+class Conformance : public HistoryFixture<TSeriesFormEngine>, public ::testing::WithParamInterface<std::string> {
+protected:
+    Conformance() : HistoryFixture("", RegisterProgramForms) {}
+
+    void SetUp() override {
+        HistoryFixture::SetUp();
+        ResultsShown = false;
+    }
+    void TearDown() override {
+        for (const SeriesLauncher& l : SeriesLaunchers())
+            RegisterSeriesForm(QLatin1String(l.code), {});
+        delete FrmPrint;
+        HistoryFixture::TearDown();
+    }
+
+    QString code() const { return QString::fromStdString(GetParam()); }
+    TSeriesFormEngine* openFromButton() {
+        TSkinButton* button = window->SeriesButton(code());
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        boxes.clear();
+        return current();
+    }
+
+    // Enters the documented example and clicks Calculate.
+    void enterExample(TSeriesFormEngine* f, const Example& e) {
+        const int model = f->ModelCombo()->findText(QLatin1String(e.model));
+        ASSERT_GE(model, 0) << e.model;
+        Pick(f->ModelCombo(), model);
+        QTest::mouseClick(f->Mountings()[std::size_t(e.mounting)].radio, Qt::LeftButton);
+        for (const auto& [name, text] : e.inputs) {
+            TSeriesFormEngine::InputWidgets* in = f->Input(QLatin1String(name));
+            ASSERT_TRUE(in) << name;
+            if (text[0] == '#') {
+                ASSERT_TRUE(in->combo) << name;
+                Pick(in->combo, QByteArray(text + 1).toInt());
+            } else if (in->edit) {
+                in->edit->setPlainText(QLatin1String(text));
+            } else if (in->combo->isEditable()) {
+                TypeInto(in->combo, QLatin1String(text));
+            } else {
+                const int index = in->combo->findText(QLatin1String(text));
+                ASSERT_GE(index, 0) << name << " has no entry " << text;
+                Pick(in->combo, index);
+            }
+        }
+        QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+    }
+
+    // What the user sees of a form, one line per item.
+    static QStringList shown(const TSeriesFormEngine* f) {
+        QStringList out{QStringLiteral("model=") + f->ModelCombo()->currentText(),
+                        QStringLiteral("mounting=%1").arg(f->MountingMode())};
+        for (const InputDef& d : f->Definition().inputs) {
+            if (!d.control)
+                continue;
+            const QObject* c = f->findComponent(QLatin1String(d.control));
+            if (const auto* combo = qobject_cast<const QComboBox*>(c))
+                out << QLatin1String(d.control) + QLatin1Char('=') + combo->currentText();
+            else if (const auto* edit = qobject_cast<const QTextEdit*>(c))
+                out << QLatin1String(d.control) + QLatin1Char('=') + edit->toPlainText();
+            if (d.unitButton)
+                out << ShownUnitButtons(f, {d.unitButton}, 12);
+        }
+        for (const series::ResultRowDef& r : f->Definition().rows)
+            out << ShownRows(f, r.number, r.number);
+        return out;
+    }
+};
+
+// ---- the definition and its language texts
+
+TEST_P(Conformance, DefinitionIsSoundAndEveryTextKeyIsInEnglish) {
+    TSeriesFormEngine* f = openFromButton();
+    ASSERT_TRUE(f);
+    const SeriesDefinition& def = f->Definition();
+    for (const std::string& fault : series::CheckDefinition(def))
+        ADD_FAILURE() << fault;
+
+    const TXMLLan* lan = BaseClass->Lan;
+    auto message = [&](const char* id) {
+        if (id)
+            EXPECT_NE(lan->GetMessageText(QLatin1String(id)), QLatin1String(id)) << "message " << id;
+    };
+    for (const series::ResultRowDef& r : def.rows) {
+        message(r.explainTitle);
+        message(r.explainText);
+    }
+    for (const series::ExplainVariant& v : def.explainVariants) {
+        message(v.title);
+        message(v.text);
+        message(v.addText);
+    }
+    for (const InputDef& in : def.inputs)
+        for (int e = 0; e < in.languageItems; ++e) {
+            const QString key = QStringLiteral("%1.Items.Strings[%2]")
+                                    .arg(QLatin1String(in.languageList ? in.languageList : in.control))
+                                    .arg(e);
+            EXPECT_FALSE(lan->GetItemValue(def.formName, key).isEmpty()) << key.toStdString();
+        }
+    for (const series::MountingText& t : def.mountingTexts)
+        for (const char* suffix : {"_1", "_2"}) {
+            const QString key = QLatin1String(t.component) + QLatin1String(suffix) + QStringLiteral(".Caption");
+            EXPECT_FALSE(lan->GetItemValue(def.formName, key).isEmpty()) << key.toStdString();
+        }
+    // Every label, heading and command button of the form is translated.
+    for (int i = 0; i < f->componentCount(); ++i)
+        if (const auto* label = qobject_cast<const TLabel*>(f->component(i)); label && label->isVisibleTo(f))
+            EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString() << " has no caption";
+}
+
+// ---- the catalogue
+
+// The rows a look-up finds: present, not NULL, and one value (a plain constant is repeated in every
+// row of a model with the same value; a qualified one has one row per qualifier).
+void ExpectExactlyTheRowsNeeded(const SeriesDefinition& def, const series::ConstantLookup& l,
+                                const series::TCalcRecord& record) {
+    const series::BoundStatement q = series::LookupStatement(def, l, record);
+    QueryRows rows;
+    ASSERT_TRUE(DM->QueryToData(q.sql, q.params, rows)) << q.sql.toStdString();
+    ASSERT_FALSE(rows.isEmpty()) << l.column << " for " << record.ModelText().toStdString()
+                                 << (l.qualifier ? " with " + q.params.last().toString().toStdString() : "");
+    for (const QVariantList& row : rows.rows) {
+        EXPECT_FALSE(row.value(0).isNull()) << l.column << " is NULL in a row found for " << q.params[0].toString().toStdString();
+        EXPECT_EQ(row.value(0), rows.rows.front().value(0)) << l.column << " differs between the rows found";
+    }
+}
+
+// Where the catalogue's rows of a model differ in a constant, the look-up has a qualifier and, set to
+// each row's qualifier value, finds that row's value.
+void ExpectTheValueFollowsTheQualifier(const SeriesDefinition& def, const series::ConstantLookup& l,
+                                       const series::TCalcRecord& record) {
+    const QString model = record.ModelText();
+    const QString column = QLatin1String(l.column);
+    QueryRows values;
+    ASSERT_TRUE(DM->QueryToData(QStringLiteral("select distinct %1 from %2 where SeriesName=? and %1 is not null")
+                                    .arg(column, def.table),
+                                {model}, values));
+    if (!l.qualifier) {
+        EXPECT_LE(values.rows.size(), 1) << l.column << " differs between the rows of " << model.toStdString()
+                                         << " but its look-up has no qualifier";
+        return;
+    }
+    const series::RecordField* field = def.record.find(l.qualifier);
+    ASSERT_TRUE(field);
+    QueryRows pairs;
+    ASSERT_TRUE(DM->QueryToData(QStringLiteral("select %1, %2 from %3 where SeriesName=? and %2 is not null")
+                                    .arg(QLatin1String(field->Column()), column, def.table),
+                                {model}, pairs));
+    for (const QVariantList& row : pairs.rows) {
+        series::TCalcRecord asked = record;
+        asked.SetDouble(field->offset, row.value(0).toDouble());
+        const series::BoundStatement q = series::LookupStatement(def, l, asked);
+        EXPECT_DOUBLE_EQ(DM->QueryScalar(q.sql, q.params), row.value(1).toDouble())
+            << l.column << " of " << model.toStdString() << " with " << l.qualifier << " " << row.value(0).toString().toStdString();
+    }
+}
+
+TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
+    TSeriesFormEngine* f = openFromButton();
+    ASSERT_TRUE(f);
+    const SeriesDefinition& def = f->Definition();
+    EchoLibrary();
+    // The lists whose choice qualifies a look-up, and the mountings when one is by mounting.
+    const auto qualifies = [&def](const char* field) {
+        return field && std::any_of(def.lookups.begin(), def.lookups.end(), [field](const series::ConstantLookup& l) {
+                   return l.qualifier && std::strcmp(l.qualifier, field) == 0;
+               });
+    };
+    std::vector<QComboBox*> lists;
+    for (const InputDef& d : def.inputs)
+        if (d.kind == InputKind::DropDownList && qualifies(d.field))
+            lists.push_back(f->Input(QLatin1String(d.control))->combo);
+    const int mountings = qualifies("MS") ? int(f->Mountings().size()) : 1;
+
+    int calculations = 0;
+    for (int model = 0; model < f->ModelCombo()->count(); ++model) {
+        Pick(f->ModelCombo(), model);
+        SCOPED_TRACE(f->ModelCombo()->currentText().toStdString());
+        bool qualifiersChecked = false;
+        for (int m = 0; m < mountings; ++m) {
+            if (mountings > 1)
+                QTest::mouseClick(f->Mountings()[std::size_t(m)].radio, Qt::LeftButton);
+            // Every combination of the qualifying lists' entries, as an odometer.
+            std::vector<int> at(lists.size(), 0);
+            for (;;) {
+                for (std::size_t i = 0; i < lists.size(); ++i) {
+                    ASSERT_GT(lists[i]->count(), 0) << lists[i]->objectName().toStdString();
+                    Pick(lists[i], at[i]);
+                }
+                ASSERT_TRUE(f->Calculate());
+                ++calculations;
+                for (const series::ConstantLookup& l : def.lookups)
+                    ExpectExactlyTheRowsNeeded(def, l, f->Record());
+                if (!qualifiersChecked) {
+                    for (const series::ConstantLookup& l : def.lookups)
+                        ExpectTheValueFollowsTheQualifier(def, l, f->Record());
+                    qualifiersChecked = true;
+                }
+                std::size_t i = 0;
+                while (i < lists.size() && ++at[i] == lists[i]->count())
+                    at[i++] = 0;
+                if (i == lists.size())
+                    break;
+            }
+        }
+    }
+    EXPECT_GE(calculations, f->ModelCombo()->count());
+}
+
+// ---- the documented example, printed, exported and saved
+
+TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHistory) {
+    const auto example = DocumentedExamples().find(GetParam());
+    ASSERT_NE(example, DocumentedExamples().end()) << "no documented example for " << GetParam();
+    TSeriesFormEngine* f = openFromButton();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(enterExample(f, example->second));
+    ASSERT_TRUE(f->ResultsValid()) << (messageTexts().isEmpty() ? "" : messageTexts().front().toStdString());
+    for (const auto& [row, inRange] : example->second.inRange) {
+        const series::RowView r = f->Row(row);
+        EXPECT_FALSE(r.value.isEmpty()) << "row " << row;
+        EXPECT_EQ(r.verdict, inRange ? InRangeText : OutRangeText) << "row " << row << ": " << r.value.toStdString();
+    }
+
+    // Print: the record holds every row the form shows, and the PDF and the HTML page hold the record.
+    TPrintPara printed;
+    QString pdfText;
+    QTemporaryDir out;
+    boxes.answerExec([&](QDialog*) {
+        printed = FrmPrint->PrintPara;
+        FrmPrint->CollectPrintHeader();
+        if (TReportForm* report = FrmPrint->BuildReport()) {
+            const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+            if (WriteReportPdf(report->QuickRMain, pdf))
+                pdfText = printtest::PdfText(pdf);
+        }
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(f->PrintButton(), Qt::LeftButton);
+    int shownRows = 0;
+    for (const series::ResultRowDef& r : f->Definition().rows)
+        if (f->RowWidgetsOf(r.number)->value->isVisibleTo(f))
+            ++shownRows;
+    EXPECT_GE(printed.Results.size(), shownRows);
+    for (const TResultValue& r : printed.Results)
+        EXPECT_FALSE(r.Name.isEmpty());
+    const QString page = BuildHtmlPage(printed, QStringLiteral("KVS"), code()).join(QLatin1Char('\n'));
+    for (const TInPutNameValue& in : printed.Inputs)
+        EXPECT_TRUE(page.contains(HtmlText(in.Value))) << in.Value.toStdString();
+    for (const TResultValue& r : printed.Results)
+        for (const QString& cell : {r.Name, r.Value, r.Range, r.Verdict})
+            EXPECT_TRUE(page.contains(HtmlText(cell))) << cell.toStdString();
+    if (!printtest::PdfToText().isEmpty())
+        ExpectHoldsRecord(FlatText(pdfText), printed);
+
+    // Save, leave, free, and open the file through the History button.
+    const QStringList before = shown(f);
+    boxes.answerFile(dir.filePath(QStringLiteral("conformance")));
+    QTest::mouseClick(f->SaveButton(), Qt::LeftButton);
+    const QString file = dir.filePath(QStringLiteral("conformance.") + f->HistoryKey());
+    ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+    QTest::mouseClick(f->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    window->FreeSeriesForms();
+    ASSERT_EQ(current(), nullptr);
+    boxes.clear();
+    boxes.answerFile(file);
+    QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
+    TSeriesFormEngine* again = current();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(shown(again), before);
+    EXPECT_TRUE(again->SaveButton()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(RegisteredForms, Conformance, ::testing::ValuesIn(RegisteredCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
