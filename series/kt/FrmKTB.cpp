@@ -21,6 +21,9 @@ namespace off {
 constexpr std::size_t MS = 104, P = 112, Va = 120, LL = 128, m = 136, L = 144;
 constexpr std::size_t PressureMax = 152, SpeedMax = 160, SpeedMin = 168, Energy = 224, MassMax = 232;
 constexpr std::size_t Pmin = 240, mN = 248, mG = 256, BigD = 264, Smalld = 272;
+// Catalogue constants of the rod's buckling check, in two of the spare doubles: the form offers no
+// stroke, so the model's longest is sent.
+constexpr std::size_t St = 176, Lr = 184;
 } // namespace off
 
 constexpr std::size_t kRecordSize = 320;
@@ -45,10 +48,12 @@ RecordLayout makeRecord() {
         {"SpeedMax", off::SpeedMax, 8, FieldType::Double},
         {"SpeedMin", off::SpeedMin, 8, FieldType::Double},
     };
+    r.fields.push_back({"St", off::St, 8, FieldType::Double});
+    r.fields.push_back({"Lr", off::Lr, 8, FieldType::Double});
     // The doubles the library neither reads nor writes still travel as 1.0.
-    static const char* const spare[] = {"Spare176", "Spare184", "Spare192", "Spare200", "Spare208", "Spare216"};
-    for (std::size_t i = 0; i < 6; ++i)
-        r.fields.push_back({spare[i], 176 + 8 * i, 8, FieldType::Double});
+    static const char* const spare[] = {"Spare192", "Spare200", "Spare208", "Spare216"};
+    for (std::size_t i = 0; i < 4; ++i)
+        r.fields.push_back({spare[i], 192 + 8 * i, 8, FieldType::Double});
     const std::vector<RecordField> rest = {
         {"Energy", off::Energy, 8, FieldType::Double},
         {"MassMax", off::MassMax, 8, FieldType::Double},
@@ -108,6 +113,8 @@ SeriesDefinition makeDefinition() {
         {"mG", nullptr, NoOffset, off::mG},
         {"BigD", nullptr, NoOffset, off::BigD},
         {"Smalld", nullptr, NoOffset, off::Smalld},
+        {"St", nullptr, NoOffset, off::St},
+        {"Lr", nullptr, NoOffset, off::Lr},
     };
 
     // All three rows change unit with the scheme; the layout spells several of their parts its own way.

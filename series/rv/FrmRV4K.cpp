@@ -20,6 +20,8 @@ constexpr std::size_t M1Lim = 368, M2Lim = 376, M3Lim = 384, M1dLim = 392, M3dLi
 constexpr std::size_t LoadFactor = 408, E1 = 416, E2 = 424;
 constexpr std::size_t Delta1 = 432, Delta2 = 440, D = 448, Vamax1 = 456, Vamax2 = 464, mmax = 472;
 constexpr std::size_t M1max = 480, M2max = 488, M3max = 496, Ea1 = 504, Ea2 = 512, s1 = 520, s2 = 528;
+// Guide offset and moving parts' mass, in two doubles the frame leaves spare.
+constexpr std::size_t A1 = 184, m0 = 208;
 } // namespace off
 
 constexpr std::size_t kRecordSize = 576;
@@ -72,10 +74,10 @@ SeriesDefinition makeDefinition() {
         {"Lx", off::Lx, 8, FieldType::Double},
         {"Ly", off::Ly, 8, FieldType::Double},
         {"Lz", off::Lz, 8, FieldType::Double},
-        {"Unused184", 184, 8, FieldType::Double},
+        {"A1", off::A1, 8, FieldType::Double},
         {"PMax", off::PMax, 8, FieldType::Double},
         {"Pmin", off::Pmin, 8, FieldType::Double},
-        {"Unused208", 208, 8, FieldType::Double},
+        {"m0", off::m0, 8, FieldType::Double},
         {"LoadFactorMax", off::LoadFactorMax, 8, FieldType::Double},
         {"VaMin", off::VaMin, 8, FieldType::Double},
         {"VaMax", off::VaMax, 8, FieldType::Double},
@@ -124,6 +126,8 @@ SeriesDefinition makeDefinition() {
         {"Ea2", "st2", off::Code2, off::Ea2},
         {"s1", "st1", off::Code1, off::s1},
         {"s2", "st2", off::Code2, off::s2},
+        {"A1", nullptr, NoOffset, off::A1},
+        {"m0", nullptr, NoOffset, off::m0},
         // By the model name the library hands back.
         {"Pmin", nullptr, NoOffset, off::Pmin, true},
     };

@@ -36,9 +36,9 @@ TEST_F(Rv4kCatalogue, EveryChoiceOfTheListsFindsEveryConstant) {
                         }
                     }
         }
-        // 14 look-ups; RV4K: 3x3 adjuster pairs for the smallest size, 4x4 for six more; RV4KW 3x3 for all.
+        // 16 look-ups; RV4K: 3x3 adjuster pairs for the smallest size, 4x4 for six more; RV4KW 3x3 for all.
         const int pairs = QLatin1String(variant) == QLatin1String("RV4K") ? 9 + 6 * 16 : 7 * 9;
-        EXPECT_EQ(asked, 14 * 4 * pairs) << variant;
+        EXPECT_EQ(asked, 16 * 4 * pairs) << variant;
     }
 }
 
