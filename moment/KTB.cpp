@@ -33,7 +33,7 @@ constexpr double VerticalLoadRatio = 0.5;
 void CalculateKTB(const unsigned char* in, unsigned char* out) {
     using namespace physics;
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
-    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Finite(value)); };
+    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
 
     const bool vertical = get(frame::MS) == ktb::Vertical;   // anything else is the horizontal mounting
     const double pressure = get(frame::P);
@@ -47,18 +47,15 @@ void CalculateKTB(const unsigned char* in, unsigned char* out) {
     const double bore = get(ktb::BigD);
     const double rod = get(ktb::Smalld);
     const double pistonArea = Pi / 4 * bore * bore;
+    const double freeLength = get(ktb::RodOut) + std::fabs(get(ktb::Stroke));   // rod out, extended
 
-    // Pressure: the rated maximum, lowered where the full thrust would buckle the rod. The rod is a
-    // column fixed in its bushing and free at the load, so its buckling length is twice L.
-    double pressureMax = RatedPressure;
-    if (distance > 0 && pistonArea > 0) {
-        const double inertia = Pi * std::pow(rod, 4) / 64;
-        const double buckling = Pi * Pi * RodModulus * inertia / std::pow(2 * distance, 2);
-        const double allowed = buckling / BucklingSafety / pistonArea;
-        if (allowed < pressureMax)
-            pressureMax = allowed;
-    }
-    put(ktb::PressureMax, pressureMax);
+    // Pressure: the rated maximum, lowered where the full thrust would buckle the rod. At the stroke
+    // end the rod is a column fixed in its bushing and free at the load, so its buckling length is
+    // twice its free length. A zero length or area gives an infinite buckling pressure, which the
+    // rated one undercuts.
+    const double inertia = Pi * std::pow(rod, 4) / 64;
+    const double buckling = Pi * Pi * RodModulus * inertia / std::pow(2 * freeLength, 2);
+    put(ktb::PressureMax, Least(RatedPressure, buckling / BucklingSafety / pistonArea));
 
     // Speed and energy: the stop is rated for the mass mG arriving at the collision speed of the
     // top mean speed; a load of another mass may arrive as fast as carries the same energy.
@@ -71,18 +68,14 @@ void CalculateKTB(const unsigned char* in, unsigned char* out) {
     // Load mass. Vertically the thrust lifts the load; horizontally the rod carries it as a
     // cantilever: its bushing up to mN, and the rod's bending and torsion at the bushing, combined
     // into the equivalent moment sqrt(M² + T²) with M = W·L and T = W·l.
+    // At a zero arm the bending limit is infinite and the bushing's rating decides.
     double massMax = 0;
     if (vertical) {
         massMax = VerticalLoadRatio * pressure * pistonArea / Gravity;
     } else {
-        massMax = bushingMass;
         const double arm = std::hypot(distance, eccentricity);
-        if (arm > 0) {
-            const double sectionModulus = Pi * rod * rod * rod / 32;
-            const double bending = RodBendingStress * sectionModulus / (Gravity * arm);
-            if (bending < massMax)
-                massMax = bending;
-        }
+        const double sectionModulus = Pi * rod * rod * rod / 32;
+        massMax = Least(bushingMass, RodBendingStress * sectionModulus / (Gravity * arm));
     }
     put(ktb::MassMax, massMax);
 }

@@ -13,7 +13,8 @@ namespace {
 // rated whatever the cushion.
 constexpr double MeanSpeedMin = 50;
 constexpr double MeanSpeedCap = 500;
-// Share of the theoretical thrust that may hold a load in vertical mounting; the rest accelerates it.
+// Share of the theoretical thrust that may hold the lifted parts in vertical mounting; the rest
+// accelerates them.
 constexpr double VerticalLoadRatio = 0.5;
 constexpr double Pi = 3.14159265358979323846;
 
@@ -22,7 +23,7 @@ constexpr double Pi = 3.14159265358979323846;
 void CalculateKTN(const unsigned char* in, unsigned char* out) {
     using namespace physics;
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
-    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Finite(value)); };
+    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
 
     const Mounting mounting = MountingOf(get(frame::MS));
     const double pressure = get(frame::P);
@@ -49,13 +50,12 @@ void CalculateKTN(const unsigned char* in, unsigned char* out) {
     put(ktn::Energy, energy);
     put(ktn::EnergyMax, energyMax);
 
-    // Load mass: the guide's rating; lifting vertically, also what the thrust holds with margin.
+    // Load mass: the guide's rating; lifting vertically, also what the thrust holds with margin once
+    // it holds the table, rods and piston.
     double massMax = guideMass;
     if (mounting == Mounting::Vertical) {
         const double thrust = pressure * Pi / 4 * bore * bore;
-        const double liftable = VerticalLoadRatio * thrust / Gravity;
-        if (liftable < massMax)
-            massMax = liftable;
+        massMax = Least(massMax, NotNegative(VerticalLoadRatio * thrust / Gravity - movingParts));
     }
     put(ktn::MassMax, massMax);
 
@@ -63,6 +63,7 @@ void CalculateKTN(const unsigned char* in, unsigned char* out) {
     const double armX = lx + offsetX, armY = ly, armZ = lz + offsetZ;
     const Moments statics = StaticMoments(mounting, mass, armX, armY, armZ);
     const Moments dynamics = DynamicMoments(ImpactForce(cushion, collision, mass), armY, armZ);
+    // Derated by the speed's magnitude: a stroke the other way wears the guide just the same.
     const double staticMax = positionFactor * momentMax * SpeedDerating(meanSpeed);
     const double dynamicMax = positionFactor * momentMax * SpeedDerating(collision);
     put(ktn::StaticPitch, statics.pitch);

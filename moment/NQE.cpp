@@ -5,7 +5,6 @@
 #include "moment/records/NQE.h"
 #include "moment/Physics.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,7 +23,7 @@ constexpr double WithRearPlate = 2;          // rear-plate option code
 void CalculateNQE(const unsigned char* in, unsigned char* out) {
     using namespace physics;
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
-    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Finite(value)); };
+    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
 
     const double ms = get(frame::MS);
     const double pressure = get(nqe::P);
@@ -47,53 +46,58 @@ void CalculateNQE(const unsigned char* in, unsigned char* out) {
     if (get(nqe::RearPlate) == WithRearPlate)
         movingParts += get(nqe::MJ);
     const double load = (vertical ? eccentricLoad : tipLoad) / Gravity;   // the load's mass, kg
-    const double movingMass = movingParts + std::max(load, 0.0);
+    const double movingMass = movingParts + NotNegative(load);
     const double speedCap = get(nqe::H);
     put(nqe::MovingMass, movingMass);
     put(nqe::Energy, KineticEnergy(movingMass, CollisionSpeed(meanSpeed)));
     put(nqe::SpeedMin, get(nqe::I1));
-    put(nqe::SpeedMax, std::min(speedCap, MeanSpeedForEnergy(get(nqe::EMax), movingMass, speedCap)));
+    put(nqe::SpeedMax, Least(speedCap, MeanSpeedForEnergy(get(nqe::EMax), movingMass, speedCap)));
 
-    // Each rod is held in its bushings and joined to the others by the plate: a beam fixed at both
-    // ends whose far end moves without turning (fixed-guided), of free length L.
+    // Each rod runs in two bushings and is fixed to the plate. Nothing holds the plate against turning
+    // across the stroke (the rods slide freely in their bushings, so the plate pitches and yaws with
+    // the rods' ends), so each rod is a cantilever of free length L from its front bushing, whatever
+    // the direction of the tip load; it rests on the two bushings, span L1 apart.
     const double length = overhang0 + stroke;
     const double inertia = Pi * std::pow(rod, 4) / 64;
     const double section = Pi * std::pow(rod, 3) / 32;
     put(nqe::RodLength, length);
-    // Per rod: the bending stress at the ends (moment P·L/2) and the front bushing's reaction
-    // P·(1 + L/(2·L1)) each stay within their ratings.
-    const double byStress = length > 0 ? 2 * allowableStress * section / length
-                                       : std::numeric_limits<double>::infinity();
-    const double byBushing = span > 0 ? bushingRating / (1 + length / (2 * span)) : 0.0;
-    const double capacity = rods * std::min(byStress, byBushing);
+    // Per rod: the bending stress at the front bushing (moment p·L) and that bushing's reaction
+    // p·(1 + L/L1) each stay within their ratings. No length leaves the bushing to decide.
+    const double byStress = allowableStress * section / length;
+    const double byBushing = bushingRating / (1 + length / span);
+    const double capacity = rods * Least(byStress, byBushing);
     const double weight = movingParts * Gravity;
-    const bool rated = stroke > 0 && stroke <= get(nqe::Mst);
+    const double ratedStroke = get(nqe::Mst);
+    const bool rated = stroke > 0 && stroke <= ratedStroke;
     double tipLoadMax = 0;
     if (rated) {
         // Horizontal: the parts' weight adds to the tip load; lateral: it acts across it.
-        tipLoadMax = ms == Lateral ? std::sqrt(std::max(capacity * capacity - weight * weight, 0.0))
+        tipLoadMax = ms == Lateral ? std::sqrt(NotNegative(capacity * capacity - weight * weight))
                                    : capacity - weight;
+    } else if (std::isnan(stroke) || std::isnan(ratedStroke)) {
+        tipLoadMax = std::numeric_limits<double>::quiet_NaN();   // whether the chart covers it is unknown
     }
     put(nqe::TipLoadRated, rated ? 1.0 : 0.0);
-    put(nqe::TipLoadMax, std::max(tipLoadMax, 0.0));
+    put(nqe::TipLoadMax, NotNegative(tipLoadMax));
 
-    // Deflection of the plate in the direction of the tip load.
+    // Deflection of the plate in the direction of the tip load: the rod's end beyond its front
+    // bushing, plus the turn the rod takes there as it bends between its bushings.
     double deflection = 0;
-    if (!vertical && rods > 0 && inertia > 0) {
+    if (!vertical) {
         const double inDirection = ms == Lateral ? tipLoad : tipLoad + weight;
-        deflection = inDirection / rods * std::pow(length, 3) / (12 * SteelModulus * inertia);
+        deflection = inDirection / rods * length * length * (length + span) / (3 * SteelModulus * inertia);
     }
     put(nqe::Deflection, deflection);
 
     // Vertical: the thrust lifts load and moving parts; the moment W·e of an eccentric load is taken
-    // by the rods (bending) and their bushing pairs (a couple across the span).
+    // by the rods (bending) and their bushing pairs (a couple across the span). At e = 0 the moment
+    // sets no limit.
     const double bore = get(nqe::D);
     const double liftable = VerticalLoadRatio * pressure * Pi / 4 * bore * bore - weight;
-    const double momentMax = rods * std::min(allowableStress * section, bushingRating * span);   // N·mm
-    const double byMoment = eccentricity > 0 ? momentMax / eccentricity : std::numeric_limits<double>::infinity();
-    put(nqe::LiftLoadMax, std::max(liftable, 0.0));
+    const double momentMax = rods * Least(allowableStress * section, bushingRating * span);   // N·mm
+    put(nqe::LiftLoadMax, NotNegative(liftable));
     put(nqe::PlateMomentMax, momentMax / 1000);
-    put(nqe::EccentricLoadMax, std::max(std::min(liftable, byMoment), 0.0));
+    put(nqe::EccentricLoadMax, NotNegative(Least(liftable, momentMax / eccentricity)));
 }
 
 } // namespace moment

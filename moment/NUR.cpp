@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace moment {
 namespace {
@@ -23,14 +22,12 @@ constexpr double DeflectionShare = 1.0 / 1000;
 // Share of the thrust that may hold a load lifted vertically; the rest accelerates it.
 constexpr double VerticalLoadRatio = 0.5;
 
-constexpr double Unlimited = std::numeric_limits<double>::infinity();
-
 } // namespace
 
 void CalculateNUR(const unsigned char* in, unsigned char* out) {
     using namespace physics;
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
-    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Finite(value)); };
+    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
 
     const bool vertical = get(frame::MS) == 2;
     const double pressure = get(frame::P);
@@ -52,13 +49,9 @@ void CalculateNUR(const unsigned char* in, unsigned char* out) {
     const double freeLength = protrusion + stroke;                   // rod out of its bush, extended
 
     // Pressure: the rated pressure, unless the extended rod would buckle (fixed in the bush, free at
-    // its end: effective length twice the free length).
-    double pressureMax = RatedPressure;
-    if (freeLength > 0 && area > 0) {
-        const double euler = Pi * Pi * rigidity / ((2 * freeLength) * (2 * freeLength));
-        pressureMax = std::min(pressureMax, euler / (BucklingSafety * area));
-    }
-    put(nur::PressureMax, pressureMax);
+    // its end: effective length twice the free length). No length gives an infinite Euler load.
+    const double euler = Pi * Pi * rigidity / ((2 * freeLength) * (2 * freeLength));
+    put(nur::PressureMax, Least(RatedPressure, euler / (BucklingSafety * area)));
 
     // Speed at the stroke end, against the end speed of the slowest smooth run and the catalogue's
     // highest end speed.
@@ -66,25 +59,22 @@ void CalculateNUR(const unsigned char* in, unsigned char* out) {
     put(nur::EndSpeed, endSpeed);
     put(nur::SpeedMin, CollisionSpeed(MeanSpeedMin));
 
-    // Load mass: the bumper takes the energy of load and moving parts at the stroke end ...
-    double massMax = Unlimited;
+    // Load mass: the bumper takes the energy of load and moving parts at the stroke end (no limit
+    // when nothing moves) ...
     const double v = endSpeed / 1000;
-    if (v > 0)
-        massMax = 2 * energyMax / (v * v) - movingParts;
-    // ... the rod bends no more than its share under the load ...
+    double massMax = 2 * energyMax / (v * v) - movingParts;
+    // ... the rod bends no more than its share under the load (a zero arm sets no limit) ...
     if (!vertical) {
         // The weight hangs at the rod's free length plus L: a cantilever with an end load.
         const double arm = freeLength + loadL;
-        if (arm > 0)
-            massMax = std::min(massMax, 3 * rigidity * DeflectionShare / (arm * arm) / Gravity);
+        massMax = Least(massMax, 3 * rigidity * DeflectionShare / (arm * arm) / Gravity);
     } else {
         // The weight runs along the rod; off the axis it bends the rod with a constant moment.
-        if (freeLength > 0 && eccentricity > 0)
-            massMax = std::min(massMax, 2 * rigidity * DeflectionShare / (freeLength * eccentricity) / Gravity);
+        massMax = Least(massMax, 2 * rigidity * DeflectionShare / (freeLength * eccentricity) / Gravity);
         // ... and lifted, the thrust holds it with margin.
-        massMax = std::min(massMax, VerticalLoadRatio * pressure * area / Gravity - movingParts);
+        massMax = Least(massMax, VerticalLoadRatio * pressure * area / Gravity - movingParts);
     }
-    put(nur::MassMax, std::isfinite(massMax) ? std::max(0.0, massMax) : 0.0);
+    put(nur::MassMax, NotNegative(massMax));
 }
 
 } // namespace moment

@@ -1,6 +1,7 @@
 #include "moment/Physics.h"
 
 #include <cmath>
+#include <limits>
 
 namespace moment::physics {
 
@@ -14,8 +15,28 @@ Mounting MountingOf(double ms) {
     return Mounting::Horizontal;
 }
 
-double Finite(double x) {
-    return std::isfinite(x) ? x : 0;
+namespace {
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+}
+
+double Reported(double x) {
+    return std::isfinite(x) ? x : NaN;
+}
+
+double Least(double a, double b) {
+    if (std::isnan(a) || std::isnan(b))
+        return NaN;
+    return b < a ? b : a;
+}
+
+double Greatest(double a, double b) {
+    if (std::isnan(a) || std::isnan(b))
+        return NaN;
+    return b > a ? b : a;
+}
+
+double NotNegative(double x) {
+    return x < 0 ? 0 : x;
 }
 
 double CollisionSpeed(double meanSpeed) {
@@ -28,13 +49,14 @@ double KineticEnergy(double mass, double speed) {
 }
 
 double MeanSpeedForEnergy(double allowableEnergy, double movingMass, double cap) {
-    if (!(movingMass > 0))
+    if (std::isnan(allowableEnergy) || std::isnan(movingMass))
+        return NaN;
+    if (movingMass <= 0)
         return cap;
-    if (!(allowableEnergy > 0))
+    if (allowableEnergy <= 0)
         return 0;
     const double collision = std::sqrt(2 * allowableEnergy / movingMass) * 1000;
-    const double mean = collision / CollisionSpeedFactor;
-    return mean < cap ? mean : cap;
+    return Least(collision / CollisionSpeedFactor, cap);
 }
 
 Moments StaticMoments(Mounting mounting, double mass, double armX, double armY, double armZ) {
@@ -64,10 +86,15 @@ Moments DynamicMoments(double impactForce, double armY, double armZ) {
 }
 
 double SpeedDerating(double speed) {
-    return speed > DeratingSpeed ? DeratingSpeed / speed : 1;
+    const double magnitude = std::fabs(speed);
+    if (std::isnan(magnitude))
+        return NaN;
+    return magnitude > DeratingSpeed ? DeratingSpeed / magnitude : 1;
 }
 
 double Ratio(double value, double allowable) {
+    if (std::isnan(value) || std::isnan(allowable))
+        return NaN;
     return allowable > 0 ? value / allowable : 0;
 }
 

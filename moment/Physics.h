@@ -14,14 +14,22 @@ enum class Mounting { Horizontal = 1, Ceiling = 2, Wall = 3, Vertical = 4 };
 // Anything but 2, 3 or 4 counts as horizontal.
 Mounting MountingOf(double ms);
 
-// NaN and infinity become 0, so no output slot ever carries them.
-double Finite(double x);
+// What an output slot receives: the value, or NaN when it is not finite. The form judges NaN out of
+// range wherever it stands (value or limit), while an infinite limit would admit anything.
+double Reported(double x);
+// The smaller and the larger of two limits; NaN when either is NaN, so a limit computed from a NaN
+// never gives way to the other one.
+double Least(double a, double b);
+double Greatest(double a, double b);
+// x, but never below 0; NaN stays NaN.
+double NotNegative(double x);
 
 // Speed at the stroke end, mm/s, from the mean speed of the stroke.
 double CollisionSpeed(double meanSpeed);
 // ½·m·v², J, with v in mm/s.
 double KineticEnergy(double mass, double speed);
-// The mean speed whose collision energy equals `allowableEnergy`; `cap` when no mass moves.
+// The mean speed whose collision energy equals `allowableEnergy`, at most `cap`; `cap` when no mass
+// moves; NaN when either input is NaN.
 double MeanSpeedForEnergy(double allowableEnergy, double movingMass, double cap);
 
 struct Moments {
@@ -40,9 +48,11 @@ double ImpactForce(double cushionCoefficient, double collisionSpeed, double mass
 // Equivalent moments of the stop, Nm: the impact acts along the stroke at the load's centre of
 // gravity, so it pitches with the z arm and yaws with the y arm.
 Moments DynamicMoments(double impactForce, double armY, double armZ);
-// Share of the guide's rating left at `speed` mm/s: 1 up to 300 mm/s, then 300/speed.
+// Share of the guide's rating left at `speed` mm/s, either direction: 1 up to 300 mm/s, then
+// 300/|speed|; NaN for NaN.
 double SpeedDerating(double speed);
-// value/allowable; 0 when nothing is allowed (the row of that quantity shows the fault itself).
+// value/allowable; 0 when nothing is allowed (the row of that quantity shows the fault itself); NaN
+// when either is NaN.
 double Ratio(double value, double allowable);
 
 } // namespace moment::physics

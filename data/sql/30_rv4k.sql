@@ -2,7 +2,7 @@
 -- 63 mm, with a stroke adjuster at each end. The series table, and the unit parameters, popular values
 -- and unit-scheme items of series 11 (the RV4KW button uses the same identifier).
 --
--- The form asks for each constant by model alone (D, M1max..M3max, Pmin) or by model and one
+-- The form asks for each constant by model alone (D, M1max..M3max, Pmin, A1, m0) or by model and one
 -- qualifier: the left adjuster code st1 (Delta1, Vamax1, Ea1, s1), the right adjuster code st2
 -- (Delta2, Vamax2, Ea2, s2) or the mounting MS (mmax). Each row answers exactly one qualifier; the
 -- plain constants are repeated in every row of a model with the same values (the catalogue build
@@ -14,6 +14,8 @@
 --   M2max          allowable roll moment of the carriage, Nm
 --   M3max          allowable yaw moment of the carriage, Nm
 --   Pmin           lowest operating pressure, MPa
+--   A1             distance from the guide centre to the carriage top, normal to it, mm (added to Lz)
+--   m0             mass of the moving parts (carriage, piston and their magnets), kg
 --   mmax           load mass the carriage carries in this mounting (MS 1 horizontal, 2 ceiling,
 --                  3 wall, 4 vertical), kg
 --   Delta1/Delta2  stop coefficient of the adjuster: peak deceleration in g per m/s of collision
@@ -44,6 +46,8 @@ CREATE TABLE RV4K (
     M2max      REAL    NOT NULL,
     M3max      REAL    NOT NULL,
     Pmin       REAL    NOT NULL,
+    A1         REAL    NOT NULL CHECK (A1 > 0),
+    m0         REAL    NOT NULL CHECK (m0 > 0),
     CHECK ((st1 IS NOT NULL) + (st2 IS NOT NULL) + (MS IS NOT NULL) = 1),
     CHECK (st1 IS NULL OR (Delta1 IS NOT NULL AND Vamax1 IS NOT NULL AND Ea1 IS NOT NULL AND s1 IS NOT NULL)),
     CHECK (st2 IS NULL OR (Delta2 IS NOT NULL AND Vamax2 IS NOT NULL AND Ea2 IS NOT NULL AND s2 IS NOT NULL)),
@@ -56,16 +60,17 @@ CREATE TABLE RV4K (
 -- The plain constants, once per model; the inserts below copy them into every row of the model.
 CREATE TEMP TABLE Rv4kModel (
     SeriesName TEXT PRIMARY KEY,
-    D REAL NOT NULL, M1max REAL NOT NULL, M2max REAL NOT NULL, M3max REAL NOT NULL, Pmin REAL NOT NULL
+    D REAL NOT NULL, M1max REAL NOT NULL, M2max REAL NOT NULL, M3max REAL NOT NULL, Pmin REAL NOT NULL,
+    A1 REAL NOT NULL, m0 REAL NOT NULL
 );
-INSERT INTO Rv4kModel (SeriesName, D, M1max, M2max, M3max, Pmin) VALUES
-    ('RV4K16', 16,   2.5,  0.5,  1.5, 0.15),
-    ('RV4K20', 20,   4.5,  1.0,  2.5, 0.15),
-    ('RV4K25', 25,   9.0,  2.0,  5.0, 0.12),
-    ('RV4K32', 32,  18.0,  4.0, 10.0, 0.1),
-    ('RV4K40', 40,  35.0,  8.0, 20.0, 0.1),
-    ('RV4K50', 50,  60.0, 14.0, 35.0, 0.08),
-    ('RV4K63', 63, 110.0, 25.0, 60.0, 0.08);
+INSERT INTO Rv4kModel (SeriesName, D, M1max, M2max, M3max, Pmin, A1, m0) VALUES
+    ('RV4K16', 16,   2.5,  0.5,  1.5, 0.15, 18, 0.22),
+    ('RV4K20', 20,   4.5,  1.0,  2.5, 0.15, 21, 0.35),
+    ('RV4K25', 25,   9.0,  2.0,  5.0, 0.12, 25, 0.55),
+    ('RV4K32', 32,  18.0,  4.0, 10.0, 0.1,  30, 0.95),
+    ('RV4K40', 40,  35.0,  8.0, 20.0, 0.1,  36, 1.6),
+    ('RV4K50', 50,  60.0, 14.0, 35.0, 0.08, 43, 2.6),
+    ('RV4K63', 63, 110.0, 25.0, 60.0, 0.08, 52, 4.2);
 
 -- Adjusters: (model, code, Delta s/m, Vamax mm/s, Ea J, s mm); both ends offer the same ones.
 CREATE TEMP TABLE Rv4kAdjuster (SeriesName TEXT, code INTEGER, Delta REAL, Vamax REAL, Ea REAL, s REAL);
@@ -98,19 +103,19 @@ INSERT INTO Rv4kAdjuster VALUES
     ('RV4K63', 3, 3, 1500, 100, 30),
     ('RV4K63', 4, 20, 300, 0, 0);
 
-INSERT INTO RV4K (SeriesName, st1, Delta1, Vamax1, Ea1, s1, D, M1max, M2max, M3max, Pmin)
-SELECT a.SeriesName, a.code, a.Delta, a.Vamax, a.Ea, a.s, m.D, m.M1max, m.M2max, m.M3max, m.Pmin
+INSERT INTO RV4K (SeriesName, st1, Delta1, Vamax1, Ea1, s1, D, M1max, M2max, M3max, Pmin, A1, m0)
+SELECT a.SeriesName, a.code, a.Delta, a.Vamax, a.Ea, a.s, m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
 FROM Rv4kAdjuster a JOIN Rv4kModel m ON m.SeriesName = a.SeriesName
 ORDER BY m.rowid, a.code;
 
-INSERT INTO RV4K (SeriesName, st2, Delta2, Vamax2, Ea2, s2, D, M1max, M2max, M3max, Pmin)
-SELECT a.SeriesName, a.code, a.Delta, a.Vamax, a.Ea, a.s, m.D, m.M1max, m.M2max, m.M3max, m.Pmin
+INSERT INTO RV4K (SeriesName, st2, Delta2, Vamax2, Ea2, s2, D, M1max, M2max, M3max, Pmin, A1, m0)
+SELECT a.SeriesName, a.code, a.Delta, a.Vamax, a.Ea, a.s, m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
 FROM Rv4kAdjuster a JOIN Rv4kModel m ON m.SeriesName = a.SeriesName
 ORDER BY m.rowid, a.code;
 
 -- Load mass by mounting: (model, MS, mmax kg). Hanging or on the wall the carriage bearings carry less.
-INSERT INTO RV4K (SeriesName, MS, mmax, D, M1max, M2max, M3max, Pmin)
-SELECT r.column1, r.column2, r.column3, m.D, m.M1max, m.M2max, m.M3max, m.Pmin
+INSERT INTO RV4K (SeriesName, MS, mmax, D, M1max, M2max, M3max, Pmin, A1, m0)
+SELECT r.column1, r.column2, r.column3, m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
 FROM (VALUES
     ('RV4K16', 1, 8), ('RV4K16', 2, 6), ('RV4K16', 3, 4), ('RV4K16', 4, 2),
     ('RV4K20', 1, 12), ('RV4K20', 2, 9), ('RV4K20', 3, 6), ('RV4K20', 4, 3),

@@ -9,6 +9,10 @@
 --   Z      number of guide rods
 --   L1     span between the two bushings of one rod, mm (this model's bearing)
 --   L2     front bushing to the plate centre at stroke 0, mm (this model's bearing)
+--   Both bushings lie in the body: at stroke 0 the plate rests on the body's front face, so the
+--   front bushing sits L2 - T/2 deep in the body and the rear one L1 further, inside the body's
+--   length L0 (here about half a bushing short of its rear face). The catalogue build refuses
+--   geometry that does not close, the slide-bearing outline L1_M, L2_M included.
 --   C1     allowable radial load of one bushing, N (this model's bearing)
 --   Mf     allowable bending stress of the guide rods, N/mm2
 --   EMax   allowable kinetic energy at the stroke end, J
@@ -20,7 +24,7 @@
 --   Mst    longest stroke the tip-load rating covers, mm
 --   outline dimensions for the drawings, mm, not read by the calculation: T plate thickness,
 --   AA rod pitch, AB plate width, C plate height, L0 body length, H1 body height, A overall length
---   at stroke 0, WC and WA mounting-hole pitches, L1_M and L2_M the slide-bearing span and
+--   at stroke 0 (L0 + T), WC and WA mounting-hole pitches, L1_M and L2_M the slide-bearing span and
 --   overhang, L2_L the ball-bushing overhang, L2_MM the rod-end thread length.
 
 CREATE TABLE NQE (
@@ -55,16 +59,16 @@ CREATE TABLE NQE (
 );
 
 INSERT INTO NQE (SeriesName, EMax, d1, T, L1, L2, C1, I1, W1, MJ, Mf, Mst, L1_M, L2_M, D, H, L2_MM, Z, AA, AB, C, L2_L, L0, H1, A, WC, WA, M) VALUES
-    ('NQEM20', 0.11, 10, 10, 50, 45, 120, 50, 0.28, 0.09, 100, 100, 50, 45, 20, 500, 12, 2, 54, 83, 36, 40, 37, 36, 77, 18, 25, 0.001233),
-    ('NQEM25', 0.18, 12, 10, 55, 50, 160, 50, 0.42, 0.12, 100, 125, 55, 50, 25, 500, 15, 2, 64, 93, 42, 45, 37.5, 42, 77.5, 26, 30, 0.001776),
-    ('NQEM32', 0.29, 16, 12, 65, 57, 260, 50, 0.75, 0.2, 100, 150, 65, 57, 32, 500, 18, 2, 78, 112, 48, 52, 37.5, 48, 82.5, 30, 35, 0.003157),
-    ('NQEM40', 0.52, 16, 12, 70, 62, 300, 50, 0.95, 0.26, 100, 150, 70, 62, 40, 500, 18, 2, 86, 120, 54, 57, 44, 54, 86, 30, 40, 0.003157),
-    ('NQEM50', 0.91, 20, 14, 80, 70, 430, 50, 1.6, 0.42, 100, 175, 80, 70, 50, 500, 22, 2, 110, 148, 64, 65, 44, 64, 96, 40, 50, 0.004932),
-    ('NQEL20', 0.11, 10, 10, 60, 40, 150, 50, 0.32, 0.09, 100, 100, 50, 45, 20, 500, 12, 2, 54, 83, 36, 40, 37, 36, 77, 18, 25, 0.001233),
-    ('NQEL25', 0.18, 12, 10, 66, 45, 200, 50, 0.48, 0.12, 100, 125, 55, 50, 25, 500, 15, 2, 64, 93, 42, 45, 37.5, 42, 77.5, 26, 30, 0.001776),
-    ('NQEL32', 0.29, 16, 12, 78, 52, 320, 50, 0.85, 0.2, 100, 150, 65, 57, 32, 500, 18, 2, 78, 112, 48, 52, 37.5, 48, 82.5, 30, 35, 0.003157),
-    ('NQEL40', 0.52, 16, 12, 84, 57, 380, 50, 1.08, 0.26, 100, 150, 70, 62, 40, 500, 18, 2, 86, 120, 54, 57, 44, 54, 86, 30, 40, 0.003157),
-    ('NQEL50', 0.91, 20, 14, 96, 65, 540, 50, 1.8, 0.42, 100, 175, 80, 70, 50, 500, 22, 2, 110, 148, 64, 65, 44, 64, 96, 40, 50, 0.004932);
+    ('NQEM20', 0.11, 10, 10, 47, 15, 120, 50, 0.28, 0.09, 100, 100, 47, 15, 20, 500, 12, 2, 54, 83, 36, 18, 67, 36, 77, 18, 25, 0.001233),
+    ('NQEM25', 0.18, 12, 10, 47.5, 15, 160, 50, 0.42, 0.12, 100, 125, 47.5, 15, 25, 500, 15, 2, 64, 93, 42, 18, 67.5, 42, 77.5, 26, 30, 0.001776),
+    ('NQEM32', 0.29, 16, 12, 48.5, 17, 260, 50, 0.75, 0.2, 100, 150, 48.5, 17, 32, 500, 18, 2, 78, 112, 48, 21, 70.5, 48, 82.5, 30, 35, 0.003157),
+    ('NQEM40', 0.52, 16, 12, 50, 18, 300, 50, 0.95, 0.26, 100, 150, 50, 18, 40, 500, 18, 2, 86, 120, 54, 22, 74, 54, 86, 30, 40, 0.003157),
+    ('NQEM50', 0.91, 20, 14, 54, 21, 430, 50, 1.6, 0.42, 100, 175, 54, 21, 50, 500, 22, 2, 110, 148, 64, 25, 82, 64, 96, 40, 50, 0.004932),
+    ('NQEL20', 0.11, 10, 10, 41, 18, 150, 50, 0.32, 0.09, 100, 100, 47, 15, 20, 500, 12, 2, 54, 83, 36, 18, 67, 36, 77, 18, 25, 0.001233),
+    ('NQEL25', 0.18, 12, 10, 41.5, 18, 200, 50, 0.48, 0.12, 100, 125, 47.5, 15, 25, 500, 15, 2, 64, 93, 42, 18, 67.5, 42, 77.5, 26, 30, 0.001776),
+    ('NQEL32', 0.29, 16, 12, 40.5, 21, 320, 50, 0.85, 0.2, 100, 150, 48.5, 17, 32, 500, 18, 2, 78, 112, 48, 21, 70.5, 48, 82.5, 30, 35, 0.003157),
+    ('NQEL40', 0.52, 16, 12, 42, 22, 380, 50, 1.08, 0.26, 100, 150, 50, 18, 40, 500, 18, 2, 86, 120, 54, 22, 74, 54, 86, 30, 40, 0.003157),
+    ('NQEL50', 0.91, 20, 14, 46, 25, 540, 50, 1.8, 0.42, 100, 175, 54, 21, 50, 500, 22, 2, 110, 148, 64, 25, 82, 64, 96, 40, 50, 0.004932);
 
 -- Inputs by unit item (ParaId = Tag x 10): 10 pressure, 20 piston speed, 30 to 34 the stroke lists of
 -- bores 20 to 50 (both rod types of a bore share one), 40 tip load F, 50 eccentric load W, 60

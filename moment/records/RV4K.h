@@ -1,12 +1,13 @@
 #pragma once
 // The RV4K record (576 bytes, also RV4KW): docs/calculation-library.md, "RV4K". The frame's m and ks
-// slots carry the codes of the left and right stroke adjusters.
+// slots carry the codes of the left and right stroke adjusters; two doubles the frame leaves spare carry
+// the guide's offset below the carriage top and the mass of carriage and piston.
 #include "moment/RecordDescription.h"
 
 #define KVS_RV4K_FIELDS(X)                                                                               \
     X(MS, 104, Input) X(P, 112, Input) X(st, 120, Input) X(Va, 128, Input) X(Code1, 136, Input, st1)   \
     X(Code2, 144, Input, st2) X(Mass, 152, Input) X(Lx, 160, Input) X(Ly, 168, Input) X(Lz, 176, Input) \
-    X(Spare184, 184, Spare) X(PressureMax, 192, Limit) X(Pmin, 200, Constant) X(Spare208, 208, Spare)  \
+    X(GuideOffset, 184, Constant, A1) X(PressureMax, 192, Limit) X(Pmin, 200, Constant) X(MovingParts, 208, Constant, m0)  \
     X(LoadFactorMax, 216, Limit) X(SpeedMin, 224, Limit) X(SpeedMax, 232, Limit)                        \
     X(Spare240, 240, Spare) X(MassMax, 248, Limit) X(Pitch, 328, Output) X(Roll, 336, Output)          \
     X(Yaw, 344, Output) X(DynamicPitch, 352, Output) X(DynamicYaw, 360, Output) X(PitchMax, 368, Limit) \

@@ -46,7 +46,7 @@ SeriesDefinition makeDefinition() {
     // The slot at 224 keeps what the previous calculation returned; the two diameters are read
     // again before every call anyway.
     d.keptFields = {"Energy", "BigD", "Smalld"};
-    d.lookups = {{"Pmin"}, {"mN"}, {"mG"}, {"BigD"}, {"Smalld"}};
+    d.lookups = {{"Pmin"}, {"mN"}, {"mG"}, {"BigD"}, {"Smalld"}, {"St"}, {"Lr"}};
 
     // All three rows change unit with the scheme; the layout spells several of their parts its own way.
     d.rows = {

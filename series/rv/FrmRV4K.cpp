@@ -38,7 +38,7 @@ SeriesDefinition makeDefinition() {
     d.lookups = {
         {"Delta1", "Code1"}, {"Delta2", "Code2"}, {"D"}, {"Vamax1", "Code1"}, {"Vamax2", "Code2"},
         {"mmax", "MS"}, {"M1max"}, {"M2max"}, {"M3max"}, {"Ea1", "Code1"}, {"Ea2", "Code2"},
-        {"s1", "Code1"}, {"s2", "Code2"},
+        {"s1", "Code1"}, {"s2", "Code2"}, {"A1"}, {"m0"},
         // By the model name the library hands back.
         {"Pmin", nullptr, true},
     };

@@ -1,6 +1,7 @@
 // The KTB calculation of libMoment.so: the worked examples of docs/calculation-library.md, how the
-// limits follow mounting, load distance and eccentricity, and the export's contract (only the output
-// slots change, never NaN or infinity).
+// limits follow mounting, load distance, eccentricity and the rod's free length, and the export's
+// contract (only the output slots change, never infinity, a limit that cannot be computed fails).
+#include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,14 @@ using moment::WriteDouble;
 // Offsets of the KTB record (320 bytes).
 enum : std::size_t {
     MS = 104, P = 112, Va = 120, LL = 128, M = 136, L = 144,
-    PressureMax = 152, SpeedMax = 160, SpeedMin = 168, Energy = 224, MassMax = 232,
+    PressureMax = 152, SpeedMax = 160, SpeedMin = 168, St = 176, Lr = 184, Energy = 224, MassMax = 232,
     Pmin = 240, mN = 248, mG = 256, BigD = 264, Smalld = 272,
 };
 constexpr std::array<std::size_t, 5> OutputSlots = {PressureMax, SpeedMax, SpeedMin, Energy, MassMax};
 
 struct Inputs {
     double ms, p, va, ll, m, l;
-    double pmin, mn, mg, bigD, smalld;
+    double pmin, mn, mg, bigD, smalld, st, lr;
 };
 
 // The block as the form sends it: every double 1.0 (224 keeps what the previous call left) before
@@ -42,7 +43,8 @@ TMomentBlock KtbBlock(const Inputs& in, const char* model = "KTB10-Z") {
     WriteDouble(b.Data, 312, 1.0);
     const std::pair<std::size_t, double> fields[] = {
         {MS, in.ms},     {P, in.p},   {Va, in.va}, {LL, in.ll},      {M, in.m},         {L, in.l},
-        {Pmin, in.pmin}, {mN, in.mn}, {mG, in.mg}, {BigD, in.bigD}, {Smalld, in.smalld}};
+        {Pmin, in.pmin}, {mN, in.mn}, {mG, in.mg}, {BigD, in.bigD}, {Smalld, in.smalld}, {St, in.st},
+        {Lr, in.lr}};
     for (const auto& [off, value] : fields)
         WriteDouble(b.Data, off, value);
     return b;
@@ -54,8 +56,10 @@ TMomentBlock Calculate(const TMomentBlock& in) {
     return out;
 }
 
-const Inputs KTB10Vertical = {1, 0.5, 200, 50, 1.5, 0, 0.15, 0.6, 0.25, 10, 4};
-const Inputs KTB6HorizontalLong = {2, 0.5, 300, 300, 0.05, 10, 0.2, 0.3, 0.1, 6, 3};
+const Inputs KTB10Vertical = {1, 0.5, 200, 50, 1.5, 0, 0.15, 0.6, 0.25, 10, 4, 50, 12};
+const Inputs KTB6HorizontalLong = {2, 0.5, 300, 300, 0.05, 10, 0.2, 0.3, 0.1, 6, 3, 30, 10};
+// KTB6-Z with a rod 250 mm out (a stroke beyond the catalogue) and the load on the rod's end.
+const Inputs KTB6LongRod = {1, 0.5, 200, 0, 0.05, 0, 0.2, 0.3, 0.1, 6, 3, 240, 10};
 
 struct Example {
     const char* name;
@@ -66,7 +70,9 @@ struct Example {
 TEST(KtbLibrary, WorkedExamplesOfTheDocumentation) {
     const Example examples[] = {
         {"KTB10-Z vertical", KTB10Vertical, 0.7, 204.124145, 0.0588, 2.003566743},
-        {"KTB6-Z horizontal, L 300", KTB6HorizontalLong, 0.264732, 500, 0.00441, 0.0901105},
+        // A 3 mm rod 40 mm out carries 1263 N in buckling; 300 mm to the load makes no difference.
+        {"KTB6-Z horizontal, L 300", KTB6HorizontalLong, 0.7, 500, 0.00441, 0.0901105},
+        {"KTB6-Z, rod 250 mm out", KTB6LongRod, 0.381213, 500, 0.00196, 0.721284},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
@@ -101,29 +107,69 @@ TEST(KtbLibrary, LimitsFollowMountingDistanceAndEccentricity) {
     const TMomentBlock zeroCode = with(KTB6HorizontalLong, [](Inputs& i) { i.ms = 0; });
     EXPECT_DOUBLE_EQ(ReadDouble(zeroCode.Data, MassMax), ReadDouble(Calculate(KtbBlock(KTB6HorizontalLong)).Data, MassMax));
 
-    // Buckling: twice the load distance, a quarter of the pressure; a short rod keeps the rated 0.7.
-    const TMomentBlock l150 = with(KTB6HorizontalLong, [](Inputs& i) { i.ll = 150; });
-    const TMomentBlock l600 = with(KTB6HorizontalLong, [](Inputs& i) { i.ll = 600; });
-    EXPECT_DOUBLE_EQ(ReadDouble(l150.Data, PressureMax), 0.7) << "1.0589 MPa by buckling";
-    EXPECT_DOUBLE_EQ(ReadDouble(with(KTB6HorizontalLong, [](Inputs& i) { i.ll = 0; }).Data, PressureMax), 0.7);
-    EXPECT_NEAR(ReadDouble(l600.Data, PressureMax) * 4, 0.264732, 1e-6);
+    // Buckling goes with the rod's free length at the stroke end, Lr + stroke: twice the length, a
+    // quarter of the pressure, whatever the load distance; a short rod keeps the rated 0.7.
+    for (double distance : {0.0, 40.0, 600.0}) {
+        SCOPED_TRACE(distance);
+        const TMomentBlock rod250 = with(KTB6LongRod, [distance](Inputs& i) { i.ll = distance; });
+        const TMomentBlock rod500 = with(KTB6LongRod, [distance](Inputs& i) { i.ll = distance; i.st = 490; });
+        const TMomentBlock rod150 = with(KTB6LongRod, [distance](Inputs& i) { i.ll = distance; i.st = 140; });
+        EXPECT_NEAR(ReadDouble(rod250.Data, PressureMax), 0.381213, 1e-6);
+        EXPECT_NEAR(ReadDouble(rod500.Data, PressureMax) * 4, 0.381213, 1e-6);
+        EXPECT_DOUBLE_EQ(ReadDouble(rod150.Data, PressureMax), 0.7) << "1.0589 MPa by buckling";
+    }
 }
 
-TEST(KtbLibrary, OnlyOutputSlotsChangeAndNoneIsEverNonFinite) {
+// A limit the library cannot compute fails its row as the form judges it: row 1 P in Pmin..Pmax,
+// row 3 m in 0..MassMax. No NaN may skip the buckling or the bending limit.
+TEST(KtbLibrary, LimitsThatCannotBeComputedFailTheirRows) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto pressureRow = [](const TMomentBlock& b) {
+        return WithinLimits(ReadDouble(b.Data, P), ReadDouble(b.Data, Pmin), ReadDouble(b.Data, PressureMax));
+    };
+    const auto massRow = [](const TMomentBlock& b) {
+        return WithinLimits(ReadDouble(b.Data, M), 0, ReadDouble(b.Data, MassMax));
+    };
+    ASSERT_TRUE(pressureRow(Calculate(KtbBlock(KTB6HorizontalLong))));
+    ASSERT_TRUE(massRow(Calculate(KtbBlock(KTB6HorizontalLong))));
+    const struct {
+        const char* what;
+        std::size_t slot;
+        bool pressureFails, massFails;
+    } cases[] = {
+        {"stroke NaN", St, true, false},
+        {"rod out of the bushing NaN", Lr, true, false},
+        {"rod diameter NaN", Smalld, true, true},
+        {"bore NaN", BigD, true, false},
+        {"load distance NaN", LL, false, true},
+        {"eccentricity NaN", L, false, true},
+        {"bushing rating NaN", mN, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMomentBlock in = KtbBlock(KTB6HorizontalLong);
+        WriteDouble(in.Data, c.slot, nan);
+        const TMomentBlock out = Calculate(in);
+        EXPECT_EQ(!pressureRow(out), c.pressureFails);
+        EXPECT_EQ(!massRow(out), c.massFails);
+    }
+}
+
+TEST(KtbLibrary, OnlyOutputSlotsChangeAndNoneIsEverInfinite) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const Inputs cases[] = {
         KTB10Vertical,
-        {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {1, -0.5, -200, -50, -1, -10, 0, 0, 0, 0, 0},
-        {2, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan},
-        {1, inf, inf, inf, inf, inf, inf, inf, inf, inf, inf},
+        {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {1, -0.5, -200, -50, -1, -10, 0, 0, 0, 0, 0, -5, 0},
+        {2, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan},
+        {1, inf, inf, inf, inf, inf, inf, inf, inf, inf, inf, inf, inf},
     };
     for (const Inputs& in : cases) {
         const TMomentBlock sent = KtbBlock(in);
         const TMomentBlock back = Calculate(sent);
         for (std::size_t off : OutputSlots)
-            EXPECT_TRUE(std::isfinite(ReadDouble(back.Data, off))) << "slot " << off;
+            EXPECT_FALSE(std::isinf(ReadDouble(back.Data, off))) << "slot " << off;
         TMomentBlock masked = back;
         for (std::size_t off : OutputSlots)
             std::memcpy(masked.Data + off, sent.Data + off, 8);

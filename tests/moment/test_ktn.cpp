@@ -1,6 +1,7 @@
 // The KTN calculation of libMoment.so: the worked examples of docs/calculation-library.md, the
 // formulas across mountings and speeds, and the contract of the export (copy in, fill only the output
-// slots, never NaN or infinity).
+// slots, never infinity, and a result that cannot be computed fails its row as the form judges it).
+#include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +88,12 @@ std::map<std::size_t, double> Documented(const Inputs& in) {
     }
     const double F = in.delta * (V / 1000) * in.m * g;
     const double dynPitch = F * az / 3000, dynYaw = F * ay / 3000;
-    const double staticMax = in.k * in.mmax * (in.va > 300 ? 300 / in.va : 1);
+    const double speed = std::fabs(in.va);
+    const double staticMax = in.k * in.mmax * (speed > 300 ? 300 / speed : 1);
     const double dynamicMax = in.k * in.mmax * (V > 300 ? 300 / V : 1);
     double massMax = in.wmax;
-    if (in.ms == 4)
-        massMax = std::min(in.wmax, 0.5 * in.p * std::numbers::pi / 4 * in.a3 * in.a3 / g);
+    if (in.ms == 4)   // half the thrust holds the load and the moving parts
+        massMax = std::min(in.wmax, std::max(0.0, 0.5 * in.p * std::numbers::pi / 4 * in.a3 * in.a3 / g - in.a4));
     const double factor = (in.ms == 4 ? 0 : in.m / in.wmax) + (pitch + yaw + roll) / staticMax +
                           (dynPitch + dynYaw) / dynamicMax;
     return {{SpeedMin, 50},
@@ -132,7 +134,7 @@ TEST(KtnCalculation, WorkedExamplesGiveTheDocumentedFigures) {
           {DynamicYaw, 0.365867}, {StaticMax, 2.743}, {DynamicMax, 2.743}, {LoadFactor, 0.555752},
           {LoadFactorMax, 1.0}}},
         {"example 2: KTN20 vertical, derated", Example2,
-         {{SpeedMin, 50}, {SpeedMax, 473.047}, {Energy, 0.357504}, {EnergyMax, 0.5}, {MassMax, 6.41141},
+         {{SpeedMin, 50}, {SpeedMax, 473.047}, {Energy, 0.357504}, {EnergyMax, 0.5}, {MassMax, 6.13141},
           {StaticPitch, 0.9212}, {StaticYaw, 0.392}, {StaticRoll, 0}, {DynamicPitch, 1.375659},
           {DynamicYaw, 0.585387}, {StaticMax, 4.764938}, {DynamicMax, 3.403527}, {LoadFactor, 0.851777},
           {LoadFactorMax, 1.0}}},
@@ -146,10 +148,11 @@ TEST(KtnCalculation, WorkedExamplesGiveTheDocumentedFigures) {
 }
 
 // Each mounting puts the weight on other moments; above 300 mm/s mean (and collision) speed the
-// allowables are derated; the speed limit is capped at 500 mm/s for a light load.
+// allowables are derated, whichever way the stroke runs; the speed limit is capped at 500 mm/s for a
+// light load.
 TEST(KtnCalculation, MountingsSpeedsAndLoadsFollowTheFormulas) {
     for (double ms : {1.0, 2.0, 3.0, 4.0, 7.0}) {
-        for (double va : {150.0, 214.0, 300.0, 450.0, 800.0}) {
+        for (double va : {150.0, 214.0, 300.0, 450.0, 800.0, -450.0, -1000.0}) {
             for (double m : {0.05, 1.5, 9.0}) {
                 Inputs in = Example1;
                 in.ms = ms;
@@ -185,11 +188,80 @@ TEST(KtnCalculation, OnlyTheOutputSlotsChange) {
             ASSERT_EQ(out.Data[off], in.Data[off]) << "byte " << off << " in round " << round;
         }
         for (std::size_t slot : OutputSlots)
-            ASSERT_TRUE(std::isfinite(ReadDouble(out.Data, slot))) << "slot " << slot << " in round " << round;
+            ASSERT_FALSE(std::isinf(ReadDouble(out.Data, slot))) << "slot " << slot << " in round " << round;
     }
 }
 
-TEST(KtnCalculation, HostileInputsNeverGiveNanOrInfinity) {
+// The rows of the KTN form: value, lower and upper limit (NoSlot: 0), as the form judges them.
+constexpr std::size_t NoSlot = 0;
+struct Row {
+    int number;
+    std::size_t value, min, max;
+};
+constexpr Row Rows[] = {{1, Va, SpeedMin, SpeedMax},        {2, Energy, NoSlot, EnergyMax},
+                        {3, M, NoSlot, MassMax},            {4, StaticPitch, NoSlot, StaticMax},
+                        {5, StaticYaw, NoSlot, StaticMax},  {6, StaticRoll, NoSlot, StaticMax},
+                        {7, DynamicPitch, NoSlot, DynamicMax}, {8, DynamicYaw, NoSlot, DynamicMax},
+                        {9, LoadFactor, NoSlot, LoadFactorMax}};
+
+std::set<int> FailingRows(const TMomentBlock& out) {
+    std::set<int> failing;
+    const auto at = [&out](std::size_t slot) { return slot == NoSlot ? 0.0 : ReadDouble(out.Data, slot); };
+    for (const Row& r : Rows)
+        if (!WithinLimits(at(r.value), at(r.min), at(r.max)))
+            failing.insert(r.number);
+    return failing;
+}
+
+// A result the library cannot compute (a NaN input, an overflow) must fail the rows it feeds, as the
+// form judges them; the worked examples pass every row.
+TEST(KtnCalculation, ResultsThatCannotBeComputedFailTheirRows) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(FailingRows(CallMoment(KtnBlock(Example1))).empty());
+    ASSERT_TRUE(FailingRows(CallMoment(KtnBlock(Example2))).empty());
+    const struct {
+        const char* what;
+        Inputs in;
+        std::size_t slot;
+        double value;
+        std::set<int> failing;   // at least these rows
+    } cases[] = {
+        {"Lx NaN: pitch and load factor", Example1, Lx, nan, {4, 9}},
+        {"Lz overflows the dynamic pitch", Example1, Lz, 1e308, {7, 9}},
+        {"Ly overflows the roll and yaw", Example1, Ly, -1e308, {6, 8, 9}},
+        {"moving parts NaN: speed limit and energy", Example1, A4, nan, {1, 2}},
+        {"guide rating NaN: load mass and factor", Example1, Wmax, nan, {3, 9}},
+        {"moment rating NaN: every moment", Example1, Mmax, nan, {4, 5, 6, 7, 8, 9}},
+        {"cushion coefficient NaN: dynamic moments", Example1, Delta, nan, {7, 8, 9}},
+        {"mean speed NaN: speed, energy and the deratings", Example1, Va, nan, {1, 2, 4, 5, 6, 7, 8, 9}},
+        {"pressure NaN lifting vertically", Example2, P, nan, {3}},
+        {"bore NaN lifting vertically", Example2, A3, nan, {3}},
+        {"cushion energy infinite", Example2, Emax, std::numeric_limits<double>::infinity(), {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMomentBlock in = KtnBlock(c.in);
+        WriteDouble(in.Data, c.slot, c.value);
+        const std::set<int> failing = FailingRows(CallMoment(in));
+        for (int row : c.failing)
+            EXPECT_TRUE(failing.count(row)) << "row " << row << " judged in range";
+    }
+}
+
+// Lifting vertically, half the thrust holds the load and the table, rods and piston; the rest
+// accelerates them. At the lowest pressure that is some 13 % less than the load alone would get.
+TEST(KtnCalculation, VerticalLiftCountsTheMovingParts) {
+    Inputs in = Example2;
+    in.p = 0.15;
+    const double thrust = 0.15 * std::numbers::pi / 4 * 400;
+    const TMomentBlock out = CallMoment(KtnBlock(in));
+    EXPECT_NEAR(ReadDouble(out.Data, MassMax), 0.5 * thrust / 9.8 - 0.28, 1e-12);
+    // Too little pressure to hold even the moving parts allows no load, not a negative one.
+    in.p = 0.01;
+    EXPECT_EQ(ReadDouble(CallMoment(KtnBlock(in)).Data, MassMax), 0);
+}
+
+TEST(KtnCalculation, HostileInputsNeverGiveInfinity) {
     const double specials[] = {0.0,
                                -0.0,
                                -3.5,
@@ -206,12 +278,12 @@ TEST(KtnCalculation, HostileInputsNeverGiveNanOrInfinity) {
                 WriteDouble(in.Data, slot, value);
                 const TMomentBlock out = CallMoment(in);
                 for (std::size_t o : OutputSlots)
-                    EXPECT_TRUE(std::isfinite(ReadDouble(out.Data, o)))
+                    EXPECT_FALSE(std::isinf(ReadDouble(out.Data, o)))
                         << "output " << o << " with " << value << " at " << slot;
             }
         }
     }
-    // All inputs and constants zero at once: nothing moves, nothing is allowed, nothing is NaN.
+    // All inputs and constants zero at once: nothing moves, nothing is allowed, everything computes.
     TMomentBlock zero{};
     moment::SetSeriesKey(zero, "KTN");
     const TMomentBlock out = CallMoment(zero);

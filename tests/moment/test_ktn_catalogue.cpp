@@ -3,11 +3,9 @@
 // whose constants depend on which row a look-up finds.
 #include "core/DataModule.h"
 #include "moment/MomentBlock.h"
+#include "support/CatalogueBuild.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -141,10 +139,8 @@ TEST(KtnCatalogue, EveryCombinationGivesUsableLimits) {
 }
 
 TEST(KtnCatalogue, BuildRefusesConstantsThatDependOnTheRowFound) {
-    const QString tool = QDir(QStringLiteral(KVS_APP_DIR "/../tools")).filePath(QStringLiteral("kvs_catalogue"));
-    const QString common = QStringLiteral(KVS_TEST_DATA_DIR "/../data/sql/00_schema_common.sql");
-    const QString ktn = QStringLiteral(KVS_TEST_DATA_DIR "/../data/sql/20_ktn.sql");
-    ASSERT_TRUE(QFile::exists(tool));
+    const QString common = testsupport::ShippedSql("00_schema_common.sql");
+    const QString ktn = testsupport::ShippedSql("20_ktn.sql");
     // A table without the shipped constraints, to reach the checks that those constraints pre-empt.
     const QByteArray loose =
         "create table KTN (SeriesName text, wk integer, ks integer, st real, K real, Emax real, Wmax real, "
@@ -174,29 +170,12 @@ TEST(KtnCatalogue, BuildRefusesConstantsThatDependOnTheRowFound) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        QStringList files{common};
-        const auto write = [&](const QString& name, const QByteArray& text) {
-            QFile f(dir.filePath(name));
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(text);
-            files << f.fileName();
-        };
-        if (c.schema.isEmpty())
-            files << ktn;
-        else
-            write(QStringLiteral("20_ktn.sql"), c.schema);
-        write(QStringLiteral("99_extra.sql"), c.extra);
-        const QString out = dir.filePath(QStringLiteral("out.db"));
-        QProcess build;
-        build.start(tool, QStringList{out} + files);
-        ASSERT_TRUE(build.waitForFinished(60000));
-        const QString errors = QString::fromUtf8(build.readAllStandardError());
-        const bool builds = *c.error == 0;
-        EXPECT_EQ(build.exitCode() == 0, builds) << errors.toStdString();
-        EXPECT_EQ(QFile::exists(out), builds);
-        EXPECT_TRUE(errors.contains(QLatin1String(c.error))) << errors.toStdString();
+        std::vector<std::pair<QString, QByteArray>> written;
+        if (!c.schema.isEmpty())
+            written.emplace_back(QStringLiteral("20_ktn.sql"), c.schema);
+        written.emplace_back(QStringLiteral("99_extra.sql"), c.extra);
+        testsupport::ExpectCatalogueBuild(c.schema.isEmpty() ? QStringList{common, ktn} : QStringList{common},
+                                          written, c.error);
     }
 }
 

@@ -1,7 +1,8 @@
-// The NQE calculation of libMoment.so: the two worked examples of docs/calculation-library.md as
-// printed there, the mounting rules (weight along or across the tip load, the unrated stroke, the
-// moment limit of the eccentric load), and the contract of the export (only output slots change,
-// never NaN or infinity).
+// The NQE calculation of libMoment.so: the worked examples of docs/calculation-library.md as printed
+// there, the guide rods as cantilevers, the mounting rules (weight along or across the tip load, the
+// unrated stroke, the moment limit of the eccentric load), and the contract of the export (only
+// output slots change, never infinity, a limit that cannot be computed fails its row).
+#include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TMomentBlock NqeBlock(const Inputs& in) {
     WriteDouble(b.Data, 552, 1.0);
     const std::pair<std::size_t, double> fields[] = {
         {MS, in.ms}, {P, in.p}, {Va, in.va}, {St, in.st}, {F, in.f}, {RearPlate, in.plate}, {W, in.w}, {E, in.e},
-        {d1, 10},    {EMax, 0.11}, {Z, 2},   {D, 20},     {H, 500},  {L1, 50}, {L2, 45}, {C1, 120}, {I1, 50},
+        {d1, 10},    {EMax, 0.11}, {Z, 2},   {D, 20},     {H, 500},  {L1, 47}, {L2, 15}, {C1, 120}, {I1, 50},
         {W1, 0.28},  {M, 0.001233}, {MJ, 0.09}, {Mf, 100}, {Mst, 100}};
     for (const auto& [off, value] : fields)
         WriteDouble(b.Data, off, value);
@@ -65,25 +66,34 @@ TEST(NqeKey, WorkedExampleHorizontal) {
     EXPECT_NEAR(Out(out, Energy), 0.21339, 5e-6);
     EXPECT_DOUBLE_EQ(Out(out, SpeedMin), 50);
     EXPECT_NEAR(Out(out, SpeedMax), 143.594, 5e-4);
-    EXPECT_DOUBLE_EQ(Out(out, RodLength), 95);
+    EXPECT_DOUBLE_EQ(Out(out, RodLength), 65);
     EXPECT_DOUBLE_EQ(Out(out, TipLoadRated), 1);
-    EXPECT_NEAR(Out(out, TipLoadMax), 119.729, 5e-4);
-    EXPECT_NEAR(Out(out, Deflection), 0.018847, 5e-7);
+    EXPECT_NEAR(Out(out, TipLoadMax), 97.3661, 5e-4);
+    EXPECT_NEAR(Out(out, Deflection), 0.0416079, 5e-7);
+}
+
+TEST(NqeKey, WorkedExampleLateral) {
+    const TMomentBlock out = Calculate(NqeBlock({2, 0.4, 120, 100, 90, 2, 0, 0}));
+    EXPECT_DOUBLE_EQ(Out(out, RodLength), 115);
+    EXPECT_NEAR(Out(out, TipLoadMax), 69.4616, 5e-4);
+    EXPECT_NEAR(Out(out, Deflection), 0.317808, 5e-6);
 }
 
 TEST(NqeKey, WorkedExampleVertical) {
     const TMomentBlock out = Calculate(NqeBlock({3, 0.5, 100, 50, 0, 2, 40, 200}));
     EXPECT_NEAR(Out(out, LiftLoadMax), 74.310, 5e-4);
-    EXPECT_DOUBLE_EQ(Out(out, PlateMomentMax), 12);
-    EXPECT_DOUBLE_EQ(Out(out, EccentricLoadMax), 60);
+    EXPECT_DOUBLE_EQ(Out(out, PlateMomentMax), 11.28);
+    EXPECT_DOUBLE_EQ(Out(out, EccentricLoadMax), 56.4);
     EXPECT_DOUBLE_EQ(Out(out, Deflection), 0);
     // A load near the axis leaves the thrust to decide.
     EXPECT_NEAR(Out(Calculate(NqeBlock({3, 0.5, 100, 50, 0, 2, 40, 10})), EccentricLoadMax), 74.310, 5e-4);
     EXPECT_NEAR(Out(Calculate(NqeBlock({3, 0.5, 100, 50, 0, 2, 40, 0})), EccentricLoadMax), 74.310, 5e-4);
 }
 
+// Each rod is a cantilever from its front bushing, resting on its two bushings: per rod the bushing
+// allows C1 / (1 + L/L1), the stress Mf·Wb / L, and the end deflects p·L²·(L + L1) / (3·E·I).
 TEST(NqeKey, MountingsAndStrokeDecideTheTipLoad) {
-    const double g = 9.8, weight = (0.28 + 0.001233 * 50) * g, capacity = 2 * 120 / 1.95;
+    const double g = 9.8, weight = (0.28 + 0.001233 * 50) * g, capacity = 2 * 120 / (1 + 65.0 / 47);
     struct Case {
         double ms, st, f, tipMax, deflectionLoad, rated;
     };
@@ -103,16 +113,63 @@ TEST(NqeKey, MountingsAndStrokeDecideTheTipLoad) {
         }
         EXPECT_NEAR(Out(out, TipLoadMax), c.tipMax, 1e-9);
         const double inertia = std::numbers::pi * 1e4 / 64;
-        EXPECT_NEAR(Out(out, Deflection), c.deflectionLoad / 2 * std::pow(95, 3) / (12 * 206000 * inertia), 1e-12);
+        EXPECT_NEAR(Out(out, Deflection), c.deflectionLoad / 2 * 65 * 65 * (65 + 47) / (3 * 206000 * inertia), 1e-12);
     }
     // A longer stroke lowers the rating and raises the deflection.
     const TMomentBlock shortStroke = Calculate(NqeBlock({1, 0.5, 100, 25, 50, 1, 0, 0}));
     const TMomentBlock longStroke = Calculate(NqeBlock({1, 0.5, 100, 100, 50, 1, 0, 0}));
     EXPECT_GT(Out(shortStroke, TipLoadMax), Out(longStroke, TipLoadMax));
     EXPECT_LT(Out(shortStroke, Deflection), Out(longStroke, Deflection));
+    // A long stroke with a strong bushing: the rods' bending stress decides, p = Mf·Wb / L per rod.
+    TMomentBlock strong = NqeBlock({1, 0.5, 100, 100, 50, 1, 0, 0});
+    WriteDouble(strong.Data, C1, 1e4);
+    const double section = std::numbers::pi * 1000 / 32;
+    EXPECT_NEAR(Out(Calculate(strong), TipLoadMax), 2 * 100 * section / 115 - (0.28 + 0.1233) * g, 1e-9);
 }
 
-TEST(NqeKey, OnlyOutputSlotsChangeAndNoneIsNaN) {
+// A limit that cannot be computed fails its row as the form judges it (F in 0..TipLoadMax, W in
+// 0..EccentricLoadMax, Va in VaMin..VaMax): a NaN rating never lets the other one decide.
+TEST(NqeKey, LimitsThatCannotBeComputedFailTheirRows) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Inputs horizontal{1, 0.5, 100, 50, 50, 1, 0, 0}, vertical{3, 0.5, 100, 50, 0, 2, 40, 200};
+    const auto row = [](const TMomentBlock& b, std::size_t value, std::size_t max) {
+        return WithinLimits(Out(b, value), 0, Out(b, max));
+    };
+    const auto speedRow = [](const TMomentBlock& b) {
+        return WithinLimits(Out(b, Va), Out(b, SpeedMin), Out(b, SpeedMax));
+    };
+    ASSERT_TRUE(row(Calculate(NqeBlock(horizontal)), F, TipLoadMax));
+    ASSERT_TRUE(row(Calculate(NqeBlock(vertical)), W, EccentricLoadMax));
+    ASSERT_TRUE(speedRow(Calculate(NqeBlock(horizontal))));
+    const struct {
+        const char* what;
+        Inputs in;
+        std::size_t slot, value, max;   // the constant set to NaN, the row that must fail
+    } cases[] = {
+        {"bushing rating: tip load", horizontal, C1, F, TipLoadMax},
+        {"bending stress: tip load", horizontal, Mf, F, TipLoadMax},
+        {"bushing span: tip load", horizontal, L1, F, TipLoadMax},
+        {"overhang: tip load", horizontal, L2, F, TipLoadMax},
+        {"stroke: tip load", horizontal, St, F, TipLoadMax},
+        {"rated stroke: tip load", horizontal, Mst, F, TipLoadMax},
+        {"bushing rating: eccentric load", vertical, C1, W, EccentricLoadMax},
+        {"eccentricity: eccentric load", vertical, E, W, EccentricLoadMax},
+        {"energy rating: speed", horizontal, EMax, Va, SpeedMax},
+        {"plate mass: speed", horizontal, W1, Va, SpeedMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMomentBlock in = NqeBlock(c.in);
+        WriteDouble(in.Data, c.slot, nan);
+        const TMomentBlock out = Calculate(in);
+        if (c.value == Va)
+            EXPECT_FALSE(speedRow(out));
+        else
+            EXPECT_FALSE(row(out, c.value, c.max));
+    }
+}
+
+TEST(NqeKey, OnlyOutputSlotsChangeAndNoneIsInfinite) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Inputs odd[] = {{1, 0.5, 200, 50, 50, 1, 0, 0}, {3, 0, 0, 0, 0, 0, 0, 0}, {2, nan, nan, nan, nan, 1, 0, 0},
                           {3, -1, -100, -5, -3, 2, -40, -20}};
@@ -120,18 +177,18 @@ TEST(NqeKey, OnlyOutputSlotsChangeAndNoneIsNaN) {
         TMomentBlock block = NqeBlock(in);
         const TMomentBlock out = Calculate(block);
         for (std::size_t off : OutputSlots) {
-            EXPECT_TRUE(std::isfinite(Out(out, off))) << off;
-            WriteDouble(block.Data, off, Out(out, off));
+            EXPECT_FALSE(std::isinf(Out(out, off))) << off;
+            std::memcpy(block.Data + off, out.Data + off, 8);
         }
         EXPECT_EQ(std::memcmp(&block, &out, sizeof block), 0) << "only the output slots change";
     }
-    // A model the table lacks sends zeros: still finite, nothing allowed.
+    // A model the table lacks sends zeros: nothing infinite, no tip load allowed.
     TMomentBlock zeros = NqeBlock({1, 0.5, 100, 50, 10, 1, 0, 0});
     for (std::size_t off = 304; off < 520; off += 8)
         WriteDouble(zeros.Data, off, 0);
     const TMomentBlock out = Calculate(zeros);
     for (std::size_t off : OutputSlots)
-        EXPECT_TRUE(std::isfinite(Out(out, off))) << off;
+        EXPECT_FALSE(std::isinf(Out(out, off))) << off;
     EXPECT_DOUBLE_EQ(Out(out, TipLoadMax), 0);
 }
 

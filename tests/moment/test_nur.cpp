@@ -1,6 +1,8 @@
 // The NUR calculation of libMoment.so: the worked examples of docs/calculation-library.md (each
 // limit binding once: bumper energy, rod bending, thrust, buckling), and the contract of the export
-// for this key (copy in, fill only the output slots, never NaN or infinity).
+// for this key (copy in, fill only the output slots, never infinity, a limit that cannot be computed
+// fails its row).
+#include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +95,7 @@ TEST(NurCalculation, OnlyTheOutputSlotsChange) {
     }
 }
 
-TEST(NurCalculation, HostileInputsNeverGiveNanOrInfinity) {
+TEST(NurCalculation, HostileInputsNeverGiveInfinityNorANegativeMass) {
     const double hostile[] = {0, -1, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     for (std::size_t field : {P, St, Va, L, Lx, MovingMass, S, Protrusion, E, Bore, Rod})
         for (double v : hostile) {
@@ -102,11 +104,49 @@ TEST(NurCalculation, HostileInputsNeverGiveNanOrInfinity) {
             const TMomentBlock out = CallMoment(in);
             for (std::size_t slot : OutputSlots) {
                 const double x = ReadDouble(out.Data, slot);
-                EXPECT_TRUE(std::isfinite(x)) << "field " << field << " = " << v << ", slot " << slot;
+                EXPECT_FALSE(std::isinf(x)) << "field " << field << " = " << v << ", slot " << slot;
                 if (slot == MassMax)
-                    EXPECT_GE(x, 0) << "field " << field << " = " << v;
+                    EXPECT_FALSE(x < 0) << "field " << field << " = " << v;
             }
         }
+}
+
+// A limit that cannot be computed fails its row as the form judges it (P in Pmin..Pmax, m in
+// 0..mass limit): a NaN never skips the buckling or the bending check.
+TEST(NurCalculation, LimitsThatCannotBeComputedFailTheirRows) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto pressureRow = [](const TMomentBlock& b) {
+        return WithinLimits(ReadDouble(b.Data, P), ReadDouble(b.Data, Pmin), ReadDouble(b.Data, PressureMax));
+    };
+    const auto massRow = [](const TMomentBlock& b) {
+        return WithinLimits(ReadDouble(b.Data, M), 0, ReadDouble(b.Data, MassMax));
+    };
+    const struct {
+        const char* what;
+        const Case& example;
+        std::size_t slot;
+        bool pressureFails, massFails;
+    } cases[] = {
+        {"horizontal, rod out of the bush", kExamples[1], Protrusion, true, true},
+        {"horizontal, stroke", kExamples[1], St, true, true},
+        {"horizontal, load distance", kExamples[1], L, false, true},
+        {"horizontal, modulus", kExamples[1], E, true, true},
+        {"horizontal, bumper energy", kExamples[1], S, false, true},
+        {"vertical, offset across the rod", kExamples[2], Lx, false, true},
+        {"vertical, rod diameter", kExamples[2], Rod, true, true},
+        {"vertical, bore", kExamples[2], Bore, true, true},
+        {"vertical, pressure", kExamples[2], P, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMomentBlock in = NurBlock(c.example);
+        ASSERT_TRUE(pressureRow(CallMoment(in)));
+        ASSERT_TRUE(massRow(CallMoment(in)));
+        WriteDouble(in.Data, c.slot, nan);
+        const TMomentBlock out = CallMoment(in);
+        EXPECT_EQ(!pressureRow(out), c.pressureFails);
+        EXPECT_EQ(!massRow(out), c.massFails);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// The RV4K calculation of libMoment.so: the worked examples of docs/calculation-library.md and the
-// contract of the export (every sent value comes back, only the output slots change, no NaN).
+// The RV4K calculation of libMoment.so: the worked examples of docs/calculation-library.md (moments
+// about the guide centre, the moving parts in the energy and the lift) and the contract of the export
+// (every sent value comes back, only the output slots change, a result that cannot be computed fails).
+#include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ using moment::WriteDouble;
 
 enum : std::size_t {
     MS = 104, P = 112, St = 120, Va = 128, Code1 = 136, Code2 = 144, M = 152, Lx = 160, Ly = 168, Lz = 176,
-    PMax = 192, Pmin = 200, LoadFactorMax = 216, VaMin = 224, VaMax = 232, LoadMax = 248,
+    A1 = 184, PMax = 192, m0 = 208, Pmin = 200, LoadFactorMax = 216, VaMin = 224, VaMax = 232, LoadMax = 248,
     M1 = 328, M2 = 336, M3 = 344, M1d = 352, M3d = 360, M1Lim = 368, M2Lim = 376, M3Lim = 384, M1dLim = 392,
     M3dLim = 400, LoadFactor = 408, E1 = 416, E2 = 424,
     Delta1 = 432, Delta2 = 440, D = 448, Vamax1 = 456, Vamax2 = 464, Mmax = 472, M1max = 480, M2max = 488,
@@ -62,16 +64,21 @@ const Example kExamples[] = {
     {"1: RV4K25, horizontal, light and heavy absorbers", "RV4K25",
      {{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 2}, {Code2, 3}, {M, 2}, {Lx, 20}, {Ly, 10}, {Lz, 30},
       {Delta1, 4}, {Delta2, 3}, {D, 25}, {Vamax1, 1000}, {Vamax2, 1500}, {Mmax, 20}, {M1max, 9}, {M2max, 2},
-      {M3max, 5}, {Ea1, 5}, {Ea2, 12}, {S1, 10}, {S2, 12}},
+      {M3max, 5}, {Ea1, 5}, {Ea2, 12}, {S1, 10}, {S2, 12}, {A1, 25}, {m0, 0.55}},
      {{PMax, 0.8}, {VaMin, 50}, {VaMax, 1000}, {LoadMax, 20}, {M1, 0.392}, {M2, 0.196}, {M3, 0},
-      {M1d, 0.32928}, {M3d, 0.10976}, {M1Lim, 9}, {M2Lim, 2}, {M3Lim, 5}, {M1dLim, 9}, {M3dLim, 5},
-      {LoadFactor, 0.300094}, {LoadFactorMax, 1}, {E1, 2.630769}, {E2, 3.121643}}},
+      {M1d, 0.60368}, {M3d, 0.10976}, {M1Lim, 9}, {M2Lim, 2}, {M3Lim, 5}, {M1dLim, 9}, {M3dLim, 5},
+      {LoadFactor, 0.330583}, {LoadFactorMax, 1}, {E1, 2.679279}, {E2, 3.170153}}},
+    {"1b: RV4K25, 20 kg on the carriage top: the stop still pitches it", "RV4K25",
+     {{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 2}, {Code2, 3}, {M, 20}, {Lx, 0}, {Ly, 0}, {Lz, 0},
+      {Delta1, 4}, {Delta2, 3}, {D, 25}, {Vamax1, 1000}, {Vamax2, 1500}, {Mmax, 20}, {M1max, 9}, {M2max, 2},
+      {M3max, 5}, {Ea1, 5}, {Ea2, 12}, {S1, 10}, {S2, 12}, {A1, 25}, {m0, 0.55}},
+     {{M1, 0}, {M2, 0}, {M3, 0}, {M1d, 2.744}, {M3d, 0}, {LoadFactor, 1.304889}}},
     {"2: RV4K40, vertical, air cushion below", "RV4K40",
      {{MS, 4}, {P, 0.4}, {St, 300}, {Va, 500}, {Code1, 1}, {Code2, 2}, {M, 10}, {Lx, 10}, {Ly, 20}, {Lz, 50},
       {Delta1, 8}, {Delta2, 4}, {D, 40}, {Vamax1, 500}, {Vamax2, 1000}, {Mmax, 12}, {M1max, 35}, {M2max, 8},
-      {M3max, 20}, {Ea1, 1.8}, {Ea2, 15}, {S1, 0}, {S2, 14}},
-     {{VaMax, 500}, {LoadMax, 12}, {M1, 4.9}, {M2, 0}, {M3, 1.96}, {M1d, 9.146667}, {M3d, 3.658667},
-      {LoadFactor, 1.5156}, {E1, 2.45}, {E2, 9.487168}}},
+      {M3max, 20}, {Ea1, 1.8}, {Ea2, 15}, {S1, 0}, {S2, 14}, {A1, 36}, {m0, 1.6}},
+     {{VaMax, 500}, {LoadMax, 12}, {M1, 8.428}, {M2, 0}, {M3, 1.96}, {M1d, 15.732267}, {M3d, 3.658667},
+      {LoadFactor, 1.80456}, {E1, 2.842}, {E2, 9.879168}}},
 };
 
 TEST(Rv4kLibrary, WorkedExamples) {
@@ -95,16 +102,56 @@ TEST(Rv4kLibrary, WorkedExamples) {
     }
 }
 
-TEST(Rv4kLibrary, VerticalLoadIsCappedByThrustAndFaultsNeverLeaveNaN) {
-    // RV4K16 at 0.1 MPa lifts 0.5 x 0.1 x 201.062 / 9.8 = 1.025826 kg, less than its vertical rating.
-    const TMomentBlock out = Call(Block({{MS, 4}, {P, 0.1}, {D, 16}, {Mmax, 2}, {M, 1}}, "RV4K16"));
-    EXPECT_NEAR(ReadDouble(out.Data, LoadMax), 1.025826, 5e-7);
+TEST(Rv4kLibrary, VerticalLoadIsCappedByThrustLessTheMovingParts) {
+    // RV4K16 at 0.1 MPa holds 0.5 x 0.1 x 201.062 / 9.8 = 1.025826 kg, of which the carriage and
+    // piston take 0.22 kg: less than its vertical rating.
+    const TMomentBlock out = Call(Block({{MS, 4}, {P, 0.1}, {D, 16}, {Mmax, 2}, {M, 1}, {m0, 0.22}}, "RV4K16"));
+    EXPECT_NEAR(ReadDouble(out.Data, LoadMax), 1.025826 - 0.22, 5e-7);
+    // Too little pressure to hold the carriage allows no load.
+    const TMomentBlock weak = Call(Block({{MS, 4}, {P, 0.02}, {D, 16}, {Mmax, 2}, {m0, 0.22}}, "RV4K16"));
+    EXPECT_EQ(ReadDouble(weak.Data, LoadMax), 0);
+}
 
-    // Ratings of 0 (a model without a row) and a NaN input: every output is a number.
+// With the air cushion (s 0) the kinetic energy of load, carriage and piston is all the cushion
+// takes: the carriage alone at speed needs a cushion.
+TEST(Rv4kLibrary, CushionTakesTheCarriagesEnergyToo) {
+    const TMomentBlock out = Call(Block({{Va, 500}, {M, 0}, {S1, 0}, {S2, 0}, {m0, 1.6}}, "RV4K40"));
+    EXPECT_NEAR(ReadDouble(out.Data, E1), 0.5 * 1.6 * 0.7 * 0.7, 1e-12);
+    EXPECT_NEAR(ReadDouble(out.Data, E2), 0.5 * 1.6 * 0.7 * 0.7, 1e-12);
+}
+
+// A result that cannot be computed fails its row as the form judges it (value in 0..limit, the
+// speed in VaMin..VaMax); outputs are never infinite.
+TEST(Rv4kLibrary, ResultsThatCannotBeComputedFailTheirRows) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const TMomentBlock bad = Call(Block({{M1max, 0}, {M2max, 0}, {M3max, 0}, {Mmax, 0}, {Va, nan}}, ""));
-    for (std::size_t off : OutputSlots)
-        EXPECT_TRUE(std::isfinite(ReadDouble(bad.Data, off))) << off;
+    const auto fails = [](const TMomentBlock& b, std::size_t value, std::size_t min, std::size_t max) {
+        const double lo = min == 0 ? 0.0 : ReadDouble(b.Data, min);
+        return !WithinLimits(ReadDouble(b.Data, value), lo, ReadDouble(b.Data, max));
+    };
+    const struct {
+        const char* what;
+        std::size_t slot;
+        double value;
+        std::size_t row, min, max;
+    } cases[] = {
+        {"guide offset NaN: dynamic pitch", A1, nan, M1d, 0, M1dLim},
+        {"guide offset NaN: load factor", A1, nan, LoadFactor, 0, LoadFactorMax},
+        {"Lz overflows the dynamic pitch", Lz, 1e308, M1d, 0, M1dLim},
+        {"moving parts NaN: energy", m0, nan, E1, 0, Ea1},
+        {"one adjuster's coefficient NaN: dynamic pitch", Delta1, nan, M1d, 0, M1dLim},
+        {"one adjuster's speed rating NaN: speed", Vamax2, nan, Va, VaMin, VaMax},
+        {"pitch rating NaN: load factor", M1max, nan, LoadFactor, 0, LoadFactorMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMomentBlock in = Block(kExamples[0].in, kExamples[0].model);
+        ASSERT_FALSE(fails(Call(in), c.row, c.min, c.max));
+        WriteDouble(in.Data, c.slot, c.value);
+        const TMomentBlock out = Call(in);
+        EXPECT_TRUE(fails(out, c.row, c.min, c.max));
+        for (std::size_t off : OutputSlots)
+            EXPECT_FALSE(std::isinf(ReadDouble(out.Data, off))) << off;
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace nqetest {
 
 // NQEM20 (model 0): the constants of data/sql/40_nqe.sql that the documented examples use.
 struct Nqem20 {
-    static constexpr double EMax = 0.11, d1 = 10, Z = 2, L1 = 50, L2 = 45, C1 = 120, Mf = 100, I1 = 50, H = 500,
+    static constexpr double EMax = 0.11, d1 = 10, Z = 2, L1 = 47, L2 = 15, C1 = 120, Mf = 100, I1 = 50, H = 500,
                             W1 = 0.28, M = 0.001233, MJ = 0.09, Mst = 100, D = 20;
 };
 

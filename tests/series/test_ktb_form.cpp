@@ -21,6 +21,7 @@ TEST(KtbDefinition, RecordAndNamesFollowTheLayout) {
     const std::pair<const char*, std::size_t> offsets[] = {
         {"ModelText", 0},   {"MS", 104},         {"P", 112},        {"Va", 120},       {"LoadDistance", 128},
         {"m", 136},         {"Eccentricity", 144}, {"PressureMax", 152}, {"SpeedMax", 160}, {"SpeedMin", 168},
+        {"Stroke", 176},    {"RodOut", 184},
         {"Energy", 224},    {"MassMax", 232},    {"Pmin", 240},     {"mN", 248},       {"mG", 256},
         {"BigD", 264},      {"Smalld", 272},     {"CalcStatus", 280}, {"TailText", 284}, {"TailOne1", 304},
         {"TailOne2", 312},
@@ -89,6 +90,8 @@ TEST_F(KtbFormTest, CalculatesAndJudgesTheWorkedExamples) {
     EXPECT_EQ(form->Record().ModelText(), "KTB10-Z");
     EXPECT_DOUBLE_EQ(form->Record().MS(), 1);
     EXPECT_DOUBLE_EQ(form->Record().Double(264), 10);   // BigD
+    EXPECT_DOUBLE_EQ(form->Record().Double(176), 50);   // the model's longest stroke
+    EXPECT_DOUBLE_EQ(form->Record().Double(184), 12);   // rod out of the bushing, retracted
     struct Expect { int row; const char* value; QString range; bool out; };
     const Expect vertical[] = {{1, "0.50", "0.15" + sep + "0.70", false},
                                {2, "200.00", "50.00" + sep + "204.12", false},
@@ -102,10 +105,11 @@ TEST_F(KtbFormTest, CalculatesAndJudgesTheWorkedExamples) {
     }
     EXPECT_TRUE(form->PrintButton()->isEnabled());
 
-    // KTB6-Z horizontal with a long rod: the buckling limit puts 0.5 MPa out of range.
+    // KTB6-Z horizontal with the load 300 mm out: its 3 mm rod stands 40 mm out at the stroke end
+    // and does not buckle under the thrust of 0.7 MPa, however far out the load sits.
     enter(0, 1, "0.5", "300", "300", "0.05", "10");
     calculate();
-    const Expect horizontal[] = {{1, "0.50", "0.20" + sep + "0.26", true},
+    const Expect horizontal[] = {{1, "0.50", "0.20" + sep + "0.70", false},
                                  {2, "300.00", "50.00" + sep + "500.00", false},
                                  {3, "0.05", "0.00" + sep + "0.09", false}};
     for (const Expect& e : horizontal) {

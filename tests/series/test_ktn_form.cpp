@@ -72,8 +72,8 @@ Expected expectKtn(const KtnCase& c) {
     const double F = c.Delta * (V / 1000) * c.m * g;
     const double dpitch = F * az / 3000, dyaw = F * ay / 3000;
     double loadMax = c.Wmax;
-    if (c.mounting == 4)
-        loadMax = std::min(c.Wmax, 0.5 * c.P * (std::numbers::pi / 4 * c.A3 * c.A3) / g);
+    if (c.mounting == 4)   // half the thrust holds the load and the moving parts
+        loadMax = std::min(c.Wmax, std::max(0.0, 0.5 * c.P * (std::numbers::pi / 4 * c.A3 * c.A3) / g - c.A4));
     auto ratio = [](double v, double a) { return a > 0 ? v / a : 0; };
     const double factor = (c.mounting == 4 ? 0 : ratio(c.m, c.Wmax)) + ratio(pitch, Ms) + ratio(yaw, Ms) +
                           ratio(roll, Ms) + ratio(dpitch, Md) + ratio(dyaw, Md);

@@ -46,12 +46,13 @@ NqeExpected expectNqem20(const NqeCase& c) {
     const double mM = mp + (c.ms == 3 ? c.W : c.F) / g;
     const double L = K::L2 + c.st;
     const double I = pi * std::pow(K::d1, 4) / 64, Wb = pi * std::pow(K::d1, 3) / 32;
-    const double Fc = K::Z * std::min(2 * K::Mf * Wb / L, K::C1 / (1 + L / (2 * K::L1)));
+    // Each rod a cantilever from its front bushing, resting on its two bushings.
+    const double Fc = K::Z * std::min(K::Mf * Wb / L, K::C1 / (1 + L / K::L1));
     NqeExpected x;
     x.vaMin = K::I1;
     x.vaMax = std::min(K::H, 1000 / 1.4 * std::sqrt(2 * K::EMax / mM));
     x.tipMax = c.st <= K::Mst ? std::max(0.0, c.ms == 2 ? std::sqrt(Fc * Fc - G * G) : Fc - G) : 0.0;
-    x.deflection = c.ms == 3 ? 0 : (c.ms == 2 ? c.F : c.F + G) / K::Z * L * L * L / (12 * E * I);
+    x.deflection = c.ms == 3 ? 0 : (c.ms == 2 ? c.F : c.F + G) / K::Z * L * L * (L + K::L1) / (3 * E * I);
     const double lift = 0.5 * c.P * pi / 4 * K::D * K::D - G;
     const double moment = K::Z * std::min(K::Mf * Wb, K::C1 * K::L1);
     x.eccMax = std::max(0.0, std::min(lift, c.e > 0 ? moment / c.e : lift));
@@ -144,7 +145,7 @@ TEST_F(NqeCalculation, BlockCarriesInputsConstantsAndTail) {
     EXPECT_STREQ(reinterpret_cast<const char*>(r), "NQEL25");
     const std::pair<std::size_t, double> values[] = {
         {104, 3}, {112, 0.6}, {120, 150}, {128, 75}, {144, 2}, {152, 30}, {160, 25},
-        {312, 0.18}, {304, 12}, {440, 66}, {448, 45}, {456, 200}, {512, 125}, {424, 25},
+        {312, 0.18}, {304, 12}, {440, 41.5}, {448, 18}, {456, 200}, {512, 125}, {424, 25},
         {232, 1.0}, {200, 1.0},   // doubles nobody writes go as 1
     };
     for (const auto& [offset, value] : values)

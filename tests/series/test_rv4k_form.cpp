@@ -55,9 +55,10 @@ struct Adjuster {
 struct Model {
     double D, M1max, M2max, M3max, Pmin;
     std::array<double, 4> mmax;   // by mounting
+    double A1, m0;                // guide centre to carriage top; carriage and piston mass
 };
-const Model kRV4K25{25, 9, 2, 5, 0.12, {20, 15, 10, 5}};
-const Model kRV4K40{40, 35, 8, 20, 0.1, {50, 38, 25, 12}};
+const Model kRV4K25{25, 9, 2, 5, 0.12, {20, 15, 10, 5}, 25, 0.55};
+const Model kRV4K40{40, 35, 8, 20, 0.1, {50, 38, 25, 12}, 36, 1.6};
 const Adjuster kAir25{8, 500, 0.55, 0}, kLight25{4, 1000, 5, 10}, kHeavy25{3, 1500, 12, 12};
 const Adjuster kAir40{8, 500, 1.8, 0}, kLight40{4, 1000, 15, 14};
 
@@ -89,18 +90,20 @@ Expected expectRv4k(const Rv4kCase& c) {
     const double V = 1.4 * c.Va;
     const double W = c.m * g;
     const double thrust = c.P * pi / 4 * c.c.D * c.c.D;
+    const double az = c.Lz + c.c.A1;   // about the guide centre
     double pitch = 0, roll = 0, yaw = 0;
     switch (c.mounting) {
-    case 3: yaw = W * c.Lx / 1000; roll = W * c.Lz / 1000; break;
-    case 4: pitch = W * c.Lz / 1000; yaw = W * c.Ly / 1000; break;
+    case 3: yaw = W * c.Lx / 1000; roll = W * az / 1000; break;
+    case 4: pitch = W * az / 1000; yaw = W * c.Ly / 1000; break;
     default: pitch = W * c.Lx / 1000; roll = W * c.Ly / 1000; break;
     }
     const double F = std::max(c.a1.delta, c.a2.delta) * (V / 1000) * c.m * g;
-    const double dpitch = F * c.Lz / 3000, dyaw = F * c.Ly / 3000;
+    const double dpitch = F * az / 3000, dyaw = F * c.Ly / 3000;
     const double mmax = c.c.mmax[std::size_t(c.mounting - 1)];
-    const double loadMax = c.mounting == 4 ? std::min(mmax, 0.5 * thrust / g) : mmax;
-    const double kinetic = 0.5 * c.m * (V / 1000) * (V / 1000);
-    const double weight = c.mounting == 4 ? W : 0;
+    const double loadMax = c.mounting == 4 ? std::min(mmax, std::max(0.0, 0.5 * thrust / g - c.c.m0)) : mmax;
+    const double moving = c.m + c.c.m0;   // load, carriage and piston
+    const double kinetic = 0.5 * moving * (V / 1000) * (V / 1000);
+    const double weight = c.mounting == 4 ? moving * g : 0;
     Expected e;
     e.value = {0, c.P, c.Va, c.m, pitch, roll, yaw, dpitch, dyaw,
                c.m / mmax + pitch / c.c.M1max + roll / c.c.M2max + yaw / c.c.M3max + dpitch / c.c.M1max +
@@ -152,7 +155,9 @@ TEST_F(Rv4kCalculation, RowsFollowTheDocumentedFormulas) {
         EXPECT_DOUBLE_EQ(sentDouble(120), 300);
         EXPECT_DOUBLE_EQ(sentDouble(136), c.code1);
         EXPECT_DOUBLE_EQ(sentDouble(144), c.code2);
-        EXPECT_DOUBLE_EQ(sentDouble(184), 1.0) << "unused doubles go out as 1.0";
+        EXPECT_DOUBLE_EQ(sentDouble(184), c.c.A1);
+        EXPECT_DOUBLE_EQ(sentDouble(208), c.c.m0);
+        EXPECT_DOUBLE_EQ(sentDouble(240), 1.0) << "unused doubles go out as 1.0";
         EXPECT_DOUBLE_EQ(sentDouble(200), 1.0) << "Pmin is looked up after the call";
         EXPECT_DOUBLE_EQ(sentDouble(504), c.a1.ea);
         EXPECT_DOUBLE_EQ(sentDouble(528), c.a2.s);

@@ -200,7 +200,7 @@ CheckResult checkKtnConstants(sqlite3* db) {
     return offendingRows(db, sql, "KTN constants that depend on the row found");
 }
 
-// The RV4K form reads D, M1max..M3max and Pmin by model alone from whichever row comes first; the
+// The RV4K form reads D, M1max..M3max, Pmin, A1 and m0 by model alone from whichever row comes first; the
 // table's unique keys already make every qualified look-up find one row.
 CheckResult checkRv4kConstants(sqlite3* db) {
     if (!hasTables(db, {"RV4K"}))
@@ -208,8 +208,32 @@ CheckResult checkRv4kConstants(sqlite3* db) {
     const char* sql =
         "select SeriesName || ': plain constants differ between rows' from RV4K group by SeriesName "
         " having count(distinct D) + count(distinct M1max) + count(distinct M2max) + count(distinct M3max) "
-        "  + count(distinct Pmin) <> 5 order by SeriesName";
+        "  + count(distinct Pmin) + count(distinct A1) + count(distinct m0) <> 7 order by SeriesName";
     return offendingRows(db, sql, "RV4K constants that depend on the row found");
+}
+
+// The NQE guide rods run in two bushings inside the body: at stroke 0 the plate (thickness T) rests on
+// the body's front face, the front bushing lies L2 - T/2 deep in the body and the rear one L1 further.
+// Both must lie inside the body (length L0), and plate and body make the overall length A. The
+// calculation's bearing (L1, L2) and the slide-bearing outline (L1_M, L2_M) are both checked.
+CheckResult checkNqeGeometry(sqlite3* db) {
+    if (!hasTables(db, {"NQE"}))
+        return {};
+    const char* sql =
+        "select what from ("
+        " select SeriesName || ': ' || pair || ' front bushing not behind the plate' as what from ("
+        "  select SeriesName, 'L1/L2' as pair, L1 as span, L2 as overhang, T, L0 from NQE"
+        "  union all select SeriesName, 'L1_M/L2_M', L1_M, L2_M, T, L0 from NQE) "
+        "  where not (overhang - T / 2.0 > 0)"
+        " union all select SeriesName || ': ' || pair || ' rear bushing ' || (overhang - T / 2.0 + span) || "
+        "  ' mm deep in a body ' || L0 || ' mm long' from ("
+        "  select SeriesName, 'L1/L2' as pair, L1 as span, L2 as overhang, T, L0 from NQE"
+        "  union all select SeriesName, 'L1_M/L2_M', L1_M, L2_M, T, L0 from NQE) "
+        "  where not (span > 0 and overhang - T / 2.0 + span < L0)"
+        " union all select SeriesName || ': body L0 ' || L0 || ' and plate T ' || T || ' do not make A ' || A "
+        "  from NQE where not (abs(L0 + T - A) < 0.01)"
+        ") order by what";
+    return offendingRows(db, sql, "NQE guide geometry that does not fit the body");
 }
 
 struct DataCheck {
@@ -227,6 +251,7 @@ const DataCheck kChecks[] = {
     {"series inputs have plausible limits", checkSeriesInputLimits},
     {"KTN constants agree", checkKtnConstants},
     {"RV4K constants agree", checkRv4kConstants},
+    {"NQE guide geometry fits the body", checkNqeGeometry},
 };
 
 bool readFile(const std::string& path, std::string& text) {
