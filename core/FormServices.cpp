@@ -231,7 +231,10 @@ QChar NumericKeyFilter::filter(QChar key) const {
     switch (m_mode) {
     case Edit: return TBaseClass::EditKeyFilter(key, m_allowMinus);
     case Combo: return TBaseClass::ComboKeyFilter(key, m_allowMinus);
-    case Separator: return TBaseClass::SeparatorKeyFilter(key);
+    case Separator: {
+        const QChar kept = TBaseClass::SeparatorKeyFilter(key);
+        return kept == QLatin1Char('-') && !m_allowMinus ? QChar() : kept;
+    }
     }
     return {};
 }

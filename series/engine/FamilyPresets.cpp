@@ -40,7 +40,7 @@ SeriesDefinition KTForm(const char* code, const moment::RecordDescription& recor
     };
     for (const InputDef& in : OverhangInputs(KeyFilter::ComboMinus))
         d.inputs.push_back(in);
-    d.compositeLoad.offsetY = 100;
+    d.compositeLoad = {.offsetY = 100, .allowMinus = true};
     return d;
 }
 
@@ -51,6 +51,7 @@ SeriesDefinition RVForm(const char* code, const moment::RecordDescription& recor
     d.init = {};
     d.historyKey.clear();
     d.input("CBst")->strokeList = false;
+    d.compositeLoad = {.offsetY = 88, .allowMinus = false};
     for (InputDef& in : d.inputs)
         if (in.gravityAxis != 0)
             in.filter = KeyFilter::Combo;
@@ -70,7 +71,7 @@ SeriesDefinition CompactForm(const char* code, const moment::RecordDescription& 
     SeriesDefinition d = Base(code, LayoutKind::Compact, record);
     d.mountings = NumberedMountings(mountings);
     d.inputs = PressureAndSpeed();
-    d.compositeLoad = {.offsetY = 88, .allowMinus = false};
+    d.compositeLoad.offsetY = 88;
     return d;
 }
 

@@ -55,7 +55,9 @@ struct ModelDef {
 };
 
 enum class InputKind { EditableCombo, DropDownList, RichEdit, Heading };
-enum class KeyFilter { None, Combo, ComboMinus, Edit, EditMinus, Separator };
+// Keys a numeric input takes. None on an input with a unit button still keeps letters out (Combo or
+// Edit); the Separator kinds take the decimal separator in use only.
+enum class KeyFilter { None, Combo, ComboMinus, Edit, EditMinus, Separator, SeparatorMinus };
 enum class ExitCheck { None, ComboRange, EditRange };
 // What Calculate writes into the record for an input.
 // EntryIndexPlusOne: the number of the language entry chosen + 1, whichever entries the list offers.
@@ -218,7 +220,7 @@ struct ExplainVariant {
 // that the mounting shows, the load the input with the button.
 struct CompositeLoadDef {
     int offsetY = 85;               // below the input panel's top-left corner (x + 5)
-    bool allowMinus = true;
+    bool allowMinus = false;        // the dialog's rows may be negative (the KT forms' overhangs)
     bool perMounting = false;       // the axes follow the mounting: a mounting change frees the dialog
 };
 

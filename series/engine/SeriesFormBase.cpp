@@ -164,18 +164,7 @@ void TSeriesFormEngine::CreateComponents() {
             m_gravity->setText(QStringLiteral("..."));
             m_gravity->setAccessibleName(QStringLiteral("..."));
         }
-        switch (d.filter) {
-        case KeyFilter::None: break;
-        case KeyFilter::Combo: NumericKeyFilter::install(in.control(), NumericKeyFilter::Combo, false); break;
-        case KeyFilter::ComboMinus: NumericKeyFilter::install(in.control(), NumericKeyFilter::Combo, true); break;
-        case KeyFilter::Edit: NumericKeyFilter::install(in.control(), NumericKeyFilter::Edit, false); break;
-        case KeyFilter::EditMinus: NumericKeyFilter::install(in.control(), NumericKeyFilter::Edit, true); break;
-        case KeyFilter::Separator: NumericKeyFilter::install(in.control(), NumericKeyFilter::Separator); break;
-        }
-        if (in.combo && in.combo->lineEdit() && d.filter != KeyFilter::None) {
-            const auto mode = d.filter == KeyFilter::Separator ? NumericKeyFilter::Separator : NumericKeyFilter::Combo;
-            NumericKeyFilter::install(in.combo->lineEdit(), mode, d.filter == KeyFilter::ComboMinus);
-        }
+        installKeyFilter(in);
     }
 
     m_resultHeading = own(new TLabel(this), L(n.resultHeading), vkNone);
@@ -255,6 +244,30 @@ void TSeriesFormEngine::CreateComponents() {
     m_return = commandButton("SkbReturn", "Return");
     m_print->setEnabled(false);
     m_save->setEnabled(false);
+}
+
+void TSeriesFormEngine::installKeyFilter(InputWidgets& in) {
+    const InputDef& d = *in.def;
+    KeyFilter filter = d.filter;
+    // A numeric input never holds letters: where the form names no filter, digits and separators only.
+    if (filter == KeyFilter::None && in.unit && (in.edit || (in.combo && in.combo->isEditable())))
+        filter = in.edit ? KeyFilter::Edit : KeyFilter::Combo;
+    const bool minus = filter == KeyFilter::ComboMinus || filter == KeyFilter::EditMinus ||
+                       filter == KeyFilter::SeparatorMinus;
+    NumericKeyFilter::Mode mode = NumericKeyFilter::Combo;
+    switch (filter) {
+    case KeyFilter::None: return;
+    case KeyFilter::Combo:
+    case KeyFilter::ComboMinus: mode = NumericKeyFilter::Combo; break;
+    case KeyFilter::Edit:
+    case KeyFilter::EditMinus: mode = NumericKeyFilter::Edit; break;
+    case KeyFilter::Separator:
+    case KeyFilter::SeparatorMinus: mode = NumericKeyFilter::Separator; break;
+    }
+    NumericKeyFilter::install(in.control(), mode, minus);
+    if (in.combo && in.combo->lineEdit())
+        NumericKeyFilter::install(in.combo->lineEdit(), mode == NumericKeyFilter::Edit ? NumericKeyFilter::Combo : mode,
+                                  minus);
 }
 
 void TSeriesFormEngine::ArrangeComponents() {

@@ -246,6 +246,7 @@ private:
     void CreateComponents();
     void ConnectHandlers();
     void InstallKeyPreview();
+    void installKeyFilter(InputWidgets& in);
     InputWidgets* inputOf(const QObject* widget);
     void readInput(InputWidgets& in);
     void runExit(InputWidgets& in);

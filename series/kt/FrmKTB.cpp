@@ -25,7 +25,7 @@ SeriesDefinition makeDefinition() {
     d.printTitle = QStringLiteral("KTB-Z Series");
     d.models = {{"KTB6-Z"}, {"KTB10-Z"}, {"KTB16-Z"}, {"KTB20-Z"}};
 
-    // The combos keep the popular values their binding fills in; none has a key filter. The
+    // The combos keep the popular values their binding fills in and take digits only. The
     // eccentricity is written in both mountings; only the horizontal one shows it. The composite-load
     // dialog takes L and, horizontally, the eccentricity l.
     d.inputs = PressureAndSpeed();

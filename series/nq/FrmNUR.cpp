@@ -23,7 +23,7 @@ SeriesDefinition makeDefinition() {
     const auto overhang = [](const char* label, const char* control, const char* unit, int tag, const char* field,
                              bool readEmpty, int mounting, int axis) {
         return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
-                        .unitTag = tag, .filter = KeyFilter::Separator, .exit = ExitCheck::ComboRange,
+                        .unitTag = tag, .filter = KeyFilter::SeparatorMinus, .exit = ExitCheck::ComboRange,
                         .readEmpty = readEmpty, .overlay = field, .record = RecordValue::UnitValue, .field = field,
                         .modes = {mounting}, .gravityAxis = axis};
     };
