@@ -734,15 +734,31 @@ void TSeriesFormEngine::loadListTexts() {
     for (std::size_t i = 0; i < m_inputs.size(); ++i) {
         const InputDef& d = *m_inputs[i].def;
         QStringList texts;
-        for (int e = 0; e < d.languageItems; ++e)
-            texts << (language() ? language()->GetItemValue(
-                                       m_def.formName,
-                                       QStringLiteral("%1.Items.Strings[%2]")
-                                           .arg(QLatin1String(d.languageList ? d.languageList : d.control))
-                                           .arg(e))
-                                 : QString());
+        if (d.languageItems > 0 && language()) {
+            // The language file says how many entries it has; the form knows what the first
+            // languageItems mean. A file with fewer shows fewer, never blanks or raises.
+            const QString stem = QLatin1String(d.languageList ? d.languageList : d.control);
+            bool ok = false;
+            const int declared = language()->GetItemValue(m_def.formName, stem + QStringLiteral(".Items.Count"))
+                                     .trimmed().toInt(&ok);
+            const int count = std::clamp(ok ? declared : d.languageItems, 0, d.languageItems);
+            for (int e = 0; e < count; ++e) {
+                const QString text = language()->GetItemValue(
+                    m_def.formName, QStringLiteral("%1.Items.Strings[%2]").arg(stem).arg(e));
+                if (text.isEmpty())
+                    break;
+                texts << text;
+            }
+        }
         m_listTexts[i] = texts;
     }
+}
+
+int TSeriesFormEngine::listCount(const InputDef& input) const {
+    for (std::size_t i = 0; i < m_inputs.size(); ++i)
+        if (m_inputs[i].def == &input)
+            return int(m_listTexts[i].size());
+    return 0;
 }
 
 void TSeriesFormEngine::fillLanguageList(InputWidgets& in, const std::vector<int>& entries) {
@@ -793,7 +809,7 @@ void TSeriesFormEngine::FillComboItems() {
             if (d.perModelItems) {
                 entries = ListEntries(d, 0);
             } else {
-                for (int e = 0; e < d.languageItems; ++e)
+                for (int e = 0; e < listCount(d); ++e)
                     entries.push_back(e);
             }
             fillLanguageList(in, entries);
@@ -802,17 +818,24 @@ void TSeriesFormEngine::FillComboItems() {
 }
 
 std::vector<int> TSeriesFormEngine::ListEntries(const InputDef& input, int modelIndex) const {
+    std::vector<int> entries;
     // A variant built without some options offers fewer entries in every size.
     for (const VariantDef& v : m_def.variants)
         if (input.perModelItems && !v.listEntries.empty() && VariantCode == QLatin1String(v.code))
-            return v.listEntries;
-    std::vector<int> all;
-    for (int e = 0; e < input.languageItems; ++e)
-        all.push_back(e);
-    if (modelIndex < 0 || modelIndex >= int(m_def.models.size()))
-        return {};
-    const ModelDef& m = m_def.models[std::size_t(modelIndex)];
-    return m.listEntries.empty() ? all : m.listEntries;
+            entries = v.listEntries;
+    if (entries.empty()) {
+        if (modelIndex < 0 || modelIndex >= int(m_def.models.size()))
+            return {};
+        entries = m_def.models[std::size_t(modelIndex)].listEntries;
+        if (entries.empty())
+            for (int e = 0; e < input.languageItems; ++e)
+                entries.push_back(e);
+    }
+    // Only entries the language file has texts for are offered: positions and codes stay together.
+    const int count = listCount(input);
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [count](int e) { return e < 0 || e >= count; }),
+                  entries.end());
+    return entries;
 }
 
 int TSeriesFormEngine::StrokeVariant(int modelIndex) const {
@@ -1125,7 +1148,7 @@ void TSeriesFormEngine::fillRecordInputs() {
                 if (in.def->perModelItems)
                     entries = ListEntries(*in.def, m_model->currentIndex());
                 else
-                    for (int e = 0; e < in.def->languageItems; ++e)
+                    for (int e = 0; e < listCount(*in.def); ++e)
                         entries.push_back(e);
                 const int item = in.combo->currentIndex();
                 if (item < int(entries.size()))

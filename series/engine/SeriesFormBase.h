@@ -252,6 +252,7 @@ private:
     void runExit(InputWidgets& in);
     void fillLanguageList(InputWidgets& in, const std::vector<int>& entries);
     void loadListTexts();
+    int listCount(const InputDef& input) const;   // entries of a language list the file gives
     void fillRecordInputs();
     void runLookups(bool afterCall);
     bool callLibrary();
