@@ -151,6 +151,10 @@ protected:
     void writeProgramFolder(int scheme = 0) { WriteProgramFolder(dir, scheme); }
     void makeProgram(int scheme = 0) {
         ASSERT_NO_FATAL_FAILURE(writeProgramFolder(scheme));
+        startProgram();
+    }
+    // The core objects on the program folder written (and perhaps changed) before.
+    void startProgram() {
         CreateCoreObjects();
         LoadSeriesList();
         CurrentSeriesID = SeriesIDValue(seriesCode).toInt();
