@@ -77,6 +77,15 @@ protected:
         FreeReportForms();
     }
 
+    // Answers the export-folder dialog: a sub-folder of the target and a page name, then OK.
+    int chooseExport(const QString& folder, const QString& page) {
+        frmSetSavePath->SelectFolder(target.path());
+        frmSetSavePath->ediDir->setText(folder);
+        frmSetSavePath->ediFileName->setText(page);
+        frmSetSavePath->btnOk->click();
+        return int(mrOk);
+    }
+
     QTemporaryDir program;
     QTemporaryDir target;
     ScriptedDialogService script;
@@ -266,13 +275,7 @@ TEST_F(PrintDialogTest, ASeriesWithItsOwnReportIsPreviewedOnPrintAndExportsItsOw
     EXPECT_EQ(Frmpringdetael->QuickRMain.item(QStringLiteral("QRLabSeriesName"))->text, QStringLiteral("OWN Series"));
     EXPECT_EQ(own.fills, 1);
 
-    script.answerExec([&](QDialog*) {
-        frmSetSavePath->SelectFolder(target.path());
-        frmSetSavePath->ediDir->setText(QStringLiteral("Own"));
-        frmSetSavePath->ediFileName->setText(QStringLiteral("page"));
-        frmSetSavePath->btnOk->click();
-        return int(mrOk);
-    });
+    script.answerExec([&](QDialog*) { return chooseExport(QStringLiteral("Own"), QStringLiteral("page")); });
     dialog->btnexprot->click();
     QFile page(target.filePath(QStringLiteral("Own/page.html")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -359,11 +362,7 @@ TEST_F(PrintDialogTest, ExportReadsTheFieldsWhenThePageIsWritten) {
         EXPECT_NE(editable, nullptr);
         if (editable)
             editable->replaceText(0, int(dialog->MemBeizhu->toPlainText().size()), QStringLiteral("Spoken remark"));
-        frmSetSavePath->SelectFolder(target.path());
-        frmSetSavePath->ediDir->setText(QStringLiteral("Export"));
-        frmSetSavePath->ediFileName->setText(QStringLiteral("page"));
-        frmSetSavePath->btnOk->click();
-        return int(mrOk);
+        return chooseExport(QStringLiteral("Export"), QStringLiteral("page"));
     });
     dialog->btnexprot->click();
     QFile page(target.filePath(QStringLiteral("Export/page.html")));
