@@ -464,8 +464,9 @@ TEST_F(MainWindow, DoubleClickOnTheTitleTogglesMaximisedWithAndWithoutAWindowMan
         EXPECT_FALSE(w.isMaximized());
         EXPECT_EQ(w.MaxButton->SkinButtonStyle(), sbsMax);
         EXPECT_EQ(hintOf(w.MaxButton), "Maximise");
-        if (manager)
-            EXPECT_EQ(manager->moves, 0);
+        if (manager) {
+            EXPECT_EQ(manager->moves, 0);   // a double click never hands the pointer to the manager
+        }
 
         // Dragging the title still moves the window: by the window manager, or by the program.
         const QPoint before = w.pos();
@@ -475,10 +476,11 @@ TEST_F(MainWindow, DoubleClickOnTheTitleTogglesMaximisedWithAndWithoutAWindowMan
         QTest::mouseMove(handle, at(QPoint(30, 20)));
         QTest::mouseMove(handle, at(QPoint(40, 25)));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, at(QPoint(40, 25)));
-        if (manager)
+        if (manager) {
             EXPECT_EQ(manager->moves, 1);
-        else
+        } else {
             EXPECT_EQ(w.pos(), before + QPoint(40, 25));
+        }
     }
 }
 

@@ -339,8 +339,9 @@ TEST_F(PrintDialogTest, PreviewOpensLargeEnoughToReadAPage) {
         EXPECT_TRUE(area.contains(d->geometry()));
         auto* widget = d->findChild<QPrintPreviewWidget*>();
         EXPECT_NE(widget, nullptr);
-        if (widget)
+        if (widget) {
             EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::FitInView);
+        }
         return 0;
     });
     dialog->tbnSave->click();
