@@ -714,8 +714,15 @@ void TFrmMainShell::ShowControlHint(QObject* sender) {
 void TFrmMainShell::sbkHelpClick() {
     const QString language = BaseClass ? BaseClass->Language : QStringLiteral("English");
     QString page = AppPath + QStringLiteral("Help/") + language + QStringLiteral("/index.html");
-    if (!QFileInfo::exists(page))   // languages without pages of their own get the English ones
+    if (!QFileInfo::exists(page)) {
+        // Languages without pages of their own get the English ones; the user is told once.
         page = AppPath + QStringLiteral("Help/English/index.html");
+        if (!m_helpFallbackTold.contains(language)) {
+            m_helpFallbackTold.insert(language);
+            ShowLangMessageDlg(messageText("MSGHelpFallback"), messageText("INFORMATION"), platform::MsgKind::Information,
+                               platform::mbOK, DlgButtonTexts, 1, true, this);
+        }
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -174,6 +175,7 @@ private:
     bool isNormalState() const;
 
     bool m_shownOnce = false;
+    QSet<QString> m_helpFallbackTold;   // languages whose missing help pages were reported
     bool m_movePending = false;   // pressed on the title; a move starts once the pointer travels
     bool m_dragging = false;      // the window follows the pointer itself
     QPoint m_pressPoint;

@@ -3,6 +3,7 @@
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
 #include "core/StartUp.h"
+#include "core/XMLLan.h"
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 #include "core/mainwindow/SeriesLaunchers.h"
@@ -509,6 +510,25 @@ TEST_F(MainWindow, HelpOpensThePageOfTheLanguage) {
     ASSERT_EQ(recorder.opened.size(), 2);
     EXPECT_EQ(recorder.opened[0].toLocalFile(), QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html")));
     EXPECT_EQ(w.Action1->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainWindow, MissingHelpOfTheLanguageFallsBackToEnglishAndSaysSoOnce) {
+    QFile page(dir.filePath(QStringLiteral("Help/English/index.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    HelpRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    TFrmMainShell& w = open();
+    BaseClass->Language = QStringLiteral("German");   // no Help/German/
+    boxes.clear();
+    QTest::mouseClick(w.sbkHelp, Qt::LeftButton);
+    w.Action1->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(recorder.opened.size(), 2);
+    EXPECT_EQ(recorder.opened[1].toLocalFile(), QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html")));
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSGHelpFallback")));
+    EXPECT_NE(boxes.messages()[0].text, QStringLiteral("MSGHelpFallback"));
 }
 
 TEST_F(MainWindow, StartsWithoutACatalogue) {
