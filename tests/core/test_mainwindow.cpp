@@ -497,38 +497,33 @@ TEST_F(MainWindow, OpensInsideTheAvailableAreaOfASmallScreen) {
     EXPECT_GT(w.scbMain->verticalScrollBar()->maximum(), 0);
 }
 
-TEST_F(MainWindow, HelpOpensThePageOfTheLanguage) {
+TEST_F(MainWindow, HelpOpensThePageOfTheLanguageOrTheEnglishOneSayingSoOnce) {
     QFile page(dir.filePath(QStringLiteral("Help/English/index.html")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
+    const QString english = QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html"));
     HelpRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     TFrmMainShell& w = open();
-    QTest::mouseClick(w.sbkHelp, Qt::LeftButton);
-    w.Action1->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(recorder.opened.size(), 2);
-    EXPECT_EQ(recorder.opened[0].toLocalFile(), QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html")));
     EXPECT_EQ(w.Action1->shortcut(), QKeySequence(Qt::Key_F1));
-}
-
-TEST_F(MainWindow, MissingHelpOfTheLanguageFallsBackToEnglishAndSaysSoOnce) {
-    QFile page(dir.filePath(QStringLiteral("Help/English/index.html")));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
-    HelpRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    TFrmMainShell& w = open();
-    BaseClass->Language = QStringLiteral("German");   // no Help/German/
-    boxes.clear();
-    QTest::mouseClick(w.sbkHelp, Qt::LeftButton);
-    w.Action1->trigger();
+    for (const char* language : {"English", "German"}) {   // there is no Help/German/
+        SCOPED_TRACE(language);
+        BaseClass->Language = QLatin1String(language);
+        boxes.clear();
+        recorder.opened.clear();
+        QTest::mouseClick(w.sbkHelp, Qt::LeftButton);
+        w.Action1->trigger();
+        ASSERT_EQ(recorder.opened.size(), 2);
+        EXPECT_EQ(recorder.opened[0].toLocalFile(), english);
+        EXPECT_EQ(recorder.opened[1].toLocalFile(), english);
+        const bool fallback = QLatin1String(language) != QLatin1String("English");
+        ASSERT_EQ(boxes.messages().size(), fallback ? 1u : 0u);
+        if (fallback) {
+            EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSGHelpFallback")));
+            EXPECT_NE(boxes.messages()[0].text, QStringLiteral("MSGHelpFallback"));
+        }
+    }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(recorder.opened.size(), 2);
-    EXPECT_EQ(recorder.opened[1].toLocalFile(), QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html")));
-    ASSERT_EQ(boxes.messages().size(), 1u);
-    EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSGHelpFallback")));
-    EXPECT_NE(boxes.messages()[0].text, QStringLiteral("MSGHelpFallback"));
 }
 
 TEST_F(MainWindow, StartsWithoutACatalogue) {
