@@ -1,12 +1,16 @@
 #include "core/FormBase.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QVariant>
 
 namespace {
 const char* const kKinds = "vclKinds";
 const char* const kTag = "Tag";
 const char* const kHint = "Hint";
+
+class MouseMoveFilter;
+MouseMoveFilter* filterOf(const QWidget* w);
 
 // One filter per control: the original controls reported mouse moves to a handler of the
 // form; Qt delivers Enter always and MouseMove only with tracking on.
@@ -16,8 +20,21 @@ public:
         setObjectName(QStringLiteral("__mouseMoveFilter"));
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && handler)
+        if (!handler)
+            return false;
+        if (event->type() == QEvent::Enter)
             handler(watched);
+        else if (event->type() == QEvent::MouseMove && !fromReportingChild(static_cast<QWidget*>(watched), event))
+            handler(watched);
+        return false;
+    }
+    // A move that a button does not take goes on to its parent; the control under the pointer has
+    // reported it already, and the parent's (mostly empty) hint must not replace its own.
+    static bool fromReportingChild(QWidget* w, QEvent* event) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (QWidget* c = w->childAt(at); c && c != w; c = c->parentWidget())
+            if (filterOf(c))
+                return true;
         return false;
     }
     MouseMoveHandler handler;

@@ -341,8 +341,10 @@ class FormTranslator {
         const auto text = item(obj->objectName() + QStringLiteral(".Caption"));
         if (!text)
             return;
-        if (auto* l = qobject_cast<QLabel*>(obj))
+        if (auto* l = qobject_cast<QLabel*>(obj)) {
+            l->setTextFormat(Qt::PlainText);   // a language file sets words, not markup or links
             l->setText(*text);
+        }
         else if (auto* b = qobject_cast<QAbstractButton*>(obj))
             b->setText(*text);
         else if (auto* g = qobject_cast<QGroupBox*>(obj))

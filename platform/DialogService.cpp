@@ -101,6 +101,7 @@ QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent) {
     auto* box = new QMessageBox(parent);
     box->setIcon(iconOf(request.kind));
     box->setWindowTitle(request.caption);
+    box->setTextFormat(Qt::PlainText);   // message texts come from language files
     box->setText(request.text);
 
     const unsigned buttons = effectiveButtons(request.buttons);

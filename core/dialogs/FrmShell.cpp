@@ -111,6 +111,13 @@ void TFrmShell::FormCreate() {
 
 void TFrmShell::CloseButtonMouseMove(QObject*) {}
 
+void TFrmShell::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    // The hidden label sbClose carries the translated close hint: it also names the button.
+    if (const QObject* carrier = findComponent(QStringLiteral("sbClose")); carrier && !hintOf(carrier).isEmpty())
+        setHint(CloseButton, hintOf(carrier));
+}
+
 void TFrmShell::CloseButtonClick(QObject* sender) {
     const auto* button = qobject_cast<TSkinButton*>(sender);
     if (button && button->SkinButtonStyle() == sbsClose)

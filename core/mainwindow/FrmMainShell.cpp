@@ -12,11 +12,13 @@
 #include "core/mainwindow/SeriesForm.h"
 #include "core/print/FrmPrint.h"
 #include "core/print/FrmSetSavePath.h"
+#include "core/units/UnitManag.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -36,6 +38,9 @@
 TFrmMainShell* FrmMainShell = nullptr;
 std::function<void(TFrmMainShell&)> TFrmMainShell::HistoryOpenHandler;
 std::function<void(TFrmMainShell&)> TFrmMainShell::SettingsHandler;
+std::function<bool(QWindow*)> TFrmMainShell::StartSystemMove = [](QWindow* window) {
+    return window && window->startSystemMove();
+};
 
 namespace {
 
@@ -83,6 +88,11 @@ TFrmMainShell::TFrmMainShell(QWidget* parent) : TForm(QStringLiteral("FrmMainShe
     setWindowTitle(QStringLiteral("KVS"));
     createComponents();
     resize(kDesignWidth, kDesignHeight);
+    // The unit buttons of every form show their hint in this window's hint line.
+    UnitHintSink = [hint = QPointer<TLabel>(labHint)](const QString& text) {
+        if (hint)
+            hint->setText(text);
+    };
     FormCreate();
 }
 
@@ -318,7 +328,7 @@ void TFrmMainShell::createComponents() {
     for (TImage* image : {imaTopL, imaTopC, imaTopR, imaLeft, imaRight, imaDownL, imaDownC, imaDownR}) {
         connect(image, &TImage::mousePressed, this, [this, image](QMouseEvent* e) { frameMouseDown(image, e); });
         connect(image, &TImage::mouseMoved, this, [this, image](QMouseEvent* e) { frameMouseMove(image, e); });
-        connect(image, &TImage::mouseReleased, this, [this] { m_dragging = false; });
+        connect(image, &TImage::mouseReleased, this, [this] { titleRelease(); });
     }
     for (TImage* image : {imaTopL, imaTopC, imaTopR})
         connect(image, &TImage::doubleClicked, this, &TFrmMainShell::titleDoubleClick);
@@ -327,7 +337,7 @@ void TFrmMainShell::createComponents() {
         if (e->button() == Qt::LeftButton && MaxButton && MaxButton->SkinButtonStyle() == sbsMax)
             moveWindow(e);
     });
-    connect(labMainTitle, &TLabel::mouseReleased, this, [this] { m_dragging = false; });
+    connect(labMainTitle, &TLabel::mouseReleased, this, [this] { titleRelease(); });
     labMainTitle->setMouseTracking(true);
     labMainTitle->installEventFilter(this);
 
@@ -475,12 +485,23 @@ void TFrmMainShell::FormShow() {
     FormActivate();   // a window system without activation would otherwise leave it blank
     if (!m_shownOnce) {
         m_shownOnce = true;
-        if (QScreen* screen = this->screen(); screen && !isMaximized()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - rect().center());
-        }
+        if (QScreen* screen = this->screen(); screen && !isMaximized())
+            placeInside(screen->availableGeometry());
     }
     FormResize();
+}
+
+// On a screen smaller than the designed window the window takes the screen's available area (the
+// page keeps its size and scrolls); title bar and hint line never reach past the screen's edges.
+void TFrmMainShell::placeInside(const QRect& area) {
+    const QSize size = this->size().boundedTo(area.size()).expandedTo(minimumSize());
+    resize(size);
+    QRect placed(QPoint(), size);
+    placed.moveCenter(area.center());
+    // Below the minimum size the top left stays on the screen.
+    placed.moveLeft(qMax(area.left(), qMin(placed.left(), area.right() + 1 - size.width())));
+    placed.moveTop(qMax(area.top(), qMin(placed.top(), area.bottom() + 1 - size.height())));
+    move(placed.topLeft());
 }
 
 void TFrmMainShell::FormActivate() {
@@ -693,8 +714,15 @@ void TFrmMainShell::ShowControlHint(QObject* sender) {
 void TFrmMainShell::sbkHelpClick() {
     const QString language = BaseClass ? BaseClass->Language : QStringLiteral("English");
     QString page = AppPath + QStringLiteral("Help/") + language + QStringLiteral("/index.html");
-    if (!QFileInfo::exists(page))   // languages without pages of their own get the English ones
+    if (!QFileInfo::exists(page)) {
+        // Languages without pages of their own get the English ones; the user is told once.
         page = AppPath + QStringLiteral("Help/English/index.html");
+        if (!m_helpFallbackTold.contains(language)) {
+            m_helpFallbackTold.insert(language);
+            ShowLangMessageDlg(messageText("MSGHelpFallback"), messageText("INFORMATION"), platform::MsgKind::Information,
+                               platform::mbOK, DlgButtonTexts, 1, true, this);
+        }
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
@@ -826,12 +854,36 @@ void TFrmMainShell::titleDoubleClick() {
     updateMaxButtonHint();
 }
 
+// A press on the title only arms the move: handed to the window manager at once, the pointer would
+// be the manager's until the button came up, and the second click of a double click would never
+// reach the title.
 void TFrmMainShell::moveWindow(QMouseEvent* event) {
-    if (QWindow* handle = windowHandle(); handle && handle->startSystemMove())
-        return;
-    // No window-system move (offscreen, some X11 set-ups): drag it ourselves.
-    m_dragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - pos();
+    m_movePending = true;
+    m_dragging = false;
+    m_pressPoint = event->globalPosition().toPoint();
+    m_dragOffset = m_pressPoint - pos();
+}
+
+bool TFrmMainShell::titleDrag(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || !(m_movePending || m_dragging))
+        return false;
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_movePending) {
+        if ((at - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        m_movePending = false;
+        if (StartSystemMove && StartSystemMove(windowHandle()))
+            return true;
+        // No window manager to move it (offscreen, some X11 set-ups): the window follows the pointer.
+        m_dragging = true;
+    }
+    move(at - m_dragOffset);
+    return true;
+}
+
+void TFrmMainShell::titleRelease() {
+    m_movePending = false;
+    m_dragging = false;
 }
 
 void TFrmMainShell::frameMouseDown(TImage* image, QMouseEvent* event) {
@@ -884,10 +936,8 @@ void TFrmMainShell::frameMouseDown(TImage* image, QMouseEvent* event) {
 }
 
 void TFrmMainShell::frameMouseMove(TImage* image, QMouseEvent* event) {
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - m_dragOffset);
+    if (titleDrag(event))
         return;
-    }
     const QPoint p = event->position().toPoint();
     const int w = image->width(), h = image->height();
     Qt::CursorShape shape = Qt::ArrowCursor;
@@ -943,11 +993,8 @@ bool TFrmMainShell::eventFilter(QObject* watched, QEvent* event) {
             pageToShow(b);
         break;
     case QEvent::MouseMove:
-        if (watched == labMainTitle && m_dragging) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() & Qt::LeftButton)
-                move(mouse->globalPosition().toPoint() - m_dragOffset);
-        }
+        if (watched == labMainTitle)
+            titleDrag(static_cast<QMouseEvent*>(event));
         break;
     default:
         break;

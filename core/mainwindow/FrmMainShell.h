@@ -8,12 +8,14 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
 class QAction;
 class QMouseEvent;
 class QScrollArea;
+class QWindow;
 class QStackedWidget;
 class TImage;
 class TLabel;
@@ -93,6 +95,9 @@ public:
     // one the button is disabled.
     static std::function<void(TFrmMainShell&)> HistoryOpenHandler;
     static std::function<void(TFrmMainShell&)> SettingsHandler;
+    // Hands a window move to the window manager; false when there is none (the window then follows
+    // the pointer itself). Tests stand in for a window manager here.
+    static std::function<bool(QWindow*)> StartSystemMove;
 
     // The hint of the control under the mouse goes into the hint line. Handed to the language
     // engine for every form.
@@ -146,6 +151,7 @@ private:
     void FormShow();
     void FormActivate();
     void FormResize();
+    void placeInside(const QRect& area);
     void CreateTitleButtons();
     void FreeTitleButtons();
     void ResetLayout();
@@ -164,10 +170,15 @@ private:
     void frameMouseMove(TImage* image, QMouseEvent* event);
     void titleDoubleClick();
     void moveWindow(QMouseEvent* event);
+    bool titleDrag(QMouseEvent* event);   // true when the move took the event
+    void titleRelease();
     bool isNormalState() const;
 
     bool m_shownOnce = false;
-    bool m_dragging = false;
+    QSet<QString> m_helpFallbackTold;   // languages whose missing help pages were reported
+    bool m_movePending = false;   // pressed on the title; a move starts once the pointer travels
+    bool m_dragging = false;      // the window follows the pointer itself
+    QPoint m_pressPoint;
     QPoint m_dragOffset;
 };
 

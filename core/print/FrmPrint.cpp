@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QPrinter>
 #include <QTextCursor>
 
@@ -185,6 +186,12 @@ void TFrmPrint::FormShow() {
     EdtCaption->setFocus();
 }
 
+void TFrmPrint::showEvent(QShowEvent* event) {
+    TFrmShell::showEvent(event);
+    // The modal run re-parents the form into its host, which loses the focus FormShow gave.
+    EdtCaption->setFocus(Qt::OtherFocusReason);
+}
+
 void TFrmPrint::FormCloseQuery() { PrintPara.Clear(); }
 
 void TFrmPrint::CollectPrintHeader() {
@@ -267,9 +274,17 @@ void TFrmPrint::previewReport(TReportForm& report) {
     QPrintPreviewDialog preview(&SessionPrinter(), window());
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(PrintPara.SeriesTitle);
+    // A window manager may ignore the maximised state of a window not yet shown, and the preview's
+    // own size hint shows no page: it opens at most of the screen, a whole page in view.
+    if (const QScreen* screen = window()->screen()) {
+        const QRect area = screen->availableGeometry();
+        QRect placed(QPoint(), area.size() * 0.9);
+        placed.moveCenter(area.center());
+        preview.setGeometry(placed);
+    }
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
-        widget->setZoomFactor(1.0);
+        widget->fitInView();
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&report](QPrinter* printer) { PrintReport(report.QuickRMain, *printer); });
     platform::dialogs().exec(&preview);
@@ -315,11 +330,12 @@ void TFrmPrint::btnprintSetClick() {
 }
 
 void TFrmPrint::btnexprotClick() {
-    CollectPrintHeader();
     if (!frmSetSavePath)
         frmSetSavePath = new TfrmSetSavePath();
     if (!frmSetSavePath->Execute(window()))
         return;
+    // The fields as they are now: they may have changed while the folder was being chosen.
+    CollectPrintHeader();
     const QString pageName = frmSetSavePath->PageName();
     const SeriesReport* own = seriesReport();
     const QStringList lines =

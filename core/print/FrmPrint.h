@@ -82,6 +82,9 @@ public:
     // picture is missing.
     TReportForm* BuildReport(bool forSetup = false);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FormCreate();
     void previewReport(TReportForm& report);

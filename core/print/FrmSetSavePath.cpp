@@ -101,19 +101,10 @@ TfrmSetSavePath::TfrmSetSavePath(QWidget* parent)
     for (TEdit* name : {ediDir, ediFileName})
         name->setValidator(new NameValidator(name));
 
-    // Folders only, from the file-system root; the tree is read as the user opens it and not
-    // watched for changes.
-    m_folders = new QFileSystemModel(this);
-    m_folders->setOption(QFileSystemModel::DontWatchForChanges);
-    m_folders->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-    m_folders->setRootPath(QString());
-    tvPath->setModel(m_folders);
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        tvPath->hideColumn(column);
+    newFolderTree();
     tvPath->header()->hide();
     tvPath->setFrameShape(QFrame::NoFrame);
     tvPath->setAccessibleName(QStringLiteral("Folders"));
-    connect(tvPath->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { tvPathChange(); });
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmSetSavePath::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmSetSavePath::btnCancelClick);
@@ -151,8 +142,27 @@ void TfrmSetSavePath::FormCreate() {
     });
 }
 
+// Folders only, from the file-system root, read as the user opens them. Not watched: a fresh tree
+// for every showing is current without a watcher on every folder the user has opened.
+void TfrmSetSavePath::newFolderTree() {
+    QFileSystemModel* old = m_folders;
+    m_folders = new QFileSystemModel(this);
+    m_folders->setOption(QFileSystemModel::DontWatchForChanges);
+    m_folders->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    m_folders->setRootPath(QString());
+    tvPath->setModel(m_folders);
+    for (int column = 1; column < m_folders->columnCount(); ++column)
+        tvPath->hideColumn(column);
+    connect(tvPath->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { tvPathChange(); });
+    delete old;
+}
+
 bool TfrmSetSavePath::Execute(QWidget* parent) {
     Confirmed = false;
+    const QString chosen = QDir::fromNativeSeparators(ediPath->text().trimmed());
+    newFolderTree();
+    if (!chosen.isEmpty())
+        SelectFolder(chosen);
     ShowModal(parent);
     return Confirmed;
 }

@@ -59,6 +59,7 @@ public:
 
 private:
     void FormCreate();
+    void newFolderTree();
     int message(const char* messageId, bool question);
 
     QFileSystemModel* m_folders = nullptr;

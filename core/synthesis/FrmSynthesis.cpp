@@ -358,6 +358,16 @@ TrichEditNew* TFrmSynthesis::totalField(int column) const {
     }
 }
 
+TLabel* TFrmSynthesis::columnCaption(int column) const {
+    switch (column) {
+    case 0: return LblLx;
+    case 1: return LblLy;
+    case 2: return LblLz;
+    case 3: return Lblm;
+    default: return nullptr;
+    }
+}
+
 TSpeedButtonEx* TFrmSynthesis::columnButton(int column) const {
     switch (column) {
     case 0: return SBLx;
@@ -458,6 +468,15 @@ void TFrmSynthesis::BtnCountClick() {
                                    platform::MsgKind::Warning, platform::mbOK, DlgButtonTexts, 1, true);
                 return;
             }
+            // A row outside its limits is no load the form could take: the range check that leaving
+            // the field runs says why and sends the user there.
+            const TSinglePop* pop = popOf(columnButton(c));
+            if (pop && !TUnitManag::WithinInputLimits(*pop, value[c])) {
+                clearTotals();
+                if (TUnitManag* um = unitManager())
+                    um->CheckEditRange(rowField(row, c), this, language());
+                return;
+            }
         }
         weight += value[3];
         for (int c = 0; c < 3; ++c)
@@ -475,6 +494,21 @@ void TFrmSynthesis::BtnCountClick() {
     for (int c = 0; c < 3; ++c)
         totalField(c)->setPlainText(columnInUse(c) ? fixedText(centre[c]) : QString());
     Edtm->setPlainText(fixedText(total));
+    // OK writes the totals into the form's fields: each must lie within that field's range.
+    const double totals[4] = {centre[0], centre[1], centre[2], total};
+    for (int c = 0; c < 4; ++c) {
+        const TSinglePop* pop = popOf(columnButton(c));
+        if (columnInUse(c) && pop && !TUnitManag::WithinInputLimits(*pop, totals[c])) {
+            m_resultsValid = false;
+            BtnOk->setEnabled(false);
+            const QString column = LblCompose->text() + QLatin1Char(' ') + columnCaption(c)->text();
+            ShowLangMessageDlg(column + QStringLiteral(": ") +
+                                   TUnitManag::RangeMessage(*pop, columnButton(c)->text(), language()),
+                               messageText("MSG001"), platform::MsgKind::Warning, platform::mbOK, DlgButtonTexts, 1,
+                               true);
+            return;
+        }
+    }
     BtnOk->setEnabled(true);
     m_resultsValid = true;
 }

@@ -105,6 +105,7 @@ public:
     TrichEditNew* rowField(int row, int column) const;
     TrichEditNew* totalField(int column) const;
     TSpeedButtonEx* columnButton(int column) const;
+    TLabel* columnCaption(int column) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -128,17 +128,9 @@ void warnNotANumber(const QString& input, const TXMLLan* lan) {
 
 // The box for a value outside its range, naming the range in the unit shown.
 void warnOutOfRange(const TSinglePop& pop, const TSpeedButtonEx* button, const TXMLLan* lan, const QString& caption) {
-    const int confine = pop.Confine;
-    const bool lowInclusive = confine == 1 || confine == 3;
-    const bool highInclusive = confine == 2 || confine == 3;
-    const QString message = messageText(lan, "MSG0017") + units::ShortText(pop.InputMin) +
-                            (lowInclusive ? QStringLiteral("<= ") : QStringLiteral("< ")) +
-                            messageText(lan, "MSGValue") +
-                            (highInclusive ? QStringLiteral(" <= ") : QStringLiteral(" < ")) +
-                            units::ShortText(pop.InputMax) + (button ? button->text() : QString());
     const QString buttons = messageText(lan, "MSGYES") + QLatin1Char(';') + messageText(lan, "MSGNO") +
                             QLatin1Char(';') + messageText(lan, "MSGOK");
-    warn(message, caption, buttons);
+    warn(TUnitManag::RangeMessage(pop, button ? button->text() : QString(), lan), caption, buttons);
 }
 
 void showUnitHint() {
@@ -579,7 +571,6 @@ bool TUnitManag::checkRange(QWidget* control, const QString& text, TForm* form, 
     if (!pop)
         return true;   // an unbound field has no limits
 
-    // The comparison takes the value as 8 significant digits, as it would be written down.
     double x = v;
     units::ReadNumber(platform::floatToStrGeneral(v, 8, pop->Avail_DecPoint), x);
     const double min = pop->InputMin;
@@ -587,7 +578,9 @@ bool TUnitManag::checkRange(QWidget* control, const QString& text, TForm* form, 
     const int confine = pop->Confine;
 
     bool ok = true;
-    if (kind == CheckKind::ComboEx && confine == 1) {
+    if (kind == CheckKind::Plain) {
+        ok = WithinInputLimits(*pop, v);
+    } else if (kind == CheckKind::ComboEx && confine == 1) {
         ok = units::WithinConfine(x, min, max, 3);
     } else if (kind == CheckKind::ComboEx && confine == 3) {
         const int d = pop->Avail_DecPoint;
@@ -625,6 +618,22 @@ bool TUnitManag::checkRange(QWidget* control, const QString& text, TForm* form, 
             button->CurNum = InputToCurNum(button, shownValue);
     }
     return ok;
+}
+
+bool TUnitManag::WithinInputLimits(const TSinglePop& pop, double value) {
+    // The comparison takes the value as 8 significant digits, as it would be written down.
+    double x = value;
+    units::ReadNumber(platform::floatToStrGeneral(value, 8, pop.Avail_DecPoint), x);
+    return std::isfinite(value) && units::WithinConfine(x, pop.InputMin, pop.InputMax, pop.Confine);
+}
+
+QString TUnitManag::RangeMessage(const TSinglePop& pop, const QString& unitCaption, const TXMLLan* lan) {
+    const bool lowInclusive = pop.Confine == 1 || pop.Confine == 3;
+    const bool highInclusive = pop.Confine == 2 || pop.Confine == 3;
+    return messageText(lan, "MSG0017") + units::ShortText(pop.InputMin) +
+           (lowInclusive ? QStringLiteral("<= ") : QStringLiteral("< ")) + messageText(lan, "MSGValue") +
+           (highInclusive ? QStringLiteral(" <= ") : QStringLiteral(" < ")) + units::ShortText(pop.InputMax) +
+           unitCaption;
 }
 
 bool TUnitManag::CheckComboRange(QComboBox* combo, TForm* form, const TXMLLan* lan) {

@@ -135,6 +135,10 @@ public:
     void UnitButtonMouseMove(QObject* sender);
 
     // --- range checks (the result is also left in InputValid)
+    // Whether a value in the variant's unit lies within its limits; never for a non-finite value.
+    static bool WithinInputLimits(const TSinglePop& pop, double value);
+    // The range message of a variant: "<MSG0017><min><= value <= <max><unit caption>".
+    static QString RangeMessage(const TSinglePop& pop, const QString& unitCaption, const TXMLLan* lan);
     bool CheckComboRange(QComboBox* combo, TForm* form, const TXMLLan* lan);
     bool CheckEditRange(QTextEdit* edit, TForm* form, const TXMLLan* lan);
     bool CheckComboRangeEx(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);

@@ -308,10 +308,30 @@ bool TSkinButton::event(QEvent* event) {
     return QAbstractButton::event(event);
 }
 
+namespace {
+// Names of the title-bar buttons that have no hint (yet) to say what they do.
+QString styleName(TSkinButtonStyle style) {
+    switch (style) {
+    case sbsMin: return QStringLiteral("Minimise");
+    case sbsMax: return QStringLiteral("Maximise");
+    case sbsNormal: return QStringLiteral("Restore");
+    case sbsClose: return QStringLiteral("Close");
+    case sbsHelp: return QStringLiteral("Help");
+    case sbsBtn: break;
+    }
+    return QString();
+}
+} // namespace
+
 void TSkinButton::updateAccessibleName() {
-    // Title-bar buttons draw no caption; their hint says what they do. A name set from outside
-    // is left alone.
-    const QString wanted = (m_style != sbsBtn && text().isEmpty()) ? hintOf(this) : QString();
+    // Title-bar buttons draw no caption; their hint, or else their style, says what they do. A name
+    // set from outside is left alone.
+    QString wanted;
+    if (m_style != sbsBtn && text().isEmpty()) {
+        wanted = hintOf(this);
+        if (wanted.isEmpty())
+            wanted = styleName(m_style);
+    }
     if (accessibleName() != m_autoAccessibleName)
         return;
     m_autoAccessibleName = wanted;

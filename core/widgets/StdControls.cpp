@@ -125,6 +125,8 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) { emit doubleClicked(even
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setVclKinds(this, vkLabel);
+    // Captions and hints come from language files: shown as the characters they are, never as markup.
+    setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setWordWrap(false);
 }

@@ -82,7 +82,7 @@ private:
     bool m_pressedInside = false;
 };
 
-// A label on a transparent background; no word wrap unless asked for.
+// A label on a transparent background showing plain text; no word wrap unless asked for.
 class TLabel : public QLabel {
     Q_OBJECT
 public:

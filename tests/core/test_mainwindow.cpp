@@ -3,22 +3,29 @@
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
 #include "core/StartUp.h"
+#include "core/XMLLan.h"
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 #include "core/mainwindow/SeriesLaunchers.h"
+#include "core/units/UnitManag.h"
 #include "core/widgets/SkinButton.h"
+#include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,9 +38,15 @@ public:
     explicit TestSeriesForm(QWidget* parent) : TSeriesForm(QStringLiteral("FrmTest"), parent) {
         createdWithId = CurrentSeriesID;
         input = own(new QLineEdit(this), QStringLiteral("EdtInput"), vkEdit);
+        lengths = own(new TComboBox(this), QStringLiteral("CBLx"), vkComboBox);
+        unitButton = own(new TSpeedButtonEx(this), QStringLiteral("SBLx"), vkSpeedButtonEx);
+        lengths->setGeometry(10, 60, 80, 22);
+        unitButton->setGeometry(100, 60, 40, 22);
         resize(300, 200);
     }
     void FormShow() override {
+        if (TUnitManag* units = BaseClass->UnitManager; units && units->ParameterCount() > 0)
+            units->BindComboUnitButton(0, units->Parameter(0)->ParaId, lengths, unitButton);
         ++shows;
         variantAtShow = VariantCode;
     }
@@ -41,6 +54,8 @@ public:
     int shows = 0;
     QString variantAtShow;
     QLineEdit* input = nullptr;
+    TComboBox* lengths = nullptr;
+    TSpeedButtonEx* unitButton = nullptr;
 };
 
 const char* const kTestCodes[] = {"KTN", "KTD", "RV4K", "KTE2", "LW4T", "KTB", "NQI", "RV6U", "LW4N", "RV4EZ1", "NQE"};
@@ -92,6 +107,10 @@ protected:
         EXPECT_NE(b, nullptr) << code;
         QTest::mouseClick(b, Qt::LeftButton);
         return current();
+    }
+    // The real pointer: a move over the window, as the window system reports it.
+    static void pointAt(QWidget* w, QPoint at) {
+        QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), at));
     }
     void returnToMain() { window->CurrentSeriesForm->SkbReturnClick(); }
     // The part of a series button the paging panel shows.
@@ -219,16 +238,31 @@ TEST_F(MainWindow, ButtonsAreEnabledBySalesAreaAndByWhetherTheirFormExists) {
     }
 }
 
-TEST_F(MainWindow, HintLineShowsTheHintOfTheControlUnderTheMouse) {
+TEST_F(MainWindow, HintLineShowsTheHintOfTheControlUnderThePointer) {
+    TFrmMainShell::HistoryOpenHandler = [](TFrmMainShell&) {};
     TFrmMainShell& w = open();
-    fireMouseMove(button("KTN"));
-    EXPECT_EQ(w.labHint->text(), "Open the calculation of this series");
-    fireMouseMove(w.sbExit);
-    EXPECT_EQ(w.labHint->text(), "Exit the program");
-    fireMouseMove(w.CloseButton);
-    EXPECT_EQ(w.labHint->text(), "Close");
+    TFrmMainShell::HistoryOpenHandler = nullptr;
+    QApplication::processEvents();
+    struct Case { QWidget* control; const char* hint; };
+    for (const Case& c : {Case{w.SkbHistory, "Open a saved calculation"}, Case{w.sbkHelp, "Show the help pages"},
+                          Case{w.sbExit, "Exit the program"}, Case{button(SeriesTypeNames()[0]), "Open the calculation of this series"},
+                          Case{w.CloseButton, "Close"}}) {
+        w.labHint->setText(QStringLiteral("stale"));
+        w.scbMain->ensureWidgetVisible(c.control);   // the small screen shows the page in part
+        pointAt(c.control, QPoint(c.control->width() / 2, c.control->height() / 2));
+        pointAt(c.control, QPoint(c.control->width() / 2 + 2, c.control->height() / 2));
+        EXPECT_EQ(w.labHint->text(), QLatin1String(c.hint)) << c.control->objectName().toStdString();
+    }
     // The maximise button describes what it does next.
     EXPECT_EQ(hintOf(w.MaxButton), "Maximise");
+
+    // A unit button of a series form says what its click does.
+    TestSeriesForm* form = launch("KTN");
+    ASSERT_NE(form, nullptr);
+    w.labHint->setText(QStringLiteral("stale"));
+    pointAt(form->unitButton, QPoint(5, 5));
+    pointAt(form->unitButton, QPoint(7, 5));
+    EXPECT_EQ(w.labHint->text(), "Click to show the value in the next unit");
 }
 
 TEST_F(MainWindow, LaunchingTheSameSeriesAgainShowsTheSameFormWithItsInputs) {
@@ -379,30 +413,117 @@ TEST_F(MainWindow, TheTitleCloseButtonAsksOnce) {
     EXPECT_EQ(boxes.messages().size(), 1u);
 }
 
-TEST_F(MainWindow, DoubleClickOnTheTitleMaximisesAndRestores) {
-    TFrmMainShell& w = open();
-    QTest::mouseDClick(w.imaTopC, Qt::LeftButton);
-    EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(w.MaxButton->SkinButtonStyle(), sbsNormal);
-    EXPECT_EQ(hintOf(w.MaxButton), "Restore");
-    QTest::mouseDClick(w.labMainTitle, Qt::LeftButton);
-    EXPECT_FALSE(w.isMaximized());
-    EXPECT_EQ(w.MaxButton->SkinButtonStyle(), sbsMax);
+// A window manager that takes the pointer while it moves a window: the program sees none of the
+// pointer's events until the button comes up.
+class FakeWindowManager : public QObject {
+public:
+    FakeWindowManager() {
+        qApp->installEventFilter(this);
+        TFrmMainShell::StartSystemMove = [this](QWindow*) {
+            ++moves;
+            grabbing = true;
+            return true;
+        };
+    }
+    ~FakeWindowManager() override { TFrmMainShell::StartSystemMove = previous; }
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (!grabbing)
+                return false;
+            grabbing = false;
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return grabbing;
+        default:
+            return false;
+        }
+    }
+    int moves = 0;
+    bool grabbing = false;
+    std::function<bool(QWindow*)> previous = TFrmMainShell::StartSystemMove;
+};
+
+TEST_F(MainWindow, DoubleClickOnTheTitleTogglesMaximisedWithAndWithoutAWindowManager) {
+    for (const bool withManager : {true, false}) {
+        SCOPED_TRACE(withManager ? "window manager" : "no window manager");
+        std::unique_ptr<FakeWindowManager> manager(withManager ? new FakeWindowManager : nullptr);
+        window.reset();
+        TFrmMainShell& w = open();
+        QWindow* handle = w.windowHandle();
+        const QPoint title = w.labMainTitle->mapTo(&w, w.labMainTitle->rect().center());
+        const QPoint titlePicture = w.imaTopC->mapTo(&w, QPoint(3, 20));
+        ASSERT_EQ(w.childAt(titlePicture), w.imaTopC);
+
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, title);
+        EXPECT_TRUE(w.isMaximized());
+        EXPECT_EQ(w.MaxButton->SkinButtonStyle(), sbsNormal);
+        EXPECT_EQ(hintOf(w.MaxButton), "Restore");
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, w.imaTopC->mapTo(&w, QPoint(3, 20)));
+        EXPECT_FALSE(w.isMaximized());
+        EXPECT_EQ(w.MaxButton->SkinButtonStyle(), sbsMax);
+        EXPECT_EQ(hintOf(w.MaxButton), "Maximise");
+        if (manager) {
+            EXPECT_EQ(manager->moves, 0);   // a double click never hands the pointer to the manager
+        }
+
+        // Dragging the title still moves the window: by the window manager, or by the program.
+        const QPoint before = w.pos();
+        // The pointer travels over the screen; the window reports it in its own, moving, coordinates.
+        const auto at = [&](QPoint travel) { return title + travel - (w.pos() - before); };
+        QTest::mousePress(handle, Qt::LeftButton, {}, title);
+        QTest::mouseMove(handle, at(QPoint(30, 20)));
+        QTest::mouseMove(handle, at(QPoint(40, 25)));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at(QPoint(40, 25)));
+        if (manager) {
+            EXPECT_EQ(manager->moves, 1);
+        } else {
+            EXPECT_EQ(w.pos(), before + QPoint(40, 25));
+        }
+    }
 }
 
-TEST_F(MainWindow, HelpOpensThePageOfTheLanguage) {
+TEST_F(MainWindow, OpensInsideTheAvailableAreaOfASmallScreen) {
+    TFrmMainShell& w = open();
+    const QRect area = w.screen()->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(1024, 700));   // the screen this test runs on
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << w.frameGeometry().y() << " " << w.frameGeometry().height();
+    EXPECT_EQ(w.size(), QSize(1024, 700));
+    // Title and hint line on the screen; the page keeps its designed height and scrolls.
+    EXPECT_TRUE(area.contains(w.labMainTitle->mapToGlobal(QPoint(0, 0))));
+    EXPECT_TRUE(area.contains(w.labHint->mapToGlobal(w.labHint->rect().bottomLeft())));
+    EXPECT_GT(w.scbMain->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(MainWindow, HelpOpensThePageOfTheLanguageOrTheEnglishOneSayingSoOnce) {
     QFile page(dir.filePath(QStringLiteral("Help/English/index.html")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
+    const QString english = QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html"));
     HelpRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     TFrmMainShell& w = open();
-    QTest::mouseClick(w.sbkHelp, Qt::LeftButton);
-    w.Action1->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(recorder.opened.size(), 2);
-    EXPECT_EQ(recorder.opened[0].toLocalFile(), QDir(dir.path()).filePath(QStringLiteral("Help/English/index.html")));
     EXPECT_EQ(w.Action1->shortcut(), QKeySequence(Qt::Key_F1));
+    for (const char* language : {"English", "German"}) {   // there is no Help/German/
+        SCOPED_TRACE(language);
+        BaseClass->Language = QLatin1String(language);
+        boxes.clear();
+        recorder.opened.clear();
+        QTest::mouseClick(w.sbkHelp, Qt::LeftButton);
+        w.Action1->trigger();
+        ASSERT_EQ(recorder.opened.size(), 2);
+        EXPECT_EQ(recorder.opened[0].toLocalFile(), english);
+        EXPECT_EQ(recorder.opened[1].toLocalFile(), english);
+        const bool fallback = QLatin1String(language) != QLatin1String("English");
+        ASSERT_EQ(boxes.messages().size(), fallback ? 1u : 0u);
+        if (fallback) {
+            EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSGHelpFallback")));
+            EXPECT_NE(boxes.messages()[0].text, QStringLiteral("MSGHelpFallback"));
+        }
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 TEST_F(MainWindow, StartsWithoutACatalogue) {

@@ -11,12 +11,20 @@
 #include "fixtures/print/KtnPrintPara.h"
 #include "fixtures/print/PrintTestSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+#include <QTreeView>
+#include <QFileSystemModel>
+#include <QWindow>
+#include "core/widgets/SkinButton.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,6 +75,15 @@ protected:
         delete frmSetSavePath;
         TFrmPrint::SessionPrinter().setOutputFileName(QString());
         FreeReportForms();
+    }
+
+    // Answers the export-folder dialog: a sub-folder of the target and a page name, then OK.
+    int chooseExport(const QString& folder, const QString& page) {
+        frmSetSavePath->SelectFolder(target.path());
+        frmSetSavePath->ediDir->setText(folder);
+        frmSetSavePath->ediFileName->setText(page);
+        frmSetSavePath->btnOk->click();
+        return int(mrOk);
     }
 
     QTemporaryDir program;
@@ -258,13 +275,7 @@ TEST_F(PrintDialogTest, ASeriesWithItsOwnReportIsPreviewedOnPrintAndExportsItsOw
     EXPECT_EQ(Frmpringdetael->QuickRMain.item(QStringLiteral("QRLabSeriesName"))->text, QStringLiteral("OWN Series"));
     EXPECT_EQ(own.fills, 1);
 
-    script.answerExec([&](QDialog*) {
-        frmSetSavePath->SelectFolder(target.path());
-        frmSetSavePath->ediDir->setText(QStringLiteral("Own"));
-        frmSetSavePath->ediFileName->setText(QStringLiteral("page"));
-        frmSetSavePath->btnOk->click();
-        return int(mrOk);
-    });
+    script.answerExec([&](QDialog*) { return chooseExport(QStringLiteral("Own"), QStringLiteral("page")); });
     dialog->btnexprot->click();
     QFile page(target.filePath(QStringLiteral("Own/page.html")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -306,6 +317,74 @@ TEST_F(PrintDialogTest, ExportWritesThePageAndPictureIntoTheChosenSubFolder) {
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/ktn page.html")));
 }
 
+TEST_F(PrintDialogTest, OpensWithTheFocusInTheTitleSoTypingGoesThere) {
+    script.answerExec([&](QDialog* d) {
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_EQ(QApplication::focusWidget(), dialog->EdtCaption);
+        for (const char c : {'L', 'i', 'n', 'e'})
+            QTest::keyClick(d->windowHandle(), c);
+        EXPECT_EQ(dialog->EdtCaption->text(), QStringLiteral("Line"));
+        d->hide();
+        return int(mrCancel);
+    });
+    dialog->ShowPrintDialog();
+}
+
+TEST_F(PrintDialogTest, PreviewOpensLargeEnoughToReadAPage) {
+    script.answerExec([&](QDialog* d) {
+        const QRect area = d->screen()->availableGeometry();
+        EXPECT_GE(d->width(), area.width() * 2 / 3);
+        EXPECT_GE(d->height(), area.height() * 2 / 3);
+        EXPECT_TRUE(area.contains(d->geometry()));
+        auto* widget = d->findChild<QPrintPreviewWidget*>();
+        EXPECT_NE(widget, nullptr);
+        if (widget) {
+            EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::FitInView);
+        }
+        return 0;
+    });
+    dialog->tbnSave->click();
+    EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 1);
+}
+
+// What the page carries is what the fields hold when it is written, however the text got there.
+TEST_F(PrintDialogTest, ExportReadsTheFieldsWhenThePageIsWritten) {
+    dialog->EdtCaption->setText(QStringLiteral("typed title"));
+    dialog->MemBeizhu->setPlainText(QStringLiteral("typed remark"));
+    script.answerExec([&](QDialog*) {
+        // An assistive tool replaces both texts while the folder is being chosen.
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(dialog->EdtCaption);
+        EXPECT_NE(title, nullptr);
+        if (title)
+            title->setText(QAccessible::Value, QStringLiteral("Spoken title"));
+        QAccessibleInterface* remarks = QAccessible::queryAccessibleInterface(dialog->MemBeizhu);
+        QAccessibleEditableTextInterface* editable = remarks ? remarks->editableTextInterface() : nullptr;
+        EXPECT_NE(editable, nullptr);
+        if (editable)
+            editable->replaceText(0, int(dialog->MemBeizhu->toPlainText().size()), QStringLiteral("Spoken remark"));
+        return chooseExport(QStringLiteral("Export"), QStringLiteral("page"));
+    });
+    dialog->btnexprot->click();
+    QFile page(target.filePath(QStringLiteral("Export/page.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QLatin1String("Spoken title")));
+    EXPECT_TRUE(text.contains(QLatin1String("Spoken remark")));
+    EXPECT_FALSE(text.contains(QLatin1String("typed")));
+    EXPECT_EQ(dialog->PrintPara.Title, QStringLiteral("Spoken title"));
+}
+
+TEST_F(PrintDialogTest, TitleBarButtonsOfTheDialogsHaveNames) {
+    frmSetSavePath = new TfrmSetSavePath();
+    for (TFrmShell* shell : std::initializer_list<TFrmShell*>{dialog, frmSetSavePath}) {
+        QAccessibleInterface* close = QAccessible::queryAccessibleInterface(shell->CloseButton);
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->role(), QAccessible::Button);
+        EXPECT_EQ(close->text(QAccessible::Name), QStringLiteral("Close")) << shell->objectName().toStdString();
+    }
+}
+
 class SavePathTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -319,6 +398,33 @@ protected:
     ScriptedDialogService script;
     TfrmSetSavePath form;
 };
+
+TEST_F(SavePathTest, TheFolderTreeIsCurrentEachTimeItIsShown) {
+    const auto shows = [&](const QString& name) {
+        bool found = false;
+        script.answerExec([&](QDialog*) {
+            // The rows the tree shows under the chosen folder (asking for the path itself would add it).
+            auto* folders = qobject_cast<QFileSystemModel*>(form.tvPath->model());
+            found = folders && QTest::qWaitFor([&] {
+                const QModelIndex parent = folders->index(target.path());
+                if (folders->canFetchMore(parent))
+                    folders->fetchMore(parent);
+                for (int row = 0; row < folders->rowCount(parent); ++row)
+                    if (folders->fileName(folders->index(row, 0, parent)) == name)
+                        return true;
+                return false;
+            }, 3000);
+            return int(mrCancel);
+        });
+        form.Execute();
+        return found;
+    };
+    EXPECT_TRUE(shows(QStringLiteral("Existing")));
+    // A folder made after the first showing, by another program.
+    ASSERT_TRUE(QDir(target.path()).mkdir(QStringLiteral("Made later")));
+    EXPECT_TRUE(shows(QStringLiteral("Made later")));
+    EXPECT_EQ(QDir(form.ediPath->text()), QDir(target.path()));   // the chosen folder stays chosen
+}
 
 TEST_F(SavePathTest, OkChecksTheNamesInOrder) {
     struct Case {

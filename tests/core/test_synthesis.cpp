@@ -369,6 +369,56 @@ TEST_F(SynthesisTest, LeavingARowFieldChecksItsRangeInTheColumnsUnit) {
     EXPECT_TRUE(boxes.messages().empty());
 }
 
+// The form's field takes only what its range allows: a row or a total outside it keeps OK disabled,
+// with the range message saying which and why.
+TEST_F(SynthesisTest, RowsAndTotalsOutOfTheirRangeKeepOkDisabledAndSayWhy) {
+    std::unique_ptr<TFrmSynthesis> f(caller->dialog());
+    const QString range = BaseClass->Lan->GetMessageText(QStringLiteral("MSG0017"));
+    struct Case {
+        const char* what;
+        std::vector<std::array<const char*, 4>> rows;
+        const char* said;        // what the box starts with (after the range message's own prefix)
+        TrichEditNew* focused;   // where the user is sent, if anywhere
+        QStringList totals;
+    };
+    const Case cases[] = {
+        {"row Lx of 600 mm (limit 500)", {{"10", "0", "0", "2"}, {"600", "0", "0", "3"}}, "", f->rowField(2, 0),
+         {"", "", "", ""}},
+        {"row mass of 60 kg (limit 50)", {{"10", "0", "0", "60"}, {"20", "0", "0", "3"}}, "", f->rowField(1, 3),
+         {"", "", "", ""}},
+        {"total mass of 60 kg (limit 50)", {{"10", "0", "0", "30"}, {"20", "0", "0", "30"}}, "Total m: ", nullptr,
+         {"15.00", "0.00", "0.00", "60.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillRows(f.get(), c.rows);
+        boxes.clear();
+        QTest::mouseClick(f->BtnCount, Qt::LeftButton);
+        EXPECT_FALSE(f->BtnOk->isEnabled());
+        EXPECT_FALSE(f->resultsValid());
+        EXPECT_EQ(totals(f.get()), c.totals);
+        ASSERT_FALSE(boxes.messages().empty());
+        EXPECT_TRUE(boxes.messages().back().text.startsWith(QLatin1String(c.said) + range))
+            << boxes.messages().back().text.toStdString();
+        if (c.focused) {
+            EXPECT_EQ(f->focusWidget(), c.focused);
+        }
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        EXPECT_EQ(caller->CBLx->currentText(), "10");   // nothing written
+        EXPECT_EQ(caller->CBLoad->Text(), "1");
+    }
+
+    // Within every range: OK takes the totals.
+    fillRows(f.get(), {{"10", "0", "0", "20"}, {"20", "0", "0", "30"}});
+    boxes.clear();
+    QTest::mouseClick(f->BtnCount, Qt::LeftButton);
+    EXPECT_TRUE(boxes.messages().empty());
+    ASSERT_TRUE(f->BtnOk->isEnabled());
+    QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    EXPECT_EQ(caller->CBLx->currentText(), "16.00");
+    EXPECT_EQ(caller->CBLoad->Text(), "50.00");
+}
+
 TEST_F(SynthesisTest, MassColumnIsCalledWForTheNqForms) {
     for (const char* name : {"FrmNQE", "FrmNQO", "FrmKTN"}) {
         CallerForm c(name);

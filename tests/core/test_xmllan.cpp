@@ -1,4 +1,6 @@
 #include "core/XMLLan.h"
+#include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -6,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -258,6 +261,40 @@ TEST(XMLLanTranslate, FormWithoutElementGetsFontAndHandlersOnly) {
         EXPECT_FALSE(hasMouseMoveHandler(w)) << w->objectName().toStdString();
     fireMouseMove(t.labTitle);
     EXPECT_EQ(log.senders, QList<QObject*>{t.labTitle});
+}
+
+// A language file cannot change how a window looks or where a label links to: captions, hints and
+// messages show exactly the characters the file holds.
+TEST(XMLLanTranslate, TextsFromTheFileShowAsPlainText) {
+    TXMLLan lan(fixture("richtext.xml"));
+    TForm form(QStringLiteral("FrmRich"));
+    auto* caption = form.own(new TLabel(&form), QStringLiteral("labCaption"), vkLabel);
+    auto* link = form.own(new QLabel(&form), QStringLiteral("labLink"), vkLabel);
+    TLabel hintLine;
+    lan.TranslateForm(&form, nullptr, [&hintLine](QObject* sender) { hintLine.setText(hintOf(sender)); });
+    fireMouseMove(caption);
+
+    const struct {
+        QLabel* label;
+        const char* text;
+    } cases[] = {
+        {caption, "<b>P</b>"},
+        {link, "<a href=\"https://example.org\">link</a>"},
+        {&hintLine, "<i>slanted</i> hint"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(c.label->textFormat(), Qt::PlainText) << c.text;
+        // Drawn as the characters themselves, markup included.
+        EXPECT_GE(c.label->sizeHint().width(), QFontMetrics(c.label->font()).horizontalAdvance(c.label->text()))
+            << c.text;
+    }
+
+    platform::MessageRequest request;
+    request.text = lan.GetMessageText(QStringLiteral("MSGBOLD"));
+    std::unique_ptr<QMessageBox> box(platform::buildMessageBox(request));
+    EXPECT_EQ(box->text(), QStringLiteral("<b>Careful</b>"));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
 }
 
 TEST(XMLLanTranslate, ThirdPrintDetailFormUsesTheFirstOnesTexts) {
