@@ -686,7 +686,7 @@ void TSeriesFormEngine::SetMountingCaptions() {
             continue;
         label->setText(language()->GetItemValue(m_def.formName, name + suffix + QStringLiteral(".Caption")));
         if (t.withHint)
-            label->setToolTip(language()->GetItemValue(m_def.formName, name + suffix + QStringLiteral(".Hint")));
+            setHint(label, language()->GetItemValue(m_def.formName, name + suffix + QStringLiteral(".Hint")));
     }
 }
 

@@ -40,7 +40,7 @@ protected:
         // Captions and hints that follow the mounting (the hints are not in the file).
         for (const series::MountingText& t : f->Definition().mountingTexts)
             if (auto* label = f->find<QLabel>(QLatin1String(t.component)))
-                out << QLatin1String(t.component) + QLatin1Char('=') + label->text() + QLatin1Char('|') + label->toolTip();
+                out << QLatin1String(t.component) + QLatin1Char('=') + label->text() + QLatin1Char('|') + hintOf(label);
         for (const series::InputDef& def : f->Definition().inputs)
             if (def.control)
                 out << QLatin1String(def.control) + QStringLiteral("=%1").arg(f->Input(QLatin1String(def.control))->control()->isVisibleTo(f));

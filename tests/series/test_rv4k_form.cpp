@@ -258,7 +258,7 @@ TEST_F(Rv4kCalculation, VerticalMountingRenamesEndsAndClearsResults) {
     EXPECT_EQ(caption("LblSt2"), item("LblSt2_2.Caption"));
     EXPECT_EQ(caption("LblName10"), item("LblName10_2.Caption"));
     EXPECT_EQ(caption("LblName11"), item("LblName11_2.Caption"));
-    EXPECT_EQ(form->find<QLabel>(QStringLiteral("LblSt1"))->toolTip(), item("LblSt1_2.Hint"));
+    EXPECT_EQ(hintOf(form->find<QLabel>(QStringLiteral("LblSt1"))), item("LblSt1_2.Hint"));
     EXPECT_NE(item("LblSt1_2.Caption"), item("LblSt1_1.Caption"));
     form->MountingClick(2);
     EXPECT_EQ(caption("LblName10"), item("LblName10_1.Caption"));
