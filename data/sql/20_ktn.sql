@@ -18,7 +18,7 @@
 --   Delta  cushion coefficient: peak deceleration of the stop in g per m/s of collision speed, s/m
 -- Cushions: ks 1 elastic bumper (every model), ks 2 air cushion (KTN8 and larger).
 -- Work positions: wk 1 load on the table top, wk 2 load on the end plate.
--- The strokes are those of the models' stroke lists (CommonValue, parameters 20 to 24 of series 1).
+-- The strokes are those of the models' stroke lists (CommonValue, parameters 20 to 24 below).
 
 CREATE TABLE KTN (
     SeriesName TEXT    NOT NULL,
@@ -96,3 +96,114 @@ FROM (VALUES
 JOIN KtnModel m ON m.SeriesName = s.column1;
 
 DROP TABLE KtnModel;
+
+-- The unit rows of series 1. Inputs by unit item (ParaId = Tag x 10): 10 pressure, 20 to 24 the stroke lists of the model
+-- sizes, 30 mean speed, 40 load mass, 50 to 70 overhangs Lx, Ly, Lz.
+INSERT INTO ParaInfo (SeriesID, ParaId, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit,
+                      Avail_DecPoint, InputMin, InputMax, Confine, LanId, DefNum) VALUES
+    ( 1,  10, 0,  1, 1, 1, 3, 0.15, 0.7, 3, 1033, 0.5),
+    ( 1,  10, 0,  1, 2, 0, 2, 1.5, 7, 3, 1033, 5),
+    ( 1,  10, 0,  1, 3, 0, 0, 150, 700, 3, 1033, 500),
+    ( 1,  10, 0,  1, 4, 0, 1, 21.8, 101.5, 3, 1033, 70),
+    ( 1,  10, 0,  1, 5, 0, 2, 1.53, 7.13, 3, 1033, 5),
+    ( 1,  20, 0,  2, 1, 1, 0, 1, 1000, 3, 1033, 10),
+    ( 1,  20, 0,  2, 4, 0, 2, 0.04, 39.37, 3, 1033, 0.39),
+    ( 1,  21, 0,  2, 1, 1, 0, 1, 1000, 3, 1033, 10),
+    ( 1,  21, 0,  2, 4, 0, 2, 0.04, 39.37, 3, 1033, 0.39),
+    ( 1,  22, 0,  2, 1, 1, 0, 1, 1000, 3, 1033, 10),
+    ( 1,  22, 0,  2, 4, 0, 2, 0.04, 39.37, 3, 1033, 0.39),
+    ( 1,  23, 0,  2, 1, 1, 0, 1, 1000, 3, 1033, 10),
+    ( 1,  23, 0,  2, 4, 0, 2, 0.04, 39.37, 3, 1033, 0.39),
+    ( 1,  24, 0,  2, 1, 1, 0, 1, 1000, 3, 1033, 10),
+    ( 1,  24, 0,  2, 4, 0, 2, 0.04, 39.37, 3, 1033, 0.39),
+    ( 1,  30, 0,  3, 1, 1, 0, 10, 1000, 3, 1033, 100),
+    ( 1,  30, 0,  3, 2, 0, 3, 0.01, 1, 3, 1033, 0.1),
+    ( 1,  30, 0,  3, 3, 0, 2, 0.6, 60, 3, 1033, 6),
+    ( 1,  30, 0,  3, 4, 0, 2, 0.4, 39.37, 3, 1033, 4),
+    ( 1,  40, 0,  4, 1, 1, 3, 0, 50, 3, 1033, 1),
+    ( 1,  40, 0,  4, 2, 0, 0, 0, 50000, 3, 1033, 1000),
+    ( 1,  40, 0,  4, 3, 0, 3, 0, 110.231, 3, 1033, 2),
+    ( 1,  50, 0,  2, 1, 1, 1, -500, 500, 3, 1033, 10),
+    ( 1,  50, 0,  2, 2, 0, 2, -50, 50, 3, 1033, 1),
+    ( 1,  50, 0,  2, 3, 0, 4, -0.5, 0.5, 3, 1033, 0.01),
+    ( 1,  50, 0,  2, 4, 0, 2, -19.68, 19.68, 3, 1033, 0.5),
+    ( 1,  60, 0,  2, 1, 1, 1, -500, 500, 3, 1033, 10),
+    ( 1,  60, 0,  2, 2, 0, 2, -50, 50, 3, 1033, 1),
+    ( 1,  60, 0,  2, 3, 0, 4, -0.5, 0.5, 3, 1033, 0.01),
+    ( 1,  60, 0,  2, 4, 0, 2, -19.68, 19.68, 3, 1033, 0.5),
+    ( 1,  70, 0,  2, 1, 1, 1, -500, 500, 3, 1033, 10),
+    ( 1,  70, 0,  2, 2, 0, 2, -50, 50, 3, 1033, 1),
+    ( 1,  70, 0,  2, 3, 0, 4, -0.5, 0.5, 3, 1033, 0.01),
+    ( 1,  70, 0,  2, 4, 0, 2, -19.68, 19.68, 3, 1033, 0.5);
+
+-- Popular values, in SortNo order: copies of shared lists (PopularCopy, 10_units.sql) and the
+-- series' own lists. RecNumber is left to the database.
+INSERT INTO PopularCopy (SeriesID, ParaID, List, Entries) VALUES
+    ( 1,  10, 'pressure',   NULL),
+    ( 1,  20, 'kt strokes', 5),
+    ( 1,  21, 'kt strokes', 6),
+    ( 1,  22, 'kt strokes', 7),
+    ( 1,  23, 'kt strokes', 8),
+    ( 1,  24, 'kt strokes', NULL),
+    ( 1,  30, 'speed',      NULL),
+    ( 1,  40, 'load mass',  NULL),
+    ( 1,  50, 'overhang',   NULL),
+    ( 1,  60, 'overhang',   NULL),
+    ( 1,  70, 'overhang',   NULL);
+
+INSERT INTO SeriesDetail (SeriesID, ItemID, ItemName, ItemTag, DefUnitCategoryID, DefSubUnitCategoryID) VALUES
+    ( 1,  1, 'Operating pressure',  1, 1, 1),
+    ( 1,  2, 'Stroke',  2, 2, 1),
+    ( 1,  3, 'Mean speed',  3, 3, 1),
+    ( 1,  4, 'Load mass',  4, 4, 1),
+    ( 1,  5, 'Overhang Lx',  5, 2, 1),
+    ( 1,  6, 'Overhang Ly',  6, 2, 1),
+    ( 1,  7, 'Overhang Lz',  7, 2, 1),
+    ( 1,  8, 'Result: pressure',  8, 1, 1),
+    ( 1,  9, 'Result: mean speed',  9, 3, 1),
+    ( 1, 11, 'Result: load mass', 10, 4, 1);
+
+INSERT INTO SeriesItems (SeriesID, ParaID, ItemTag) VALUES
+    ( 1,  10,  1),
+    ( 1,  20, 21),
+    ( 1,  21, 22),
+    ( 1,  22, 23),
+    ( 1,  23, 24),
+    ( 1,  24, 25),
+    ( 1,  30,  3),
+    ( 1,  40,  4),
+    ( 1,  50,  5),
+    ( 1,  60,  6),
+    ( 1,  70,  7);
+
+INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES
+    (0,  1,  1, 1, 1),
+    (0,  1,  2, 2, 1),
+    (0,  1,  3, 3, 1),
+    (0,  1,  4, 4, 1),
+    (0,  1,  5, 2, 1),
+    (0,  1,  6, 2, 1),
+    (0,  1,  7, 2, 1),
+    (0,  1,  8, 1, 1),
+    (0,  1,  9, 3, 1),
+    (0,  1, 11, 4, 1),
+    (1,  1,  1, 1, 4),
+    (1,  1,  2, 2, 4),
+    (1,  1,  3, 3, 4),
+    (1,  1,  4, 4, 3),
+    (1,  1,  5, 2, 4),
+    (1,  1,  6, 2, 4),
+    (1,  1,  7, 2, 4),
+    (1,  1,  8, 1, 4),
+    (1,  1,  9, 3, 4),
+    (1,  1, 11, 4, 3),
+    (2,  1,  1, 1, 2),
+    (2,  1,  2, 2, 1),
+    (2,  1,  3, 3, 2),
+    (2,  1,  4, 4, 1),
+    (2,  1,  5, 2, 1),
+    (2,  1,  6, 2, 1),
+    (2,  1,  7, 2, 1),
+    (2,  1,  8, 1, 2),
+    (2,  1,  9, 3, 2),
+    (2,  1, 11, 4, 1);

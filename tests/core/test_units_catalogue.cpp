@@ -217,6 +217,9 @@ TEST(UnitDataChecks, CatalogueBuildRefusesUnusableUnitData) {
          "parameter 999: 2 default units"},
         {"series unit without popular values", QByteArray(paraColumns) + "(60, 10, 0, 2, 1, 1, 0, 0, 1);",
          "without popular values: series 60 parameter 10 unit 2/1"},
+        {"copy of a popular-value list that does not exist",
+         "insert into PopularCopy (SeriesID, ParaID, List) values (60, 10, 'pressures');",
+         "99_extra.sql:1: PopularCopy names no popular-value list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

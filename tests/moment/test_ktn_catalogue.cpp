@@ -140,6 +140,7 @@ TEST(KtnCatalogue, EveryCombinationGivesUsableLimits) {
 
 TEST(KtnCatalogue, BuildRefusesConstantsThatDependOnTheRowFound) {
     const QString common = testsupport::ShippedSql("00_schema_common.sql");
+    const QString units = testsupport::ShippedSql("10_units.sql");
     const QString ktn = testsupport::ShippedSql("20_ktn.sql");
     // A table without the shipped constraints, to reach the checks that those constraints pre-empt.
     const QByteArray loose =
@@ -174,7 +175,7 @@ TEST(KtnCatalogue, BuildRefusesConstantsThatDependOnTheRowFound) {
         if (!c.schema.isEmpty())
             written.emplace_back(QStringLiteral("20_ktn.sql"), c.schema);
         written.emplace_back(QStringLiteral("99_extra.sql"), c.extra);
-        testsupport::ExpectCatalogueBuild(c.schema.isEmpty() ? QStringList{common, ktn} : QStringList{common},
+        testsupport::ExpectCatalogueBuild(c.schema.isEmpty() ? QStringList{common, units, ktn} : QStringList{common, units},
                                           written, c.error);
     }
 }

@@ -45,6 +45,23 @@ protected:
         return nullptr;
     }
 
+    // Opens each registered form from its button, in launcher order, runs body(launcher, form) on it
+    // and leaves through the return button of the form then current.
+    template <class Body>
+    void forEachForm(Body body) {
+        for (const SeriesLauncher& l : SeriesLaunchers()) {
+            if (!SeriesFormAvailable(l))
+                continue;
+            series::TSeriesFormEngine* form = open(l);
+            ASSERT_TRUE(form) << l.code;
+            body(l, form);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            if (auto* current = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data()))
+                QTest::mouseClick(current->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        }
+    }
+
     std::unique_ptr<TFrmMainShell> window;
 };
 

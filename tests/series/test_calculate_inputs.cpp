@@ -45,11 +45,7 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
         const char* message;   // the start of the box text
     };
     int checked = 0;
-    for (const SeriesLauncher& l : SeriesLaunchers()) {
-        if (!SeriesFormAvailable(l))
-            continue;
-        series::TSeriesFormEngine* form = open(l);
-        ASSERT_TRUE(form) << l.code;
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         for (const series::InputDef& def : form->Definition().inputs) {
             auto* in = def.control ? form->Input(QLatin1String(def.control)) : nullptr;
             if (!in || !in->unit || !in->control()->isVisibleTo(form) || (in->combo && !in->combo->isEditable()))
@@ -97,8 +93,7 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
             }
             setText(in, good);
         }
-        form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
-    }
+    });
     EXPECT_GT(checked, 0);
 }
 

@@ -121,6 +121,12 @@ protected:
                 Pick(in->combo, index);
             }
         }
+        // The first input with a unit button in its next unit, so a saved file carries a changed unit.
+        for (const InputDef& d : f->Definition().inputs)
+            if (d.unitButton) {
+                QTest::mouseClick(f->find<QWidget>(QLatin1String(d.unitButton)), Qt::LeftButton);
+                break;
+            }
         QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
     }
 
@@ -315,21 +321,36 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
         return int(QDialog::Rejected);
     });
     QTest::mouseClick(f->PrintButton(), Qt::LeftButton);
+    // The printed rows start with the shown rows, in order, as the form shows them (a member may
+    // print more, as NQE its deflection).
     int shownRows = 0;
-    for (const series::ResultRowDef& r : f->Definition().rows)
-        if (f->RowWidgetsOf(r.number)->value->isVisibleTo(f))
-            ++shownRows;
+    for (const series::ResultRowDef& r : f->Definition().rows) {
+        if (!f->RowWidgetsOf(r.number)->value->isVisibleTo(f))
+            continue;
+        if (shownRows < printed.Results.size()) {
+            const series::RowView v = f->Row(r.number);
+            const TResultValue& p = printed.Results[shownRows];
+            EXPECT_EQ(p.Unit, v.unit) << "row " << r.number;
+            EXPECT_EQ(p.Value, v.value) << "row " << r.number;
+            EXPECT_EQ(p.Range, v.range) << "row " << r.number;
+            EXPECT_EQ(p.Verdict, v.verdict) << "row " << r.number;
+        }
+        ++shownRows;
+    }
     EXPECT_GE(printed.Results.size(), shownRows);
     for (const TResultValue& r : printed.Results)
         EXPECT_FALSE(r.Name.isEmpty());
+    EXPECT_FALSE(printed.SeriesTitle.isEmpty());
     const QString page = BuildHtmlPage(printed, QStringLiteral("KVS"), code()).join(QLatin1Char('\n'));
     for (const TInPutNameValue& in : printed.Inputs)
         EXPECT_TRUE(page.contains(HtmlText(in.Value))) << in.Value.toStdString();
     for (const TResultValue& r : printed.Results)
         for (const QString& cell : {r.Name, r.Value, r.Range, r.Verdict})
             EXPECT_TRUE(page.contains(HtmlText(cell))) << cell.toStdString();
-    if (!printtest::PdfToText().isEmpty())
+    if (!printtest::PdfToText().isEmpty()) {
+        EXPECT_TRUE(FlatText(pdfText).has(printed.SeriesTitle)) << printed.SeriesTitle.toStdString();
         ExpectHoldsRecord(FlatText(pdfText), printed);
+    }
 
     // Save, leave, free, and open the file through the History button.
     const QStringList before = shown(f);
@@ -343,10 +364,28 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
     boxes.clear();
     boxes.answerFile(file);
     QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
     TSeriesFormEngine* again = current();
     ASSERT_TRUE(again);
+    EXPECT_EQ(window->nbMainShell->currentIndex(), 1);
+    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
     EXPECT_EQ(shown(again), before);
     EXPECT_TRUE(again->SaveButton()->isEnabled());
+
+    // Restored results are as good as calculated ones: calculating again shows the same, and the next
+    // change of an input empties them like any shown results.
+    QTest::mouseClick(again->CalculateButton(), Qt::LeftButton);
+    EXPECT_EQ(shown(again), before);
+    for (const auto& [name, text] : example->second.inputs) {
+        TSeriesFormEngine::InputWidgets* in = again->Input(QLatin1String(name));
+        if (in->combo && in->combo->isEditable()) {
+            TypeInto(in->combo, QStringLiteral("1"));
+            break;
+        }
+    }
+    for (const auto& [row, inRange] : example->second.inRange)
+        EXPECT_TRUE(again->Row(row).value.isEmpty()) << "row " << row;
+    EXPECT_FALSE(again->SaveButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(RegisteredForms, Conformance, ::testing::ValuesIn(RegisteredCodes()),

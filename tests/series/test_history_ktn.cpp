@@ -1,11 +1,9 @@
-// History files of the KTN form: the saved file of a calculated form against its golden file, and
-// the round trip through the main window's History button after the form was freed.
+// The KTN form's saved file against its golden file (the round trip through the History button: the
+// conformance suite), and its "..." button writing the composite load into its inputs.
 #include "series/KtnFixture.h"
 
 #include "core/synthesis/FrmSynthesis.h"
-#include "series/kt/KTForms.h"
 
-#include <QPointer>
 #include <QSpinBox>
 
 using namespace ktntest;
@@ -36,19 +34,6 @@ void enterSample(TFrmKTN* f) {
     TypeInto(f, "CBLz", QStringLiteral("30"));
     f->MountingClick(1);
     f->CalculateButton()->click();
-}
-
-// Everything the user sees of inputs and results, one line per item.
-QStringList shown(const TFrmKTN* f) {
-    QStringList out;
-    out << QStringLiteral("model=") + f->ModelCombo()->currentText();
-    out << seriestest::ShownCombos(f, {"CBPress", "CBst", "cbAVGV", "CBKs", "CBLx", "CBLy", "CBLz"});
-    out << QStringLiteral("CBLoad=") + f->find<TRichEdit>(QStringLiteral("CBLoad"))->Text();
-    out << seriestest::ShownUnitButtons(f, {"SBpress", "SBSt", "SBAvgv", "SBLoad", "SBLx", "SBLy", "SBLz"});
-    out << QStringLiteral("mounting=%1").arg(f->MountingIndex());
-    out << seriestest::ShownRows(f, 0, f->RowCount() - 1);
-    out << QStringLiteral("save=%1").arg(f->SaveButton()->isEnabled());
-    return out;
 }
 
 using KtnHistory = seriestest::WiredFixture<KtnForm>;
@@ -90,31 +75,6 @@ TEST_F(KtnHistory, CompositeLoadWritesIntoTheFormsInputs) {
     ASSERT_TRUE(FrmSynthesis);
     form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
     EXPECT_FALSE(FrmSynthesis);
-}
-
-class KtnHistoryOpen : public seriestest::HistoryFixture<TFrmKTN> {
-protected:
-    KtnHistoryOpen() : HistoryFixture("KTN", RegisterKTForms) {}
-};
-
-TEST_F(KtnHistoryOpen, SavedCalculationComesBackThroughTheHistoryButton) {
-    TFrmKTN* ktn = openFromButton("KTN");
-    const QPointer<TFrmKTN> first = ktn;
-    ASSERT_TRUE(ktn);
-    enterSample(ktn);
-    const QStringList before = shown(ktn);
-    ASSERT_FALSE(ktn->Row(0).value.isEmpty());
-    const QString file = save(ktn, "calc", "KTN");
-    ASSERT_TRUE(QFile::exists(file));
-
-    ASSERT_NO_FATAL_FAILURE(freeAndReopen(ktn, file));
-    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    TFrmKTN* again = current();
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(first.isNull()) << "the form was freed, not reused";
-    EXPECT_EQ(window->nbMainShell->currentIndex(), 1);
-    EXPECT_EQ(shown(again), before);
-    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
 }
 
 } // namespace

@@ -53,13 +53,9 @@ protected:
 
 TEST_F(HistoryMounting, RestoredMountingRunsItsClick) {
     int checked = 0;
-    for (const SeriesLauncher& l : SeriesLaunchers()) {
-        if (!SeriesFormAvailable(l))
-            continue;
-        series::TSeriesFormEngine* form = open(l);
-        ASSERT_TRUE(form) << l.code;
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         if (form->Mountings().size() < 2)
-            continue;
+            return;
         QTest::mouseClick(form->Mountings().back().radio, Qt::LeftButton, {}, QPoint(5, 5));
         ASSERT_EQ(form->MountingIndex(), int(form->Mountings().size()) - 1) << l.code;
         QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
@@ -84,9 +80,8 @@ TEST_F(HistoryMounting, RestoredMountingRunsItsClick) {
         EXPECT_TRUE(messageTexts().isEmpty()) << l.code << ": " << messageTexts().join('|').toStdString();
         EXPECT_EQ(mountingState(again).join('\n').toStdString(), before.join('\n').toStdString()) << l.code;
         EXPECT_TRUE(again->ResultsValid()) << l.code;
-        again->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
         ++checked;
-    }
+    });
     EXPECT_GT(checked, 0);
 }
 

@@ -1,9 +1,7 @@
-// The Print button of a calculated NQE form: the print record carries what the form shows in the
-// mounting chosen, the PDF report holds every input and result row, and the HTML page of the same
-// record names them.
+// The Print button of a calculated NQE form: the record carries the inputs and rows of the mounting
+// chosen, and the deflection as a row without range and verdict (the PDF and the HTML page: the
+// conformance suite).
 #include "series/NqeFixture.h"
-
-#include "core/print/HtmlExport.h"
 
 using namespace nqetest;
 
@@ -11,7 +9,7 @@ namespace {
 
 using NqePrint = seriestest::WiredFixture<NqeForm>;
 
-TEST_F(NqePrint, ReportAndPageHoldEveryRowOfTheMounting) {
+TEST_F(NqePrint, RecordHoldsTheInputsAndRowsOfTheMounting) {
     chooseModel(7);   // NQEL32
     mounting(3);
     type("CBP", QStringLiteral("0.6"));
@@ -23,7 +21,7 @@ TEST_F(NqePrint, ReportAndPageHoldEveryRowOfTheMounting) {
     ASSERT_TRUE(form->PrintButton()->isEnabled());
 
     QString pdfText;
-    const TPrintPara p = print(&pdfText, QStringLiteral("J. Doe"));
+    const TPrintPara p = print(&pdfText);
     EXPECT_EQ(p.SeriesTitle, "NQE Series");
     EXPECT_EQ(p.PictureKey, "NQE/NQE_3");
     ASSERT_EQ(p.Inputs.size(), 8);
@@ -42,28 +40,13 @@ TEST_F(NqePrint, ReportAndPageHoldEveryRowOfTheMounting) {
         EXPECT_EQ(p.Results[index].Range, r.range) << row;
         EXPECT_EQ(p.Results[index].Verdict, r.verdict) << row;
     }
-
-    const QString page = BuildHtmlPage(p, QStringLiteral("KVS"), QStringLiteral("nqe")).join(QLatin1Char('\n'));
-    EXPECT_TRUE(page.contains(QStringLiteral("NQE Series")));
-    for (const TInPutNameValue& in : p.Inputs)
-        EXPECT_TRUE(page.contains(HtmlText(in.Value))) << in.Value.toStdString();
-    for (const TResultValue& r : p.Results)
-        for (const QString& cell : {r.Name, r.Value, r.Range, r.Verdict})
-            EXPECT_TRUE(page.contains(HtmlText(cell))) << cell.toStdString();
-
-    if (printtest::PdfToText().isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    const seriestest::FlatText pdf(pdfText);
-    EXPECT_TRUE(pdf.has(QStringLiteral("NQE Series")));
-    EXPECT_TRUE(pdf.has(QStringLiteral("J. Doe")));
-    seriestest::ExpectHoldsRecord(pdf, p);
 }
 
 TEST_F(NqePrint, DeflectionIsPrintedAsARowWithoutRangeAndVerdict) {
     type("CBFH", QStringLiteral("30"));
     calculate();
     QString pdfText;
-    const TPrintPara p = print(&pdfText, QStringLiteral("J. Doe"));
+    const TPrintPara p = print(&pdfText);
     ASSERT_EQ(p.Inputs.size(), 7);
     ASSERT_EQ(p.Results.size(), 3);
     EXPECT_EQ(p.Results[2].Name, form->find<QLabel>(QStringLiteral("LBLY0"))->text());
@@ -72,11 +55,6 @@ TEST_F(NqePrint, DeflectionIsPrintedAsARowWithoutRangeAndVerdict) {
     EXPECT_FALSE(p.Results[2].Value.isEmpty());
     EXPECT_TRUE(p.Results[2].Range.isEmpty());
     EXPECT_TRUE(p.Results[2].Verdict.isEmpty());
-    if (printtest::PdfToText().isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    const seriestest::FlatText pdf(pdfText);
-    for (const QString& cell : {p.Results[2].Name, p.Results[2].Value})
-        EXPECT_TRUE(pdf.has(cell)) << cell.toStdString();
 }
 
 } // namespace

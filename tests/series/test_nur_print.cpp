@@ -1,8 +1,8 @@
-// The Print button of a calculated NUR form: the print record carries what the form shows, the
-// report written from it to PDF holds every input and result row, and the HTML page builds from it.
+// The NUR form's own print and composite-load rules: the record's picture is the mounting's in the
+// language of the program, and "..." fills the overhangs the mounting shows (the rows, the PDF and
+// the HTML page: the conformance suite).
 #include "series/NurFixture.h"
 
-#include "core/print/HtmlExport.h"
 #include "core/synthesis/FrmSynthesis.h"
 
 #include <QSpinBox>
@@ -13,7 +13,7 @@ namespace {
 
 using NurPrint = seriestest::WiredFixture<NurForm>;
 
-TEST_F(NurPrint, PrintButtonHandsTheShownCalculationToTheReport) {
+TEST_F(NurPrint, RecordCarriesTheMountingsPictureAndEveryInput) {
     form->MountingClick(1);
     chooseModel(3);
     type("CBP", QStringLiteral("0.6"));
@@ -24,7 +24,7 @@ TEST_F(NurPrint, PrintButtonHandsTheShownCalculationToTheReport) {
     calculate();
     ASSERT_TRUE(form->PrintButton()->isEnabled());
 
-    QString pdfText, html;
+    QString pdfText;
     const TPrintPara seen = print(&pdfText);
 
     EXPECT_EQ(seen.SeriesTitle, "NUR Series");
@@ -33,25 +33,7 @@ TEST_F(NurPrint, PrintButtonHandsTheShownCalculationToTheReport) {
     EXPECT_EQ(seen.Inputs[1].Value, "NUR20");
     EXPECT_EQ(seen.Inputs[2].Value, QStringLiteral("0.6") + button("SBP")->Caption());
     EXPECT_EQ(seen.Inputs[8].Value, QStringLiteral("12") + button("SBLx")->Caption());
-    ASSERT_EQ(seen.Results.size(), 3);
-    seriestest::ExpectRowsAsShown(seen, form.get(), 1);
-
-    // The HTML page of the same record carries every row as well.
-    TPrintPara para;
-    FillPrintPara(form->PrintData(), para);
-    html = BuildHtmlPage(para, QStringLiteral("KVS"), QStringLiteral("nur")).join(QLatin1Char('\n'));
-    EXPECT_TRUE(html.contains(QStringLiteral("NUR Series")));
-    for (const TInPutNameValue& in : para.Inputs)
-        EXPECT_TRUE(html.contains(HtmlText(in.Name)) && html.contains(HtmlText(in.Value))) << in.Name.toStdString();
-    for (const TResultValue& r : para.Results)
-        for (const QString& cell : {r.Name, r.Unit, r.Value, r.Range, r.Verdict})
-            EXPECT_TRUE(html.contains(HtmlText(cell))) << cell.toStdString();
-
-    if (printtest::PdfToText().isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    const seriestest::FlatText pdf(pdfText);
-    EXPECT_TRUE(pdf.has(QStringLiteral("NUR Series")));
-    seriestest::ExpectHoldsRecord(pdf, seen);
+    EXPECT_EQ(seen.Results.size(), 3);
 }
 
 // The "..." button fills the overhangs the mounting shows: L alone horizontally, Lx and Ly vertically.

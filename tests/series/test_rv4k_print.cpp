@@ -1,9 +1,6 @@
-// The Print button of a calculated RV4KW form: the print record carries what the form shows under the
-// variant's names, the PDF report holds every input and result row, and the HTML page builds from the
-// same record.
+// The Print button of a calculated RV4KW form: the record carries the variant's title and names, and
+// the stopper's energy row prints empty (the rows, the PDF and the HTML page: the conformance suite).
 #include "series/Rv4kFixture.h"
-
-#include "core/print/HtmlExport.h"
 
 #include <QRadioButton>
 
@@ -19,7 +16,7 @@ protected:
     }
 };
 
-TEST_F(Rv4kPrint, PrintAndHtmlCarryEveryInputAndRow) {
+TEST_F(Rv4kPrint, RecordCarriesTheVariantsNamesAndTheStoppersEmptyRow) {
     chooseModel(3);
     form->MountingClick(3);
     type("CBPress", QStringLiteral("0.6"));
@@ -31,7 +28,7 @@ TEST_F(Rv4kPrint, PrintAndHtmlCarryEveryInputAndRow) {
     ASSERT_TRUE(form->PrintButton()->isEnabled());
 
     QString pdfText;
-    const TPrintPara seen = print(&pdfText, QStringLiteral("J. Doe"));
+    const TPrintPara seen = print(&pdfText);
 
     EXPECT_EQ(seen.SeriesTitle, "RV4KW Series");
     EXPECT_EQ(seen.PictureKey, "RV4K/RV4K_4");
@@ -43,24 +40,8 @@ TEST_F(Rv4kPrint, PrintAndHtmlCarryEveryInputAndRow) {
     EXPECT_EQ(seen.Inputs[7].Name, form->find<QLabel>(QStringLiteral("LblSt1"))->text());
     EXPECT_EQ(seen.Inputs[8].Value, combo("CBSt2")->currentText());
     ASSERT_EQ(seen.Results.size(), 11);
-    seriestest::ExpectRowsAsShown(seen, form.get(), 1);
     EXPECT_TRUE(seen.Results[10].Value.isEmpty());
     EXPECT_FALSE(seen.Results[9].Value.isEmpty());
-
-    const QString page = BuildHtmlPage(seen, QStringLiteral("KVS"), QStringLiteral("rv4kw")).join(QLatin1Char('\n'));
-    EXPECT_TRUE(page.contains(HtmlText(seen.SeriesTitle)));
-    for (const TInPutNameValue& in : seen.Inputs)
-        EXPECT_TRUE(page.contains(HtmlText(in.Value))) << in.Value.toStdString();
-    for (const TResultValue& r : seen.Results)
-        for (const QString& cell : {r.Name, r.Range})
-            EXPECT_TRUE(page.contains(HtmlText(cell))) << cell.toStdString();
-
-    if (printtest::PdfToText().isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    const seriestest::FlatText pdf(pdfText);
-    EXPECT_TRUE(pdf.has(QStringLiteral("RV4KW Series")));
-    EXPECT_TRUE(pdf.has(QStringLiteral("J. Doe")));
-    seriestest::ExpectHoldsRecord(pdf, seen);
 }
 
 } // namespace
