@@ -29,11 +29,7 @@ protected:
 
 TEST_F(InputKeys, NumericInputsTakeNoLettersAndAMinusOnlyWhereValuesMayBeNegative) {
     int checked = 0;
-    for (const SeriesLauncher& l : SeriesLaunchers()) {
-        if (!SeriesFormAvailable(l))
-            continue;
-        series::TSeriesFormEngine* form = open(l);
-        ASSERT_TRUE(form) << l.code;
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         for (const series::InputDef& def : form->Definition().inputs) {
             auto* in = def.control ? form->Input(QLatin1String(def.control)) : nullptr;
             if (!in || !in->unit || (in->combo && !in->combo->isEditable()))
@@ -59,8 +55,7 @@ TEST_F(InputKeys, NumericInputsTakeNoLettersAndAMinusOnlyWhereValuesMayBeNegativ
             }
             ++checked;
         }
-        form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
-    }
+    });
     EXPECT_GT(checked, 0);
 }
 
@@ -69,14 +64,10 @@ TEST_F(InputKeys, NumericInputsTakeNoLettersAndAMinusOnlyWhereValuesMayBeNegativ
 TEST_F(InputKeys, CompositeLoadDialogTakesAMinusInTheKtFormsOnly) {
     const QStringList minusForms = {QStringLiteral("KTN")};
     int checked = 0;
-    for (const SeriesLauncher& l : SeriesLaunchers()) {
-        if (!SeriesFormAvailable(l))
-            continue;
-        series::TSeriesFormEngine* form = open(l);
-        ASSERT_TRUE(form) << l.code;
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         auto* gravity = form->find<QAbstractButton>(QStringLiteral("SBGravity"));
         if (!gravity || !gravity->isVisibleTo(form))
-            continue;
+            return;
         const bool overhangMinus = minusForms.contains(QLatin1String(l.code));
         bool seen = false;
         boxes.answerExec([&](QDialog* dialog) {
@@ -90,8 +81,7 @@ TEST_F(InputKeys, CompositeLoadDialogTakesAMinusInTheKtFormsOnly) {
         QTest::mouseClick(gravity, Qt::LeftButton);
         EXPECT_TRUE(seen) << l.code;
         ++checked;
-        form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
-    }
+    });
     EXPECT_GT(checked, 0);
 }
 
