@@ -52,6 +52,11 @@ SeriesDefinition RVForm(const char* code, const moment::RecordDescription& recor
     d.historyKey.clear();
     d.input("CBst")->strokeList = false;
     d.compositeLoad = {.offsetY = 88, .allowMinus = false};
+    d.inertComponents = {{"Label24", InertKind::Label},
+                         {"SpeedButtonEx10", InertKind::UnitButton},
+                         {"RichEdit10", InertKind::RichEdit},
+                         {"RichEdit11", InertKind::RichEdit},
+                         {"RichEdit12", InertKind::RichEdit}};
     for (InputDef& in : d.inputs)
         if (in.gravityAxis != 0)
             in.filter = KeyFilter::Combo;

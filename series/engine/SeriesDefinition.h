@@ -224,6 +224,14 @@ struct CompositeLoadDef {
     bool perMounting = false;       // the axes follow the mounting: a mounting change frees the dialog
 };
 
+// A control of the layout without a role: nothing writes, reads or judges it. It exists, hidden, so
+// that the form's components (and so its history files) are those of the layout.
+enum class InertKind { Label, UnitButton, RichEdit };
+struct InertComponent {
+    const char* name;
+    InertKind kind;
+};
+
 // A launcher a form also serves (RV4KW on the RV4K form), with its own list entries.
 struct VariantDef {
     const char* code;
@@ -245,6 +253,7 @@ struct SeriesDefinition {
     std::vector<ConstantLookup> lookups;
     std::vector<ResultRowDef> rows;
     std::vector<ValueLineDef> valueLines;
+    std::vector<InertComponent> inertComponents;
     std::vector<ExplainVariant> explainVariants;
     CompositeLoadDef compositeLoad;
     std::vector<VariantDef> variants;

@@ -231,6 +231,16 @@ void TSeriesFormEngine::CreateComponents() {
         v.value->setAlignment(Qt::AlignRight);
     }
 
+    for (const InertComponent& c : m_def.inertComponents) {
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case InertKind::Label: w = own(new TLabel(m_resultGrid), L(c.name), vkNone); break;
+        case InertKind::UnitButton: w = own(new TSpeedButtonEx(m_resultGrid), L(c.name), vkNone); break;
+        case InertKind::RichEdit: w = own(new TRichEdit(m_resultGrid), L(c.name), vkNone); break;
+        }
+        w->setVisible(false);
+    }
+
     auto commandButton = [this](const char* name, const char* caption) {
         auto* b = own(new TSkinButton(this), QString::fromLatin1(name), vkNone);
         b->setSkinButtonStyle(sbsBtn);

@@ -57,6 +57,14 @@ SeriesDefinition makeDefinition() {
         {.number = 3, .field = "m", .decimals = 2, .max = RecordLimit("MassMax"), .commonPara = units::common::Mass,
          .schemeItem = 10, .explainTitle = "NUR5", .explainText = "NUR6", .nameLabelName = "LBLFHR"},
     };
+    // The layout spells the hidden limit fields "EDtMax" and the third row's lower button "SBUnit3min".
+    static const char* const hiddenMin[] = {"EDtMax1Min", "EDtMax2Min", "EDtMax3Min"};
+    static const char* const hiddenMax[] = {"EDtMax1Max", "EDtMax2Max", "EDtMax3Max"};
+    for (ResultRowDef& r : d.rows) {
+        r.hiddenMinName = hiddenMin[r.number - 1];
+        r.hiddenMaxName = hiddenMax[r.number - 1];
+    }
+    d.rows[2].unitMinName = "SBUnit3min";
     // The load-mass limit has other causes with the load beside the rod than with the load on its axis.
     d.explainVariants = {{.row = 3, .mountings = {1}, .title = "NUR05", .text = "NUR06"}};
     return d;

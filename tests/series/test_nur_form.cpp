@@ -50,6 +50,16 @@ TEST(NurDefinition, RecordFieldsSitAtTheirOffsets) {
     EXPECT_EQ(r.TailOne2(), 1.0);
 }
 
+// The layout's own spellings are history-file keys: the components carry them exactly.
+TEST_F(NurForm, ComponentsCarryTheLayoutsSpellings) {
+    for (const char* name : {"EDtMax1Min", "EDtMax1Max", "EDtMax2Min", "EDtMax2Max", "EDtMax3Min", "EDtMax3Max",
+                             "SBUnit3min", "SBUnit3Max", "SBUnit1Min", "LBlVaR", "LblER", "LBLFHR"}) {
+        const QObject* c = form->findComponent(QLatin1String(name));
+        ASSERT_TRUE(c) << name;
+        EXPECT_EQ(c->objectName(), QLatin1String(name));
+    }
+}
+
 TEST_F(NurForm, ListsFollowTheModel) {
     const QStringList models = {"NUR8", "NUR12", "NUR16", "NUR20", "NUR25", "NUR32", "NUR40"};
     ASSERT_EQ(form->ModelCombo()->count(), models.size());

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include <array>
 #include <cmath>
@@ -142,6 +143,19 @@ protected:
     double sentDouble(std::size_t offset) const { return moment::ReadDouble(sent.Data, offset); }
     moment::TMomentBlock sent{};
 };
+
+// The layout holds a row of controls without a role; they are components all the same (history keys),
+// never shown and never written by a calculation.
+TEST_F(Rv4kCalculation, RoleLessControlsOfTheLayoutExistHiddenAndUntouched) {
+    calculate();
+    for (const char* name : {"Label24", "SpeedButtonEx10", "RichEdit10", "RichEdit11", "RichEdit12"}) {
+        auto* w = form->find<QWidget>(QLatin1String(name));
+        ASSERT_TRUE(w) << name;
+        EXPECT_FALSE(w->isVisibleTo(form.get())) << name;
+        if (auto* e = qobject_cast<QTextEdit*>(w))
+            EXPECT_TRUE(e->toPlainText().isEmpty()) << name;
+    }
+}
 
 TEST_F(Rv4kCalculation, RowsFollowTheDocumentedFormulas) {
     for (const Rv4kCase& c : kCases) {
