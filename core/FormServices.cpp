@@ -202,7 +202,7 @@ QImage DecodeJpeg(const QByteArray& data, QString* error) {
 
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull())
-        return fail(QStringLiteral("picture too large (%1 x %2)").arg(width).arg(height));
+        return fail(QStringLiteral("not enough memory for %1 x %2 pixels").arg(width).arg(height));
     if (tjDecompress2(handle.get(), bytes, size, image.bits(), width, int(image.bytesPerLine()), height,
                       TJPF_RGB,
                       TJFLAG_ACCURATEDCT) != 0 &&

@@ -23,7 +23,7 @@ run_one() {
   t=$1
   mkdir -p "build-fuzz/corpus/$t" "fuzz/crashes/$t"
   cp -n fuzz/corpus/"$t"/* "build-fuzz/corpus/$t/" 2>/dev/null || true
-  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="*.debug=false;qt.gui.imageio*=false" ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" \
+  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="*.debug=false;qt.gui.imageio*=false" ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
     "./build-fuzz/fuzz/fuzz_$t" "build-fuzz/corpus/$t" -max_total_time="$SECONDS_PER_TARGET" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="fuzz/crashes/$t/" \
     > "build-fuzz/$t.log" 2>&1
