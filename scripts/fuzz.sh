@@ -42,7 +42,7 @@ done
 wait || status=1
 
 for t in $TARGETS; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" | grep -o '[0-9]*$' || echo "?")
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" | tail -1 | grep -o '[0-9]*$' || echo "?")
   crashes=$(grep -c '^==[0-9]*==ERROR\|^SUMMARY: \|deadly signal\|ALARM: working on the last Unit' "build-fuzz/$t.log" || true)
   echo "$t: $runs executions in ${SECONDS_PER_TARGET} s, $crashes crash reports"
   [ "$crashes" -eq 0 ] || status=1
