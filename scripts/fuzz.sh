@@ -16,6 +16,7 @@ JOBS=${FUZZ_JOBS:-1}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVS_FUZZ=ON \
   -DKVS_BUILD_TESTS=OFF -DKVS_BUILD_BENCH=OFF > /dev/null
+set --
 for t in $TARGETS; do set -- "$@" "fuzz_$t"; done
 cmake --build build-fuzz --target "$@"
 
