@@ -57,34 +57,28 @@ void TBaseClass::CheckInstallLanguage() {
     InstallLanPath = ini.readString(kSystem, QStringLiteral("InstallLanPath"));
     StartNum = ini.readInteger(kSystem, QStringLiteral("StartNum"), 0);
 
-    if (!InstallLanPath.isEmpty() && QFileInfo::exists(InstallLanPath)) {
-        QFile f(InstallLanPath);
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream in(&f);
-            const QString codeLine = in.readLine();
-            in.readLine();   // second line: not used
-            f.close();
-            QFile::remove(InstallLanPath);
-            bool ok = false;
-            const int code = codeLine.trimmed().toInt(&ok);
-            if (ok && StartNum == 0) {
-                QString name = LanguageOfInstallerCode(code);
-                if (!name.isEmpty()) {
-                    const int index = int(std::find_if(LanguageNames.begin(), LanguageNames.end(),
-                                                       [&](const char* n) { return name == QLatin1String(n); }) -
-                                          LanguageNames.begin());
-                    // English is always there; any other language only when it is selectable.
-                    if (name != kEnglish && !LanguageAvailable[index])
-                        name = kEnglish;
-                    DefaultLanguage = name;
-                }
-                if (DefaultLanguage != Language) {
-                    ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), DefaultLanguage);
-                    Language = DefaultLanguage;
-                }
-                ini.writeInteger(kSystem, QStringLiteral("StartNum"), 1);
+    // As in the main routine's step: the installer's file goes only once the choice is written.
+    if (const std::optional<int> code = ReadInstallerLanguageFile(InstallLanPath)) {
+        bool written = true;
+        if (StartNum == 0) {
+            QString name = LanguageOfInstallerCode(*code);
+            if (!name.isEmpty()) {
+                const int index = int(std::find_if(LanguageNames.begin(), LanguageNames.end(),
+                                                   [&](const char* n) { return name == QLatin1String(n); }) -
+                                      LanguageNames.begin());
+                // English is always there; any other language only when it is selectable.
+                if (name != kEnglish && !LanguageAvailable[index])
+                    name = kEnglish;
+                DefaultLanguage = name;
             }
+            if (DefaultLanguage != Language) {
+                written = ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), DefaultLanguage);
+                Language = DefaultLanguage;
+            }
+            written = written && ini.writeInteger(kSystem, QStringLiteral("StartNum"), 1);
         }
+        if (written)
+            QFile::remove(InstallLanPath);
     }
     RestoreFileTime(iniPath, IniFileDate);
 }

@@ -57,6 +57,23 @@ QString LanguageOfInstallerCode(int code) {
     }
 }
 
+std::optional<int> ReadInstallerLanguageFile(const QString& path) {
+    constexpr qint64 kMaxInstallerFileSize = 256;   // a code and a second short line
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile f(path);
+    if (f.size() > kMaxInstallerFileSize || !f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    const QString firstLine = QString::fromLatin1(f.readLine(kMaxInstallerFileSize + 1)).trimmed();
+    bool ok = false;
+    const int code = firstLine.toInt(&ok);
+    if (!ok || code <= 0 || firstLine.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return code;
+}
+
+// The installer's file goes only once the choice it carries is in AppSet.ini: a choice that cannot
+// be written is tried again on the next start.
 void ApplyInstallLanguage() {
     const QString iniPath = AppSetIniPath();
     platform::IniFile ini(iniPath);
@@ -64,25 +81,19 @@ void ApplyInstallLanguage() {
     const int startNum = ini.readInteger(kSystem, QStringLiteral("StartNum"), 0);
     StoreIniFileDate(iniPath);   // before any write
 
-    if (installLanPath.isEmpty() || !QFileInfo::exists(installLanPath))
+    const std::optional<int> code = ReadInstallerLanguageFile(installLanPath);
+    if (!code)
         return;
-    QFile f(installLanPath);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    const QString firstLine = QTextStream(&f).readLine();
-    f.close();
-    QFile::remove(installLanPath);
-    if (startNum != 0)
-        return;
-    bool ok = false;
-    const int code = firstLine.trimmed().toInt(&ok);
-    if (!ok)
-        return;   // the step is abandoned; StartNum stays 0
-    const QString name = LanguageOfInstallerCode(code);
-    if (!name.isEmpty())
-        ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), name);
-    ini.writeInteger(kSystem, QStringLiteral("StartNum"), 1);
-    RestoreFileTime(iniPath, IniFileDate);
+    bool written = true;
+    if (startNum == 0) {
+        const QString name = LanguageOfInstallerCode(*code);
+        if (!name.isEmpty())
+            written = ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), name);
+        written = written && ini.writeInteger(kSystem, QStringLiteral("StartNum"), 1);
+        RestoreFileTime(iniPath, IniFileDate);
+    }
+    if (written)
+        QFile::remove(installLanPath);
 }
 
 QString GetDelimitedItem(const QString& text, const QString& delimiter, int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide paths and stamps taken before anything else runs, and small shared routines.
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -27,6 +28,9 @@ void RestoreFileTime(const QString& fileName, const QString& stamp);
 // The installer's language on the first run (no availability check; see TBaseClass for the second
 // step). Also takes IniFileDate.
 void ApplyInstallLanguage();
+// The code in the file the installer leaves for the first run: a small text file whose first line
+// is a decimal language code. Nothing for any other file, which the program then never removes.
+std::optional<int> ReadInstallerLanguageFile(const QString& path);
 // Maps an installer language code to a language name; empty when the code is unknown.
 QString LanguageOfInstallerCode(int code);
 

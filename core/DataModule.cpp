@@ -7,6 +7,7 @@
 
 #include <QMetaType>
 #include <cmath>
+#include <cstdlib>
 #include <sqlite3.h>
 
 TDM* DM = nullptr;
@@ -90,6 +91,11 @@ QVariant columnValue(sqlite3_stmt* stmt, int col) {
     }
 }
 
+int countTables(void* out, int columns, char** values, char**) {
+    *static_cast<int*>(out) = columns > 0 && values[0] ? std::atoi(values[0]) : 0;
+    return 0;
+}
+
 // Leaves a cached statement ready for its next use, whatever way the caller leaves.
 struct StatementReset {
     sqlite3_stmt* stmt;
@@ -120,16 +126,24 @@ bool TDM::open() {
     m_failurePending = false;
 
     sqlite3* db = nullptr;
+    int tables = 0;
     // Read-write without create: a missing catalogue is a failure, never a new empty file.
     const QByteArray path = m_path.toUtf8();
     int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    QString why;
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         // Opening does not read the file; a file that is no database only shows on the first read.
-        rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        // An empty file opens as an empty database: without a table it is no catalogue either.
+        rc = sqlite3_exec(db, "select count(*) from sqlite_master where type = 'table'", countTables, &tables,
+                          nullptr);
+        if (rc == SQLITE_OK && tables == 0) {
+            rc = SQLITE_NOTADB;
+            why = QStringLiteral("the file holds no catalogue tables");
+        }
     }
     if (rc != SQLITE_OK) {
-        m_lastError = QStringLiteral("%1: %2").arg(m_path, sqliteMessage(db));
+        m_lastError = QStringLiteral("%1: %2").arg(m_path, why.isEmpty() ? sqliteMessage(db) : why);
         sqlite3_close_v2(db);
         m_failurePending = true;
         return false;

@@ -104,8 +104,18 @@ void assignPicture(QWidget* image, const QPixmap& pixmap) {
 QImage ReadProgramPicture(const QString& path, bool jpeg) {
     if (jpeg)
         return LoadJpegWithTurbo(path, nullptr);
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return DecodePicture(&file);
+}
+
+QImage DecodePicture(QIODevice* device) {
+    QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();   // from the header, nothing decoded yet
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return QImage();
     return reader.read();
 }
 
@@ -156,17 +166,26 @@ QString ResolveProgramFile(const QString& relativePath) {
 }
 
 QImage LoadJpegWithTurbo(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot open %1").arg(path);
+        return QImage();
+    }
+    QImage image = DecodeJpeg(file.readAll(), error);
+    if (image.isNull() && error)
+        *error = path + QStringLiteral(": ") + *error;
+    return image;
+}
+
+QImage DecodeJpeg(const QByteArray& data, QString* error) {
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return QImage();
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot open %1").arg(path));
-    const QByteArray data = file.readAll();
     if (data.isEmpty())
-        return fail(QStringLiteral("%1 is empty").arg(path));
+        return fail(QStringLiteral("empty file"));
 
     std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitDecompress(), tjDestroy);
     if (!handle)
@@ -177,11 +196,13 @@ QImage LoadJpegWithTurbo(const QString& path, QString* error) {
     if (tjDecompressHeader3(handle.get(), bytes, size, &width, &height, &subsampling, &colourspace) != 0)
         return fail(QString::fromLocal8Bit(tjGetErrorStr2(handle.get())));
     if (colourspace == TJCS_CMYK || colourspace == TJCS_YCCK)
-        return fail(QStringLiteral("%1: CMYK pictures are not supported").arg(path));
+        return fail(QStringLiteral("CMYK pictures are not supported"));
+    if (width <= 0 || height <= 0 || qint64(width) * height > MaxPicturePixels)
+        return fail(QStringLiteral("picture too large (%1 x %2)").arg(width).arg(height));
 
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull())
-        return fail(QStringLiteral("%1: picture too large (%2 x %3)").arg(path).arg(width).arg(height));
+        return fail(QStringLiteral("not enough memory for %1 x %2 pixels").arg(width).arg(height));
     if (tjDecompress2(handle.get(), bytes, size, image.bits(), width, int(image.bytesPerLine()), height,
                       TJPF_RGB,
                       TJFLAG_ACCURATEDCT) != 0 &&

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+
+class QIODevice;
 #include <array>
 #include <stdexcept>
 
@@ -33,8 +35,16 @@ void FitFormToPanel(QWidget* form, QWidget* panel);
 // not found are kept as given. Empty for an absolute name or one with a ".." component.
 QString ResolveProgramFile(const QString& relativePath);
 
+// Largest picture the program decodes: its own pictures are well below; a header claiming more is
+// refused before any pixel buffer is allocated.
+constexpr qint64 MaxPicturePixels = 16'000'000;
+
 // Decodes a JPEG file with libjpeg-turbo. A null image on failure, with the reason in *error.
 QImage LoadJpegWithTurbo(const QString& path, QString* error);
+// The same for JPEG bytes in memory.
+QImage DecodeJpeg(const QByteArray& data, QString* error);
+// Any other picture format through Qt, read by its content, within MaxPicturePixels.
+QImage DecodePicture(QIODevice* device);
 // Reads a picture file of the program: a .JPG through libjpeg-turbo, anything else through Qt by its
 // content. A null image when it cannot be read.
 QImage ReadProgramPicture(const QString& path, bool jpeg);

@@ -39,8 +39,7 @@ void ReportStartupNotices(QWidget* parent) {
         r.kind = platform::MsgKind::Warning;
         r.buttons = platform::mbOK;
         const bool haveTexts = BaseClass->Lan && BaseClass->Lan->isOpen();
-        r.caption = haveTexts ? BaseClass->Lan->GetMessageText(QStringLiteral("INFORMATION"))
-                              : QStringLiteral("Information");
+        r.caption = MessageTextOrBuiltIn(BaseClass->Lan, QStringLiteral("INFORMATION"));
         r.text = haveTexts ? BaseClass->Lan->GetMessageText(QStringLiteral("MSGLanFallback"))
                            : QStringLiteral("No language file could be read: ") +
                                  BaseClass->LanguageFallbackNotice;

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -31,13 +32,23 @@ struct Node {
     QHash<QString, QString> attributes;
     std::vector<Node> children;
 
-    // The text of a node: a text node's own text, an element's concatenated text content.
+    // The text of a node: a text node's own text, an element's concatenated text content. Walked
+    // with an explicit stack: the text of a file must never cost call depth.
     QString textContent() const {
         if (!isElement)
             return text;
         QString out;
-        for (const Node& c : children)
-            out += c.textContent();
+        std::vector<const Node*> pending{this};
+        while (!pending.empty()) {
+            const Node* n = pending.back();
+            pending.pop_back();
+            if (!n->isElement) {
+                out += n->text;
+                continue;
+            }
+            for (auto it = n->children.rbegin(); it != n->children.rend(); ++it)
+                pending.push_back(&*it);
+        }
         return out;
     }
     QString attribute(const QString& attrName) const { return attributes.value(attrName); }
@@ -61,6 +72,9 @@ void dropIndentation(Node& element) {
     std::erase_if(element.children, [](const Node& c) { return !c.isElement && isBlank(c.text); });
 }
 
+// Read with an explicit stack of open elements, so nesting costs no call depth while reading; a
+// file nested deeper than any language file is refused before its tree grows, which also bounds
+// the depth of freeing the tree.
 std::optional<Node> parseRoot(const QByteArray& data) {
     QXmlStreamReader xml(data);
     std::vector<Node> stack; // open elements, the innermost last
@@ -68,6 +82,8 @@ std::optional<Node> parseRoot(const QByteArray& data) {
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (stack.size() >= size_t(TXMLLan::MaxDepth))
+                return std::nullopt;
             Node n;
             n.isElement = true;
             n.name = xml.name().toString();
@@ -179,19 +195,31 @@ struct TXMLLan::Document {
 
 namespace {
 
+// A file without the form-texts, messages and lookup sections would leave every window blank:
+// it is refused like an unreadable one.
+std::unique_ptr<TXMLLan::Document> parseDocument(const QByteArray& data) {
+    std::optional<Node> root = parseRoot(data);
+    if (!root)
+        return nullptr;
+    auto doc = std::make_unique<TXMLLan::Document>(std::move(*root));
+    if (!doc->sections[2])
+        return nullptr;
+    return doc;
+}
+
 std::unique_ptr<TXMLLan::Document> loadDocument(const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
-    std::optional<Node> root = parseRoot(f.readAll());
-    if (!root)
-        return nullptr;
-    return std::make_unique<TXMLLan::Document>(std::move(*root));
+    return parseDocument(f.readAll());
 }
 
 } // namespace
 
 TXMLLan::TXMLLan(const QString& fileName) : m_fileName(fileName), m_doc(loadDocument(fileName)) {}
+
+TXMLLan::TXMLLan(const QString& fileName, const QByteArray& content)
+    : m_fileName(fileName), m_doc(parseDocument(content)) {}
 
 TXMLLan::~TXMLLan() = default;
 
@@ -267,6 +295,25 @@ QString TXMLLan::GetTableText(const QString& elementName, const QString& key, co
     return QString();
 }
 
+QString BuiltInMessageText(const QString& messageId) {
+    static const QHash<QString, QString> texts = {
+        {QStringLiteral("INFORMATION"), QStringLiteral("Information")},
+        {QStringLiteral("MSG001"), QStringLiteral("Message")},
+        {QStringLiteral("MSG0034"), QStringLiteral("Do you really want to exit the program?")},
+        {QStringLiteral("MSG0040"), QStringLiteral("The history file ")},
+        {QStringLiteral("MSG0041"), QStringLiteral(" could not be opened.")},
+        {QStringLiteral("MSGLanFallback"),
+         QStringLiteral("The language file could not be read; English is used instead.")},
+        {QStringLiteral("CONNDATABASE"), QStringLiteral("The catalogue database could not be opened. The program "
+                                                        "goes on without it; series data will be missing.")},
+    };
+    return texts.value(messageId, messageId);
+}
+
+QString MessageTextOrBuiltIn(const TXMLLan* lan, const QString& messageId) {
+    return lan && lan->isOpen() ? lan->GetMessageText(messageId) : BuiltInMessageText(messageId);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Translating a form
 
@@ -301,8 +348,11 @@ class FormTranslator {
             return std::nullopt;
         return m_lan.GetItemValue(m_elementName, key);
     }
-    // A count item that is missing or no integer: the list is left as it is.
+    // A count item that is missing or no integer: the list is left as it is. A count beyond any list
+    // of the program is read as the largest: a file saying two thousand million must not hang the
+    // window looking for entries it cannot have.
     std::optional<int> countItem(const QString& key) const {
+        constexpr int kMaxListEntries = 10000;
         const auto text = item(key);
         if (!text)
             return std::nullopt;
@@ -310,7 +360,7 @@ class FormTranslator {
         const int n = text->trimmed().toInt(&ok);
         if (!ok)
             return std::nullopt;
-        return n;
+        return std::min(n, kMaxListEntries);
     }
 
     void applyFont(QObject* obj) const {

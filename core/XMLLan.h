@@ -10,8 +10,14 @@ class QObject;
 
 class TXMLLan {
 public:
-    // Opens the file; a missing or broken file leaves the engine without a document (isOpen false).
+    // Deepest element nesting a language file may have (real files use five levels).
+    static constexpr int MaxDepth = 32;
+
+    // Opens the file; a missing or broken file, one nested deeper than MaxDepth or one without the
+    // three sections leaves the engine without a document (isOpen false).
     explicit TXMLLan(const QString& fileName);
+    // The same for a file's content already in memory.
+    TXMLLan(const QString& fileName, const QByteArray& content);
     ~TXMLLan();
 
     // Loads another file; nothing happens when fileName equals the loaded name exactly. Answers false
@@ -43,3 +49,9 @@ private:
     QString m_fileName;
     std::unique_ptr<Document> m_doc;
 };
+
+// English texts of the few boxes that can appear before or without a language file (the exit
+// question, the start-up notices, the history reports); any other ID answers itself.
+QString BuiltInMessageText(const QString& messageId);
+// The open file's text, else the built-in English text.
+QString MessageTextOrBuiltIn(const TXMLLan* lan, const QString& messageId);

@@ -16,6 +16,10 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
         return fail();
     if (out.write(data) != data.size())
         return fail();
+    // A write cut short by a full disk or a size limit can leave the buffer flushed in part without
+    // an error; commit would then put a truncated file in place of the old one.
+    if (!out.flush() || out.size() != data.size())
+        return fail();
     if (!out.commit()) {
         if (error)
             *error = out.errorString();

@@ -1,8 +1,9 @@
 #include "platform/IniFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 #include <utility>
@@ -138,15 +139,7 @@ bool IniFile::saveLines(const QStringList& lines) const {
     const QFileInfo info(m_fileName);
     if (info.exists() && !info.isWritable())
         return false;
-    QSaveFile f(m_fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = lines.join(u'\n').toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteFileAtomically(m_fileName, lines.join(u'\n').toUtf8());
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {

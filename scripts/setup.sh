@@ -11,6 +11,7 @@ PACKAGES="
   libmuparser-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  clang libclang-rt-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils xdg-utils
 "

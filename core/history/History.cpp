@@ -34,18 +34,17 @@ OpenSession g_session;
 QMetaObject::Connection g_quitConnection;
 
 QString text(const char* id) {
-    const QString key = QLatin1String(id);
-    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
-    return lan && lan->isOpen() ? lan->GetMessageText(key) : key;
+    return MessageTextOrBuiltIn(BaseClass ? BaseClass->Lan : nullptr, QLatin1String(id));
 }
 
 int box(const QString& message, const char* caption, platform::MsgKind kind, unsigned buttons) {
     return ShowLangMessageDlg(message, text(caption), kind, buttons, DlgButtonTexts, 1, true);
 }
 
+// A file larger than any form writes is not read at all.
 bool readFile(const QString& fileName, QByteArray& data) {
     QFile in(fileName);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly) || in.size() > history::MaxFileSize)
         return false;
     data = in.readAll();
     return in.error() == QFileDevice::NoError;
@@ -63,7 +62,7 @@ bool isCompleteHistoryFile(const QString& fileName) {
     if (!readFile(fileName, data))
         return false;
     const HistoryDocument doc = ParseHistoryText(data);
-    return doc.hasSection && doc.complete && doc.componentEntries > 0;
+    return doc.hasSection && doc.complete && doc.componentEntries > 0 && doc.withinLimits();
 }
 
 // The file gave the launched form nothing of its own: a form made for it goes again, a form that
@@ -162,7 +161,7 @@ bool RestoreFormHistory(TForm* Form) {
     if (!QFileInfo::exists(HistoryIniPath()) || !readFile(HistoryIniPath(), data))
         return false;
     const HistoryDocument doc = ParseHistoryText(data);
-    if (!doc.hasSection)
+    if (!doc.hasSection || !doc.withinLimits())
         return false;
     const int applied = ApplyHistory(*Form, doc);
     if (g_session.active) {

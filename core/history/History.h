@@ -59,13 +59,13 @@ public:
 extern TDispHistoryForm* DispHistoryForm;
 
 // Applies History.ini to the form when it exists and has a [History] section with at least one
-// usable entry (see ApplyHistory in HistoryForm.h). True when applied; otherwise the form is left
-// as it was.
+// usable entry (see ApplyHistory in HistoryForm.h) and stays within the history limits
+// (HistoryFile.h). True when applied; otherwise the form is left as it was.
 bool RestoreFormHistory(TForm* Form);
 
 // The History button: choose a file, copy it to History.ini, unscramble it, run the series button
-// its extension names and delete History.ini. A file that cannot be read, is no complete history
-// file, names no series or gives the opened form nothing to restore is reported (MSG0040 + name +
+// its extension names and delete History.ini. A file that cannot be read, is larger than
+// history::MaxFileSize, is no complete history file, claims a grid larger than a form's, names no series or gives the opened form nothing to restore is reported (MSG0040 + name +
 // MSG0041); a form made for it is freed again and the main page stays. True when a form was
 // restored.
 bool OpenHistoryFile(TFrmMainShell* shell);

@@ -97,6 +97,19 @@ std::optional<QString> HistoryDocument::value(const QString& key) const {
     return *it;
 }
 
+bool HistoryDocument::withinLimits() const {
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const bool rows = it.key().endsWith(QLatin1String(".rowcount"));
+        if (!rows && !it.key().endsWith(QLatin1String(".colcount")))
+            continue;
+        bool ok = false;
+        const qlonglong n = it.value().toLongLong(&ok);
+        if (ok && n > (rows ? history::MaxGridRows : history::MaxGridColumns))
+            return false;
+    }
+    return true;
+}
+
 QChar HistoryDocument::decimalSeparator() const {
     return decimalSeparatorValue.isEmpty() || decimalSeparatorValue == QLatin1String(".") ? QLatin1Char('.')
                                                                                          : QLatin1Char(',');

@@ -19,6 +19,13 @@ constexpr uint8_t SeedEven = 0xA7;    // running key of the bytes at even positi
 constexpr uint8_t SeedOdd = 0x3C;     // ... and of those at odd positions here
 constexpr uint8_t Multiplier = 0x6D;
 constexpr uint8_t Addend = 0x35;
+
+// What a form's string grid can hold, and the largest file the reader takes (the file of the
+// largest form is a few kilobytes). A file beyond them is no file of ours: restoring a grid of the
+// size it claims would take minutes and gigabytes, so it is refused as unusable.
+constexpr int MaxGridRows = 256;
+constexpr int MaxGridColumns = 64;
+constexpr qint64 MaxFileSize = 1 << 20;
 } // namespace history
 
 // Transform Count bytes of Buffer in place. Each byte is XORed with the running key of its
@@ -58,6 +65,8 @@ struct HistoryDocument {
     int componentEntries = 0;                // keys other than DecimalSeparator
 
     std::optional<QString> value(const QString& key) const;
+    // False when a grid's row or column count is a number beyond what a form's grid can hold.
+    bool withinLimits() const;
     // '.' when the file says "." or has no separator line, ',' for anything else.
     QChar decimalSeparator() const;
 };

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kMaxLabelTag = 7999;
 constexpr int kMaxDec = 18;
-constexpr int kMaxGridSize = 10000;
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
@@ -212,11 +211,13 @@ private:
     }
 
     void stringGrid(QTableWidget* grid, const QString& name) {
-        const auto count = [](const QString& t) { return intIn(t, 1, kMaxGridSize); };
-        const std::optional<int> rows = prop<int>(name + QStringLiteral(".RowCount"), QStringLiteral("1"), count,
-                                                  [grid](int n) { grid->setRowCount(n); });
-        const std::optional<int> cols = prop<int>(name + QStringLiteral(".ColCount"), QStringLiteral("1"), count,
-                                                  [grid](int n) { grid->setColumnCount(n); });
+        const auto count = [](int most) { return [most](const QString& t) { return intIn(t, 1, most); }; };
+        const std::optional<int> rows =
+            prop<int>(name + QStringLiteral(".RowCount"), QStringLiteral("1"), count(history::MaxGridRows),
+                      [grid](int n) { grid->setRowCount(n); });
+        const std::optional<int> cols =
+            prop<int>(name + QStringLiteral(".ColCount"), QStringLiteral("1"), count(history::MaxGridColumns),
+                      [grid](int n) { grid->setColumnCount(n); });
         const int rowCount = m_phase == Phase::Count ? rows.value_or(grid->rowCount()) : grid->rowCount();
         const int colCount = m_phase == Phase::Count ? cols.value_or(grid->columnCount()) : grid->columnCount();
         // The header rows keep the texts the form gave them.

@@ -76,7 +76,7 @@ TImage* frameImage(QWidget* parent, const QString& picture, bool stretch) {
 }
 
 QString messageText(const char* id) {
-    return BaseClass && BaseClass->Lan ? BaseClass->Lan->GetMessageText(QLatin1String(id)) : QString();
+    return MessageTextOrBuiltIn(BaseClass ? BaseClass->Lan : nullptr, QLatin1String(id));
 }
 
 } // namespace

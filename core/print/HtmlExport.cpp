@@ -1,11 +1,13 @@
 #include "core/print/HtmlExport.h"
 
+#include "platform/AtomicFile.h"
+
 #include "core/print/ReportForms.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -139,40 +141,24 @@ QByteArray HtmlPageBytes(const QStringList& lines) {
 }
 
 bool SaveLinesToFile(const QString& fileName, const QStringList& lines, QString* error) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(HtmlPageBytes(lines));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::WriteFileAtomically(fileName, HtmlPageBytes(lines), error);
 }
 
 TPictureCopy SaveImage(const QString& pictureKey, const QString& folder, const QString& pageName, QString* error) {
     const TReportPicture source = LoadReportPicture(pictureKey);
     if (source.isNull())
         return TPictureCopy::Missing;
-    QSaveFile file(QDir(folder).filePath(pageName + QStringLiteral(".bmp")));
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        // 24 bits per pixel: what a JPEG holds, and what every viewer reads.
-        QImageWriter writer(&file, "bmp");
-        ok = writer.write(source.Picture.convertToFormat(QImage::Format_RGB888));
-        if (!ok && error)
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    // 24 bits per pixel: what a JPEG holds, and what every viewer reads.
+    QImageWriter writer(&encoded, "bmp");
+    if (!writer.write(source.Picture.convertToFormat(QImage::Format_RGB888))) {
+        if (error)
             *error = writer.errorString();
-        ok = ok && file.commit();
-    }
-    if (!ok) {
-        if (error && error->isEmpty())
-            *error = file.errorString();
         return TPictureCopy::WriteFailed;
     }
+    if (!platform::WriteFileAtomically(QDir(folder).filePath(pageName + QStringLiteral(".bmp")), encoded.data(), error))
+        return TPictureCopy::WriteFailed;
     return TPictureCopy::Copied;
 }
 

@@ -435,6 +435,45 @@ TEST_F(FormServices, MissingPictureKeepsThePreviousOneAndWarnsOnlyWhenAsked) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+// A header claiming 46080 x 38400 pixels (5.3 GB) is refused before a pixel buffer is made; the
+// form keeps its picture and, when asked, says the picture could not be loaded.
+TEST_F(FormServices, PicturesClaimingTooManyPixelsAreRefusedFromTheHeader) {
+    writeJpeg(path(QStringLiteral("img/huge.JPG")), quadrants(16, 16));
+    QFile jpeg(path(QStringLiteral("img/huge.JPG")));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadWrite));
+    QByteArray data = jpeg.readAll();
+    const qsizetype sof = data.indexOf("\xFF\xC0");
+    ASSERT_GT(sof, 0);
+    const uchar dims[] = {0x96, 0x00, 0xB4, 0x00};   // height 38400, width 46080
+    data.replace(sof + 5, 4, reinterpret_cast<const char*>(dims), 4);
+    jpeg.seek(0);
+    jpeg.write(data);
+    jpeg.close();
+    // The same for a bitmap: 50000 x 50000 pixels of 24 bits in a 54-byte file.
+    QByteArray bmp("BM", 2);
+    auto le32 = [&bmp](quint32 v) { for (int i = 0; i < 4; ++i) bmp += char((v >> (8 * i)) & 0xFF); };
+    auto le16 = [&bmp](quint16 v) { bmp += char(v & 0xFF); bmp += char(v >> 8); };
+    le32(54); le32(0); le32(54); le32(40); le32(50000); le32(50000); le16(1); le16(24);
+    for (int i = 0; i < 6; ++i)
+        le32(0);
+    writeFile(path(QStringLiteral("img/wide.bmp")), bmp);
+
+    QString error;
+    EXPECT_TRUE(LoadJpegWithTurbo(path(QStringLiteral("img/huge.JPG")), &error).isNull());
+    EXPECT_TRUE(error.contains(QStringLiteral("too large"))) << error.toStdString();
+    for (const char* name : {"huge", "wide"}) {
+        QPixmap previous(3, 3);
+        previous.fill(Qt::yellow);
+        TImage image;
+        image.setPicture(previous);
+        dialogs.clear();
+        base->LoadPicture(&image, QLatin1String(name), true);
+        ASSERT_EQ(dialogs.messages().size(), 1u) << name;
+        EXPECT_EQ(dialogs.messages()[0].text, "Load Image Error!");
+        EXPECT_EQ(image.Picture().size(), QSize(3, 3)) << name;
+    }
+}
+
 TEST_F(FormServices, HighlightFramesThePictureInItsParent) {
     auto parent = std::make_unique<QWidget>();
     auto* image = new TImage(parent.get());

@@ -335,6 +335,29 @@ TEST_F(HistoryTest, ValuesThatDoNotParseOrFitAreSkippedAndTheRestApplied) {
     EXPECT_EQ(s.SBLx->ItemIndex, 1);
 }
 
+// A grid claiming more rows or columns than a form's grid holds (the 70-byte file that asks for
+// 10^8 cells) is not restored at all, and the form keeps its state; at the limits it is.
+TEST_F(HistoryTest, GridSizesBeyondTheLimitsRefuseTheFile) {
+    struct Case { int rows, cols; bool taken; };
+    const Case cases[] = {
+        {10000, 10000, false},
+        {history::MaxGridRows + 1, 2, false},
+        {2, history::MaxGridColumns + 1, false},
+        {history::MaxGridRows, history::MaxGridColumns, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols);
+        SampleForm s;
+        s.fillAsGolden();
+        historyIni("[History]\r\nEdtNote.Text=changed\r\nGrdList.RowCount=" + QByteArray::number(c.rows) +
+                   "\r\nGrdList.ColCount=" + QByteArray::number(c.cols) + "\r\nDecimalSeparator=.\r\n");
+        EXPECT_EQ(RestoreFormHistory(&s.form), c.taken);
+        EXPECT_EQ(s.GrdList->rowCount(), c.taken ? c.rows : 2);
+        EXPECT_EQ(s.GrdList->columnCount(), c.taken ? c.cols : 2);
+        EXPECT_EQ(s.EdtNote->text(), c.taken ? "changed" : "Näherung 1");
+    }
+}
+
 TEST_F(HistoryTest, UnitButtonEnabledStates) {
     struct Case {
         const char* value;

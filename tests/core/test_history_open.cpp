@@ -204,6 +204,13 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
     QByteArray plainText = valid;   // never scrambled: reads as garbage
     QByteArray scrambledValid = valid;
     ScrambleHistoryData(scrambledValid);
+    // Within the limits but for one grid of 10^8 cells, or larger than any history file.
+    QByteArray hugeGrid("[History]\r\nCBType.ItemIndex=1\r\nGrdList.RowCount=10000\r\nGrdList.ColCount=10000\r\n"
+                        "DecimalSeparator=.\r\n");
+    ScrambleHistoryData(hugeGrid);
+    QByteArray oversized = "[History]\r\nCBType.ItemIndex=1\r\nCBLx.Text=" +
+                           QByteArray(int(history::MaxFileSize), '7') + "\r\nDecimalSeparator=.\r\n";
+    ScrambleHistoryData(oversized);
     QByteArray garbage(300, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char(i * 37 + 11);
@@ -215,7 +222,7 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
     const Case cases[] = {
         {"truncated.KTN", truncated}, {"foreign.KTN", foreign}, {"plain.KTN", plainText},
         {"garbage.KTN", garbage},     {"empty.KTN", QByteArray()}, {"calc.txt", scrambledValid},
-        {"noext", scrambledValid},
+        {"noext", scrambledValid},   {"huge-grid.KTN", hugeGrid}, {"oversized.KTN", oversized},
     };
     for (const Case& c : cases) {
         const QString path = desktop(QLatin1String(c.name));

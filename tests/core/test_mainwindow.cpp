@@ -28,7 +28,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -527,16 +529,101 @@ TEST_F(MainWindow, HelpOpensThePageOfTheLanguageOrTheEnglishOneSayingSoOnce) {
 }
 
 TEST_F(MainWindow, StartsWithoutACatalogue) {
-    QFile::remove(dir.filePath(QStringLiteral("data/VorskData.db")));
+    // A missing file, an empty one (SQLite opens it as an empty database) and a database without
+    // a table are all no catalogue, and all are reported.
+    struct Case { const char* name; std::function<void(const QString&)> make; };
+    const Case cases[] = {
+        {"missing", [](const QString& path) { QFile::remove(path); }},
+        {"empty file", [](const QString& path) { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); }},
+        {"no tables", [](const QString& path) {
+             QFile::remove(path);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "pragma user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+         }},
+    };
+    const QString db = dir.filePath(QStringLiteral("data/VorskData.db"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        DestroyCoreObjects();
+        boxes.clear();
+        c.make(db);
+        const bool existed = QFile::exists(db);
+        TFrmMainShell& w = open();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(SeriesIDList.isEmpty());
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText("CONNDATABASE"));
+        // Buttons keep their designed state; a fixed-number series still opens.
+        EXPECT_TRUE(button("KTE2")->isEnabled());
+        EXPECT_NE(launch("KTE2"), nullptr);
+        EXPECT_EQ(QFile::exists(db), existed);   // never made or replaced
+    }
+}
+
+// Without any language file the exit question still asks in words.
+TEST_F(MainWindow, ExitQuestionWithoutALanguageFileIsEnglish) {
+    QFile::remove(dir.filePath(QStringLiteral("Language/English.xml")));
     TFrmMainShell& w = open();
+    boxes.clear();
+    boxes.answerMessage(platform::mrNo);
+    QTest::mouseClick(w.sbExit, Qt::LeftButton);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].caption, "Message");
+    EXPECT_EQ(boxes.messages()[0].text, "Do you really want to exit the program?");
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(SeriesIDList.isEmpty());
-    ASSERT_FALSE(boxes.messages().empty());
-    EXPECT_TRUE(boxes.messages()[0].text.contains("could not be opened"));
-    // Buttons keep their designed state; a fixed-number series still opens.
-    EXPECT_TRUE(button("KTE2")->isEnabled());
-    EXPECT_NE(launch("KTE2"), nullptr);
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("data/VorskData.db"))));
+}
+
+// A chosen language whose file cannot be used: the window and its boxes are English, and one
+// notice says so.
+TEST_F(MainWindow, UnusableLanguageFileGivesEnglishAndOneNotice) {
+    QFile english(dir.filePath(QStringLiteral("Language/English.xml")));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    const QByteArray englishText = english.readAll();
+    english.close();
+    struct Case { const char* name; QByteArray german; };
+    const Case cases[] = {
+        {"missing", QByteArray()},
+        {"cut short", englishText.left(englishText.size() / 2)},
+        {"no sections", "<?xml version=\"1.0\"?>\n<Language><Note>no texts here</Note></Language>\n"},
+        {"nested too deep", "<?xml version=\"1.0\"?>\n" + QByteArray("<a>").repeated(200000)},
+    };
+    const QString german = dir.filePath(QStringLiteral("Language/German.xml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        DestroyCoreObjects();
+        QFile::remove(german);
+        if (!c.german.isEmpty()) {
+            QFile f(german);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.german);
+        }
+        QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[System]\nDefaultLanguage=German\nDisplayAgree=0\n");
+        ini.close();
+        boxes.clear();
+
+        TFrmMainShell& w = open();
+        EXPECT_EQ(w.sbExit->Caption(), "Exit");
+        EXPECT_EQ(w.labMainTitle->text(), "Actuator Selection");
+        int notices = 0;
+        for (const auto& m : boxes.messages())
+            notices += m.text == "The language file could not be read; English is used instead.";
+        EXPECT_EQ(notices, 1);
+        ReportStartupNotices(&w);   // a second report finds nothing left to say
+        EXPECT_EQ(boxes.messages().size(), size_t(notices));
+
+        boxes.clear();
+        boxes.answerMessage(platform::mrNo);
+        QTest::mouseClick(w.sbExit, Qt::LeftButton);
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        EXPECT_EQ(boxes.messages()[0].text, "Do you really want to exit the program?");
+        EXPECT_EQ(boxes.messages()[0].yesText, "Yes");
+    }
 }
 
 TEST(SeriesLauncherTable, HistoryKeysLeadToTheirButtons) {

@@ -4,6 +4,7 @@
 #include "core/XMLLan.h"
 #include "platform/FileTimes.h"
 #include "platform/IniFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,7 +123,6 @@ TEST_F(ProgramFolder, FirstRunAppliesInstallerLanguage) {
         {"1044", 0, "Portuguese", 1},
         {"9999", 0, "", 1},        // unknown code: language unchanged, step done
         {"1033", 1, "", 1},        // already applied: file deleted, nothing written
-        {"abc", 0, "", 0},         // not a number: abandoned silently
     };
     for (const Case& c : cases) {
         const QString lan = installerFile(c.code);
@@ -134,6 +134,70 @@ TEST_F(ProgramFolder, FirstRunAppliesInstallerLanguage) {
         EXPECT_EQ(ini().readInteger("System", "StartNum", -1), c.expectStartNum) << c.code.constData();
         EXPECT_EQ(platform::fileStamp(dir.filePath("AppSet.ini")), "2024-03-05 10:20") << c.code.constData();
     }
+}
+
+// InstallLanPath may name any file: only the installer's own file (small, its first line a language
+// code) is ever removed, and only once the choice it carries is written.
+TEST_F(ProgramFolder, InstallLanPathRemovesNothingButTheInstallersFile) {
+    struct Case { const char* name; QByteArray content; };
+    const Case cases[] = {
+        {"text", "Dear diary\n1033\n"},
+        {"empty", ""},
+        {"large file starting with a code", "1033\n" + QByteArray(4096, 'x')},
+        {"signed number", "+1033\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString other = dir.filePath(QStringLiteral("notes.txt"));
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        const QByteArray iniText = "[System]\nInstallLanPath=" + other.toUtf8() + "\nStartNum=0\n";
+        writeIni(iniText);
+        ApplyInstallLanguage();
+        TBaseClass b;
+        EXPECT_TRUE(QFileInfo::exists(other));
+        QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ini.readAll(), iniText);
+    }
+    // A folder is no installer file either.
+    const QString folder = dir.filePath(QStringLiteral("keep"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeIni("[System]\nInstallLanPath=" + folder.toUtf8() + "\n");
+    ApplyInstallLanguage();
+    TBaseClass b;
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// AppSet.ini cannot take the choice (the disk is full): the installer's file stays, so the next
+// start applies the choice; nothing is lost silently.
+TEST_F(ProgramFolder, InstallerChoiceThatCannotBeWrittenIsKeptForTheNextStart) {
+    const QString lan = installerFile("1031");
+    const QByteArray iniText = "[System]\nInstallLanPath=" + lan.toUtf8() + "\nStartNum=0\n";
+    writeIni(iniText);
+    QFile::copy(dir.filePath("Language/English.xml"), dir.filePath("Language/German.xml"));
+    for (bool mainRoutineStep : {true, false}) {
+        SCOPED_TRACE(mainRoutineStep ? "main routine" : "application object");
+        {
+            const FileSizeLimit full(0);
+            ASSERT_TRUE(full.active());
+            if (mainRoutineStep)
+                ApplyInstallLanguage();
+            else
+                TBaseClass b;
+        }
+        EXPECT_TRUE(QFileInfo::exists(lan));
+        QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ini.readAll(), iniText);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"AppSet.ini", "lan.txt"}));
+    }
+    ApplyInstallLanguage();
+    EXPECT_FALSE(QFileInfo::exists(lan));
+    EXPECT_EQ(ini().readString("System", "DefaultLanguage"), "German");
+    EXPECT_EQ(ini().readInteger("System", "StartNum", 0), 1);
 }
 
 TEST_F(ProgramFolder, SecondStepChecksAvailability) {

@@ -400,3 +400,66 @@ TEST(XMLLanTranslate, NonNumericCountsAndCharSetSkipOnlyThatItem) {
     EXPECT_EQ(t.labTitle->text(), QStringLiteral("Still translated"));
     EXPECT_EQ(t.labTitle->font().family(), QStringLiteral("DejaVu Serif"));
 }
+
+namespace {
+
+QByteArray nested(int depth, const QByteArray& inner = QByteArray()) {
+    return "<?xml version=\"1.0\"?>" + QByteArray("<a>").repeated(depth) + inner + QByteArray("</a>").repeated(depth);
+}
+
+// The three sections, then the messages element nested down to the given depth.
+QByteArray sectionsWithDeepMessage(int depth) {
+    const int extra = depth - 3;   // root, messages section and message take three levels
+    return "<?xml version=\"1.0\"?><L><T/><M><MSGDEEP>" + QByteArray("<b>").repeated(extra) + "deep" +
+           QByteArray("</b>").repeated(extra) + "</MSGDEEP></M><K/></L>";
+}
+
+} // namespace
+
+// Files a language engine must refuse without crashing, in memory and on disk alike: nesting far
+// past any language file (freeing or reading such a tree recursively overflows the stack) and
+// well-formed files without the three sections.
+TEST(XMLLanHostile, RefusesDeepNestingAndFilesWithoutSections) {
+    struct Case { const char* name; QByteArray content; };
+    const Case cases[] = {
+        {"200000 levels", nested(200000)},
+        {"one level past the limit", sectionsWithDeepMessage(TXMLLan::MaxDepth + 1)},
+        {"no sections", "<?xml version=\"1.0\"?><Language/>"},
+        {"two sections", "<?xml version=\"1.0\"?><Language><Texts/><Messages><M>x</M></Messages></Language>"},
+        {"a web page", "<?xml version=\"1.0\"?><html><body><p>Hello</p></body></html>"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(TXMLLan(QStringLiteral("mem.xml"), c.content).isOpen());
+        const QString path = dir.filePath(QStringLiteral("lang.xml"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        TXMLLan lan(path);
+        EXPECT_FALSE(lan.isOpen());
+        EXPECT_EQ(lan.GetMessageText("MSGDEEP"), QString());
+    }
+    // At the limit the file is taken and its deepest text read.
+    const TXMLLan atLimit(QStringLiteral("mem.xml"), sectionsWithDeepMessage(TXMLLan::MaxDepth));
+    ASSERT_TRUE(atLimit.isOpen());
+    EXPECT_EQ(atLimit.GetMessageText("MSGDEEP"), QStringLiteral("deep"));
+}
+
+// A list or memo count far beyond any list must not keep the window busy for hours.
+TEST(XMLLanHostile, HugeListCountsFinishAndKeepTheEntriesFound) {
+    const QByteArray content = R"(<?xml version="1.0"?><L><T><FrmWidgets>
+        <I ItemName="cbxMount.Items.Count" value="2000000000"/>
+        <I ItemName="cbxMount.Items.Strings[1]" value="second"/>
+        <I ItemName="mem2Welcome.Lines.Count" value="2147483647"/>
+        <I ItemName="mem2Welcome.Lines.Strings[0]" value="hello"/>
+        </FrmWidgets></T><M/><K/></L>)";
+    TXMLLan lan(QStringLiteral("mem.xml"), content);
+    ASSERT_TRUE(lan.isOpen());
+    TestForm t(QStringLiteral("FrmWidgets"));
+    lan.TranslateForm(t.form.get(), nullptr, {});
+    EXPECT_EQ(t.entries(t.cbxMount), QStringList{"second"});
+    EXPECT_EQ(t.mem2Welcome->toPlainText(), QStringLiteral("hello"));
+}
