@@ -335,17 +335,21 @@ double TUnitManag::InputToCurNum(const TSpeedButtonEx* button, double v) {
 }
 
 QString TUnitManag::CurNumText(const TSpeedButtonEx* button) {
+    return DefaultValueText(button, button ? button->CurNum : 0.0);
+}
+
+QString TUnitManag::DefaultValueText(const TSpeedButtonEx* button, double value) {
     const TSinglePop* current = currentPop(button);
     const TSinglePop* def = popAt(button, button ? button->DefaultItemIndex : -1);
     if (!current || !def)
-        return units::General4Text(button ? button->CurNum : 0.0, 0);
+        return units::General4Text(value, 0);
     QString text;
     if (button->DefaultItemIndex == button->ItemIndex)
-        text = units::General4Text(button->CurNum, current->Avail_DecPoint);
+        text = units::General4Text(value, current->Avail_DecPoint);
     else if (button->DefaultItemIndex == 0)
-        FormatFromBase(*current, text, button->CurNum);
+        FormatFromBase(*current, text, value);
     else
-        FormatFromBase(*current, text, ToBaseUnit(*def, button->CurNum));
+        FormatFromBase(*current, text, ToBaseUnit(*def, value));
     return text;
 }
 

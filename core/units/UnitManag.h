@@ -156,6 +156,8 @@ public:
     // CurNum for a value v typed in the button's current unit, and the text of CurNum in that unit.
     static double InputToCurNum(const TSpeedButtonEx* button, double v);
     static QString CurNumText(const TSpeedButtonEx* button);
+    // The text of a value given in the parameter's default unit, in the unit the button shows.
+    static QString DefaultValueText(const TSpeedButtonEx* button, double value);
 
 private:
     void loadUnitCategories();

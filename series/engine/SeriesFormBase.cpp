@@ -805,8 +805,15 @@ void TSeriesFormEngine::FillComboItems() {
             {
                 const QSignalBlocker block(in.combo);
                 in.combo->clear();
-                for (const char* item : d.fixedItems)
-                    in.combo->addItem(QString::fromLatin1(item));
+                // The fixed entries are values in the parameter's default unit: shown in the unit the
+                // scheme picks, so that the value calculated is the value shown.
+                const bool convert = in.unit && !d.strokeList && in.combo->isEditable();
+                for (const char* item : d.fixedItems) {
+                    double v = 0;
+                    const QString text = QString::fromLatin1(item);
+                    in.combo->addItem(convert && units::ReadNumber(text, v) ? TUnitManag::DefaultValueText(in.unit, v)
+                                                                           : text);
+                }
                 in.combo->setCurrentIndex(0);
             }
             // What the user sees is what is calculated: the bound value follows the entry shown.

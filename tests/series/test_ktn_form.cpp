@@ -506,28 +506,51 @@ TEST_F(KtnCalculation, JudgingAtTheLimits) {
 
 // What the user sees is what is calculated: in the inch-pound scheme the fixed lists show "50" and
 // "10" in inch units, and those are the values the form calculates with.
-class KtnInchScheme : public KtnForm {
+// The lists the form fills itself hold values in the parameter's default unit: under a unit scheme they
+// are shown in the scheme's unit, and the value calculated is the value shown.
+class KtnScheme : public KtnForm, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        makeProgram(1);
+        makeProgram(GetParam());
         openForm();
     }
 };
 
-TEST_F(KtnInchScheme, ListsFilledByTheFormCarryTheValueShown) {
+TEST_P(KtnScheme, ListsFilledByTheFormShowTheirValuesInTheSchemesUnit) {
     boxes.clear();
     form->FormShow();
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
-    const QString inchPerSecond =
-        BaseClass->Lan->GetTableText(QStringLiteral("UnitCategory"), QStringLiteral("34"), QStringLiteral("UnitName"));
-    EXPECT_EQ(button("SBAvgv")->text(), inchPerSecond);
-    EXPECT_EQ(combo("cbAVGV")->currentText(), QStringLiteral("50"));
-    EXPECT_DOUBLE_EQ(button("SBAvgv")->CurNum, 50 * 25.4);
-    EXPECT_EQ(combo("CBLx")->currentText(), QStringLiteral("10"));
-    EXPECT_DOUBLE_EQ(button("SBLx")->CurNum, 10 * 25.4);
+    // Each entry, read in the unit shown, is the default-unit value it stands for.
+    const auto expectShownAs = [this](const char* list, const char* unit, std::vector<double> values) {
+        TSpeedButtonEx* b = button(unit);
+        ASSERT_EQ(combo(list)->count(), int(values.size())) << list;
+        const TSinglePop& shown = b->Para->Pops[std::size_t(b->ItemIndex)];
+        const TSinglePop& def = b->Para->Pops[std::size_t(b->DefaultItemIndex)];
+        for (int i = 0; i < combo(list)->count(); ++i) {
+            double v = 0;
+            ASSERT_TRUE(platform::strToFloat(combo(list)->itemText(i), v)) << list;
+            EXPECT_NEAR(TUnitManag::ConvertUnit(shown, def, v), values[std::size_t(i)], values[std::size_t(i)] * 1e-3)
+                << list << " " << i << ": " << combo(list)->itemText(i).toStdString() << " " << b->text().toStdString();
+        }
+        // The bound value is the first entry as shown.
+        double first = 0;
+        ASSERT_TRUE(platform::strToFloat(combo(list)->currentText(), first));
+        EXPECT_DOUBLE_EQ(b->CurNum, TUnitManag::ConvertUnit(shown, def, first)) << list;
+    };
+    expectShownAs("cbAVGV", "SBAvgv", {50, 100, 200, 300, 400, 500});
+    expectShownAs("CBLx", "SBLx", {10, 20, 30});
     double stroke = 0;
     ASSERT_TRUE(platform::strToFloat(combo("CBst")->currentText(), stroke));
-    EXPECT_NEAR(button("SBSt")->CurNum, stroke * 25.4, 0.2);   // list entries are the mm strokes in inches
+    EXPECT_GT(stroke, 0);
+
+    // The calculation takes the speed shown: 50 mm/s, in range, not 50 of the scheme's unit.
+    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_NEAR(form->Record().Va(), 50, 0.05);
+    EXPECT_EQ(form->Row(1).verdict, InRangeText);
 }
+
+INSTANTIATE_TEST_SUITE_P(Schemes, KtnScheme, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "InchPound" : "MetricBar"; });
 
 } // namespace
