@@ -86,3 +86,36 @@ TEST_F(HistoryMounting, RestoredMountingRunsItsClick) {
 }
 
 } // namespace
+
+namespace {
+
+// A history file of a series whose button the sales area disables still opens that series: the file
+// names the launcher, and the launcher runs whatever the button's state.
+TEST_F(HistoryMounting, FileOfASeriesDisabledForTheSalesAreaStillOpens) {
+    series::TSeriesFormEngine* form = open("NUR");
+    ASSERT_TRUE(form);
+    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+    const QStringList rows = seriestest::ShownRows(form, 1, 3);
+    const QString name = dir.filePath(QStringLiteral("nur_europe"));
+    boxes.answerFile(name);
+    form->SaveButton()->click();
+    const QString file = name + QStringLiteral(".NUR");
+    ASSERT_TRUE(QFile::exists(file));
+    form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
+    window->FreeSeriesForms();
+
+    BaseClass->AreaProduct = 2;   // Europe: NUR is not sold there
+    window->EnableSeriesByArea();
+    ASSERT_FALSE(window->SeriesButton(QStringLiteral("NUR"))->isEnabled());
+
+    boxes.clear();
+    boxes.answerFile(file);
+    QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
+    auto* again = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Definition().code, QStringLiteral("NUR"));
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(seriestest::ShownRows(again, 1, 3), rows);
+}
+
+} // namespace
