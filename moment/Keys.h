@@ -12,5 +12,11 @@ void CalculateRV4K(const unsigned char* in, unsigned char* out);
 void CalculateNQE(const unsigned char* in, unsigned char* out);
 void CalculateKTB(const unsigned char* in, unsigned char* out);
 void CalculateNUR(const unsigned char* in, unsigned char* out);
+void CalculateKTD(const unsigned char* in, unsigned char* out);
+void CalculateKTV(const unsigned char* in, unsigned char* out);
+void CalculateKTR(const unsigned char* in, unsigned char* out);
+void CalculateKTL(const unsigned char* in, unsigned char* out);
+void CalculateKTU(const unsigned char* in, unsigned char* out);
+void CalculateKTE(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

@@ -19,6 +19,12 @@ constexpr KeyEntry kKeys[] = {
     {"NQE", moment::CalculateNQE},
     {"KTB", moment::CalculateKTB},
     {"NUR", moment::CalculateNUR},
+    {"KTD", moment::CalculateKTD},
+    {"KTV", moment::CalculateKTV},
+    {"KTR", moment::CalculateKTR},
+    {"KTL", moment::CalculateKTL},
+    {"KTU", moment::CalculateKTU},
+    {"KTE", moment::CalculateKTE},
 };
 
 } // namespace

@@ -98,4 +98,22 @@ double Ratio(double value, double allowable) {
     return allowable > 0 ? value / allowable : 0;
 }
 
+GuideCheck CheckGuide(Mounting mounting, double mass, double armX, double armY, double armZ, double cushion,
+                      double meanSpeed, const Moments& rating, double massRating) {
+    GuideCheck g;
+    const double collision = CollisionSpeed(meanSpeed);
+    g.statics = StaticMoments(mounting, mass, armX, armY, armZ);
+    g.dynamics = DynamicMoments(ImpactForce(cushion, collision, mass), armY, armZ);
+    const auto derated = [&rating](double factor) {
+        return Moments{rating.pitch * factor, rating.yaw * factor, rating.roll * factor};
+    };
+    g.staticMax = derated(SpeedDerating(meanSpeed));
+    g.dynamicMax = derated(SpeedDerating(collision));
+    g.loadFactor = (mounting == Mounting::Vertical ? 0 : Ratio(mass, massRating)) +
+                   Ratio(g.statics.pitch, g.staticMax.pitch) + Ratio(g.statics.yaw, g.staticMax.yaw) +
+                   Ratio(g.statics.roll, g.staticMax.roll) + Ratio(g.dynamics.pitch, g.dynamicMax.pitch) +
+                   Ratio(g.dynamics.yaw, g.dynamicMax.yaw);
+    return g;
+}
+
 } // namespace moment::physics

@@ -55,4 +55,20 @@ double SpeedDerating(double speed);
 // when either is NaN.
 double Ratio(double value, double allowable);
 
+// One guide under its load: the load's moments about the guide centre, the guide's allowables and
+// the share of its rating the load takes.
+struct GuideCheck {
+    Moments statics;      // of the weight, Nm
+    Moments dynamics;     // of the stop's impact, Nm (no roll)
+    Moments staticMax;    // allowables, Nm: the rating derated by the mean speed
+    Moments dynamicMax;   // the rating derated by the collision speed
+    double loadFactor = 0;
+};
+// The guide with the load `mass` at the arms (mm, from the guide centre), stopped by a cushion of
+// coefficient `cushion` at the collision speed of `meanSpeed`, rated `rating` per axis at rest and
+// `massRating` for a centred load. Load factor: mass / massRating (not in vertical mounting, where the
+// weight runs along the stroke) plus every static and dynamic moment over its allowable.
+GuideCheck CheckGuide(Mounting mounting, double mass, double armX, double armY, double armZ, double cushion,
+                      double meanSpeed, const Moments& rating, double massRating);
+
 } // namespace moment::physics

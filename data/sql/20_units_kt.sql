@@ -1,8 +1,10 @@
--- The unit rows of the KT series whose forms are not built yet: 2 KTD, 3 KTR, 4 KTL, 5 KTU, 6 KTV,
--- 7 KTE. A series moves into a file of its own with its catalogue table when its form comes. This
--- file loads between 20_ktn.sql and 21_ktb.sql so that the popular values keep their record numbers.
+-- The unit rows of the KT series 2 KTD, 3 KTR, 4 KTL, 5 KTU, 6 KTV and 7 KTE, kept together so that
+-- the popular values keep their record numbers; their catalogue tables are in 22_ktd.sql to
+-- 27_kte.sql. This file loads between 20_ktn.sql and 21_ktb.sql.
 -- Inputs by unit item (ParaId = Tag x 10): 10 pressure, 20 to 24 the stroke lists of the model sizes,
--- 30 mean speed, 40 load mass, 50 to 70 overhangs Lx, Ly, Lz.
+-- 30 mean speed, 40 load mass, 50 to 70 overhangs Lx, Ly, Lz. The first stroke list of each form holds
+-- the stroke the form starts with (KTL 25, KTU 50, KTE 10), so a form never greets its user with the
+-- message that the remembered stroke is missing.
 
 INSERT INTO ParaInfo (SeriesID, ParaId, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit,
                       Avail_DecPoint, InputMin, InputMax, Confine, LanId, DefNum) VALUES
@@ -223,7 +225,7 @@ INSERT INTO PopularCopy (SeriesID, ParaID, List, Entries) VALUES
     ( 3,  60, 'overhang',    NULL),
     ( 3,  70, 'overhang',    NULL),
     ( 4,  10, 'pressure',    NULL),
-    ( 4,  20, 'kt strokes',  5),
+    ( 4,  20, 'ktl strokes', 6),
     ( 4,  21, 'ktl strokes', 7),
     ( 4,  22, 'ktl strokes', 8),
     ( 4,  23, 'ktl strokes', 9),

@@ -1,5 +1,10 @@
 #include "series/engine/FamilyPresets.h"
 
+#include "core/units/CommonParameters.h"
+
+#include <deque>
+#include <string>
+
 namespace series {
 
 namespace {
@@ -38,10 +43,87 @@ SeriesDefinition KTForm(const char* code, const moment::RecordDescription& recor
          .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
          .gravityButton = true},
     };
+    d.input("cbAVGV")->fixedItems = {"50", "100", "200", "300", "400", "500"};
     for (const InputDef& in : OverhangInputs(KeyFilter::ComboMinus))
         d.inputs.push_back(in);
     d.compositeLoad = {.offsetY = 100, .allowMinus = true};
     return d;
+}
+
+InputDef CushionInput(int options, bool perModel) {
+    return {.label = "LblKs", .control = "CBKs", .kind = InputKind::DropDownList, .languageItems = options,
+            .perModelItems = perModel, .record = RecordValue::EntryIndexPlusOne, .field = "ks",
+            .requireChoice = true};
+}
+
+InputDef WorkPositionInput() {
+    return {.label = "LblWk", .control = "CBWk", .kind = InputKind::DropDownList, .languageItems = 2,
+            .record = RecordValue::ItemIndexPlusOne, .field = "Wk", .requireChoice = true};
+}
+
+void ThreeDecimalLimits(SeriesDefinition& d) {
+    d.policy.zeroText = "0.00";
+    d.policy.rangeDecimals = 3;
+}
+
+ResultRowDef PressureRow(const char* title, const char* text, double min, double max) {
+    return {.number = 0, .field = "P", .min = ConstLimit(min), .max = ConstLimit(max),
+            .commonPara = units::common::Pressure, .schemeItem = 8, .explainTitle = title, .explainText = text,
+            .rangeDecimals = -1};
+}
+
+ResultRowDef SpeedRow(const char* minField, const char* maxField, const char* title, const char* text) {
+    return {.number = 1, .field = "Va", .min = RecordLimit(minField), .max = RecordLimit(maxField),
+            .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = title,
+            .explainText = text};
+}
+
+ResultRowDef MassRow(int number, const char* maxField, int schemeItem, const char* title, const char* text) {
+    return {.number = number, .field = "m", .max = RecordLimit(maxField), .fixedUnit = "kg",
+            .commonPara = units::common::Mass, .schemeItem = schemeItem, .explainTitle = title, .explainText = text};
+}
+
+ResultRowDef FixedUnitRow(int number, const char* field, const char* maxField, const char* unit, const char* title,
+                          const char* text) {
+    return {.number = number, .field = field, .max = RecordLimit(maxField), .fixedUnit = unit,
+            .explainTitle = title, .explainText = text};
+}
+
+std::vector<ResultRowDef> AxisMomentRows(int first, const std::vector<const char*>& keys) {
+    static const char* const fields[5][2] = {{"StaticPitch", "StaticPitchMax"},
+                                             {"StaticYaw", "StaticYawMax"},
+                                             {"StaticRoll", "StaticRollMax"},
+                                             {"DynamicPitch", "DynamicPitchMax"},
+                                             {"DynamicYaw", "DynamicYawMax"}};
+    std::vector<ResultRowDef> rows;
+    for (std::size_t i = 0; i < 5; ++i)
+        rows.push_back(FixedUnitRow(first + int(i), fields[i][0], fields[i][1], "Nm", keys.at(2 * i),
+                                    keys.at(2 * i + 1)));
+    return rows;
+}
+
+namespace {
+// Keys made from a series code live as long as the definitions that point at them.
+const char* Key(const char* code, const std::string& suffix) {
+    static std::deque<std::string> keys;
+    return keys.emplace_back(code + suffix).c_str();
+}
+} // namespace
+
+std::vector<ResultRowDef> RowsWithoutEnergy(const char* code, const char* speedMax, double pMin, double pMax) {
+    const auto key = [code](int n) { return Key(code, std::to_string(n)); };
+    ResultRowDef mass = MassRow(2, "MassMax", 10, key(3), key(4));
+    mass.hiddenMinName = "EdtMax2Min";
+    mass.hiddenMaxName = "EdtMax2Max";
+    std::vector<ResultRowDef> rows = {PressureRow(Key(code, "01"), Key(code, "02"), pMin, pMax),
+                                      SpeedRow("SpeedMin", speedMax, key(1), key(2)), mass};
+    std::vector<const char*> momentKeys;
+    for (int n = 5; n <= 14; ++n)
+        momentKeys.push_back(key(n));
+    for (const ResultRowDef& r : AxisMomentRows(3, momentKeys))
+        rows.push_back(r);
+    rows.push_back(FixedUnitRow(8, "LoadFactor", "LoadFactorMax", "--", key(15), key(16)));
+    return rows;
 }
 
 SeriesDefinition RVForm(const char* code, const moment::RecordDescription& record) {

@@ -13,6 +13,33 @@ namespace series {
 // front of the overhangs (insertInputs("LblLxyz", ...)) and fills the stroke and speed lists.
 SeriesDefinition KTForm(const char* code, const moment::RecordDescription& record);
 
+// Pieces the KT members share.
+// The cushion list "CBKs" of `options` language entries: the record gets the option number of the
+// entry chosen (field ks), whichever entries the model offers; no entry chosen, no calculation.
+InputDef CushionInput(int options, bool perModel);
+// The work-position list "CBWk" (two entries, field Wk: the entry + 1).
+InputDef WorkPositionInput();
+// The limits of the range texts as most KT members write them: a zero minimum as "0.00", limits
+// with three decimals (the pressure row keeps its shortest form).
+void ThreeDecimalLimits(SeriesDefinition& d);
+// Result rows of the KT forms: the pressure between fixed limits (shortest form), the mean speed and
+// the load mass in the scheme's units, and a row with a fixed unit judged from 0 to a maximum.
+ResultRowDef PressureRow(const char* title, const char* text, double min = 0.15, double max = 0.7);
+ResultRowDef SpeedRow(const char* minField, const char* maxField, const char* title, const char* text);
+ResultRowDef MassRow(int number, const char* maxField, int schemeItem, const char* title, const char* text);
+ResultRowDef FixedUnitRow(int number, const char* field, const char* maxField, const char* unit, const char* title,
+                          const char* text);
+// The five moment rows of the members rated per axis, numbered from `first`: static pitch, yaw and
+// roll, dynamic pitch and yaw (fields StaticPitch ... DynamicYaw, limits StaticPitchMax ...), with
+// their explanation keys in pairs (title, text).
+std::vector<ResultRowDef> AxisMomentRows(int first, const std::vector<const char*>& keys);
+// The nine rows of the members without an energy row (KTV, KTL, KTU): pressure between pMin and pMax,
+// mean speed up to the field speedMax, load mass as row 2 (scheme item 10, hidden fields spelled
+// "EdtMax2Min"/"EdtMax2Max"), the five moments and the load factor. Explanation keys: <code>01 and
+// <code>02 for the pressure, then <code>1 to <code>16.
+std::vector<ResultRowDef> RowsWithoutEnergy(const char* code, const char* speedMax, double pMin = 0.15,
+                                            double pMax = 0.7);
+
 // The RV form: the KT form in the RV skeleton (title panel, limits with three decimals, variant
 // names); the stroke list is one fixed list, the overhangs take no minus, the history file is named
 // after the launcher the form was opened from.

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct ModelDef {
     const char* name;
     int strokeVariant = 0;          // stroke parameter = stroke button Tag x 10 + this
     std::vector<int> listEntries{};   // entries of the per-model language list offered (empty: all)
+    // Positions (from 0) taken out of the stroke list its unit button refills in the next unit.
+    std::vector<int> strokeThinning{};
 };
 
 enum class InputKind { EditableCombo, DropDownList, RichEdit, Heading };
@@ -89,6 +92,7 @@ struct InputDef {
     int gravityAxis = 0;                // 1, 2, 3: fills the composite-load dialog's Lx, Ly, Lz while shown
     const char* gravityCaption = nullptr;   // the dialog's caption of that axis; null: the input's caption
     bool printed = true;                // a row of the print record (mounting and model come first)
+    bool requireChoice = false;         // Calculate refuses while the list has no entry chosen
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -152,6 +156,9 @@ struct ResultRowDef {
     const char* unitMinName = nullptr;
     const char* unitMaxName = nullptr;
     std::vector<int> modes{};       // mounting codes whose layout shows the row; empty: every mounting
+    // Decimals of this row's limits in the range text where they differ from the policy's
+    // (-1: shortest form).
+    std::optional<int> rangeDecimals{};
 };
 
 // An unjudged result line below the rows (the deflection of the compact forms): a label, a value
@@ -232,6 +239,14 @@ struct InertComponent {
     InertKind kind;
 };
 
+// A title panel over the form (the RV skeleton always has one). After translation every `from` in its
+// caption that is not already part of a `to` becomes `to`, so a title reads as the series is sold.
+struct TitleDef {
+    bool panel = false;
+    const char* from = nullptr;
+    const char* to = nullptr;
+};
+
 // A launcher a form also serves (RV4KW on the RV4K form), with its own list entries.
 struct VariantDef {
     const char* code;
@@ -256,6 +271,7 @@ struct SeriesDefinition {
     std::vector<InertComponent> inertComponents;
     std::vector<ExplainVariant> explainVariants;
     CompositeLoadDef compositeLoad;
+    TitleDef title;
     std::vector<VariantDef> variants;
     // Print rows: empty, they follow from the inputs (PrintRowsOf); set, they are these.
     std::vector<PrintInputDef> printInputs;

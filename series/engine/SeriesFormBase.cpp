@@ -112,7 +112,7 @@ void TSeriesFormEngine::CreateComponents() {
 
     // Pictures and mounting first, then the inputs, the result grid and the command buttons: the
     // order is the component list the history files and the unit buttons' Tags refer to.
-    if (m_def.layout == LayoutKind::RVSkeleton) {
+    if (m_def.layout == LayoutKind::RVSkeleton || m_def.title.panel) {
         m_title = own(new TPanel(this), QStringLiteral("PnlTitle"), vkNone);
         m_title->setCaption(m_def.code);
     }
@@ -609,8 +609,10 @@ void TSeriesFormEngine::FormCreate() {
             };
         BaseClass->Lan->TranslateForm(this, nullptr, hint);
     }
-    if (m_title)
-        m_titleText = m_title->Caption();
+    if (m_title) {
+        m_titleText = TitleAsSold(m_title->Caption(), m_def.title);
+        m_title->setCaption(m_titleText);
+    }
     SetMountingCaptions();
     // Screen readers name the picture buttons by what they mean.
     for (MountingWidgets& m : m_mountings)
@@ -993,12 +995,46 @@ void TSeriesFormEngine::InputUnitClick(const QString& control) {
     try {
         const LoadingGuard guard(this);
         um->CycleUnit(in->unit, language());
+        if (in->def->strokeList && in->combo)
+            ThinStrokeList(in->combo, m_model->currentIndex());
         if (in->def->selectAfterUnitCycle && in->combo && BaseClass) {
             const QSignalBlocker block(in->combo);
             BaseClass->SelectComboItemByValue(in->combo);
         }
     } catch (const std::exception&) {
     }
+}
+
+void TSeriesFormEngine::ThinStrokeList(QComboBox* combo, int modelIndex) const {
+    if (modelIndex < 0 || modelIndex >= int(m_def.models.size()))
+        return;
+    std::vector<int> positions = m_def.models[std::size_t(modelIndex)].strokeThinning;
+    // From the back, so each position still means the refilled list's; one past the end takes nothing.
+    std::sort(positions.rbegin(), positions.rend());
+    const QSignalBlocker block(combo);
+    for (int p : positions)
+        if (p >= 0 && p < combo->count())
+            combo->removeItem(p);
+}
+
+QString TitleAsSold(const QString& caption, const TitleDef& title) {
+    if (!title.from || !title.to)
+        return caption;
+    const QString from = QLatin1String(title.from);
+    const QString to = QLatin1String(title.to);
+    QString out;
+    for (int i = 0; i < caption.size();) {
+        if (caption.mid(i).startsWith(to)) {   // already as sold: kept once
+            out += to;
+            i += int(to.size());
+        } else if (caption.mid(i).startsWith(from)) {
+            out += to;
+            i += int(from.size());
+        } else {
+            out += caption[i++];
+        }
+    }
+    return out;
 }
 
 void TSeriesFormEngine::FormKeyPress() {
@@ -1222,6 +1258,16 @@ bool TSeriesFormEngine::Calculate() {
         m_model->setFocus();
         return false;
     }
+    // A list whose entry the record carries has one chosen, or there is nothing to send.
+    for (InputWidgets& in : m_inputs) {
+        if (!in.def->requireChoice || !in.combo || in.combo->currentIndex() >= 0 || !in.combo->isVisibleTo(this))
+            continue;
+        const QString caption = in.label ? in.label->text() : QString();
+        ShowLangMessageDlg(message("MSGChooseEntry") + caption, InformationText, platform::MsgKind::Information,
+                           platform::mbOK, DlgButtonTexts, 1, true, this);
+        in.combo->setFocus();
+        return false;
+    }
     m_record.SetModelText(RecordModelText());
     fillRecordInputs();
     enableConditionalRows();
@@ -1275,12 +1321,14 @@ void TSeriesFormEngine::SetResultUnitValues() {
 }
 
 void TSeriesFormEngine::showRows() {
-    const int rd = m_def.policy.rangeDecimals;
-    const auto limitText = [rd](double v) { return rd >= 0 ? platform::floatToStrFixed(v, 20, rd) : platform::floatToStr(v); };
     for (RowWidgets& r : m_rows) {
         if (!rowShown(r))
             continue;   // the choice made has no such quantity: the row stays empty
         const ResultRowDef& d = *r.def;
+        const int rd = d.rangeDecimals.value_or(m_def.policy.rangeDecimals);
+        const auto limitText = [rd](double v) {
+            return rd >= 0 ? platform::floatToStrFixed(v, 20, rd) : platform::floatToStr(v);
+        };
         const double value = Field(d.field);
         const double min = limitValue(d.min);
         const double max = limitValue(d.max);

@@ -195,6 +195,8 @@ protected:
     // Runs after the rows and value lines were shown and judged (texts that follow a library output).
     virtual void AfterShowRows() {}
 
+    // Takes the model's strokeThinning positions out of a refilled stroke list.
+    void ThinStrokeList(QComboBox* combo, int modelIndex) const;
     // Stroke parameter variant of a model (the model table).
     int StrokeVariant(int modelIndex) const;
     // Language entries of a per-model list that a model offers (the variant's, the model's, or all).
@@ -271,6 +273,9 @@ private:
     InputWidgets* m_focusedInput = nullptr;
     bool m_showing = false;
 };
+
+// The title caption with the definition's renaming applied (TitleDef).
+QString TitleAsSold(const QString& caption, const TitleDef& title);
 
 // Creates a member form and initialises it: the factory every member registers.
 template <class T>

@@ -293,7 +293,7 @@ TEST(KtnCalculation, HostileInputsNeverGiveInfinity) {
 }
 
 TEST(MomentExport, AnswersACopyForKeysItDoesNotKnow) {
-    for (const char* key : {"", "ktn", "KTN ", "KTD", "XYZ1234567890123456"}) {
+    for (const char* key : {"", "ktn", "KTN ", "KTX", "XYZ1234567890123456"}) {
         SCOPED_TRACE(key);
         TMomentBlock in = KtnBlock(Example1);
         moment::SetSeriesKey(in, key);

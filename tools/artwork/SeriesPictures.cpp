@@ -672,8 +672,17 @@ QString dimensionName(Dimension d) {
 
 } // namespace
 
+namespace {
+// The KT members on the KTN picture: a guided table in four mountings with its three overhangs.
+void AddKtFamilyPictures(std::vector<SeriesPictureSet>& sets) {
+    for (const char* code : {"KTD", "KTV", "KTR", "KTL", "KTU", "KTE"})
+        sets.push_back({code, ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
+}
+} // namespace
+
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
-    static const std::vector<SeriesPictureSet> sets = {
+    static const std::vector<SeriesPictureSet> sets = [] {
+    std::vector<SeriesPictureSet> sets = {
         {"KTN", ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
         {"RV4K", ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
         // Horizontal, lateral (on its side) and vertical; F and W point at the load, e runs across the axis.
@@ -699,6 +708,9 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
                                                 {"KTB_2_M", Mounting::Horizontal, Dimension::Mass},
                                                 {"KTB_2_L", Mounting::Horizontal, Dimension::Ly}}},
     };
+    AddKtFamilyPictures(sets);
+    return sets;
+    }();
     return sets;
 }
 
