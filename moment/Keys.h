@@ -18,5 +18,6 @@ void CalculateKTR(const unsigned char* in, unsigned char* out);
 void CalculateKTL(const unsigned char* in, unsigned char* out);
 void CalculateKTU(const unsigned char* in, unsigned char* out);
 void CalculateKTE(const unsigned char* in, unsigned char* out);
+void CalculateNQO(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

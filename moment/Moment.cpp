@@ -25,6 +25,7 @@ constexpr KeyEntry kKeys[] = {
     {"KTL", moment::CalculateKTL},
     {"KTU", moment::CalculateKTU},
     {"KTE", moment::CalculateKTE},
+    {"NQO", moment::CalculateNQO},
 };
 
 } // namespace

@@ -116,4 +116,39 @@ GuideCheck CheckGuide(Mounting mounting, double mass, double armX, double armY, 
     return g;
 }
 
+namespace {
+constexpr double Pi = 3.14159265358979323846;
+constexpr double SteelModulus = 206000;   // N/mm², guide rods
+double RodInertia(double d) { return Pi * d * d * d * d / 64; }
+double RodSection(double d) { return Pi * d * d * d / 32; }
+} // namespace
+
+double GuideRodLength(const GuideRods& rods, double stroke) {
+    return rods.overhang + stroke;
+}
+
+double GuideRodCapacity(const GuideRods& rods, double stroke) {
+    const double length = GuideRodLength(rods, stroke);
+    // Per rod p: moment p·L at the front bushing, reaction p·(1 + L/L1) there. No length leaves the
+    // bushing to decide.
+    const double byStress = rods.bendingStress * RodSection(rods.diameter) / length;
+    const double byBushing = rods.bushingRating / (1 + length / rods.span);
+    return rods.count * Least(byStress, byBushing);
+}
+
+double TipLoadAllowed(double capacity, double weight, bool weightAcross) {
+    return NotNegative(weightAcross ? std::sqrt(NotNegative(capacity * capacity - weight * weight))
+                                    : capacity - weight);
+}
+
+double GuideRodDeflection(const GuideRods& rods, double stroke, double tipLoad) {
+    const double length = GuideRodLength(rods, stroke);
+    return tipLoad / rods.count * length * length * (length + rods.span) /
+           (3 * SteelModulus * RodInertia(rods.diameter));
+}
+
+double PlateMomentCapacity(const GuideRods& rods) {
+    return rods.count * Least(rods.bendingStress * RodSection(rods.diameter), rods.bushingRating * rods.span);
+}
+
 } // namespace moment::physics

@@ -71,4 +71,30 @@ struct GuideCheck {
 GuideCheck CheckGuide(Mounting mounting, double mass, double armX, double armY, double armZ, double cushion,
                       double meanSpeed, const Moments& rating, double massRating);
 
+// Guide rods fixed to a front plate, each sliding in two bushings in the body (the NQ guided
+// cylinders). Nothing holds the plate against turning across the stroke, so each rod is a cantilever
+// of free length L = overhang + stroke beyond its front bushing, resting on its two bushings.
+struct GuideRods {
+    double count = 0;           // rods side by side
+    double diameter = 0;        // mm
+    double span = 0;            // between the two bushings of one rod, mm
+    double overhang = 0;        // front bushing to the plate centre at stroke 0, mm
+    double bushingRating = 0;   // allowable radial load of one bushing, N
+    double bendingStress = 0;   // allowable bending stress of the rods, N/mm²
+};
+// Free length of the rods, mm.
+double GuideRodLength(const GuideRods& rods, double stroke);
+// Tip load all rods carry at the plate, N: per rod the bending stress at the front bushing and that
+// bushing's reaction each stay within their ratings.
+double GuideRodCapacity(const GuideRods& rods, double stroke);
+// The allowable tip load once the moving parts' weight is taken: along the tip load (horizontal) or
+// across it (lateral); never below 0.
+double TipLoadAllowed(double capacity, double weight, bool weightAcross);
+// Plate deflection under a tip load, mm: the rod's end beyond its front bushing plus the turn the
+// rod takes there as it bends between its bushings (steel rods).
+double GuideRodDeflection(const GuideRods& rods, double stroke, double tipLoad);
+// Moment the rods take on the plate, N·mm: an end moment bends each rod and loads its bushing pair
+// as a couple across the span.
+double PlateMomentCapacity(const GuideRods& rods);
+
 } // namespace moment::physics

@@ -154,6 +154,29 @@ std::vector<InputDef> PressureAndSpeed(KeyFilter filter) {
     };
 }
 
+std::vector<InputDef> GuidedLoadInputs(KeyFilter filter) {
+    const std::vector<int> lateralLoad = {1, 2};
+    const std::vector<int> vertical = {3};
+    return {
+        {.label = "LBLst", .control = "CBSt", .kind = InputKind::DropDownList, .unitButton = "SBSt", .unitTag = 3,
+         .strokeList = true, .filter = filter, .record = RecordValue::UnitValue, .field = "St"},
+        {.label = "LBLFH", .control = "CBFH", .kind = InputKind::EditableCombo, .unitButton = "SBFH", .unitTag = 4,
+         .filter = filter, .exit = ExitCheck::ComboRange, .overlay = "F", .record = RecordValue::UnitValue,
+         .field = "F", .modes = lateralLoad},
+        {.label = "LBLWH", .control = "CBWH", .kind = InputKind::RichEdit, .unitButton = "SBWH", .unitTag = 5,
+         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .overlay = "W", .record = RecordValue::UnitValue,
+         .field = "W", .gravityButton = true, .modes = vertical},
+        {.label = "LBLL1e", .control = "CBL1E", .kind = InputKind::EditableCombo, .unitButton = "SBL1E",
+         .unitTag = 6, .filter = filter, .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = "L",
+         .record = RecordValue::UnitValue, .field = "E", .modes = vertical, .gravityAxis = 1, .gravityCaption = "l"},
+    };
+}
+
+ValueLineDef GuidedDeflectionLine(int schemeItem) {
+    return {.panel = "Panel25", .label = "LBLY0", .value = "EDTY0", .unitButton = "SBY0", .field = "Deflection",
+            .decimals = 2, .commonPara = units::common::Length, .schemeItem = schemeItem, .modes = {1, 2}};
+}
+
 SeriesDefinition CompactForm(const char* code, const moment::RecordDescription& record, int mountings) {
     SeriesDefinition d = Base(code, LayoutKind::Compact, record);
     d.mountings = NumberedMountings(mountings);

@@ -54,6 +54,14 @@ SeriesDefinition CompactForm(const char* code, const moment::RecordDescription& 
 // results through the shared stale-results flag, the series code as model template and tail text.
 SeriesDefinition FrameForm(const char* code, const moment::RecordDescription& record);
 
+// The guided cylinders of the compact form (NQE, NQO), after pressure and speed: the stroke list
+// "CBSt" (Tag 3, field St); the tip load "CBFH" (Tag 4, F) in the horizontal and lateral mountings
+// (1, 2); in the vertical one (3) the eccentric load "CBWH" (Tag 5, W, rich edit with "...") and its
+// eccentricity "CBL1E" (Tag 6, E), the composite-load dialog's one axis "l". `filter` is the combos'.
+std::vector<InputDef> GuidedLoadInputs(KeyFilter filter);
+// The guide rods' deflection, shown without a verdict in the horizontal and lateral mountings.
+ValueLineDef GuidedDeflectionLine(int schemeItem);
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

@@ -226,6 +226,11 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
         fault("table is no plain name");
     for (const char* kept : def.keptFields)
         needField(kept, {}, "kept field");
+    if (def.outputCheck.field) {
+        needField(def.outputCheck.field, {FieldRole::Output}, "output check");
+        if (!def.outputCheck.message)
+            fault("output check has no message");
+    }
     std::set<int> rowNumbers;
     for (const ResultRowDef& row : def.rows) {
         const std::string what = "row " + std::to_string(row.number);

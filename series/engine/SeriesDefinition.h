@@ -247,6 +247,13 @@ struct TitleDef {
     const char* to = nullptr;
 };
 
+// A library output that says whether the results may be shown at all: below 0 the form shows the
+// warning `message` (caption MSG001) and no results.
+struct OutputCheck {
+    const char* field = nullptr;
+    const char* message = nullptr;
+};
+
 // A launcher a form also serves (RV4KW on the RV4K form), with its own list entries.
 struct VariantDef {
     const char* code;
@@ -273,6 +280,7 @@ struct SeriesDefinition {
     CompositeLoadDef compositeLoad;
     TitleDef title;
     std::vector<VariantDef> variants;
+    OutputCheck outputCheck;
     // Print rows: empty, they follow from the inputs (PrintRowsOf); set, they are these.
     std::vector<PrintInputDef> printInputs;
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)

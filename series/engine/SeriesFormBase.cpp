@@ -1274,6 +1274,12 @@ bool TSeriesFormEngine::Calculate() {
     runLookups(false);
     if (!callLibrary())
         return false;
+    if (const char* check = m_def.outputCheck.field; check && Field(check) < 0) {
+        // The library refuses these inputs: say why, and show nothing of the results.
+        ShowLangMessageDlg(message(m_def.outputCheck.message), message("MSG001"), platform::MsgKind::Warning,
+                           platform::mbOK, DlgButtonTexts, 1, true, this);
+        return false;
+    }
     runLookups(true);
     SetResultUnitValues();
     showRows();

@@ -20,24 +20,13 @@ SeriesDefinition makeDefinition() {
     };
 
     // A tip load in the horizontal and lateral mountings; an eccentric load with its eccentricity
-    // (the composite-load dialog's one axis, "l") in the vertical one.
+    // in the vertical one.
     const std::vector<int> lateralLoad = {1, 2};
     const std::vector<int> vertical = {3};
-    d.inputs.insert(d.inputs.end(), {
-        {.label = "LBLst", .control = "CBSt", .kind = InputKind::DropDownList, .unitButton = "SBSt", .unitTag = 3,
-         .strokeList = true, .record = RecordValue::UnitValue, .field = "St"},
-        {.label = "LBLFH", .control = "CBFH", .kind = InputKind::EditableCombo, .unitButton = "SBFH", .unitTag = 4,
-         .exit = ExitCheck::ComboRange, .overlay = "F", .record = RecordValue::UnitValue, .field = "F",
-         .modes = lateralLoad},
-        {.label = "LBLWH", .control = "CBWH", .kind = InputKind::RichEdit, .unitButton = "SBWH", .unitTag = 5,
-         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .overlay = "W", .record = RecordValue::UnitValue,
-         .field = "W", .gravityButton = true, .modes = vertical},
-        {.label = "LBLL1e", .control = "CBL1E", .kind = InputKind::EditableCombo, .unitButton = "SBL1E",
-         .unitTag = 6, .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = "L",
-         .record = RecordValue::UnitValue, .field = "E", .modes = vertical, .gravityAxis = 1, .gravityCaption = "l"},
-        {.label = "LBLap", .control = "CBap", .kind = InputKind::DropDownList, .languageItems = 2,
-         .record = RecordValue::ItemIndexPlusOne, .field = "RearPlate"},
-    });
+    for (const InputDef& in : GuidedLoadInputs(KeyFilter::None))
+        d.inputs.push_back(in);
+    d.inputs.push_back({.label = "LBLap", .control = "CBap", .kind = InputKind::DropDownList, .languageItems = 2,
+                        .record = RecordValue::ItemIndexPlusOne, .field = "RearPlate"});
 
     // All by model alone, in the order the library's contract lists them.
     for (const char* column : {"EMax", "d1", "T", "L1", "L2", "C1", "I1", "W1", "MJ", "Mf", "Mst", "L1_M", "L2_M",
@@ -57,10 +46,7 @@ SeriesDefinition makeDefinition() {
          .schemeItem = 9, .explainTitle = "NQE5", .explainText = "NQE6", .nameLabelName = "LBLWHR",
          .rangeName = "EDTmax3", .modes = vertical},
     };
-    d.valueLines = {
-        {.panel = "Panel25", .label = "LBLY0", .value = "EDTY0", .unitButton = "SBY0", .field = "Deflection",
-         .decimals = 2, .commonPara = units::common::Length, .schemeItem = 10, .modes = lateralLoad},
-    };
+    d.valueLines = {GuidedDeflectionLine(10)};
     // Beyond the load chart (the library says so) there is no rated tip load.
     d.explainVariants = {{.row = 2, .anyFieldIs = {"TipLoadRated"}, .code = 0, .text = "NQE7"}};
     return d;

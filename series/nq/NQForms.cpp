@@ -3,8 +3,10 @@
 #include "series/engine/Registration.h"
 #include "series/nq/FrmNQE.h"
 #include "series/nq/FrmNUR.h"
+#include "series/nq/FrmNQO.h"
 
 void RegisterNQForms() {
     series::RegisterForm<TFrmNQE>();
     series::RegisterForm<TFrmNUR>();
+    series::RegisterForm<TFrmNQO>();
 }

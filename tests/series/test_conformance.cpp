@@ -96,6 +96,9 @@ const std::map<std::string, Example>& DocumentedExamples() {
                  {{"CBP", "0.5"}, {"CBst", "30"}, {"CBVa", "200"}, {"CBLoad", "0.3"}, {"CBendLock", "#0"},
                   {"CBL", "20"}},
                  {{1, true}, {2, true}, {3, true}}}},
+        {"NQO", {"NQOM32", 0,
+                 {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "40"}, {"CBINOut", "#0"}},
+                 {{1, true}, {2, true}, {3, true}}}},
     };
     return examples;
 }
@@ -195,6 +198,7 @@ TEST_P(Conformance, DefinitionIsSoundAndEveryTextKeyIsInEnglish) {
         message(r.explainTitle);
         message(r.explainText);
     }
+    message(def.outputCheck.message);
     for (const series::ExplainVariant& v : def.explainVariants) {
         message(v.title);
         message(v.text);

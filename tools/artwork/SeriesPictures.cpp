@@ -670,6 +670,18 @@ QString dimensionName(Dimension d) {
     return {};
 }
 
+// NQO as NQE: horizontal, lateral (on its side) and vertical; F and W point at the load, e runs
+// across the axis.
+SeriesPictureSet nqoPictures() {
+    return {"NQO", ActuatorKind::GuidedCylinder, {}, {{"NQO_1", Mounting::Horizontal, Dimension::None},
+                                                      {"NQO_1_F", Mounting::Horizontal, Dimension::Mass},
+                                                      {"NQO_2", Mounting::Wall, Dimension::None},
+                                                      {"NQO_2_F", Mounting::Wall, Dimension::Mass},
+                                                      {"NQO_3", Mounting::Vertical, Dimension::None},
+                                                      {"NQO_3_W", Mounting::Vertical, Dimension::Mass},
+                                                      {"NQO_3_L", Mounting::Vertical, Dimension::Ly}}};
+}
+
 } // namespace
 
 namespace {
@@ -707,6 +719,7 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
                                                 {"KTB_2_LL", Mounting::Horizontal, Dimension::Lx},
                                                 {"KTB_2_M", Mounting::Horizontal, Dimension::Mass},
                                                 {"KTB_2_L", Mounting::Horizontal, Dimension::Ly}}},
+        nqoPictures(),
     };
     AddKtFamilyPictures(sets);
     return sets;

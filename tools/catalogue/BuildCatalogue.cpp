@@ -212,28 +212,36 @@ CheckResult checkRv4kConstants(sqlite3* db) {
     return offendingRows(db, sql, "RV4K constants that depend on the row found");
 }
 
-// The NQE guide rods run in two bushings inside the body: at stroke 0 the plate (thickness T) rests on
-// the body's front face, the front bushing lies L2 - T/2 deep in the body and the rear one L1 further.
-// Both must lie inside the body (length L0), and plate and body make the overall length A. The
-// calculation's bearing (L1, L2) and the slide-bearing outline (L1_M, L2_M) are both checked.
-CheckResult checkNqeGeometry(sqlite3* db) {
-    if (!hasTables(db, {"NQE"}))
-        return {};
-    const char* sql =
-        "select what from ("
-        " select SeriesName || ': ' || pair || ' front bushing not behind the plate' as what from ("
-        "  select SeriesName, 'L1/L2' as pair, L1 as span, L2 as overhang, T, L0 from NQE"
-        "  union all select SeriesName, 'L1_M/L2_M', L1_M, L2_M, T, L0 from NQE) "
-        "  where not (overhang - T / 2.0 > 0)"
-        " union all select SeriesName || ': ' || pair || ' rear bushing ' || (overhang - T / 2.0 + span) || "
-        "  ' mm deep in a body ' || L0 || ' mm long' from ("
-        "  select SeriesName, 'L1/L2' as pair, L1 as span, L2 as overhang, T, L0 from NQE"
-        "  union all select SeriesName, 'L1_M/L2_M', L1_M, L2_M, T, L0 from NQE) "
-        "  where not (span > 0 and overhang - T / 2.0 + span < L0)"
-        " union all select SeriesName || ': body L0 ' || L0 || ' and plate T ' || T || ' do not make A ' || A "
-        "  from NQE where not (abs(L0 + T - A) < 0.01)"
-        ") order by what";
-    return offendingRows(db, sql, "NQE guide geometry that does not fit the body");
+// The guide rods of the NQ guided cylinders run in two bushings inside the body: at stroke 0 the
+// plate (thickness T) rests on the body's front face, the front bushing lies L2 - T/2 deep in the body
+// and the rear one L1 further. Both must lie inside the body (length L0), and plate and body make the
+// overall length A. The calculation's bearing (L1, L2) and the slide-bearing outline (L1_M, L2_M) are
+// both checked. The tables come from this fixed list only.
+CheckResult checkGuideRodGeometry(sqlite3* db) {
+    CheckResult all;
+    for (const char* table : {"NQE", "NQO"}) {
+        if (!hasTables(db, {table}))
+            continue;
+        const std::string t = table;
+        const std::string pairs = "  select SeriesName, 'L1/L2' as pair, L1 as span, L2 as overhang, T, L0 from " + t +
+                                  "  union all select SeriesName, 'L1_M/L2_M', L1_M, L2_M, T, L0 from " + t + ") ";
+        const std::string sql =
+            "select what from ("
+            " select SeriesName || ': ' || pair || ' front bushing not behind the plate' as what from (" + pairs +
+            "  where not (overhang - T / 2.0 > 0)"
+            " union all select SeriesName || ': ' || pair || ' rear bushing ' || (overhang - T / 2.0 + span) || "
+            "  ' mm deep in a body ' || L0 || ' mm long' from (" + pairs +
+            "  where not (span > 0 and overhang - T / 2.0 + span < L0)"
+            " union all select SeriesName || ': body L0 ' || L0 || ' and plate T ' || T || ' do not make A ' || A "
+            "  from " + t + " where not (abs(L0 + T - A) < 0.01)"
+            ") order by what";
+        const CheckResult r = offendingRows(db, sql.c_str(), t + " guide geometry that does not fit the body");
+        if (!r.ok) {
+            all.ok = false;
+            all.message += (all.message.empty() ? "" : "; ") + r.message;
+        }
+    }
+    return all;
 }
 
 struct DataCheck {
@@ -251,7 +259,7 @@ const DataCheck kChecks[] = {
     {"series inputs have plausible limits", checkSeriesInputLimits},
     {"KTN constants agree", checkKtnConstants},
     {"RV4K constants agree", checkRv4kConstants},
-    {"NQE guide geometry fits the body", checkNqeGeometry},
+    {"NQ guide geometry fits the body", checkGuideRodGeometry},
 };
 
 bool readFile(const std::string& path, std::string& text) {
