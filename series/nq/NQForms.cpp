@@ -1,10 +1,16 @@
 #include "series/nq/NQForms.h"
 
 #include "series/engine/Registration.h"
+#include "series/nq/FrmNQAX.h"
+#include "series/nq/FrmNQAY.h"
 #include "series/nq/FrmNQE.h"
+#include "series/nq/FrmNQI.h"
 #include "series/nq/FrmNUR.h"
 
 void RegisterNQForms() {
     series::RegisterForm<TFrmNQE>();
     series::RegisterForm<TFrmNUR>();
+    series::RegisterForm<TFrmNQI>();
+    series::RegisterForm<TFrmNQAY>();
+    series::RegisterForm<TFrmNQAX>();
 }

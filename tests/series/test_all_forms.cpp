@@ -37,8 +37,9 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
         EXPECT_EQ(window->nbMainShell->currentIndex(), 0) << l.code;
         opened << code;
     }
-    // The program's forms so far: KT family (KTN, KTB), RV4K on both buttons, NQE and NUR.
-    EXPECT_EQ(opened, (QStringList{"NQE", "NUR", "KTB", "KTN", "RV4K", "RV4KW"}));
+    // The program's forms so far: KT family (KTN, KTB), RV4K on both buttons, NQE, NUR and the NQ
+    // forms that calculate in the program (NQI, NQAX, NQAY).
+    EXPECT_EQ(opened, (QStringList{"NQE", "NQI", "NQAX", "NQAY", "NUR", "KTB", "KTN", "RV4K", "RV4KW"}));
 }
 
 } // namespace
