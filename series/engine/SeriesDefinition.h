@@ -4,6 +4,7 @@
 // mountings and pictures, its print rows and its keys. The engine (SeriesFormBase.h) builds the
 // window from this and runs the common behaviour; a member adds hooks only where it differs.
 #include "series/engine/CalcRecord.h"
+#include "series/engine/ProgramCalculation.h"
 
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,7 @@ struct MountingDef {
     const char* overlay;
     int code;
     bool languagePicture = false;   // the picture (not its overlays) is drawn per language: key + language name
+    int pictureNumber = 0;          // <n> of its picture keys "<code>/<code>_<n>..."; 0: its position + 1
 };
 
 // One series constant read before (or after) the library call: "select <column> from <table>
@@ -262,6 +264,7 @@ struct VariantDef {
 
 struct SeriesDefinition {
     QString code;                   // series code: pictures "<code>/<code>_<n>", print title "<code> Series"
+    QString pictureCode;            // the series whose pictures the form shows; empty: its own code
     QString formName;               // "FrmKTN": element of the language file
     LayoutKind layout = LayoutKind::ModelCombo;
     std::vector<ModelDef> models;
@@ -273,6 +276,7 @@ struct SeriesDefinition {
     std::vector<const char*> keptFields;   // doubles that keep what the previous calculation left there
     QString table;                  // the series table of the constants
     std::vector<ConstantLookup> lookups;
+    ProgramCalculation calculation; // set: the program calculates, the library is not called
     std::vector<ResultRowDef> rows;
     std::vector<ValueLineDef> valueLines;
     std::vector<InertComponent> inertComponents;

@@ -4,6 +4,7 @@
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
 #include "core/FormServices.h"
+#include "core/StartUp.h"
 #include "core/XMLLan.h"
 #include "core/dialogs/LangMessageDlg.h"
 #include "core/mainwindow/FrmMainShell.h"
@@ -254,6 +255,13 @@ void TSeriesFormEngine::CreateComponents() {
     m_return = commandButton("SkbReturn", "Return");
     m_print->setEnabled(false);
     m_save->setEnabled(false);
+    // The intermediate values of a calculation the program does itself, for the catalogue's makers:
+    // always written, shown only when the catalogue's Config asks for it.
+    if (!m_def.calculation.debugFields.empty()) {
+        m_debug = own(new TMemo(this), QStringLiteral("MemDebug"), vkMemo);
+        m_debug->setReadOnly(true);
+        m_debug->setVisible(DisplayDebug == 1);
+    }
 }
 
 void TSeriesFormEngine::installKeyFilter(InputWidgets& in) {
@@ -445,6 +453,10 @@ void TSeriesFormEngine::ArrangeComponents() {
         buttons->addWidget(b);
     }
     right->addLayout(buttons);
+    if (m_debug) {
+        m_debug->setMinimumHeight(160);
+        right->addWidget(m_debug, 1);
+    }
     right->addStretch(1);
     root->addLayout(right, 1);
 }
@@ -1069,8 +1081,16 @@ int TSeriesFormEngine::MountingMode() const {
     return i < 0 ? 0 : m_mountings[std::size_t(i)].def->code;
 }
 
+int TSeriesFormEngine::PictureNumber(int mountingIndex) const {
+    if (mountingIndex >= 0 && mountingIndex < int(m_def.mountings.size()))
+        if (const int n = m_def.mountings[std::size_t(mountingIndex)].pictureNumber; n > 0)
+            return n;
+    return mountingIndex + 1;
+}
+
 QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
-    QString key = QStringLiteral("%1/%1_%2").arg(m_def.code).arg(mountingIndex + 1);
+    const QString code = m_def.pictureCode.isEmpty() ? m_def.code : m_def.pictureCode;
+    QString key = QStringLiteral("%1/%1_%2").arg(code).arg(PictureNumber(mountingIndex));
     // A picture with words in it comes in one file per language.
     if (mountingIndex >= 0 && mountingIndex < int(m_def.mountings.size()) &&
         m_def.mountings[std::size_t(mountingIndex)].languagePicture && BaseClass)
@@ -1079,7 +1099,8 @@ QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
 }
 
 QString TSeriesFormEngine::OverlayKey(int mountingIndex, const char* suffix) const {
-    return QStringLiteral("%1/%1_%2_%3").arg(m_def.code).arg(mountingIndex + 1).arg(QLatin1String(suffix));
+    const QString code = m_def.pictureCode.isEmpty() ? m_def.code : m_def.pictureCode;
+    return QStringLiteral("%1/%1_%2_%3").arg(code).arg(PictureNumber(mountingIndex)).arg(QLatin1String(suffix));
 }
 
 void TSeriesFormEngine::MountingClick(int index) {
@@ -1145,6 +1166,17 @@ void TSeriesFormEngine::InitCalcRecord() {
     for (const char* kept : m_def.keptFields)
         init.keptDoubles.push_back(m_def.offset(kept));
     m_record.Init(init);
+    if (m_def.calculation.reset)
+        m_def.calculation.reset(m_record.data());
+}
+
+void TSeriesFormEngine::DumpDebug() {
+    if (!m_debug)
+        return;
+    QStringList lines;
+    for (const char* name : m_def.calculation.debugFields)
+        lines << QLatin1String(name) + QLatin1Char('=') + platform::floatToStr(Field(name));
+    m_debug->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 QString TSeriesFormEngine::RecordModelText() const {
@@ -1272,7 +1304,9 @@ bool TSeriesFormEngine::Calculate() {
     fillRecordInputs();
     enableConditionalRows();
     runLookups(false);
-    if (!callLibrary())
+    if (m_def.calculation.present())
+        m_def.calculation.calculate(m_record.data());   // a fault throws: no results
+    else if (!callLibrary())
         return false;
     if (const char* check = m_def.outputCheck.field; check && Field(check) < 0) {
         // The library refuses these inputs: say why, and show nothing of the results.
@@ -1375,6 +1409,11 @@ void TSeriesFormEngine::sbcacleClick() {
     if (m_def.policy.readinessGuard && (!BaseClass || !BaseClass->FormReady))
         return;
     const WaitCursor cursor;
+    // The debug list shows the record however the run ended, as far as it was filled.
+    struct DebugAfterRun {
+        TSeriesFormEngine* form;
+        ~DebugAfterRun() { form->DumpDebug(); }
+    } debugAfterRun{this};
     BindUnitButtons(false);
     ClearResults();
     // Results only ever belong to the inputs as shown: every input is read and checked first.

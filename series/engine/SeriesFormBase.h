@@ -24,6 +24,7 @@ class QComboBox;
 class TGroupBox;
 class TImage;
 class TLabel;
+class TMemo;
 class TPanel;
 class TRadioButton;
 class TRichEdit;
@@ -154,6 +155,8 @@ public:
     // number or out of range shows its box, takes the focus and stops the calculation.
     bool ReadShownInputs();
     void InitCalcRecord();
+    // Lists the record's debug fields in the debug memo (forms that calculate in the program).
+    void DumpDebug();
     void ClearResults();
     void EnableResultUnits(bool enable);
     void SetOverlaysVisible(bool visible);
@@ -174,6 +177,7 @@ public:
     // variant they were opened as, so the file leads back to that button.
     QString HistoryKey() const;
     QString PictureKey(int mountingIndex) const;
+    int PictureNumber(int mountingIndex) const;
     QString OverlayKey(int mountingIndex, const char* suffix) const;
 
     // ---- components
@@ -185,6 +189,7 @@ public:
     TSkinButton* PrintButton() const { return m_print; }
     TSkinButton* SaveButton() const { return m_save; }
     TPanel* TitlePanel() const { return m_title; }   // the RV skeleton's title; null in other layouts
+    TMemo* DebugMemo() const { return m_debug; }      // null unless the form calculates in the program
 
     // Explanation keys of a row: the row's own, or those of its variants that hold.
     std::pair<QString, QString> ExplainKeys(const ResultRowDef& row) const;
@@ -241,6 +246,7 @@ protected:
     TSkinButton* m_help = nullptr;
     TSkinButton* m_return = nullptr;
     TPanel* m_title = nullptr;
+    TMemo* m_debug = nullptr;
     QString m_titleText;   // the translated title, before any variant renaming
     std::vector<QStringList> m_listTexts;   // language texts of the language lists, by input
 

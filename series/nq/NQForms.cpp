@@ -1,7 +1,10 @@
 #include "series/nq/NQForms.h"
 
 #include "series/engine/Registration.h"
+#include "series/nq/FrmNQAX.h"
+#include "series/nq/FrmNQAY.h"
 #include "series/nq/FrmNQE.h"
+#include "series/nq/FrmNQI.h"
 #include "series/nq/FrmNUR.h"
 #include "series/nq/FrmNQO.h"
 
@@ -9,4 +12,7 @@ void RegisterNQForms() {
     series::RegisterForm<TFrmNQE>();
     series::RegisterForm<TFrmNUR>();
     series::RegisterForm<TFrmNQO>();
+    series::RegisterForm<TFrmNQI>();
+    series::RegisterForm<TFrmNQAY>();
+    series::RegisterForm<TFrmNQAX>();
 }

@@ -99,6 +99,14 @@ const std::map<std::string, Example>& DocumentedExamples() {
         {"NQO", {"NQOM32", 0,
                  {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "40"}, {"CBINOut", "#0"}},
                  {{1, true}, {2, true}, {3, true}}}},
+        {"NQI", {"NQI40", 0, {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "140"}, {"CBM", "2"}, {"CBL", "50"}},
+                 {{1, true}, {2, true}, {3, true}, {4, true}}}},
+        {"NQAY", {"NQAYM20", 0,
+                  {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "200"}, {"CBM", "1"}, {"CBL1", "10"}, {"CBL2", "20"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
+        {"NQAX", {"NQAXM20", 0,
+                  {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "200"}, {"CBM", "1"}, {"CBL1", "10"}, {"CBL2", "20"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
     };
     return examples;
 }

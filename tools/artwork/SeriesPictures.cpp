@@ -690,6 +690,24 @@ void AddKtFamilyPictures(std::vector<SeriesPictureSet>& sets) {
     for (const char* code : {"KTD", "KTV", "KTR", "KTL", "KTU", "KTE"})
         sets.push_back({code, ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
 }
+// The guided cylinders the program calculates itself: NQI (vertical picture 2 first, the horizontal
+// one with words, per language) and the NQAK pictures the NQAY and NQAX forms show (L1 along the
+// stroke, L2 across it).
+SeriesPictureSet NQIPictureSet() {
+    return {"NQI", ActuatorKind::GuidedCylinder, {}, {{"NQI_2", Mounting::Vertical, Dimension::None},
+                                                      {"NQI_2_L", Mounting::Vertical, Dimension::Ly},
+                                                      {"NQI_1English", Mounting::Horizontal, Dimension::None},
+                                                      {"NQI_1_L", Mounting::Horizontal, Dimension::Ly}}};
+}
+SeriesPictureSet NQAKPictureSet() {
+    return {"NQAK", ActuatorKind::GuidedCylinder, {}, {{"NQAK_1", Mounting::Vertical, Dimension::None},
+                                                       {"NQAK_1_L1", Mounting::Vertical, Dimension::Lx},
+                                                       {"NQAK_1_L2", Mounting::Vertical, Dimension::Ly},
+                                                       {"NQAK_2English", Mounting::Horizontal, Dimension::None},
+                                                       {"NQAK_2_L1", Mounting::Horizontal, Dimension::Lx},
+                                                       {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly}}};
+}
+
 } // namespace
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
@@ -720,6 +738,7 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
                                                 {"KTB_2_M", Mounting::Horizontal, Dimension::Mass},
                                                 {"KTB_2_L", Mounting::Horizontal, Dimension::Ly}}},
         nqoPictures(),
+        NQIPictureSet(), NQAKPictureSet(),
     };
     AddKtFamilyPictures(sets);
     return sets;

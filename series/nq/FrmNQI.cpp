@@ -1,0 +1,86 @@
+#include "series/nq/FrmNQI.h"
+
+#include "core/units/CommonParameters.h"
+#include "series/engine/FamilyPresets.h"
+#include "series/nq/NQICalc.h"
+
+namespace series {
+
+SeriesDefinition InProgramFrameForm(const char* code, const moment::RecordDescription& record) {
+    SeriesDefinition d = FrameForm(code, record);
+    d.init = {};   // the record starts with an empty model text and tail
+    d.policy.readinessGuard = true;
+    d.policy.resultDec = 2;
+    d.policy.trimModelText = true;
+    d.inputs = {
+        {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "P"},
+        {.label = "LBLLL", .control = "CBLL", .kind = InputKind::DropDownList, .unitButton = "SBLL", .unitTag = 2,
+         .strokeList = true, .record = RecordValue::UnitValue, .field = "st"},
+        {.label = "LBVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va"},
+        {.label = "LBLM", .control = "CBM", .kind = InputKind::RichEdit, .unitButton = "SBM", .unitTag = 4,
+         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
+         .gravityButton = true},
+    };
+    d.compositeLoad = {.offsetY = 87, .allowMinus = false, .perMounting = false};
+
+    d.rows = {
+        {.number = 1, .field = "P", .decimals = 2, .min = RecordLimit("Pmin"), .max = RecordLimit("Pmax"),
+         .commonPara = units::common::Pressure, .schemeItem = 7},
+        {.number = 2, .field = "V", .decimals = 2, .min = RecordLimit("Vmin"), .max = RecordLimit("Vmax"),
+         .commonPara = units::common::Speed, .schemeItem = 8},
+        {.number = 4, .field = "m", .decimals = 2, .max = RecordLimit("ma"), .commonPara = units::common::Mass,
+         .schemeItem = 10},
+    };
+    return d;
+}
+
+} // namespace series
+
+using namespace series;
+
+namespace {
+
+SeriesDefinition makeDefinition() {
+    SeriesDefinition d = InProgramFrameForm("NQI", nq::nqi::Record);
+    d.models = {{"NQI40"}, {"NQI63"}, {"NQI100"}};
+    // The first button is the vertical mounting, numbered 2 like its picture; the horizontal
+    // picture carries words and comes per language.
+    d.mountings[0].code = 2;
+    d.mountings[0].pictureNumber = 2;
+    d.mountings[1].code = 1;
+    d.mountings[1].pictureNumber = 1;
+    d.mountings[1].languagePicture = true;
+    d.inputs.push_back({.label = "LBLL", .control = "CBL", .kind = InputKind::EditableCombo, .unitButton = "SBL",
+                        .unitTag = 5, .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = "L",
+                        .record = RecordValue::UnitValue, .field = "L", .gravityAxis = 1});
+
+    d.calculation = {.reset = nq::nqi::Reset, .calculate = nq::nqi::Calculate,
+                     .debugFields = nq::nqi::DebugFields()};
+    d.keptFields = nq::nqi::KeptFields();
+    d.lookups = {{"D"}, {"D1"}, {"L1"}, {"I"}};
+
+    d.rows.insert(d.rows.begin() + 2,
+                  {.number = 3, .field = "L", .decimals = 2, .max = RecordLimit("Lmax"),
+                   .commonPara = units::common::Length, .schemeItem = 5});
+    // Explanations by mounting: "NQI<n>_1" horizontal, "NQI<n>_2" vertical.
+    static const char* const titles[] = {"NQI1", "NQI2", "NQI3", "NQI4"};
+    static const char* const horizontal[] = {"NQI1_1", "NQI2_1", "NQI3_1", "NQI4_1"};
+    static const char* const vertical[] = {"NQI1_2", "NQI2_2", "NQI3_2", "NQI4_2"};
+    for (ResultRowDef& row : d.rows) {
+        row.explainTitle = titles[row.number - 1];
+        row.explainText = horizontal[row.number - 1];
+        d.explainVariants.push_back({.row = row.number, .mountings = {2}, .text = vertical[row.number - 1]});
+    }
+    return d;
+}
+
+} // namespace
+
+const SeriesDefinition& TFrmNQI::Declaration() {
+    static const SeriesDefinition definition = makeDefinition();
+    return definition;
+}
+
+TFrmNQI::TFrmNQI(QWidget* parent) : TSeriesFormEngine(Declaration(), parent) {}
