@@ -12,5 +12,6 @@ void CalculateRV4K(const unsigned char* in, unsigned char* out);
 void CalculateNQE(const unsigned char* in, unsigned char* out);
 void CalculateKTB(const unsigned char* in, unsigned char* out);
 void CalculateNUR(const unsigned char* in, unsigned char* out);
+void CalculateLW6E(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

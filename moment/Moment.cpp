@@ -19,6 +19,7 @@ constexpr KeyEntry kKeys[] = {
     {"NQE", moment::CalculateNQE},
     {"KTB", moment::CalculateKTB},
     {"NUR", moment::CalculateNUR},
+    {"LW6E", moment::CalculateLW6E},
 };
 
 } // namespace

@@ -670,10 +670,26 @@ QString dimensionName(Dimension d) {
     return {};
 }
 
+// The LW forms: rod cylinders with the mountings of each form; W and Wb emphasise load and
+// attachment, L0 the reach along the rod, A the incline (drawn in the wall mounting).
+std::vector<SeriesPictureSet> LWPictureSets() {
+    using M = Mounting;
+    using D = Dimension;
+    return {
+        {"LW6E", ActuatorKind::RodCylinder, {}, {{"LW6E_1", M::Horizontal, D::None}, {"LW6E_1_W", M::Horizontal, D::Mass},
+                                                 {"LW6E_1_Wb", M::Horizontal, D::Mass}, {"LW6E_1_L0", M::Horizontal, D::Lx},
+                                                 {"LW6E_2", M::Vertical, D::None}, {"LW6E_2_W", M::Vertical, D::Mass},
+                                                 {"LW6E_2_Wb", M::Vertical, D::Mass}, {"LW6E_3", M::Wall, D::None},
+                                                 {"LW6E_3_W", M::Wall, D::Mass}, {"LW6E_3_Wb", M::Wall, D::Mass},
+                                                 {"LW6E_3_L0", M::Wall, D::Lx}, {"LW6E_3_A", M::Wall, D::Lz}}},
+    };
+}
+
 } // namespace
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
-    static const std::vector<SeriesPictureSet> sets = {
+    static const std::vector<SeriesPictureSet> sets = [] {
+    std::vector<SeriesPictureSet> sets = {
         {"KTN", ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
         {"RV4K", ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
         // Horizontal, lateral (on its side) and vertical; F and W point at the load, e runs across the axis.
@@ -699,6 +715,10 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
                                                 {"KTB_2_M", Mounting::Horizontal, Dimension::Mass},
                                                 {"KTB_2_L", Mounting::Horizontal, Dimension::Ly}}},
     };
+    for (SeriesPictureSet& set : LWPictureSets())
+        sets.push_back(std::move(set));
+    return sets;
+    }();
     return sets;
 }
 
