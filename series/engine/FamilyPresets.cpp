@@ -87,6 +87,9 @@ SeriesDefinition LWForm(const char* code, const moment::RecordDescription& recor
     SeriesDefinition d = Base(code, LayoutKind::ModelCombo, record);
     d.policy.titlePanel = true;
     d.policy.variantNames = true;
+    // Limits with three decimals, like the values.
+    d.policy.rangeDecimals = 3;
+    d.policy.zeroText = "0.000";
     d.mountings = LWMountings(mountings);
     return d;
 }
