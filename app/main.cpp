@@ -7,6 +7,7 @@
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "series/engine/SeriesServices.h"
 #include "series/kt/KTForms.h"
+#include "series/lw_bh/LWBHForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     RegisterKTForms();
     RegisterRVForms();
     RegisterNQForms();
+    RegisterLWBHForms();
     FrmMainShell = new TFrmMainShell();
     FrmShell = new TFrmShell();
     InstallHistory();

@@ -19,5 +19,6 @@ void CalculateKTL(const unsigned char* in, unsigned char* out);
 void CalculateKTU(const unsigned char* in, unsigned char* out);
 void CalculateKTE(const unsigned char* in, unsigned char* out);
 void CalculateNQO(const unsigned char* in, unsigned char* out);
+void CalculateLW6E(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

@@ -26,6 +26,7 @@ constexpr KeyEntry kKeys[] = {
     {"KTU", moment::CalculateKTU},
     {"KTE", moment::CalculateKTE},
     {"NQO", moment::CalculateNQO},
+    {"LW6E", moment::CalculateLW6E},
 };
 
 } // namespace

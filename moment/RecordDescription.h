@@ -52,5 +52,8 @@ struct RecordDescription {
 #define KVS_RECORD(key, bytes, LIST)                                                                     \
     LIST(KVS_FIELD_CONSTANT)                                                                             \
     inline constexpr std::size_t Size = bytes;                                                           \
+    inline constexpr std::size_t CalcStatusOffset = bytes - 40;                                          \
+    inline constexpr std::size_t TailOne1Offset = bytes - 16;                                            \
+    inline constexpr std::size_t TailOne2Offset = bytes - 8;                                             \
     inline constexpr ::moment::Field Fields[] = {LIST(KVS_FIELD_ENTRY)};                                 \
     inline constexpr ::moment::RecordDescription Record{key, bytes, Fields, std::size(Fields)};

@@ -193,4 +193,45 @@ SeriesDefinition FrameForm(const char* code, const moment::RecordDescription& re
     return d;
 }
 
+SeriesDefinition LWForm(const char* code, const moment::RecordDescription& record, int mountings) {
+    SeriesDefinition d = Base(code, LayoutKind::ModelCombo, record);
+    d.policy.titlePanel = true;
+    d.policy.variantNames = true;
+    // Limits with three decimals, like the values.
+    d.policy.rangeDecimals = 3;
+    d.policy.zeroText = "0.000";
+    d.mountings = LWMountings(mountings);
+    return d;
+}
+
+std::vector<MountingDef> LWMountings(int count) {
+    static const char* const radios[] = {"RBMs1", "RBMs2", "RBMs3", "RBMs4", "RBMs5", "RBMs6", "RBMs7", "RBMs8"};
+    static const char* const pictures[] = {"ImgFirst", "ImgSecond", "ImgThird",   "ImgFourth",
+                                           "ImgFifth", "ImgSixth",  "ImgSeventh", "ImgEighth"};
+    static const char* const overlays[] = {"ImgFirst_1", "ImgSecond_1", "ImgThird_1",   "ImgFourth_1",
+                                           "ImgFifth_1", "ImgSixth_1",  "ImgSeventh_1", "ImgEighth_1"};
+    std::vector<MountingDef> out;
+    for (int i = 0; i < count && i < 8; ++i)
+        out.push_back({radios[i], pictures[i], overlays[i], i + 1});
+    return out;
+}
+
+std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const char* strokeList) {
+    return {
+        {.label = "LBLPress", .control = "CBPress", .kind = InputKind::EditableCombo, .unitButton = pressureButton,
+         .unitTag = 1, .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue,
+         .field = "P", .selectAfterUnitCycle = true},
+        {.label = "LblSt", .control = strokeList, .kind = InputKind::DropDownList, .unitButton = "SBSt", .unitTag = 2,
+         .strokeList = true, .record = RecordValue::UnitValue, .field = "st", .selectAfterUnitCycle = true},
+        {.label = "LblVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
+         .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va",
+         .selectAfterUnitCycle = true},
+    };
+}
+
+InputDef MountingOption(const char* field, std::vector<std::vector<int>> entriesByMounting) {
+    return {.label = "Lblmsm", .control = "CBmsm", .kind = InputKind::DropDownList, .languageItems = 3,
+            .record = RecordValue::EntryIndexPlusOne, .field = field, .mountingEntries = std::move(entriesByMounting)};
+}
+
 } // namespace series

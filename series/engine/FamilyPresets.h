@@ -61,6 +61,19 @@ SeriesDefinition FrameForm(const char* code, const moment::RecordDescription& re
 std::vector<InputDef> GuidedLoadInputs(KeyFilter filter);
 // The guide rods' deflection, shown without a verdict in the horizontal and lateral mountings.
 ValueLineDef GuidedDeflectionLine(int schemeItem);
+// The LW form (model-combo layout with a title panel, told on LW6E): numbered mountings "RBMs<n>"
+// with the pictures ImgFirst, ImgSecond, ... and their overlays; the model names and titles follow
+// the launcher's variant. The member adds its inputs (LWPressureStrokeSpeed, MountingOption, the
+// angle with its presets) and says whether the library reports through CalcStatus and the L0 range.
+SeriesDefinition LWForm(const char* code, const moment::RecordDescription& record, int mountings);
+// Mountings "RBMs1" to "RBMs<count>" (at most 8) with the pictures "ImgFirst" ... "ImgEighth".
+std::vector<MountingDef> LWMountings(int count);
+// Pressure "CBPress", the stroke list and the mean speed "CBVa" (unit Tags 1, 2, 3; fields P, st, Va);
+// the LW forms spell the pressure button and the stroke list each their own way.
+std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const char* strokeList);
+// The mounting-option list "CBmsm" (three language entries; entriesByMounting: the entries each
+// mounting offers, empty for all), sent as the chosen entry's number + 1.
+InputDef MountingOption(const char* field, std::vector<std::vector<int>> entriesByMounting);
 
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);

@@ -75,6 +75,7 @@ FormPolicy PolicyOf(LayoutKind kind) {
     case LayoutKind::ModelCombo:
         break;
     case LayoutKind::RVSkeleton:
+        p.titlePanel = true;
         p.zeroText = "0.00";
         p.rangeDecimals = 3;
         p.variantNames = true;
@@ -129,7 +130,7 @@ std::vector<PrintInputDef> PrintRowsOf(const SeriesDefinition& def) {
         if (!in.control)
             rows.push_back({in.label, PrintKind::Heading});
         else
-            rows.push_back({in.label, in.unitButton ? PrintKind::TextWithUnit : PrintKind::Text, in.control,
+            rows.push_back({in.label, in.unitButton && !in.unitHidden ? PrintKind::TextWithUnit : PrintKind::Text, in.control,
                             in.unitButton, in.modes});
     }
     return rows;
@@ -237,11 +238,16 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
         if (!rowNumbers.insert(row.number).second)
             fault(what + " defined twice");
         needField(row.field, {FieldRole::Input, FieldRole::Output}, what + " value");
+        if (row.plusField)
+            needField(row.plusField, {FieldRole::Input, FieldRole::Output}, what + " value");
         for (const Limit* lim : {&row.min, &row.max})
             if (lim->kind == LimitKind::Record)
                 needField(lim->field, {FieldRole::Limit, FieldRole::Constant}, what + " limit");
         if (row.shownUnless)
             needField(row.shownUnless, {FieldRole::Input}, what + " condition");
+        for (const std::vector<FieldIs>& alternative : row.shownWhen)
+            for (const FieldIs& c : alternative)
+                needField(c.field, {FieldRole::Input}, what + " condition");
         if (!row.fixedUnit && row.commonPara == 0)
             fault(what + " has no unit");
         if (row.commonPara != 0 && units::common::CategoryOf(row.commonPara) == 0)
@@ -256,6 +262,18 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault("explanation variant of row " + std::to_string(v.row) + ", which does not exist");
         for (const char* f : v.anyFieldIs)
             needField(f, {}, "explanation variant of row " + std::to_string(v.row));
+    }
+    for (const InputDef& in : def.inputs) {
+        if (in.lockedBy && (!def.input(in.lockedBy) || def.input(in.lockedBy)->kind != InputKind::DropDownList))
+            fault(std::string("input ") + (in.control ? in.control : "?") + " is locked by no list");
+        if ((!in.mountingEntries.empty() && in.mountingEntries.size() > def.mountings.size()) ||
+            in.lockedText.size() > def.mountings.size())
+            fault(std::string("input ") + (in.control ? in.control : "?") + " names more mountings than the form has");
+    }
+    if (def.policy.tailRangeField) {
+        needField(def.policy.tailRangeField, {FieldRole::Input}, "tail range");
+        if (!def.policy.tailRangeMessage)
+            fault("tail range without a message");
     }
     for (const ModelDef& m : def.models)
         if (!m.name || !*m.name)

@@ -94,6 +94,17 @@ struct InputDef {
     const char* gravityCaption = nullptr;   // the dialog's caption of that axis; null: the input's caption
     bool printed = true;                // a row of the print record (mounting and model come first)
     bool requireChoice = false;         // Calculate refuses while the list has no entry chosen
+    // Language entries a language list offers by mounting index (empty, or past the end: all). A
+    // mounting change rebuilds the list and keeps the text chosen when the new list has it.
+    std::vector<std::vector<int>> mountingEntries{};
+    // Text the mounting fixes, by mounting index: the input shows it, locked (null, or past the end:
+    // free; a text the list lacks then gives way to the first entry).
+    std::vector<const char*> lockedText{};
+    // Locked at lockedByText while the list lockedBy has its entry lockedByEntry or later chosen.
+    const char* lockedBy = nullptr;
+    int lockedByEntry = 1;
+    const char* lockedByText = "0";
+    bool unitHidden = false;            // the unit button exists (history, Tag) but is never shown
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -124,6 +135,12 @@ struct SeriesDefinition;
 // The statement of a look-up: names from the fixed tables only, every value bound.
 BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup& lookup, const TCalcRecord& record);
 
+// A record field holding a code (an option's entry number + 1, the mounting code MS).
+struct FieldIs {
+    const char* field;
+    double code;
+};
+
 enum class LimitKind { Zero, Constant, Record };
 struct Limit {
     LimitKind kind = LimitKind::Zero;
@@ -138,6 +155,7 @@ inline Limit RecordLimit(const char* field) { return {LimitKind::Record, 0, fiel
 struct ResultRowDef {
     int number;                     // n of the row's component names
     const char* field;              // the value, in its default unit, in the record as returned
+    const char* plusField = nullptr;   // a second field the value is the sum with (m + mb)
     int decimals = 3;               // of the value text
     Limit min{}, max{};
     int maxTextRounding = -1;       // >= 0: the range text shows the maximum rounded to that many decimals
@@ -161,6 +179,9 @@ struct ResultRowDef {
     // Decimals of this row's limits in the range text where they differ from the policy's
     // (-1: shortest form).
     std::optional<int> rangeDecimals{};
+    // A row that exists only for some choices: shown (and judged) while one of the alternatives holds,
+    // each a list of record fields with the code every one of them must hold; empty: always.
+    std::vector<std::vector<FieldIs>> shownWhen{};
 };
 
 // An unjudged result line below the rows (the deflection of the compact forms): a label, a value
@@ -202,6 +223,14 @@ struct FormPolicy {
     bool variantNames = false;      // the variant code replaces the series code in the title and model names shown
     int resultDec = -1;             // >= 0: value, range and hidden fields are TrichEditNew with this Dec
     bool trimModelText = false;     // the record gets the model text without surrounding blanks
+    bool titlePanel = false;        // a title panel "PnlTitle" runs across the form
+    // The library reports through CalcStatus: still 1 after the call, it calculated nothing, and no
+    // row is shown.
+    bool libraryStatus = false;
+    // A record field the library returns a range for in TailOne2 (lower) and TailOne1 (upper): outside
+    // it (or with either end not a number) the calculation shows this message and no rows.
+    const char* tailRangeField = nullptr;
+    const char* tailRangeMessage = nullptr;
 };
 FormPolicy PolicyOf(LayoutKind kind);
 
@@ -260,6 +289,8 @@ struct OutputCheck {
 struct VariantDef {
     const char* code;
     std::vector<int> listEntries{};   // entries of the per-model lists every model offers; empty: the model's
+    const char* shownAs = nullptr;    // the code as titles and files spell it; null: the code
+    const char* modelSuffix = nullptr;   // appended to every model name shown; the catalogue knows them without
 };
 
 struct SeriesDefinition {

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace series {
 
@@ -113,7 +114,7 @@ void TSeriesFormEngine::CreateComponents() {
 
     // Pictures and mounting first, then the inputs, the result grid and the command buttons: the
     // order is the component list the history files and the unit buttons' Tags refer to.
-    if (m_def.layout == LayoutKind::RVSkeleton || m_def.title.panel) {
+    if (m_def.policy.titlePanel || m_def.title.panel) {
         m_title = own(new TPanel(this), QStringLiteral("PnlTitle"), vkNone);
         m_title->setCaption(m_def.code);
     }
@@ -158,8 +159,10 @@ void TSeriesFormEngine::CreateComponents() {
         }
         if (in.label)
             in.label->setBuddy(in.control());
-        if (d.unitButton)
+        if (d.unitButton) {
             in.unit = own(new TSpeedButtonEx(m_inputPanel), L(d.unitButton), vkNone, d.unitTag);
+            in.unit->setVisible(!d.unitHidden);
+        }
         if (d.gravityButton) {
             m_gravity = own(new TSpeedButtonEx(m_inputPanel), QStringLiteral("SBGravity"), vkNone);
             m_gravity->setText(QStringLiteral("..."));
@@ -639,6 +642,9 @@ void TSeriesFormEngine::FormShow() {
         const LoadingGuard guard(this);
         return SeriesFormHooks::RestoreFormHistory && SeriesFormHooks::RestoreFormHistory(this);
     };
+    // A form kept for the other button of a shared form binds that button's series (LW6E-Z is 9).
+    if (TUnitManag* um = unitManager())
+        um->LoadSeriesParameters(CurrentSeriesID);
     BindUnitButtons(true);
     FillComboItems();
     restoreHistory();
@@ -663,6 +669,11 @@ void TSeriesFormEngine::FormShow() {
         // can be switched, and they can be printed and saved again.
         const bool restored = restoreHistory();
         ShowInputsOfMounting(MountingMode());   // the file may have checked another mounting
+        if (restored) {
+            // The lists and locks of that mounting, keeping the texts the file chose.
+            const LoadingGuard guard(this);
+            ApplyMountingChoices();
+        }
         if (restored && std::any_of(m_rows.begin(), m_rows.end(),
                                             [](const RowWidgets& r) { return !r.value->toPlainText().isEmpty(); })) {
             EnableResultUnits(true);
@@ -678,10 +689,18 @@ void TSeriesFormEngine::FormShow() {
     applyVariantNames();
 }
 
+const VariantDef* TSeriesFormEngine::ActiveVariant() const {
+    for (const VariantDef& v : m_def.variants)
+        if (VariantCode == QLatin1String(v.code))
+            return &v;
+    return nullptr;
+}
+
 QString TSeriesFormEngine::ShownAsVariant(const QString& text) const {
     if (!m_def.policy.variantNames || VariantCode.isEmpty() || VariantCode == m_def.code)
         return text;
-    return QString(text).replace(m_def.code, VariantCode);
+    const VariantDef* v = ActiveVariant();
+    return QString(text).replace(m_def.code, v && v->shownAs ? QLatin1String(v->shownAs) : VariantCode);
 }
 
 void TSeriesFormEngine::applyVariantNames() {
@@ -692,8 +711,10 @@ void TSeriesFormEngine::applyVariantNames() {
     if (!m_def.policy.variantNames)
         return;
     const QSignalBlocker block(m_model);
+    const VariantDef* v = ActiveVariant();
     for (int i = 0; i < m_model->count(); ++i)
-        m_model->setItemText(i, ShownAsVariant(m_model->itemText(i)));
+        m_model->setItemText(i, v && v->modelSuffix ? m_model->itemText(i) + QLatin1String(v->modelSuffix)
+                                                    : ShownAsVariant(m_model->itemText(i)));
 }
 
 void TSeriesFormEngine::SetMountingCaptions() {
@@ -836,14 +857,7 @@ void TSeriesFormEngine::FillComboItems() {
             else if (in.unit)
                 readInput(in);
         } else if (d.languageItems > 0) {
-            std::vector<int> entries;
-            if (d.perModelItems) {
-                entries = ListEntries(d, 0);
-            } else {
-                for (int e = 0; e < listCount(d); ++e)
-                    entries.push_back(e);
-            }
-            fillLanguageList(in, entries);
+            fillLanguageList(in, d.perModelItems ? ListEntries(d, 0) : OfferedEntries(d));
         }
     }
 }
@@ -867,6 +881,67 @@ std::vector<int> TSeriesFormEngine::ListEntries(const InputDef& input, int model
     entries.erase(std::remove_if(entries.begin(), entries.end(), [count](int e) { return e < 0 || e >= count; }),
                   entries.end());
     return entries;
+}
+
+std::vector<int> TSeriesFormEngine::OfferedEntries(const InputDef& input) const {
+    if (input.perModelItems)
+        return ListEntries(input, m_model->currentIndex());
+    const int count = listCount(input);
+    std::vector<int> entries;
+    const int mounting = MountingIndex();
+    if (mounting >= 0 && std::size_t(mounting) < input.mountingEntries.size() &&
+        !input.mountingEntries[std::size_t(mounting)].empty()) {
+        for (int e : input.mountingEntries[std::size_t(mounting)])
+            if (e >= 0 && e < count)
+                entries.push_back(e);
+        return entries;
+    }
+    for (int e = 0; e < count; ++e)
+        entries.push_back(e);
+    return entries;
+}
+
+void TSeriesFormEngine::applyLock(InputWidgets& in) {
+    const InputDef& d = *in.def;
+    if (!in.combo || (d.lockedText.empty() && !d.lockedBy))
+        return;
+    const char* locked = nullptr;
+    const int mounting = MountingIndex();
+    if (mounting >= 0 && std::size_t(mounting) < d.lockedText.size())
+        locked = d.lockedText[std::size_t(mounting)];
+    if (!locked && d.lockedBy)
+        if (const InputWidgets* by = Input(QLatin1String(d.lockedBy)); by && by->combo &&
+                                                                         by->combo->currentIndex() >= d.lockedByEntry)
+            locked = d.lockedByText;
+    in.combo->setEnabled(!locked);
+    if (in.unit)
+        in.unit->setEnabled(!locked);
+    {
+        const QSignalBlocker block(in.combo);
+        if (locked) {
+            in.combo->setCurrentIndex(-1);
+            in.combo->setEditText(QString::fromLatin1(locked));
+        } else if (in.combo->findText(in.combo->currentText()) < 0 && in.combo->count() > 0) {
+            in.combo->setCurrentIndex(0);   // a free input shows a value of its list
+        }
+    }
+    if (in.unit)
+        readInput(in);
+}
+
+void TSeriesFormEngine::ApplyMountingChoices() {
+    for (InputWidgets& in : m_inputs) {
+        if (!in.combo || in.def->mountingEntries.empty())
+            continue;
+        const QString chosen = in.combo->currentText();
+        fillLanguageList(in, OfferedEntries(*in.def));
+        const QSignalBlocker block(in.combo);
+        const int kept = in.combo->findText(chosen);
+        if (kept >= 0)
+            in.combo->setCurrentIndex(kept);
+    }
+    for (InputWidgets& in : m_inputs)
+        applyLock(in);
 }
 
 int TSeriesFormEngine::StrokeVariant(int modelIndex) const {
@@ -935,6 +1010,9 @@ void TSeriesFormEngine::InputChange(const QString& control) {
     ClearResults();
     if (in->unit && (in->def->readEmpty || !in->text().trimmed().isEmpty()))
         readInput(*in);
+    for (InputWidgets& other : m_inputs)
+        if (other.def->lockedBy && in->control()->objectName() == QLatin1String(other.def->lockedBy))
+            applyLock(other);
     if (in->def->strokeList && in->combo && BaseClass)
         BaseClass->SaveComboText(in->combo);
 }
@@ -1109,6 +1187,7 @@ void TSeriesFormEngine::MountingClick(int index) {
     ClearResults();
     MountingWidgets& m = m_mountings[std::size_t(index)];
     m.radio->setChecked(true);
+    ApplyMountingChoices();
     if (BaseClass)
         BaseClass->HighlightPicture(m.picture, m.flag);
     SetMountingCaptions();
@@ -1183,12 +1262,28 @@ QString TSeriesFormEngine::RecordModelText() const {
     if (m_def.policy.trimModelText)
         return m_model->currentText().trimmed();
     // The catalogue knows the series' own names only.
-    if (m_def.policy.variantNames && !VariantCode.isEmpty() && VariantCode != m_def.code)
-        return m_model->currentText().replace(VariantCode, m_def.code);
+    if (m_def.policy.variantNames && !VariantCode.isEmpty() && VariantCode != m_def.code) {
+        const VariantDef* v = ActiveVariant();
+        const QString text = m_model->currentText();
+        if (v && v->modelSuffix)
+            return text.endsWith(QLatin1String(v->modelSuffix)) ? text.chopped(int(std::strlen(v->modelSuffix))) : text;
+        return QString(text).replace(VariantCode, m_def.code);
+    }
     return m_model->currentText();
 }
 
 bool TSeriesFormEngine::rowShown(const RowWidgets& r) const {
+    // A row of another mounting is neither judged nor filled: nothing hidden carries a verdict.
+    const std::vector<int>& modes = r.def->modes;
+    if (!modes.empty() && std::find(modes.begin(), modes.end(), MountingMode()) == modes.end())
+        return false;
+    if (!r.def->shownWhen.empty()) {
+        const auto holds = [this](const FieldIs& c) { return Field(c.field) == c.code; };   // NaN holds no code
+        if (std::none_of(r.def->shownWhen.begin(), r.def->shownWhen.end(), [&](const std::vector<FieldIs>& all) {
+                return std::all_of(all.begin(), all.end(), holds);
+            }))
+            return false;
+    }
     if (!r.def->shownUnless)
         return true;
     const double code = Field(r.def->shownUnless);
@@ -1197,7 +1292,7 @@ bool TSeriesFormEngine::rowShown(const RowWidgets& r) const {
 
 void TSeriesFormEngine::enableConditionalRows() {
     for (RowWidgets& r : m_rows) {
-        if (!r.def->shownUnless)
+        if (!r.def->shownUnless && r.def->shownWhen.empty())
             continue;
         const bool shown = rowShown(r);
         for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unit, r.value, r.range, r.verdict})
@@ -1229,12 +1324,7 @@ void TSeriesFormEngine::fillRecordInputs() {
         case RecordValue::EntryIndexPlusOne:
             // No choice keeps the record's default.
             if (in.combo && in.combo->currentIndex() >= 0) {
-                std::vector<int> entries;
-                if (in.def->perModelItems)
-                    entries = ListEntries(*in.def, m_model->currentIndex());
-                else
-                    for (int e = 0; e < listCount(*in.def); ++e)
-                        entries.push_back(e);
+                const std::vector<int> entries = OfferedEntries(*in.def);
                 const int item = in.combo->currentIndex();
                 if (item < int(entries.size()))
                     m_record.SetDouble(offset, entries[std::size_t(item)] + 1);
@@ -1314,6 +1404,16 @@ bool TSeriesFormEngine::Calculate() {
                            platform::mbOK, DlgButtonTexts, 1, true, this);
         return false;
     }
+    if (const char* field = m_def.policy.tailRangeField) {
+        // Judged on the value as returned against the range the library returned with it.
+        if (TBaseClass::CheckRange(Field(field), m_record.TailOne2(), m_record.TailOne1()) != 1) {
+            ShowLangMessageDlg(message(m_def.policy.tailRangeMessage), message("MSG001"), platform::MsgKind::Warning,
+                               platform::mbOK, DlgButtonTexts, 1, true, this);
+            return false;
+        }
+    }
+    if (m_def.policy.libraryStatus && m_record.CalcStatus() == 1)
+        return false;   // the library calculated nothing for these inputs
     runLookups(true);
     SetResultUnitValues();
     showRows();
@@ -1335,6 +1435,10 @@ void TSeriesFormEngine::showValueLines() {
     }
 }
 
+double TSeriesFormEngine::rowValue(const ResultRowDef& row) const {
+    return row.plusField ? Field(row.field) + Field(row.plusField) : Field(row.field);
+}
+
 double TSeriesFormEngine::limitValue(const Limit& limit) const {
     switch (limit.kind) {
     case LimitKind::Zero: return 0.0;
@@ -1352,7 +1456,7 @@ void TSeriesFormEngine::SetResultUnitValues() {
     for (RowWidgets& r : m_rows) {
         if (!r.bound())
             continue;
-        um->SetResultValue(r.unit, Field(r.def->field));
+        um->SetResultValue(r.unit, rowValue(*r.def));
         um->SetResultValue(r.unitMin, limitValue(r.def->min));
         um->SetResultValue(r.unitMax, limitValue(r.def->max));
         r.hiddenMin->setPlainText(platform::floatToStrFixed(r.unitMin->CurNum, 20, decimals));
@@ -1369,7 +1473,7 @@ void TSeriesFormEngine::showRows() {
         const auto limitText = [rd](double v) {
             return rd >= 0 ? platform::floatToStrFixed(v, 20, rd) : platform::floatToStr(v);
         };
-        const double value = Field(d.field);
+        const double value = rowValue(d);
         const double min = limitValue(d.min);
         const double max = limitValue(d.max);
 
@@ -1533,6 +1637,8 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainTexts(const ResultRowDef& 
 }
 
 QString TSeriesFormEngine::HistoryKey() const {
+    if (const VariantDef* v = ActiveVariant(); v && v->shownAs)
+        return QLatin1String(v->shownAs);
     if (!m_def.historyKey.isEmpty())
         return m_def.historyKey;
     // Files lead back to the button the form was opened from.

@@ -220,6 +220,12 @@ protected:
     void ShowInputsOfMounting(int code);
     // The series code shown as the variant the form was opened as (policy.variantNames).
     QString ShownAsVariant(const QString& text) const;
+    // The declared variant the form was opened as; null for the form's own code.
+    const VariantDef* ActiveVariant() const;
+    // The language entries a list offers now: by model, by mounting, or all the file has.
+    std::vector<int> OfferedEntries(const InputDef& input) const;
+    // The lists and locked inputs the checked mounting decides (InputDef::mountingEntries, lockedText).
+    void ApplyMountingChoices();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -267,11 +273,13 @@ private:
     void showRows();
     void showValueLines();
     double limitValue(const Limit& limit) const;
+    double rowValue(const ResultRowDef& row) const;
     void setButtonsEnabled(bool enabled);
     void reportFailure(const QString& what);
     bool rowShown(const RowWidgets& r) const;
     void enableConditionalRows();
     void applyVariantNames();
+    void applyLock(InputWidgets& in);
 
     bool m_initialised = false;
     bool m_resultsValid = false;

@@ -5,6 +5,7 @@
 #include "core/mainwindow/FrmMainShell.h"
 #include "series/engine/SeriesFormBase.h"
 #include "series/kt/KTForms.h"
+#include "series/lw_bh/LWBHForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
 
@@ -19,6 +20,7 @@ protected:
         RegisterKTForms();
         RegisterRVForms();
         RegisterNQForms();
+        RegisterLWBHForms();
     }
     void TearDown() override {
         window.reset();

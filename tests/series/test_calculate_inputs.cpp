@@ -48,7 +48,9 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
     forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         for (const series::InputDef& def : form->Definition().inputs) {
             auto* in = def.control ? form->Input(QLatin1String(def.control)) : nullptr;
-            if (!in || !in->unit || !in->control()->isVisibleTo(form) || (in->combo && !in->combo->isEditable()))
+            // A locked input (its mounting fixes it) takes no typing.
+            if (!in || !in->unit || !in->control()->isVisibleTo(form) || !in->control()->isEnabled() ||
+                (in->combo && !in->combo->isEditable()))
                 continue;
             const QString good = in->text();
             const QString where = QLatin1String(l.code) + QLatin1Char(' ') + QLatin1String(def.control);

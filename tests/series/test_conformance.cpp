@@ -8,9 +8,11 @@
 
 #include "core/print/HtmlExport.h"
 #include "series/kt/KTForms.h"
+#include "series/lw_bh/LWBHForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
 
+#include <limits>
 #include <map>
 
 using namespace seriestest;
@@ -25,6 +27,7 @@ void RegisterProgramForms() {
     RegisterKTForms();
     RegisterRVForms();
     RegisterNQForms();
+    RegisterLWBHForms();
 }
 
 std::vector<std::string> RegisteredCodes() {
@@ -107,6 +110,14 @@ const std::map<std::string, Example>& DocumentedExamples() {
         {"NQAX", {"NQAXM20", 0,
                   {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "200"}, {"CBM", "1"}, {"CBL1", "10"}, {"CBL2", "20"}},
                   {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
+        {"LW6E", {"LW6E20", 2,
+                  {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"}, {"CBmu", "0.2"},
+                   {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
+                  {{1, true}, {2, false}, {3, true}, {5, true}, {6, false}}}},
+        {"LW6EZ", {"LW6E20-Z", 2,
+                   {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"},
+                    {"CBmu", "0.2"}, {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
+                   {{1, true}, {2, false}, {3, true}, {5, true}, {6, false}}}},
     };
     return examples;
 }
@@ -282,6 +293,17 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
     ASSERT_TRUE(f);
     const SeriesDefinition& def = f->Definition();
     EchoLibrary();
+    if (def.policy.libraryStatus || def.policy.tailRangeField) {
+        // A library that reports: calculated, and any value of the ranged field allowed.
+        const std::size_t size = def.record.size;
+        series::SeriesFormHooks::Calculator = [size](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
+            out = in;
+            moment::WriteInt32(out.Data, size - 40, 0);
+            moment::WriteDouble(out.Data, size - 16, std::numeric_limits<double>::infinity());
+            moment::WriteDouble(out.Data, size - 8, -std::numeric_limits<double>::infinity());
+            return MomentCallResult::Ok;
+        };
+    }
     // The lists whose choice qualifies a look-up, and the mountings when one is by mounting.
     const auto qualifies = [&def](const char* field) {
         return field && std::any_of(def.lookups.begin(), def.lookups.end(), [field](const series::ConstantLookup& l) {

@@ -32,7 +32,8 @@ TEST_F(InputKeys, NumericInputsTakeNoLettersAndAMinusOnlyWhereValuesMayBeNegativ
     forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         for (const series::InputDef& def : form->Definition().inputs) {
             auto* in = def.control ? form->Input(QLatin1String(def.control)) : nullptr;
-            if (!in || !in->unit || (in->combo && !in->combo->isEditable()))
+            // A locked input (its mounting fixes it) takes no typing.
+            if (!in || !in->unit || (in->combo && !in->combo->isEditable()) || !in->control()->isEnabled())
                 continue;
             const std::string where = std::string(l.code) + " " + def.control;
             QWidget* target = in->combo ? static_cast<QWidget*>(in->combo->lineEdit()) : in->edit;

@@ -708,6 +708,21 @@ SeriesPictureSet NQAKPictureSet() {
                                                        {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly}}};
 }
 
+// The LW forms: rod cylinders with the mountings of each form; W and Wb emphasise load and
+// attachment, L0 the reach along the rod, A the incline (drawn in the wall mounting).
+std::vector<SeriesPictureSet> LWPictureSets() {
+    using M = Mounting;
+    using D = Dimension;
+    return {
+        {"LW6E", ActuatorKind::RodCylinder, {}, {{"LW6E_1", M::Horizontal, D::None}, {"LW6E_1_W", M::Horizontal, D::Mass},
+                                                 {"LW6E_1_Wb", M::Horizontal, D::Mass}, {"LW6E_1_L0", M::Horizontal, D::Lx},
+                                                 {"LW6E_2", M::Vertical, D::None}, {"LW6E_2_W", M::Vertical, D::Mass},
+                                                 {"LW6E_2_Wb", M::Vertical, D::Mass}, {"LW6E_3", M::Wall, D::None},
+                                                 {"LW6E_3_W", M::Wall, D::Mass}, {"LW6E_3_Wb", M::Wall, D::Mass},
+                                                 {"LW6E_3_L0", M::Wall, D::Lx}, {"LW6E_3_A", M::Wall, D::Lz}}},
+    };
+}
+
 } // namespace
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
@@ -741,6 +756,8 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
         NQIPictureSet(), NQAKPictureSet(),
     };
     AddKtFamilyPictures(sets);
+    for (SeriesPictureSet& set : LWPictureSets())
+        sets.push_back(std::move(set));
     return sets;
     }();
     return sets;

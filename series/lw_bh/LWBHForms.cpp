@@ -1,0 +1,8 @@
+#include "series/lw_bh/LWBHForms.h"
+
+#include "series/engine/Registration.h"
+#include "series/lw_bh/FrmLW6E.h"
+
+void RegisterLWBHForms() {
+    series::RegisterForm<TFrmLW6E>();
+}

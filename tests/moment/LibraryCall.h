@@ -1,0 +1,35 @@
+#pragma once
+// Calls the export of libMoment.so as the program does, for the per-key library tests.
+#include "moment/MomentBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+namespace momenttest {
+
+// The output block starts as garbage: whatever the library does not write shows.
+inline moment::TMomentBlock CallMoment(const moment::TMomentBlock& in) {
+    moment::TMomentBlock out;
+    std::memset(&out, 0xA5, sizeof out);
+    Moment(&out, &in);
+    return out;
+}
+
+// Every byte of the returned block but those of the given data slots (offset, width) is the caller's.
+inline void ExpectOnlySlotsChange(const moment::TMomentBlock& in, const moment::TMomentBlock& out,
+                                  std::initializer_list<std::pair<std::size_t, std::size_t>> slots) {
+    const auto* a = reinterpret_cast<const unsigned char*>(&in);
+    const auto* b = reinterpret_cast<const unsigned char*>(&out);
+    for (std::size_t i = 0; i < sizeof in; ++i) {
+        bool slot = false;
+        for (const auto& [offset, width] : slots)
+            slot = slot || (i >= moment::SeriesKeySize + offset && i < moment::SeriesKeySize + offset + width);
+        if (!slot)
+            ASSERT_EQ(a[i], b[i]) << "byte " << i;
+    }
+}
+
+} // namespace momenttest
