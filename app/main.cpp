@@ -7,6 +7,7 @@
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "series/engine/SeriesServices.h"
 #include "series/kt/KTForms.h"
+#include "series/kte_variants/KTEVariantForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     RegisterKTForms();
+    RegisterKTEVariantForms();
     RegisterRVForms();
     RegisterNQForms();
     FrmMainShell = new TFrmMainShell();
