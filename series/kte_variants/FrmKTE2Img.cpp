@@ -62,8 +62,7 @@ void TKtePicturePicker::ImageClick(int index) {
     m_flags[index] = true;
 }
 
-void TKtePicturePicker::showEvent(QShowEvent* event) {
-    TFrmShell::showEvent(event);
+void TKtePicturePicker::FormShow() {
     // The picture of the calling form's current item is chosen; an item without one shows no frame.
     Shape1->hide();
     if (!CallerKnown())

@@ -28,13 +28,14 @@ public:
     TShape* Shape1 = nullptr;
     int Chosen() const;                   // the picture chosen last; -1 none
 
+    // Chooses the picture of the calling form's current item; run before the picker is shown.
+    void FormShow();
     void ImageClick(int index);
     void BitBtn1Click();
 
 protected:
     TKtePicturePicker(const QString& name, const QSize& client, int pictures, const char* picturePrefix,
                       const QPoint& okAt);
-    void showEvent(QShowEvent* event) override;
     // The calling form's list this picker writes, and the item of picture 0.
     virtual QComboBox* Target() const = 0;
     virtual int FirstItem() const = 0;

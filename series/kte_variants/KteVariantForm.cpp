@@ -412,6 +412,8 @@ TKteVariantForm::RowWidgets& TKteVariantForm::AddRow(const QString& key, bool bo
                         vkSpeedButtonEx | vkSpeedButton);
         r.hiddenMax = own(new TrichEditNew(r.panel), maxBase + QStringLiteral("Max"), vkRichEdit | vkrichEditNew);
         r.hiddenMin = own(new TrichEditNew(r.panel), maxBase + QStringLiteral("Min"), vkRichEdit | vkrichEditNew);
+        r.hiddenMax->setReadOnly(true);
+        r.hiddenMin->setReadOnly(true);
         for (QWidget* w : {static_cast<QWidget*>(r.unitMax), static_cast<QWidget*>(r.unitMin),
                            static_cast<QWidget*>(r.hiddenMax), static_cast<QWidget*>(r.hiddenMin)})
             w->hide();
@@ -810,6 +812,7 @@ void TKteVariantForm::btnWkClick() {
     TfrmKTE2Img2 picker;
     picker.CallerKey = CallerKey;
     picker.Caller = this;
+    picker.FormShow();
     picker.ShowModal(this);
 }
 
@@ -817,6 +820,7 @@ void TKteVariantForm::btnMouClick() {
     TfrmKTE2Img picker;
     picker.CallerKey = CallerKey;
     picker.Caller = this;
+    picker.FormShow();
     picker.ShowModal(this);
 }
 
