@@ -150,7 +150,8 @@ void TfrmKTE2::ClearResultGrids() {
         g->setColumnWidth(0, 0);
         g->setColumnHidden(0, true);
         g->setColumnWidth(1, 270);
-        g->setColumnWidth(2, 40);
+        g->setColumnWidth(2, 84);
+        g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         g->setCell(1, 0, CaptionOf("LblType"));
         g->setCell(2, 0, CaptionOf("LblValueResult"));
         for (int c = 1; c < 3; ++c)

@@ -93,6 +93,9 @@ TfrmKTE2Img2::TfrmKTE2Img2(QWidget* parent)
 
 QComboBox* TfrmKTE2Img2::Target() const { return Caller ? Caller->CBWk : nullptr; }
 
+// The workpiece position decides the end checks: results of another position must not stay.
+void TfrmKTE2Img2::AfterWrite() { Caller->ClearResults(); }
+
 TfrmKTE2Img::TfrmKTE2Img(QWidget* parent)
     : TKtePicturePicker(QStringLiteral("frmKTE2Img"), QSize(721, 279), 3, "Mou_", QPoint(336, 232)) {
     if (parent)

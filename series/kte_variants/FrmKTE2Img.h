@@ -55,6 +55,7 @@ public:
 protected:
     QComboBox* Target() const override;
     int FirstItem() const override { return 0; }
+    void AfterWrite() override;
 };
 
 class TfrmKTE2Img : public TKtePicturePicker {

@@ -73,7 +73,13 @@ constexpr int kNameWidth = 250;
 constexpr int kUnitWidth = 54;
 constexpr int kValueWidth = 86;
 constexpr int kRangeWidth = 150;
-constexpr int kVerdictWidth = 44;
+constexpr int kVerdictWidth = 72;
+
+TSkinButton* commandButton(TSkinButton* b) {
+    b->setSkinButtonStyle(sbsBtn);
+    b->setMinimumWidth(96);
+    return b;
+}
 
 } // namespace
 
@@ -231,8 +237,8 @@ void TKteVariantForm::CreateInputPage() {
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    sbcacle = own(new TSkinButton(TabInput), QStringLiteral("sbcacle"), vkSkinButton);
-    auto* back = own(new TSkinButton(TabInput), QStringLiteral("SkbReturn"), vkSkinButton);
+    sbcacle = commandButton(own(new TSkinButton(TabInput), QStringLiteral("sbcacle"), vkSkinButton));
+    auto* back = commandButton(own(new TSkinButton(TabInput), QStringLiteral("SkbReturn"), vkSkinButton));
     buttons->addWidget(sbcacle);
     buttons->addWidget(back);
     page->addLayout(buttons);
@@ -355,7 +361,7 @@ void TKteVariantForm::CreateResultPageTop() {
     auto* back = own(new TSkinButton(TabReSult), QStringLiteral("btnReturn2"), vkSkinButton);
     auto* cancel = own(new TSkinButton(TabReSult), QStringLiteral("btnCancel"), vkSkinButton);
     for (TSkinButton* b : {skbPrint, skbSave, back, cancel})
-        buttons->addWidget(b);
+        buttons->addWidget(commandButton(b));
     page->addLayout(buttons);
     connect(skbPrint, &QAbstractButton::clicked, this, [this] { skbPrintClick(); });
     connect(skbSave, &QAbstractButton::clicked, this, [this] { skbSaveClick(); });

@@ -370,7 +370,7 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
     calculate(f);
     ASSERT_TRUE(f->skbPrint->isEnabled());
     // The workpiece picker frames the current item's picture; another picture and OK set the list
-    // without clearing the results.
+    // and clear the results of the other position.
     boxes.answerExec([&](QDialog* d) {
         auto* picker = d->findChild<kte::TfrmKTE2Img2*>();
         EXPECT_TRUE(picker);
@@ -383,7 +383,8 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
     });
     QTest::mouseClick(w(f, "btnWk"), Qt::LeftButton);
     EXPECT_EQ(f->CBWk->currentIndex(), 1);
-    EXPECT_TRUE(f->skbPrint->isEnabled());
+    EXPECT_FALSE(f->skbPrint->isEnabled());
+    EXPECT_TRUE(f->ShownRows().isEmpty());
 
     // The attitude picker with no actuator shows no frame; the last of several clicks counts, and
     // OK clears the results and shows the acceleration.
@@ -411,6 +412,31 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
     });
     QTest::mouseClick(w(f, "btnMou"), Qt::LeftButton);
     EXPECT_EQ(f->CBMou->currentIndex(), 3);
+}
+
+TEST_F(KteForms, EnterCalculatesOnlyAfterTheFieldLeftPassedItsCheck) {
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    auto* pressure = w<QComboBox>(f, "CBPress");
+    pressure->setFocus();
+    TypeInto(pressure, QStringLiteral("0.9"));   // above 0.7 MPa
+    QTest::keyClick(pressure->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().front().startsWith(msg("MSG0017")));
+    EXPECT_EQ(f->ActivePage(), 0);
+
+    boxes.clear();
+    pressure->setFocus();
+    TypeInto(pressure, QStringLiteral("0.5"));
+    QTest::keyClick(pressure->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->ActivePage(), 1);
+    // Enter on the result page does nothing.
+    auto* label3 = f->find<QLabel>(QStringLiteral("Label3"));
+    const QString heading = label3->text();
+    QTest::keyClick(f->sgResult1, Qt::Key_Return);
+    EXPECT_EQ(f->ActivePage(), 1);
+    EXPECT_EQ(label3->text(), heading);
 }
 
 // ---------------------------------------------------------------------------------------------
