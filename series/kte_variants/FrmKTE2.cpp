@@ -62,11 +62,12 @@ TfrmKTE2::TfrmKTE2(QWidget* parent) : TKteVariantForm(QStringLiteral("frmKTE2"),
     m_resultColumn->insertWidget(0, types);
     m_resultColumn->insertLayout(1, grids);
 
+    // The rows as the judgement describes them: decimals, units and how each range starts.
+    const std::vector<ZRow> defs = JudgeZCandidate(TInput{}, TKTE2{});
     for (const QString& key : ZRowKeys()) {
         const int n = key.toInt();
         const bool bound = !key.startsWith(QLatin1String("Add")) && n <= 4;
         RowWidgets& r = AddRow(key, bound);
-        const std::vector<ZRow> defs = JudgeZCandidate(TInput{}, TKTE2{});
         for (const ZRow& d : defs)
             if (d.key == key) {
                 r.decimals = d.decimals;

@@ -500,7 +500,6 @@ void TKteVariantForm::ConnectInputHandlers() {
     });
     m_inputs << CBLoad << CBExt;
     // The acceleration takes digits and a minus (a whole number of G; its check says what fits).
-    CBExt->lineEdit()->setValidator(nullptr);
     CBExt->lineEdit()->installEventFilter(this);
     connect(CBExt, &QComboBox::activated, this, [this] { ClearResults(); });
     connect(CBExt->lineEdit(), &QLineEdit::textEdited, this, [this] { ClearResults(); });
