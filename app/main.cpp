@@ -8,6 +8,7 @@
 #include "series/engine/SeriesServices.h"
 #include "series/kt/KTForms.h"
 #include "series/lw_bh/LWBHForms.h"
+#include "series/kte_variants/KTEVariantForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     RegisterKTForms();
+    RegisterKTEVariantForms();
     RegisterRVForms();
     RegisterNQForms();
     RegisterLWBHForms();

@@ -816,6 +816,7 @@ int main(int argc, char** argv) {
 
     QStringList errors;
     g_written += artwork::WriteSeriesPictures(g_folder, &errors);
+    g_written += artwork::WriteKteVariantPictures(g_folder, &errors);
     for (const QString& error : errors) {
         ++g_failures;
         std::fprintf(stderr, "kvs_artwork_gen: %s\n", qPrintable(error));

@@ -807,3 +807,88 @@ int WriteSeriesPictures(const QString& imgFolder, QStringList* errors) {
 }
 
 } // namespace artwork
+
+namespace artwork {
+
+namespace {
+
+// A slide table seen from the side: body, table and end plate; returns the table's top edge.
+void drawSlideTable(QPainter& p, const QRectF& body, bool endPlateHighlighted) {
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(QColor(0xc8, 0xd0, 0xd8));
+    p.drawRect(body);
+    const QRectF table(body.left() + 6, body.top() - 14, body.width() - 4, 14);
+    p.setBrush(QColor(0xe2, 0xe8, 0xee));
+    p.drawRect(table);
+    const QRectF plate(table.right(), table.top(), 10, body.bottom() - table.top() - 6);
+    p.setBrush(endPlateHighlighted ? QColor(0xf0, 0xa0, 0x30) : QColor(0xe2, 0xe8, 0xee));
+    p.drawRect(plate);
+}
+
+QImage kteVariantPicture(int kind, int index) {
+    QImage image(230, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor work(0xf0, 0xa0, 0x30);
+    if (kind == 0) {
+        // Workpiece position: on the table top (1) or on the end plate (2).
+        const QRectF body(40, 90, 130, 34);
+        drawSlideTable(p, body, index == 2);
+        p.setBrush(work);
+        p.setPen(QPen(kEdge, 1.5));
+        if (index == 1)
+            p.drawRect(QRectF(80, 46, 60, 30));
+        else
+            p.drawRect(QRectF(body.right() + 16, 40, 30, 60));
+    } else {
+        // The table riding on an external actuator: horizontal, on a wall, vertical.
+        p.setPen(QPen(kEdge, 1.5));
+        p.setBrush(QColor(0xa9, 0xb4, 0xc0));
+        const bool vertical = index == 3;
+        const QRectF rail = vertical ? QRectF(30, 10, 26, 140) : QRectF(10, index == 2 ? 20 : 120, 210, 24);
+        p.drawRect(rail);
+        const QRectF body = vertical ? QRectF(70, 50, 110, 30) : QRectF(60, index == 2 ? 60 : 70, 110, 30);
+        drawSlideTable(p, body, false);
+        p.setBrush(work);
+        p.drawRect(QRectF(body.left() + 30, body.top() - 40, 40, 26));
+        // The direction the external actuator moves the table.
+        p.setPen(QPen(QColor(0xc0, 0x30, 0x30), 3));
+        if (vertical)
+            p.drawLine(QPointF(200, 30), QPointF(200, 130));
+        else
+            p.drawLine(QPointF(40, 150 - (index == 2 ? 100 : 0)), QPointF(190, 150 - (index == 2 ? 100 : 0)));
+    }
+    return image;
+}
+
+} // namespace
+
+int WriteKteVariantPictures(const QString& imgFolder, QStringList* errors) {
+    const QDir dir(QDir(imgFolder).filePath(QStringLiteral("KTE2")));
+    if (!QDir().mkpath(dir.path())) {
+        errors->append(QStringLiteral("cannot create %1").arg(dir.path()));
+        return 0;
+    }
+    std::vector<std::pair<QString, QImage>> files;
+    const Mounting mountings[4] = {Mounting::Horizontal, Mounting::Ceiling, Mounting::Wall, Mounting::Vertical};
+    for (int i = 0; i < 4; ++i)
+        files.emplace_back(QStringLiteral("KTE_%1").arg(i + 1),
+                           DrawMountingPicture(ActuatorKind::GuidedCylinder, mountings[i], Dimension::None));
+    for (int i = 1; i <= 2; ++i)
+        files.emplace_back(QStringLiteral("Wk_%1").arg(i), kteVariantPicture(0, i));
+    for (int i = 1; i <= 3; ++i)
+        files.emplace_back(QStringLiteral("Mou_%1").arg(i), kteVariantPicture(1, i));
+    int written = 0;
+    for (const auto& [name, image] : files) {
+        const QString path = dir.filePath(name + QStringLiteral(".JPG"));
+        QString error;
+        if (writeJpeg(image, path, &error))
+            ++written;
+        else
+            errors->append(QStringLiteral("cannot write %1: %2").arg(path, error));
+    }
+    return written;
+}
+
+} // namespace artwork

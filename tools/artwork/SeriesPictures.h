@@ -45,4 +45,8 @@ QImage DrawMountingPicture(ActuatorKind kind, Mounting mounting, Dimension empha
 // Answers the number of files written; every failure is appended to *errors.
 int WriteSeriesPictures(const QString& imgFolder, QStringList* errors);
 
+// The KTE variant forms' pictures in <imgFolder>/KTE2/: the four mountings (KTE_1..4) and the pickers'
+// workpiece positions (Wk_1, Wk_2) and external-actuator attitudes (Mou_1..3).
+int WriteKteVariantPictures(const QString& imgFolder, QStringList* errors);
+
 } // namespace artwork

@@ -1,0 +1,501 @@
+// The KTE-Z and KTE-W7KV forms end to end: opened from their buttons, calculated through real
+// clicks, printed to PDF, exported as HTML, saved and reopened through the History button, and their
+// own rules (barred combinations, no candidate, long candidate lists, rows by external actuator and
+// workpiece position, speed lists per stroke, the pickers).
+#include "SeriesFixture.h"
+
+#include "core/print/FrmSetSavePath.h"
+#include "core/print/HtmlExport.h"
+#include "series/kte_variants/FrmKTE2.h"
+#include "series/kte_variants/FrmKTE2Img.h"
+#include "series/kte_variants/FrmKTE_W7KV.h"
+#include "series/kte_variants/KTEVariantForms.h"
+
+#include <QHeaderView>
+#include <QTextStream>
+
+using namespace seriestest;
+using kte::ShownRow;
+using kte::TKteVariantForm;
+
+namespace {
+
+class KteForms : public ProgramFixture {
+protected:
+    KteForms() : ProgramFixture("KTE2", 0) {}
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(writeProgramFolder());
+        // The candidate debug box is for the developer's catalogue work, not for these tests.
+        QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("DeBug=0\n");
+        ini.close();
+        HistoryDir = dir.path();
+        RegisterKTEVariantForms();
+        window = std::make_unique<TFrmMainShell>();
+        InstallHistory();
+        window->show();
+    }
+    void TearDown() override {
+        UninstallHistory();
+        window.reset();
+        RegisterSeriesForm(QStringLiteral("KTE2"), {});
+        RegisterSeriesForm(QStringLiteral("KTEW7KV"), {});
+        TFrmPrint::RegisterSeriesReport(QStringLiteral("KTE-W7KV Series"), {});
+        delete FrmPrint;
+        delete frmSetSavePath;
+        frmSetSavePath = nullptr;
+        kte::FrmKTE7KV_Report.reset();
+        SaveHistoryDlg.reset();
+        ProgramFixture::TearDown();
+    }
+
+    template <class T>
+    T* current() const { return dynamic_cast<T*>(window->CurrentSeriesForm.data()); }
+    template <class T>
+    T* open(const char* code) {
+        TSkinButton* button = window->SeriesButton(QLatin1String(code));
+        EXPECT_TRUE(button && button->isEnabled()) << code;
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        boxes.clear();
+        return current<T>();
+    }
+
+    template <class T = QWidget>
+    T* w(TKteVariantForm* f, const char* name) const {
+        auto* c = f->find<T>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    void pick(TKteVariantForm* f, const char* name, int index) { Pick(w<QComboBox>(f, name), index); }
+    void pickText(TKteVariantForm* f, const char* name, const QString& text) {
+        QComboBox* c = w<QComboBox>(f, name);
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << name << " has no " << text.toStdString();
+        Pick(c, i);
+    }
+    void calculate(TKteVariantForm* f) { QTest::mouseClick(f->sbcacle, Qt::LeftButton); }
+
+    // Prints and exports the page; the record, the PDF's text and the HTML page's text.
+    struct Printed {
+        TPrintPara para;
+        QString pdf;
+        QString html;
+    };
+    Printed printAndExport(TKteVariantForm* f) {
+        Printed out;
+        QTemporaryDir pdfDir;
+        boxes.answerExec([&](QDialog*) {
+            out.para = FrmPrint->PrintPara;
+            FrmPrint->CollectPrintHeader();
+            if (TReportForm* report = FrmPrint->BuildReport()) {
+                const QString pdf = pdfDir.filePath(QStringLiteral("report.pdf"));
+                if (WriteReportPdf(report->QuickRMain, pdf))
+                    out.pdf = printtest::PdfText(pdf);
+            }
+            QTest::mouseClick(FrmPrint->btnexprot, Qt::LeftButton);
+            return int(QDialog::Rejected);
+        });
+        boxes.answerExec([&](QDialog*) {
+            frmSetSavePath->SelectFolder(dir.path());
+            frmSetSavePath->ediDir->setText(QStringLiteral("export"));
+            frmSetSavePath->ediFileName->setText(QStringLiteral("page"));
+            frmSetSavePath->btnOk->click();
+            return int(platform::mrOk);
+        });
+        QTest::mouseClick(f->skbPrint, Qt::LeftButton);
+        QFile page(dir.filePath(QStringLiteral("export/page.html")));
+        if (page.open(QIODevice::ReadOnly))
+            out.html = QString::fromUtf8(page.readAll());
+        return out;
+    }
+
+    // The shown rows stand in the record, the PDF and the page, and nothing else does.
+    static void expectSameRows(const QList<ShownRow>& shown, const Printed& p, bool recordHoldsRows) {
+        if (recordHoldsRows) {
+            ASSERT_EQ(p.para.Results.size(), shown.size());
+            for (int i = 0; i < shown.size(); ++i) {
+                EXPECT_EQ(p.para.Results[i].Name, shown[i].name);
+                EXPECT_EQ(p.para.Results[i].Value, shown[i].value) << shown[i].key.toStdString();
+                EXPECT_EQ(p.para.Results[i].Range, shown[i].range) << shown[i].key.toStdString();
+                EXPECT_EQ(p.para.Results[i].Verdict, shown[i].verdict) << shown[i].key.toStdString();
+            }
+        }
+        ASSERT_FALSE(p.html.isEmpty());
+        // Every shown row, whole and in page order; no other row.
+        const int widths[5] = {315, 173, 152, 137, 119};
+        int from = 0;
+        for (const ShownRow& r : shown) {
+            QString row = QStringLiteral("<tr>");
+            const QString cells[5] = {r.name, r.unit, r.value, r.range, r.verdict};
+            for (int c = 0; c < 5; ++c)
+                row += QStringLiteral("<td align=\"center\" width=\"%1\" height=\"32\" >").arg(widths[c]) +
+                       HtmlText(cells[c]) + QStringLiteral("</td>");
+            row += QStringLiteral("</tr>");
+            const int at = p.html.indexOf(row, from);
+            EXPECT_GE(at, 0) << "page lacks row " << r.key.toStdString() << " after position " << from;
+            if (at >= 0)
+                from = at + row.size();
+        }
+        const int dataRows = p.html.count(QStringLiteral("<td align=\"center\" width=\"315\" height=\"32\" >")) - 1;
+        EXPECT_EQ(dataRows, shown.size());
+        if (!printtest::PdfToText().isEmpty()) {
+            const FlatText pdf(p.pdf);
+            for (const ShownRow& r : shown)
+                for (const QString& cell : {r.name, r.value, r.range, r.verdict})
+                    EXPECT_TRUE(pdf.has(cell)) << r.key.toStdString() << ": " << cell.toStdString();
+        }
+    }
+
+    static QStringList keys(const QList<ShownRow>& rows) {
+        QStringList out;
+        for (const ShownRow& r : rows)
+            out << r.key;
+        return out;
+    }
+    static QStringList range(int from, int to) {
+        QStringList out;
+        for (int i = from; i <= to; ++i)
+            out << QString::number(i);
+        return out;
+    }
+
+    std::unique_ptr<TFrmMainShell> window;
+};
+
+// ---------------------------------------------------------------------------------------------
+// KTE-Z
+
+TEST_F(KteForms, KteZBarredCombinationAndNoCandidateStayOnTheInputs) {
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    // Extension kind 5 with retraction kind 4 is "ZT"; the catalogue bars it with option 4.
+    pick(f, "CBAdjuste1", 5);
+    pick(f, "CBAdjuste2", 4);
+    pick(f, "CBOption", 4);
+    calculate(f);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_EQ(messageTexts().front(), f->find<QLabel>(QStringLiteral("LabLImit"))->text());
+    EXPECT_EQ(f->ActivePage(), 0);
+    EXPECT_FALSE(f->skbPrint->isEnabled());
+    EXPECT_TRUE(f->ShownRows().isEmpty());
+
+    // No model of 150 mm takes "ZT".
+    boxes.clear();
+    pick(f, "CBOption", 0);
+    pickText(f, "CBst", QStringLiteral("150"));
+    calculate(f);
+    EXPECT_EQ(messageTexts(), QStringList{msg("KTEZNoModel")});
+    EXPECT_EQ(f->ActivePage(), 0);
+    EXPECT_FALSE(f->skbPrint->isEnabled());
+    EXPECT_FALSE(f->skbSave->isEnabled());
+}
+
+TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    pickText(f, "CBst", QStringLiteral("50"));
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    // Seven sizes of type A: three in the first grid, four in the second.
+    int typeA = 0;
+    for (const kte::TKTE2& c : f->Candidates())
+        typeA += c.Type == QLatin1String("A");
+    ASSERT_EQ(typeA, 7);
+    EXPECT_TRUE(f->TypeButton(0)->isChecked());
+    EXPECT_EQ(f->sgReSult2->rowCount() - 1, 4);
+    EXPECT_FALSE(f->sgReSult2->Cell(1, 4).isEmpty());
+    EXPECT_TRUE(f->sgReSult2->isEnabled());
+
+    // The seventh candidate, clicked in the second grid, fills the detail and the heading.
+    const QString seventh = f->sgReSult2->Cell(1, 4);
+    f->sgReSult2->scrollToItem(f->sgReSult2->item(4, 1));
+    const QRect cell = f->sgReSult2->visualItemRect(f->sgReSult2->item(4, 1));
+    QTest::mouseClick(f->sgReSult2->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(f->find<QLabel>(QStringLiteral("Label3"))->text().endsWith(QLatin1Char('(') + seventh + QLatin1Char(')')));
+    EXPECT_TRUE(seventh.contains(QLatin1String("KTE32A-50")));
+    EXPECT_EQ(f->ShownRows().size(), 17);   // no external actuator, workpiece on the table
+
+    // Type Nil has three sizes: the second grid has none and cannot be used.
+    QTest::mouseClick(f->TypeButton(3), Qt::LeftButton);
+    EXPECT_TRUE(f->sgResult1->isEnabled());
+    EXPECT_FALSE(f->sgReSult2->isEnabled());
+    EXPECT_FALSE(f->ShownRows().isEmpty());
+}
+
+struct RowCase {
+    int mou;   // CBMou item
+    int wk;    // CBWk item
+    QStringList zRows;
+    QStringList w7kvRows;
+};
+
+QStringList joined(std::initializer_list<QStringList> parts) {
+    QStringList out;
+    for (const QStringList& p : parts)
+        out += p;
+    return out;
+}
+
+const QStringList kAdd12{QStringLiteral("Add1"), QStringLiteral("Add2")};
+
+TEST_F(KteForms, KteZFourCasesShowPrintAndExportTheSameRows) {
+    const QStringList r0_11 = range(0, 11);
+    const RowCase cases[] = {
+        {0, 0, joined({r0_11, {"15", "16", "17"}, kAdd12}), {}},
+        {0, 1, joined({r0_11, {"15", "16", "17"}, kAdd12, {"19", "20", "22", "23"}}), {}},
+        {2, 0, joined({range(0, 18), kAdd12, {"Add3"}}), {}},
+        {2, 1, joined({range(0, 18), kAdd12, {"Add3"}, range(19, 24)}), {}},
+    };
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "external actuator " << c.mou << ", workpiece " << c.wk);
+        QTest::mouseClick(w(f, "RBBi"), Qt::LeftButton);
+        pickText(f, "CBst", QStringLiteral("30"));
+        pick(f, "CBMou", c.mou);
+        pick(f, "CBWk", c.wk);
+        TypeInto(w<QComboBox>(f, "CBLz"), QStringLiteral("20"));
+        calculate(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        const QList<ShownRow> shown = f->ShownRows();
+        EXPECT_EQ(keys(shown), c.zRows);
+        const Printed p = printAndExport(f);
+        EXPECT_EQ(p.para.SeriesTitle, QStringLiteral("KTE-Z Series"));
+        expectSameRows(shown, p, true);
+        QTest::mouseClick(w(f, "btnReturn2"), Qt::LeftButton);
+    }
+}
+
+TEST_F(KteForms, KteZConvertedSpeedRowKeepsTheDecimalsOfItsUnit) {
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    TypeInto(w<QComboBox>(f, "CBSpeed1"), QStringLiteral("300"));
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1);
+    auto* unit = w<TSpeedButtonEx>(f, "SBUnit1");
+    ASSERT_TRUE(unit->isEnabled());
+    QTest::mouseClick(unit, Qt::LeftButton);   // mm/s to m/s
+    EXPECT_EQ(unit->text(), QStringLiteral("m/s"));
+    EXPECT_EQ(w<TRichEdit>(f, "EdtValue1")->toPlainText(), QStringLiteral("0.300"));
+    EXPECT_EQ(w<TRichEdit>(f, "EdtMax1")->toPlainText(), QStringLiteral("0.050") + RangeSeparatorText + QStringLiteral("0.500"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// KTE-W7KV
+
+TEST_F(KteForms, KteW7kvFourCasesShowPrintAndExportTheSameRows) {
+    const RowCase cases[] = {
+        {0, 0, {}, joined({{"0", "1", "3", "5", "7", "8", "9", "10", "11", "15"}, range(24, 31), {"35"}})},
+        {0, 1, {}, joined({{"0", "1", "3", "5", "7", "8", "9", "10", "11", "15"}, range(24, 31), {"35"}, range(16, 20)})},
+        {3, 0, {}, joined({{"0", "1", "3", "5"}, range(7, 15), range(24, 35)})},
+        {3, 1, {}, joined({{"0", "1", "3", "5"}, range(7, 15), range(24, 35), range(16, 23)})},
+    };
+    auto* f = open<kte::TfrmKTE_W7KV>("KTEW7KV");
+    ASSERT_TRUE(f);
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "external actuator " << c.mou << ", workpiece " << c.wk);
+        QTest::mouseClick(w(f, "RBChuizhi"), Qt::LeftButton);
+        pickText(f, "CBst", QStringLiteral("50"));
+        pick(f, "CBAdjuste1", 1);
+        pick(f, "CBAdjuste2", 2);
+        pick(f, "CBMou", c.mou);
+        pick(f, "CBWk", c.wk);
+        calculate(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        const QList<ShownRow> shown = f->ShownRows();
+        EXPECT_EQ(keys(shown), c.w7kvRows);
+        // "ASBT" is the code of A at the extension end and B at the retraction end.
+        EXPECT_EQ(f->Input().Adjuster_in_s, QStringLiteral("ASBT"));
+        EXPECT_TRUE(f->find<QLabel>(QStringLiteral("Label3"))->text().contains(QLatin1String("KTE16-50-W7KV-ASBT")));
+        const Printed p = printAndExport(f);
+        EXPECT_EQ(p.para.SeriesTitle, QStringLiteral("KTE-W7KV Series"));
+        expectSameRows(shown, p, true);
+        // The page's group headings: extension, retraction, and the end checks only with the workpiece there.
+        EXPECT_EQ(p.html.count(QStringLiteral("bgcolor=\"#eeeeee\" style=\"border-left-width: 1px")), c.wk ? 3 : 2);
+        // The report's slots hold the same rows, the end group only when shown.
+        ASSERT_TRUE(kte::FrmKTE7KV_Report);
+        const QStringList texts = kte::FrmKTE7KV_Report->QuickRMain.texts();
+        for (const ShownRow& r : shown)
+            EXPECT_TRUE(texts.contains(r.name)) << r.key.toStdString();
+        EXPECT_EQ(kte::FrmKTE7KV_Report->QuickRMain.item(QStringLiteral("QRLabel151"))->text.isEmpty(), c.wk == 0);
+        QTest::mouseClick(w(f, "btnReturn2"), Qt::LeftButton);
+    }
+}
+
+TEST_F(KteForms, KteW7kvNoModelStaysOnTheInputs) {
+    auto* f = open<kte::TfrmKTE_W7KV>("KTEW7KV");
+    ASSERT_TRUE(f);
+    pickText(f, "CBst", QStringLiteral("150"));
+    pick(f, "CBAdjuste1", 2);
+    pick(f, "CBAdjuste2", 2);
+    calculate(f);
+    EXPECT_EQ(messageTexts(), QStringList{msg("KTEW7KVNoModel")});
+    EXPECT_EQ(f->ActivePage(), 0);
+    EXPECT_FALSE(f->skbPrint->isEnabled());
+}
+
+TEST_F(KteForms, KteW7kvLongStrokesRebindTheSpeedsAndKeepATypedSpeed) {
+    auto* f = open<kte::TfrmKTE_W7KV>("KTEW7KV");
+    ASSERT_TRUE(f);
+    auto* speed1 = w<QComboBox>(f, "CBSpeed1");
+    auto* speed2 = w<QComboBox>(f, "CBSpeed2");
+    TypeInto(speed1, QStringLiteral("250"));
+    pickText(f, "CBst", QStringLiteral("150"));   // the last stroke: its own speed list
+    QStringList list;
+    for (int i = 0; i < speed2->count(); ++i)
+        list << speed2->itemText(i);
+    EXPECT_EQ(list, (QStringList{"50", "100", "200", "300"}));
+    EXPECT_EQ(speed1->currentText(), QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(w<TSpeedButtonEx>(f, "SBSpeed1")->CurNum, 250.0);
+    EXPECT_EQ(w<TSpeedButtonEx>(f, "SBSpeed1")->Para->ParaId, 81);
+    pickText(f, "CBst", QStringLiteral("50"));
+    EXPECT_EQ(w<TSpeedButtonEx>(f, "SBSpeed2")->Para->ParaId, 80);
+    EXPECT_EQ(speed1->currentText(), QStringLiteral("250"));
+
+    // Retraction row 24 carries its own unit button's caption.
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1);
+    QTest::mouseClick(w(f, "SBUnit24"), Qt::LeftButton);
+    EXPECT_EQ(w<TSpeedButtonEx>(f, "SBUnit24")->text(), QStringLiteral("m/s"));
+    EXPECT_EQ(w<TSpeedButtonEx>(f, "SBUnit1")->text(), QStringLiteral("mm/s"));
+}
+
+TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
+    auto* f = open<kte::TfrmKTE_W7KV>("KTEW7KV");
+    ASSERT_TRUE(f);
+    calculate(f);
+    ASSERT_TRUE(f->skbPrint->isEnabled());
+    // The workpiece picker frames the current item's picture; another picture and OK set the list
+    // and clear the results of the other position.
+    boxes.answerExec([&](QDialog* d) {
+        auto* picker = d->findChild<kte::TfrmKTE2Img2*>();
+        EXPECT_TRUE(picker);
+        if (!picker)
+            return int(platform::mrCancel);
+        EXPECT_EQ(picker->Chosen(), 0);
+        QTest::mouseClick(picker->Image(1), Qt::LeftButton);
+        QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+        return int(platform::mrOk);
+    });
+    QTest::mouseClick(w(f, "btnWk"), Qt::LeftButton);
+    EXPECT_EQ(f->CBWk->currentIndex(), 1);
+    EXPECT_FALSE(f->skbPrint->isEnabled());
+    EXPECT_TRUE(f->ShownRows().isEmpty());
+
+    // The attitude picker with no actuator shows no frame; the last of several clicks counts, and
+    // OK clears the results and shows the acceleration.
+    boxes.answerExec([&](QDialog* d) {
+        auto* picker = d->findChild<kte::TfrmKTE2Img*>();
+        EXPECT_TRUE(picker);
+        if (!picker)
+            return int(platform::mrCancel);
+        EXPECT_EQ(picker->Chosen(), -1);
+        QTest::mouseClick(picker->Image(0), Qt::LeftButton);
+        QTest::mouseClick(picker->Image(2), Qt::LeftButton);
+        QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+        return int(platform::mrOk);
+    });
+    QTest::mouseClick(w(f, "btnMou"), Qt::LeftButton);
+    EXPECT_EQ(f->CBMou->currentIndex(), 3);
+    EXPECT_FALSE(f->skbPrint->isEnabled());
+    EXPECT_FALSE(w(f, "CBExt")->isHidden());
+
+    // Closed without OK: nothing changes.
+    boxes.answerExec([&](QDialog* d) {
+        if (auto* picker = d->findChild<kte::TfrmKTE2Img*>())
+            QTest::mouseClick(picker->Image(0), Qt::LeftButton);
+        return int(platform::mrCancel);
+    });
+    QTest::mouseClick(w(f, "btnMou"), Qt::LeftButton);
+    EXPECT_EQ(f->CBMou->currentIndex(), 3);
+}
+
+TEST_F(KteForms, EnterCalculatesOnlyAfterTheFieldLeftPassedItsCheck) {
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    auto* pressure = w<QComboBox>(f, "CBPress");
+    pressure->setFocus();
+    TypeInto(pressure, QStringLiteral("0.9"));   // above 0.7 MPa
+    QTest::keyClick(pressure->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts().front().startsWith(msg("MSG0017")));
+    EXPECT_EQ(f->ActivePage(), 0);
+
+    boxes.clear();
+    pressure->setFocus();
+    TypeInto(pressure, QStringLiteral("0.5"));
+    QTest::keyClick(pressure->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->ActivePage(), 1);
+    // Enter on the result page does nothing.
+    auto* label3 = f->find<QLabel>(QStringLiteral("Label3"));
+    const QString heading = label3->text();
+    QTest::keyClick(f->sgResult1, Qt::Key_Return);
+    EXPECT_EQ(f->ActivePage(), 1);
+    EXPECT_EQ(label3->text(), heading);
+}
+
+// ---------------------------------------------------------------------------------------------
+// History
+
+struct HistoryCase {
+    const char* code;
+    const char* extension;
+};
+
+class KteHistory : public KteForms, public testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(KteHistory, SavedFileReopensThroughTheHistoryButtonWithItsResults) {
+    const HistoryCase c = GetParam();
+    auto* f = open<TKteVariantForm>(c.code);
+    ASSERT_TRUE(f);
+    QTest::mouseClick(w(f, "RBBi"), Qt::LeftButton);
+    pickText(f, "CBst", QStringLiteral("40"));
+    TypeInto(w<QComboBox>(f, "CBSpeed1"), QStringLiteral("320"));
+    w<QTextEdit>(f, "CBLoad")->setPlainText(QStringLiteral("0.75"));
+    pick(f, "CBAdjuste1", 1);
+    pick(f, "CBMou", 2);
+    pick(f, "CBWk", 1);
+    TypeInto(w<QComboBox>(f, "CBLy"), QStringLiteral("15"));
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    const QList<ShownRow> before = f->ShownRows();
+    const QString heading = f->find<QLabel>(QStringLiteral("Label3"))->text();
+
+    boxes.answerFile(dir.filePath(QStringLiteral("saved")));
+    QTest::mouseClick(f->skbSave, Qt::LeftButton);
+    const QString file = dir.filePath(QStringLiteral("saved.") + QLatin1String(c.extension));
+    ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+    QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
+    window->FreeSeriesForms();
+    ASSERT_EQ(current<TKteVariantForm>(), nullptr);
+    boxes.clear();
+    boxes.answerFile(file);
+    QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    auto* again = current<TKteVariantForm>();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, f);
+    EXPECT_EQ(again->ActivePage(), 1);
+    EXPECT_EQ(again->find<QLabel>(QStringLiteral("Label3"))->text(), heading);
+    const QList<ShownRow> after = again->ShownRows();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].key, before[i].key);
+        EXPECT_EQ(after[i].value, before[i].value) << before[i].key.toStdString();
+        EXPECT_EQ(after[i].range, before[i].range) << before[i].key.toStdString();
+        EXPECT_EQ(after[i].verdict, before[i].verdict) << before[i].key.toStdString();
+    }
+    EXPECT_TRUE(again->skbSave->isEnabled());
+    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, KteHistory,
+                         testing::Values(HistoryCase{"KTE2", "KTE-Z"}, HistoryCase{"KTEW7KV", "KTEW7KV"}),
+                         [](const testing::TestParamInfo<HistoryCase>& i) { return std::string(i.param.code); });
+
+} // namespace
