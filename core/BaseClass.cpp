@@ -22,6 +22,8 @@ const std::array<const char*, TBaseClass::LanguageCount> TBaseClass::LanguageNam
     "Chinese", "English", "German", "Italian", "Japanese", "Korean", "French", "Portuguese", "Spanish", "Russian"};
 
 TBaseClass::TBaseClass() {
+    // Code below the windows finds the program's texts through the application object.
+    ProgramTexts = [] { return BaseClass ? static_cast<const TXMLLan*>(BaseClass->Lan) : nullptr; };
     ReadSettings();
     UnitManager = new TUnitManag(LanguageToLCID(Language));
     UpdatePending = false;

@@ -1,6 +1,5 @@
 #include "core/DataModule.h"
 
-#include "core/BaseClass.h"
 #include "core/CommonUnit.h"
 #include "core/XMLLan.h"
 #include "platform/DialogService.h"
@@ -177,10 +176,11 @@ void TDM::reportPendingFailure() {
     platform::MessageRequest request;
     request.kind = platform::MsgKind::Warning;
     request.buttons = platform::mbOK;
-    if (BaseClass && BaseClass->Lan && BaseClass->Lan->isOpen()) {
-        request.caption = BaseClass->Lan->GetMessageText(QStringLiteral("INFORMATION"));
-        request.text = BaseClass->Lan->GetMessageText(QStringLiteral("CONNDATABASE"));
-        request.okText = BaseClass->Lan->GetMessageText(QStringLiteral("MSGOK"));
+    const TXMLLan* lan = ProgramTexts ? ProgramTexts() : nullptr;
+    if (lan && lan->isOpen()) {
+        request.caption = lan->GetMessageText(QStringLiteral("INFORMATION"));
+        request.text = lan->GetMessageText(QStringLiteral("CONNDATABASE"));
+        request.okText = lan->GetMessageText(QStringLiteral("MSGOK"));
     } else {
         request.caption = QStringLiteral("Information");
         request.text = QStringLiteral("The catalogue database could not be opened: %1. The program goes on "

@@ -1,12 +1,14 @@
 #pragma once
 // The language engine: one positional XML language file (declaration, root; in the root the
 // form-texts, messages and lookup sections, in this order, names not significant).
-#include "core/FormBase.h"
-
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QByteArray;
 class QObject;
+class TForm;
+using MouseMoveHandler = std::function<void(QObject* sender)>;
 
 class TXMLLan {
 public:
@@ -29,8 +31,8 @@ public:
     QString fontName() const;   // FontName attribute of the form-texts section
     int charSet() const;        // CharSet attribute (kept; Qt texts are Unicode)
 
-    // Applies the file to every component of the form (see the table in XMLLan.cpp). The popup menu
-    // is accepted and not used. handler becomes the mouse-move handler of the hint-showing controls.
+    // Applies the file to every component of the form (see the table in XMLLanTranslate.cpp, the
+    // engine's only widget code). The popup menu is accepted and not used. handler becomes the mouse-move handler of the hint-showing controls.
     void TranslateForm(TForm* form, QObject* popupMenu, const MouseMoveHandler& handler);
 
     // Missing ID: the ID itself (never a crash). No document: empty text.
@@ -55,3 +57,7 @@ private:
 QString BuiltInMessageText(const QString& messageId);
 // The open file's text, else the built-in English text.
 QString MessageTextOrBuiltIn(const TXMLLan* lan, const QString& messageId);
+
+// The language texts of the running program, for code below the windows (the data module's
+// reports): the application object sets it; unset or answering null, the built-in English is used.
+inline std::function<const TXMLLan*()> ProgramTexts;

@@ -1,4 +1,5 @@
 #include "core/XMLLan.h"
+#include "core/FormBase.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 
