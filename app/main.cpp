@@ -9,6 +9,8 @@
 #include "series/kt/KTForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
+#include "settings/FrmAgreement.h"
+#include "settings/SettingsFlow.h"
 
 #include <QApplication>
 
@@ -17,7 +19,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("KVS"));
     QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
     PrepareProgram(QCoreApplication::applicationDirPath());
-    // The agreement dialog is not part of this build yet: start-up goes on as if agreed.
+    if (!RunAgreement())
+        return 0;
 
     FrmSplash = new TFrmSplash();
     FrmSplash->show();
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     FrmShell = new TFrmShell();
     InstallHistory();
     InstallSeriesServices();
+    InstallSettings();
     CreateStartupSeriesForms();
 
     FrmSplash->hide();
