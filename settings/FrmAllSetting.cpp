@@ -202,6 +202,7 @@ void TFrmAllSetting::layoutComponents() {
     // GeneralMaster
     prepareGrid(SgUnit, {40, 376, 64});
     SgUnit->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Parameter"), QString()});
+    SgUnit->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     QPalette blue = labDrop->palette();
     blue.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));
     labDrop->setPalette(blue);

@@ -23,8 +23,8 @@ struct Paragraph {
 };
 
 const Paragraph kEnglish[] = {
-    {"", "Please read this agreement carefully before you use the program. By choosing \"agree\" you accept its "
-         "terms. If you do not accept them, choose \"disagree\": the program then ends."},
+    {"", "Please read this agreement carefully before you use the program. By choosing \"I agree\" you accept its "
+         "terms. If you do not accept them, choose \"I do not agree\": the program then ends."},
     {"1. Subject", "This program helps engineers select pneumatic actuators from the maker's catalogue. It "
                    "checks the operating conditions you enter against the catalogue's allowable values and the "
                    "calculations described in its documentation."},
