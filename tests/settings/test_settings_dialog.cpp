@@ -7,6 +7,7 @@
 #include "core/XMLLan.h"
 #include "core/widgets/SkinButton.h"
 #include "platform/IniFile.h"
+#include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
 
 #include <QApplication>
@@ -371,6 +372,27 @@ TEST_F(Dialog, PageButtonsShowTheirPages) {
         EXPECT_TRUE(d.LblVersion->text().startsWith("Version: "));
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dialog, TheTextDialogAnswersOkOrCancel) {
+    for (const bool ok : {true, false}) {
+        TFrmModifyXML d;
+        d.LblOldText->setText(QStringLiteral("Old text"));
+        boxes.answerExec([&d, ok](QDialog* host) {
+            host->show();
+            EXPECT_EQ(d.Label1->text(), BaseClass->Lan->GetItemValue(QStringLiteral("FrmModifyXML"),
+                                                                     QStringLiteral("Label1.Caption")));
+            QTest::keyClicks(d.EdtNewText, QStringLiteral("New text"));
+            QTest::mouseClick(ok ? d.BtnOk : d.BtnCancel, Qt::LeftButton);
+            return host->result();
+        });
+        EXPECT_EQ(d.ShowModal(), ok ? int(platform::mrOk) : int(platform::mrCancel));
+        EXPECT_EQ(d.EdtNewText->text(), "New text");
+    }
 }
 
 } // namespace
