@@ -28,6 +28,26 @@ constexpr double kPrintPictureLeft = 75.0;
 constexpr double kPrintPictureWidth = 598.0;
 } // namespace
 
+namespace {
+
+// The agreement picture in its scroll box, at the top of the client area.
+void ShowAgreementPicture(QScrollArea* box, TImage* image, const QImage& picture) {
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    box->setWidget(image);
+    box->setFixedSize(516, 450);
+    image->setPicture(QPixmap::fromImage(picture));
+    image->setFixedSize(picture.size());
+}
+
+// The font the language's section of AppSet.ini names, for the form and its labels and buttons.
+QString SectionFontFamily(const platform::IniFile& ini, const QString& section, const QString& fallback) {
+    return ini.readString(section, QStringLiteral("FontName"), fallback);
+}
+
+} // namespace
+
 TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgreement"), parent, QSize(528, 593)) {
     labTitle = own(new TLabel(panTop), QStringLiteral("labTitle"), vkLabel);
     ScrollBox1 = own(new QScrollArea(panClient), QStringLiteral("ScrollBox1"), vkNone);
@@ -59,11 +79,6 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
         b->setSkinButtonStyle(sbsBtn);
 
     printdialogs::StyleTitle(labTitle, QPoint(24, 14), 400);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ScrollBox1->setWidget(imgAgree);
-    ScrollBox1->setFixedSize(516, 450);
     auto* client = new QVBoxLayout(panClient);
     client->setContentsMargins(0, 0, 0, 6);
     client->addWidget(ScrollBox1, 0, Qt::AlignHCenter);
@@ -92,12 +107,11 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
     skbJapen->setVisible(AgreementLanguage != QLatin1String("Japanese") &&
                          QFileInfo::exists(ProgramFolder + QStringLiteral("Language/Japanese.bmp")));
     m_picture.load(ProgramFolder + QStringLiteral("Language/") + pictureLanguage + QStringLiteral(".bmp"));
-    imgAgree->setPicture(QPixmap::fromImage(m_picture));
-    imgAgree->setFixedSize(m_picture.size());
+    ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
 
     const QString section = AgreementLanguage;
     QFont f = font();
-    f.setFamily(ini.readString(section, QStringLiteral("FontName"), f.family()));
+    f.setFamily(SectionFontFamily(ini, section, f.family()));
     setFont(f);
     labTitle->setText(ini.readString(section, QStringLiteral("labTitle"), labTitle->text()));
     CloseCaption = ini.readString(section, QStringLiteral("skbClose"));
@@ -120,6 +134,7 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
     connect(skbAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbAgreeClick);
     connect(skbUnAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbUnAgreeClick);
     connect(skbPrint, &QAbstractButton::clicked, this, &TFrmAgreement::PrintClick);
+    connect(skbJapen, &QAbstractButton::clicked, this, &TFrmAgreement::skbJapenClick);
 }
 
 void TFrmAgreement::skbAgreeClick() {
@@ -144,15 +159,61 @@ void TFrmAgreement::skbUnAgreeClick() {
     EndModalForm(this, platform::mrCancel);
 }
 
-void TFrmAgreement::PrintClick() {
+void TFrmAgreement::PrintClick() { PreviewAgreement(this, m_picture); }
+
+void TFrmAgreement::skbJapenClick() {
+    TFrmAgreement_Japen japanese(this);
+    japanese.labTitle1->setText(labTitle->text());
+    japanese.skbPrint1->setCaption(skbPrint->Caption());
+    japanese.skbClose->setCaption(CloseCaption);
+    japanese.ShowModal(this);
+}
+
+TFrmAgreement_Japen::TFrmAgreement_Japen(QWidget* parent)
+    : TFrmShell(QStringLiteral("FrmAgreement_Japen"), parent, QSize(528, 593)) {
+    labTitle1 = own(new TLabel(panTop), QStringLiteral("labTitle1"), vkLabel);
+    ScrollBox1 = own(new QScrollArea(panClient), QStringLiteral("ScrollBox1"), vkNone);
+    imgAgree = own(new TImage, QStringLiteral("imgAgree"), vkImage);
+    skbPrint1 = own(new TSkinButton(panClient), QStringLiteral("skbPrint1"), vkSkinButton);
+    skbClose = own(new TSkinButton(panClient), QStringLiteral("skbClose"), vkSkinButton);
+    printdialogs::StyleTitle(labTitle1, QPoint(24, 14), 400);
+    for (TSkinButton* b : {skbPrint1, skbClose}) {
+        b->setSkinButtonStyle(sbsBtn);
+        b->setFixedWidth(125);
+    }
+    m_picture.load(AppPath + QStringLiteral("Language/Japanese.bmp"));
+    ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
+    auto* client = new QVBoxLayout(panClient);
+    client->setContentsMargins(0, 0, 0, 6);
+    client->addWidget(ScrollBox1, 0, Qt::AlignHCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(skbPrint1);
+    buttons->addStretch();
+    buttons->addWidget(skbClose);
+    client->addLayout(buttons);
+
+    // Only the font comes from AppSet.ini; the captions are the calling dialog's.
+    const platform::IniFile ini(AppSetIniPath());
+    const QString language = ini.readString(kSystem, QStringLiteral("DefaultLanguage"), QStringLiteral("English"));
+    QFont f = font();
+    f.setFamily(SectionFontFamily(ini, language, f.family()));
+    setFont(f);
+    connect(skbPrint1, &QAbstractButton::clicked, this, &TFrmAgreement_Japen::skbPrint1Click);
+    connect(skbClose, &QAbstractButton::clicked, this, &TFrmAgreement_Japen::skbCloseClick);
+}
+
+void TFrmAgreement_Japen::skbPrint1Click() { PreviewAgreement(this, m_picture); }
+void TFrmAgreement_Japen::skbCloseClick() { EndModalForm(this, platform::mrCancel); }
+
+void PreviewAgreement(QWidget* parent, const QImage& picture) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    QPrintPreviewDialog preview(&printer, this);
+    QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("FrmPrintAgree"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { PrintAgreementPicture(*p, m_picture); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&picture](QPrinter* p) { PrintAgreementPicture(*p, picture); });
     platform::dialogs().exec(&preview);
 }
 

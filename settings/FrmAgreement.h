@@ -42,10 +42,35 @@ public:
     void skbAgreeClick();
     void skbUnAgreeClick();
     void PrintClick();
+    void skbJapenClick();
 
 private:
     QImage m_picture;
 };
+
+// The Japanese agreement, shown from the agreement dialog of another language; same size, its own
+// picture (Language/Japanese.bmp), print and close.
+class TFrmAgreement_Japen : public TFrmShell {
+    Q_OBJECT
+public:
+    explicit TFrmAgreement_Japen(QWidget* parent = nullptr);
+
+    TLabel* labTitle1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TImage* imgAgree = nullptr;
+    TSkinButton* skbPrint1 = nullptr;
+    TSkinButton* skbClose = nullptr;
+
+    const QImage& picture() const { return m_picture; }
+    void skbPrint1Click();
+    void skbCloseClick();
+
+private:
+    QImage m_picture;
+};
+
+// The print preview of an agreement picture, run through the dialog service.
+void PreviewAgreement(QWidget* parent, const QImage& picture);
 
 // Paints the agreement picture onto the printer, one page per 1025 rows of the picture.
 void PrintAgreementPicture(QPrinter& printer, const QImage& picture);

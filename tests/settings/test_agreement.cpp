@@ -58,6 +58,16 @@ protected:
         });
         return RunAgreement();
     }
+    // The print preview, answered with the number of pages it shows.
+    void answerPreview(int& pages) {
+        boxes.answerExec([&pages](QDialog* preview) {
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                widget->updatePreview();
+                pages = widget->pageCount();
+            }
+            return 0;
+        });
+    }
     int shown() const {
         int n = 0;
         for (const auto& c : boxes.calls())
@@ -131,18 +141,44 @@ TEST_F(Agreement, ThePrintoutTakesAPagePer1025RowsOfThePicture) {
         writePicture(c.height);
         int pages = -1;
         run([&](TFrmAgreement& d) {
-            boxes.answerExec([&](QDialog* preview) {
-                if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
-                    widget->updatePreview();
-                    pages = widget->pageCount();
-                }
-                return 0;
-            });
+            answerPreview(pages);
             QTest::mouseClick(d.skbPrint, Qt::LeftButton);
             QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
         });
         EXPECT_EQ(pages, c.pages) << c.height;
     }
+}
+
+TEST_F(Agreement, TheJapaneseAgreementFromAnotherLanguage) {
+    writePicture(1389, "Japanese");
+    int pages = -1;
+    run([&](TFrmAgreement& d) {
+        ASSERT_TRUE(d.skbJapen->isVisible());
+        boxes.answerExec([&](QDialog* host) {
+            host->show();
+            auto* japanese = host->findChild<TFrmAgreement_Japen*>();
+            EXPECT_NE(japanese, nullptr);
+            if (!japanese)
+                return 0;
+            EXPECT_EQ(japanese->labTitle1->text(), "Agreement");
+            EXPECT_EQ(japanese->imgAgree->height(), 1389);
+            answerPreview(pages);
+            QTest::mouseClick(japanese->skbPrint1, Qt::LeftButton);
+            QTest::mouseClick(japanese->skbClose, Qt::LeftButton);
+            return host->result();
+        });
+        QTest::mouseClick(d.skbJapen, Qt::LeftButton);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    });
+    EXPECT_EQ(pages, 2);
+
+    writePicture(900, "Japanese");
+    writeIni("Japanese", "");
+    run([](TFrmAgreement& d) {
+        EXPECT_FALSE(d.skbJapen->isVisible());   // the agreement is Japanese already
+        EXPECT_EQ(d.imgAgree->height(), 900);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    });
 }
 
 TEST_F(Agreement, AMissingPictureOrAnUnknownLanguage) {

@@ -166,6 +166,28 @@ TEST_F(Dialog, TheValuePageTellsWhyAValueIsRefused) {
     EXPECT_EQ(CatalogueCount(kKtnPressureMPa), 6);
 }
 
+TEST_F(Dialog, ASeriesOutsideTheSalesAreaShowsItsListsLocked) {
+    BaseClass->AreaProduct = 2;   // Europe: NUR is not sold there
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        d.cboModel->setFocus();
+        while (d.cboModel->currentText() != QLatin1String("NUR") && d.cboModel->currentIndex() < d.cboModel->count() - 1)
+            QTest::keyClick(d.cboModel, Qt::Key_Down);
+        ASSERT_EQ(d.cboModel->currentText(), "NUR");
+        EXPECT_FALSE(d.sbAdd->isEnabled());
+        EXPECT_FALSE(d.sbDelete->isEnabled());
+        EXPECT_FALSE(d.dbgUnitItem->isEnabled());
+        EXPECT_FALSE(d.cboUnitList->isEnabled());
+        ClickRow(d.SgUnit, 1);   // the parameters stay selectable; a list with units opens its unit list
+        EXPECT_TRUE(d.cboUnitList->isEnabled());
+        EXPECT_FALSE(d.sbAdd->isEnabled());
+        QTest::keyClick(d.cboModel, Qt::Key_Up);
+        EXPECT_TRUE(d.sbAdd->isEnabled());
+        EXPECT_TRUE(d.dbgUnitItem->isEnabled());
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
 TEST_F(Dialog, TheLanguagePageFollowsTheChosenLanguage) {
     boxes.answerMessage(platform::mrYes);
     Run([&](TFrmAllSetting& d) {

@@ -11,6 +11,7 @@
 #include "series/kt/KTForms.h"
 #include "settings/SettingsFlow.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QStackedWidget>
 
@@ -121,6 +122,21 @@ TEST_F(AllSettings, ASchemeChangeRecaptionsTheOpenFormsUnits) {
     const platform::IniFile ini(AppSetIniPath());
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("UnitFreedom")), "0");
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultSchemeID")), "1");
+    expectStampsBack();
+}
+
+TEST_F(AllSettings, AnAddedValueIsOfferedByTheRebuiltForm) {
+    openKtn();
+    const auto offered = [this] {
+        return window->CurrentSeriesForm->find<QComboBox>(QStringLiteral("CBPress"))->findText(QStringLiteral("0.15"));
+    };
+    ASSERT_LT(offered(), 0);
+    boxes.answerMessage(platform::mrYes);
+    allSettings([](TFrmAllSetting& d) {
+        QTest::mouseClick(d.sbAdd, Qt::LeftButton);   // KTN's pressure in MPa: the lower limit 0.15
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_GE(offered(), 0);
     expectStampsBack();
 }
 
