@@ -11,6 +11,8 @@
 #include "series/kte_variants/KTEVariantForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
+#include "settings/FrmAgreement.h"
+#include "settings/SettingsFlow.h"
 
 #include <QApplication>
 
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("KVS"));
     QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
     PrepareProgram(QCoreApplication::applicationDirPath());
-    // The agreement dialog is not part of this build yet: start-up goes on as if agreed.
+    if (!RunAgreement())
+        return 0;
 
     FrmSplash = new TFrmSplash();
     FrmSplash->show();
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
     FrmShell = new TFrmShell();
     InstallHistory();
     InstallSeriesServices();
+    InstallSettings();
     CreateStartupSeriesForms();
 
     FrmSplash->hide();

@@ -19,11 +19,15 @@
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "series/engine/SeriesServices.h"
 #include "series/kt/KTForms.h"
+#include "settings/FrmAgreement.h"
+#include "settings/SettingsFlow.h"
 #include <QApplication>
 
 #define main RunProgramMain
 #include "app/main.cpp"
 #undef main
+
+#include <QDialog>
 
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
@@ -458,6 +462,16 @@ private:
 
 void installWatch() {
     g_boxes = new platform::ScriptedDialogService();
+    // A start that shows the agreement has it agreed at once (the question answered "show again");
+    // its dialog and question are the user's part, not boxes the start-up showed.
+    g_boxes->answerExec([](QDialog* host) {
+        auto* agreement = host->findChild<TFrmAgreement*>();
+        if (!agreement)
+            return 0;
+        agreement->skbAgreeClick();
+        g_boxes->clear();
+        return host->result();
+    });
     QCoreApplication* app = QCoreApplication::instance();
     app->installEventFilter(new IdleWatch(app));
 }

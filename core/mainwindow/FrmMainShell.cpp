@@ -384,12 +384,7 @@ void TFrmMainShell::FormCreate() {
 
     DisplayDebug = DM->ReadDisplayDebug();
     LoadSeriesList();
-    LoadTitleHints();
-    BaseClass->Lan->TranslateForm(this, nullptr, [this](QObject* sender) { ShowControlHint(sender); });
-    RenameSeriesCaptions();
-    for (TLabel* arrow : {LabUpButton, LblDownButton})
-        if (const QString hint = hintOf(arrow); !hint.isEmpty())
-            arrow->setAccessibleName(hint);
+    Retranslate();
     TFrmSplash::StepProgress(5);
     BaseClass->CacheMessageTexts();
 
@@ -438,6 +433,15 @@ void TFrmMainShell::ResetLayout() {
     syncWorkPage();
     setMask(TFrmShell::RoundedRegion(size()));
     nbMainShell->setCurrentIndex(0);
+}
+
+void TFrmMainShell::Retranslate() {
+    LoadTitleHints();
+    BaseClass->Lan->TranslateForm(this, nullptr, [this](QObject* sender) { ShowControlHint(sender); });
+    RenameSeriesCaptions();
+    for (TLabel* arrow : {LabUpButton, LblDownButton})
+        if (const QString hint = hintOf(arrow); !hint.isEmpty())
+            arrow->setAccessibleName(hint);
 }
 
 void TFrmMainShell::LoadTitleHints() {

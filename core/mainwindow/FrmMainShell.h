@@ -119,6 +119,8 @@ public:
     void LayoutSeriesButtons();
     void EnableSeriesByArea();
     void LoadTitleHints();
+    // Title hints, the language file's texts and the renamed series captions, as at creation.
+    void Retranslate();
 
     void LabUpButtonClick();
     void LblDownButtonClick();

@@ -1,0 +1,24 @@
+#include "settings/DataModuleCatalogue.h"
+
+#include "core/DataModule.h"
+
+namespace settings {
+
+QList<QVariantList> DataModuleCatalogue::rows(const QString& sql, const QVariantList& params) {
+    QueryRows found;
+    if (!m_dm || !m_dm->QueryToData(sql, params, found))
+        throw CatalogueError("query failed");
+    return found.rows;
+}
+
+void DataModuleCatalogue::execute(const QString& sql, const QVariantList& params) {
+    if (!m_dm)
+        throw CatalogueError("no catalogue");
+    try {
+        m_dm->Execute(sql, params);
+    } catch (const DatabaseError& e) {
+        throw CatalogueError(e.what());
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,254 @@
+#include "settings/FrmAgreement.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/dialogs/LangMessageDlg.h"
+#include "core/dialogs/ModalForm.h"
+#include "core/print/DialogChrome.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
+#include "platform/IniFile.h"
+#include "settings/logic/AgreementPages.h"
+#include "settings/logic/LanguageChoice.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollArea>
+
+namespace {
+const QString kSystem = QStringLiteral("System");
+// Width of the band the picture is printed in, and its left margin, as parts of the page width.
+constexpr double kPrintBandWidth = 718.0;
+constexpr double kPrintPictureLeft = 75.0;
+constexpr double kPrintPictureWidth = 598.0;
+} // namespace
+
+namespace {
+
+// The agreement picture in its scroll box, at the top of the client area.
+void ShowAgreementPicture(QScrollArea* box, TImage* image, const QImage& picture) {
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    box->setWidget(image);
+    box->setFixedSize(516, 450);
+    image->setPicture(QPixmap::fromImage(picture));
+    image->setFixedSize(picture.size());
+}
+
+// The font the language's section of AppSet.ini names, for the form and its labels and buttons.
+QString SectionFontFamily(const platform::IniFile& ini, const QString& section, const QString& fallback) {
+    return ini.readString(section, QStringLiteral("FontName"), fallback);
+}
+
+} // namespace
+
+TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgreement"), parent, QSize(528, 593)) {
+    labTitle = own(new TLabel(panTop), QStringLiteral("labTitle"), vkLabel);
+    ScrollBox1 = own(new QScrollArea(panClient), QStringLiteral("ScrollBox1"), vkNone);
+    imgAgree = own(new TImage, QStringLiteral("imgAgree"), vkImage);
+    skbPrint = own(new TSkinButton(panClient), QStringLiteral("skbPrint"), vkSkinButton);
+    skbJapen = own(new TSkinButton(panClient), QStringLiteral("skbJapen"), vkSkinButton);
+    skbUnAgree = own(new TSkinButton(panClient), QStringLiteral("skbUnAgree"), vkSkinButton);
+    skbAgree = own(new TSkinButton(panClient), QStringLiteral("skbAgree"), vkSkinButton);
+    Confirme = own(new TLabel(panClient), QStringLiteral("Confirme"), vkLabel);
+    Message1 = own(new TLabel(panClient), QStringLiteral("Message1"), vkLabel);
+    Message2 = own(new TLabel(panClient), QStringLiteral("Message2"), vkLabel);
+    Display = own(new TLabel(panClient), QStringLiteral("Display"), vkLabel);
+    UnDisplay = own(new TLabel(panClient), QStringLiteral("UnDisplay"), vkLabel);
+
+    // Design-time captions: a language section without keys keeps them.
+    labTitle->setText(QStringLiteral("User agreement"));
+    skbPrint->setCaption(QStringLiteral("print"));
+    skbJapen->setCaption(QStringLiteral("japanese"));
+    skbUnAgree->setCaption(QStringLiteral("disagree"));
+    skbAgree->setCaption(QStringLiteral("agree"));
+    Confirme->setText(QStringLiteral("Confirm"));
+    Message1->setText(QStringLiteral("Show the agreement again"));
+    Message2->setText(QStringLiteral("at the next start?"));
+    Display->setText(QStringLiteral("Show"));
+    UnDisplay->setText(QStringLiteral("Don't show"));
+    for (QWidget* hidden : {Confirme, Message1, Message2, Display, UnDisplay})
+        hidden->hide();
+    for (TSkinButton* b : {skbPrint, skbJapen, skbUnAgree, skbAgree})
+        b->setSkinButtonStyle(sbsBtn);
+
+    printdialogs::StyleTitle(labTitle, QPoint(24, 14), 400);
+    auto* client = new QVBoxLayout(panClient);
+    client->setContentsMargins(0, 0, 0, 6);
+    client->addWidget(ScrollBox1, 0, Qt::AlignHCenter);
+    auto* middle = new QHBoxLayout;
+    for (TSkinButton* b : {skbPrint, skbJapen}) {
+        b->setFixedWidth(122);
+        middle->addWidget(b);
+    }
+    middle->addStretch();
+    client->addLayout(middle);
+    auto* bottom = new QHBoxLayout;
+    skbUnAgree->setFixedWidth(250);
+    skbAgree->setFixedWidth(250);
+    bottom->addWidget(skbUnAgree);
+    bottom->addStretch();
+    bottom->addWidget(skbAgree);
+    client->addLayout(bottom);
+
+    ProgramFolder = AppPath;
+    const platform::IniFile ini(AppSetIniPath());
+    AgreementLanguage = ini.readString(kSystem, QStringLiteral("DefaultLanguage"), QStringLiteral("English"));
+    // Only the ten language names make a file name; anything else shows the English agreement.
+    const QString pictureLanguage =
+        settings::LanguageRowOf(AgreementLanguage) >= 0 ? AgreementLanguage : QStringLiteral("English");
+    // The Japanese agreement is shown only where its picture ships.
+    skbJapen->setVisible(AgreementLanguage != QLatin1String("Japanese") &&
+                         QFileInfo::exists(ProgramFolder + QStringLiteral("Language/Japanese.bmp")));
+    m_picture.load(ProgramFolder + QStringLiteral("Language/") + pictureLanguage + QStringLiteral(".bmp"));
+    ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
+
+    const QString section = AgreementLanguage;
+    QFont f = font();
+    f.setFamily(SectionFontFamily(ini, section, f.family()));
+    setFont(f);
+    labTitle->setText(ini.readString(section, QStringLiteral("labTitle"), labTitle->text()));
+    CloseCaption = ini.readString(section, QStringLiteral("skbClose"));
+    for (int i = 0; i < componentCount(); ++i) {
+        QObject* c = component(i);
+        auto* label = qobject_cast<QLabel*>(c);
+        auto* button = qobject_cast<TSkinButton*>(c);
+        if (!c || (!(vclKinds(c) & vkLabel) && !button))
+            continue;
+        QWidget* w = qobject_cast<QWidget*>(c);
+        QFont wf = w->font();
+        wf.setFamily(f.family());
+        w->setFont(wf);
+        if (label)
+            label->setText(ini.readString(section, c->objectName(), label->text()));
+        else
+            button->setCaption(ini.readString(section, c->objectName(), button->Caption()));
+    }
+
+    connect(skbAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbAgreeClick);
+    connect(skbUnAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbUnAgreeClick);
+    connect(skbPrint, &QAbstractButton::clicked, this, &TFrmAgreement::PrintClick);
+    connect(skbJapen, &QAbstractButton::clicked, this, &TFrmAgreement::skbJapenClick);
+}
+
+void TFrmAgreement::skbAgreeClick() {
+    platform::MessageRequest r;
+    r.text = Message1->text() + QStringLiteral("\r\n") + Message2->text();
+    r.caption = Confirme->text();
+    r.kind = platform::MsgKind::Custom;
+    r.buttons = platform::mbYes | platform::mbNo;
+    r.yesText = Display->text();
+    r.noText = UnDisplay->text();
+    r.borderIcons = false;
+    if (platform::dialogs().message(this, r) != platform::mrYes) {
+        platform::IniFile(AppSetIniPath()).writeBool(kSystem, QStringLiteral("DisplayAgree"), false);
+        RestoreFileTime(AppSetIniPath(), IniFileDate);
+    }
+    Agreed = true;
+    EndModalForm(this, platform::mrOk);
+}
+
+void TFrmAgreement::skbUnAgreeClick() {
+    Agreed = false;
+    EndModalForm(this, platform::mrCancel);
+}
+
+void TFrmAgreement::PrintClick() { PreviewAgreement(this, m_picture); }
+
+void TFrmAgreement::skbJapenClick() {
+    TFrmAgreement_Japen japanese(this);
+    japanese.labTitle1->setText(labTitle->text());
+    japanese.skbPrint1->setCaption(skbPrint->Caption());
+    japanese.skbClose->setCaption(CloseCaption);
+    japanese.ShowModal(this);
+}
+
+TFrmAgreement_Japen::TFrmAgreement_Japen(QWidget* parent)
+    : TFrmShell(QStringLiteral("FrmAgreement_Japen"), parent, QSize(528, 593)) {
+    labTitle1 = own(new TLabel(panTop), QStringLiteral("labTitle1"), vkLabel);
+    ScrollBox1 = own(new QScrollArea(panClient), QStringLiteral("ScrollBox1"), vkNone);
+    imgAgree = own(new TImage, QStringLiteral("imgAgree"), vkImage);
+    skbPrint1 = own(new TSkinButton(panClient), QStringLiteral("skbPrint1"), vkSkinButton);
+    skbClose = own(new TSkinButton(panClient), QStringLiteral("skbClose"), vkSkinButton);
+    printdialogs::StyleTitle(labTitle1, QPoint(24, 14), 400);
+    for (TSkinButton* b : {skbPrint1, skbClose}) {
+        b->setSkinButtonStyle(sbsBtn);
+        b->setFixedWidth(125);
+    }
+    m_picture.load(AppPath + QStringLiteral("Language/Japanese.bmp"));
+    ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
+    auto* client = new QVBoxLayout(panClient);
+    client->setContentsMargins(0, 0, 0, 6);
+    client->addWidget(ScrollBox1, 0, Qt::AlignHCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(skbPrint1);
+    buttons->addStretch();
+    buttons->addWidget(skbClose);
+    client->addLayout(buttons);
+
+    // Only the font comes from AppSet.ini; the captions are the calling dialog's.
+    const platform::IniFile ini(AppSetIniPath());
+    const QString language = ini.readString(kSystem, QStringLiteral("DefaultLanguage"), QStringLiteral("English"));
+    QFont f = font();
+    f.setFamily(SectionFontFamily(ini, language, f.family()));
+    setFont(f);
+    connect(skbPrint1, &QAbstractButton::clicked, this, &TFrmAgreement_Japen::skbPrint1Click);
+    connect(skbClose, &QAbstractButton::clicked, this, &TFrmAgreement_Japen::skbCloseClick);
+}
+
+void TFrmAgreement_Japen::skbPrint1Click() { PreviewAgreement(this, m_picture); }
+void TFrmAgreement_Japen::skbCloseClick() { EndModalForm(this, platform::mrCancel); }
+
+void PreviewAgreement(QWidget* parent, const QImage& picture) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("FrmPrintAgree"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&picture](QPrinter* p) { PrintAgreementPicture(*p, picture); });
+    platform::dialogs().exec(&preview);
+}
+
+void PrintAgreementPicture(QPrinter& printer, const QImage& picture) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = page.width() / kPrintBandWidth * kPrintPictureWidth / qMax(1, picture.width());
+    const auto pages = settings::AgreementPageRows(picture.height());
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            printer.newPage();
+        const auto [top, end] = pages.at(i);
+        const QRect slice(0, top, picture.width(), end - top);
+        const QRectF target(page.width() / kPrintBandWidth * kPrintPictureLeft, 0, picture.width() * scale,
+                            slice.height() * scale);
+        painter.drawImage(target, picture, slice);
+    }
+    painter.end();
+}
+
+bool RunAgreement() {
+    if (!DisplayAgree)
+        return true;
+    TFrmAgreement dialog;
+    if (!dialog.PictureLoaded()) {
+        platform::MessageRequest r;
+        r.kind = platform::MsgKind::Error;
+        r.caption = QStringLiteral("KVS");
+        r.text = QStringLiteral("The user agreement could not be read: ") + dialog.ProgramFolder +
+                 QStringLiteral("Language/") + dialog.AgreementLanguage + QStringLiteral(".bmp");
+        platform::dialogs().message(nullptr, r);
+        return false;
+    }
+    dialog.ShowModal();
+    return dialog.Agreed;
+}

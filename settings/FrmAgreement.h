@@ -1,0 +1,80 @@
+#pragma once
+// The user agreement shown at start-up, before the language texts are loaded: its captions and
+// font come from the language's section of AppSet.ini, the agreement itself is a picture
+// (Language/<language>.bmp). Agree may switch the agreement off for later starts.
+#include "core/dialogs/FrmShell.h"
+
+#include <QImage>
+
+class QPrinter;
+class QScrollArea;
+class TImage;
+class TLabel;
+class TSkinButton;
+
+class TFrmAgreement : public TFrmShell {
+    Q_OBJECT
+public:
+    explicit TFrmAgreement(QWidget* parent = nullptr);
+
+    TLabel* labTitle = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TImage* imgAgree = nullptr;
+    TSkinButton* skbPrint = nullptr;
+    TSkinButton* skbJapen = nullptr;
+    TSkinButton* skbUnAgree = nullptr;
+    TSkinButton* skbAgree = nullptr;
+    TLabel* Confirme = nullptr;
+    TLabel* Message1 = nullptr;
+    TLabel* Message2 = nullptr;
+    TLabel* Display = nullptr;
+    TLabel* UnDisplay = nullptr;
+
+    bool Agreed = false;
+    QString ProgramFolder;
+    QString AgreementLanguage;
+    QString CloseCaption;
+
+    // False when the agreement picture could not be read: the dialog cannot be shown.
+    bool PictureLoaded() const { return !m_picture.isNull(); }
+    const QImage& picture() const { return m_picture; }
+
+    void skbAgreeClick();
+    void skbUnAgreeClick();
+    void PrintClick();
+    void skbJapenClick();
+
+private:
+    QImage m_picture;
+};
+
+// The Japanese agreement, shown from the agreement dialog of another language; same size, its own
+// picture (Language/Japanese.bmp), print and close.
+class TFrmAgreement_Japen : public TFrmShell {
+    Q_OBJECT
+public:
+    explicit TFrmAgreement_Japen(QWidget* parent = nullptr);
+
+    TLabel* labTitle1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TImage* imgAgree = nullptr;
+    TSkinButton* skbPrint1 = nullptr;
+    TSkinButton* skbClose = nullptr;
+
+    const QImage& picture() const { return m_picture; }
+    void skbPrint1Click();
+    void skbCloseClick();
+
+private:
+    QImage m_picture;
+};
+
+// The print preview of an agreement picture, run through the dialog service.
+void PreviewAgreement(QWidget* parent, const QImage& picture);
+
+// Paints the agreement picture onto the printer, one page per 1025 rows of the picture.
+void PrintAgreementPicture(QPrinter& printer, const QImage& picture);
+
+// The start-up step: shows the agreement when DisplayAgree is set; false when the program is to
+// end (not agreed, or the agreement could not be shown).
+bool RunAgreement();

@@ -1,0 +1,916 @@
+#include "settings/FrmAllSetting.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/DataModule.h"
+#include "core/XMLLan.h"
+#include "core/dialogs/LangMessageDlg.h"
+#include "core/dialogs/ModalForm.h"
+#include "core/print/DialogChrome.h"
+#include "core/units/UnitManag.h"
+#include "core/widgets/StdControls.h"
+#include "platform/IniFile.h"
+#include "settings/FrmUnitAdd.h"
+#include "settings/SettingsPictures.h"
+#include "settings/logic/LanguageChoice.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <utility>
+
+TFrmAllSetting* FrmAllSetting = nullptr;
+
+namespace {
+
+const QColor kLockedColour(0xD4, 0xD0, 0xC8);   // the grey of locked grids and lists
+constexpr int kRowHeight = 18;
+
+// Remembers the editor it opened, so OK can store a value that is still being typed.
+class ValueGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_editor = editor;
+        return editor;
+    }
+    void commitOpenEditor() {
+        if (QWidget* editor = m_editor.data()) {
+            m_editor = nullptr;
+            emit const_cast<ValueGridDelegate*>(this)->commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+private:
+    mutable QPointer<QWidget> m_editor;
+};
+
+void setBase(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, colour);
+    w->setPalette(pal);
+}
+
+void prepareGrid(QTableWidget* grid, const QList<int>& widths) {
+    grid->setColumnCount(int(widths.size()));
+    for (int c = 0; c < widths.size(); ++c) {
+        if (widths.at(c) > 0)
+            grid->setColumnWidth(c, widths.at(c));
+        else
+            grid->setColumnHidden(c, true);
+    }
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+}
+
+void setCellText(TStringGrid* grid, int col, int row, const QString& text) { grid->setCell(col, row, text); }
+
+} // namespace
+
+TFrmAllSetting::TFrmAllSetting(QWidget* parent)
+    : TFrmShell(QStringLiteral("FrmAllSetting"), parent, QSize(622, 493)), m_db(DM) {
+    createComponents();
+    layoutComponents();
+    FormCreate();
+}
+
+TFrmAllSetting::~TFrmAllSetting() {
+    if (FrmAllSetting == this)
+        FrmAllSetting = nullptr;
+}
+
+void TFrmAllSetting::createComponents() {
+    labTitle = own(new TLabel(panTop), QStringLiteral("labTitle"), vkLabel);
+    sbClose = own(new TLabel(panTop), QStringLiteral("sbClose"), vkLabel);
+    LabHint = own(new TLabel(Panel2), QStringLiteral("LabHint"), vkLabel);
+    panTitle = own(new TPanel(panClient), QStringLiteral("panTitle"), vkPanel);
+    auto pageButton = [this](QToolButton*& b, const char* name, const char* caption) {
+        b = own(new QToolButton(panTitle), QLatin1String(name), vkSpeedButton);
+        b->setText(QLatin1String(caption));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setFixedSize(120, 29);
+        b->setFocusPolicy(Qt::StrongFocus);
+    };
+    pageButton(BitBtnGenaral, "BitBtnGenaral", "GeneralMaster");
+    pageButton(BitBtnLanguage, "BitBtnLanguage", "Language");
+    pageButton(BitBtnUnit, "BitBtnUnit", "UnitScheme");
+    pageButton(BitBtnAbout, "BitBtnAbout", "About");
+    nbMain = own(new QStackedWidget(panClient), QStringLiteral("nbMain"), vkNone);
+
+    panGeneralMaster = own(new TPanel(nbMain), QStringLiteral("panGeneralMaster"), vkPanel);
+    cboModel = own(new TComboBox(panGeneralMaster), QStringLiteral("cboModel"), vkComboBox);
+    SgUnit = own(new TStringGrid(panGeneralMaster), QStringLiteral("SgUnit"), vkNone);
+    labDrop = own(new TLabel(panGeneralMaster), QStringLiteral("labDrop"), vkLabel);
+    Panel1 = own(new TPanel(panGeneralMaster), QStringLiteral("Panel1"), vkPanel);
+    LabUnitList = own(new TLabel(Panel1), QStringLiteral("LabUnitList"), vkLabel);
+    cboUnitList = own(new TComboBox(Panel1), QStringLiteral("cboUnitList"), vkComboBox);
+    labUnitItem = own(new TLabel(panGeneralMaster), QStringLiteral("labUnitItem"), vkLabel);
+    LabInput = own(new TLabel(panGeneralMaster), QStringLiteral("LabInput"), vkLabel);
+    labInputRange = own(new TLabel(panGeneralMaster), QStringLiteral("labInputRange"), vkLabel);
+    dbgUnitItem = own(new QTableView(panGeneralMaster), QStringLiteral("dbgUnitItem"), vkDBGrid);
+    sbAdd = own(new QToolButton(panGeneralMaster), QStringLiteral("sbAdd"), vkSpeedButton);
+    sbDelete = own(new QToolButton(panGeneralMaster), QStringLiteral("sbDelete"), vkSpeedButton);
+
+    panLanguage = own(new TPanel(nbMain), QStringLiteral("panLanguage"), vkPanel);
+    lvLanguage = own(new QTreeWidget(panLanguage), QStringLiteral("lvLanguage"), vkListView);
+    cbDefault = own(new TCheckBox(panLanguage), QStringLiteral("cbDefault"), vkCheckBox);
+    LabAreaProduct = own(new TLabel(panLanguage), QStringLiteral("LabAreaProduct"), vkLabel);
+    cboAreaProduct = own(new TComboBox(panLanguage), QStringLiteral("cboAreaProduct"), vkComboBox);
+
+    panUnitScheme = own(new TPanel(nbMain), QStringLiteral("panUnitScheme"), vkPanel);
+    GroupBox1 = own(new TGroupBox(panUnitScheme), QStringLiteral("GroupBox1"), vkGroupBox);
+    LabScheme = own(new TLabel(GroupBox1), QStringLiteral("LabScheme"), vkLabel);
+    LabNewUnit = own(new TLabel(GroupBox1), QStringLiteral("LabNewUnit"), vkLabel);
+    SgUnitGroup = own(new TStringGrid(panUnitScheme), QStringLiteral("SgUnitGroup"), vkNone);
+    LabModule = own(new TLabel(panUnitScheme), QStringLiteral("LabModule"), vkLabel);
+    CmbModule = own(new TComboBox(panUnitScheme), QStringLiteral("CmbModule"), vkComboBox);
+    PanUnitGroupDetail = own(new TPanel(panUnitScheme), QStringLiteral("PanUnitGroupDetail"), vkPanel);
+    SgUnitGroupDetail = own(new TStringGrid(PanUnitGroupDetail), QStringLiteral("SgUnitGroupDetail"), vkNone);
+    CmbCheck = own(new TComboBox(panUnitScheme), QStringLiteral("CmbCheck"), vkComboBox);
+    BitBtnMod = own(new TBitBtn(panUnitScheme), QStringLiteral("BitBtnMod"), vkBitBtn);
+    BitBtnAdd = own(new TBitBtn(panUnitScheme), QStringLiteral("BitBtnAdd"), vkBitBtn);
+    BitBtnDel = own(new TBitBtn(panUnitScheme), QStringLiteral("BitBtnDel"), vkBitBtn);
+
+    panAbout = own(new TPanel(nbMain), QStringLiteral("panAbout"), vkPanel);
+    ImaAbout = own(new TImage(panAbout), QStringLiteral("ImaAbout"), vkImage);
+    LblVersion = own(new TLabel(ImaAbout), QStringLiteral("LblVersion"), vkLabel);
+    BitBtnClose = own(new TBitBtn(panClient), QStringLiteral("BitBtnClose"), vkBitBtn);
+
+    // Design-time captions; the language file replaces them.
+    labTitle->setText(QStringLiteral("All settings"));
+    labDrop->setText(QStringLiteral("Drop Down List"));
+    LabUnitList->setText(QStringLiteral("Unit"));
+    LabInput->setText(QStringLiteral("Input range"));
+    sbAdd->setText(QStringLiteral("Add"));
+    sbDelete->setText(QStringLiteral("Delete"));
+    cbDefault->setText(QStringLiteral("Default Language"));
+    LabAreaProduct->setText(QStringLiteral("Area Product"));
+    LabScheme->setText(QStringLiteral("Scheme:"));
+    LabModule->setText(QStringLiteral("Series"));
+    BitBtnMod->setText(QStringLiteral("mod"));
+    BitBtnAdd->setText(QStringLiteral("Add"));
+    BitBtnDel->setText(QStringLiteral("Delete"));
+    BitBtnClose->setText(QStringLiteral("OK"));
+    BitBtnClose->setDefault(true);
+}
+
+void TFrmAllSetting::layoutComponents() {
+    printdialogs::StyleTitle(labTitle, QPoint(24, 14), 400);
+    sbClose->hide();
+    printdialogs::StyleHintLine(LabHint, QPoint(8, 6), 560);
+    panClient->setColor(QColor(0xEC, 0xEF, 0xF3));
+
+    auto* titleRow = new QHBoxLayout(panTitle);
+    titleRow->setContentsMargins(0, 2, 0, 2);
+    titleRow->setSpacing(2);
+    for (QToolButton* b : {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout})
+        titleRow->addWidget(b);
+    titleRow->addStretch();
+    BitBtnGenaral->setChecked(true);
+
+    auto* client = new QVBoxLayout(panClient);
+    client->setContentsMargins(8, 6, 8, 6);
+    client->setSpacing(6);
+    client->addWidget(panTitle);
+    client->addWidget(nbMain, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    BitBtnClose->setMinimumWidth(90);
+    bottom->addWidget(BitBtnClose);
+    client->addLayout(bottom);
+    for (TPanel* page : {panGeneralMaster, panLanguage, panUnitScheme, panAbout})
+        nbMain->addWidget(page);
+
+    // GeneralMaster
+    prepareGrid(SgUnit, {40, 376, 64});
+    SgUnit->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Parameter"), QString()});
+    SgUnit->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    QPalette blue = labDrop->palette();
+    blue.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));
+    labDrop->setPalette(blue);
+    QFont bold = labDrop->font();
+    bold.setBold(true);
+    labDrop->setFont(bold);
+    for (TLabel* red : {labUnitItem, labInputRange}) {
+        QPalette pal = red->palette();
+        pal.setColor(QPalette::WindowText, QColor(0xB0, 0x1C, 0x1C));
+        red->setPalette(pal);
+    }
+    auto* unitRow = new QHBoxLayout(Panel1);
+    unitRow->setContentsMargins(0, 0, 0, 0);
+    unitRow->addWidget(LabUnitList);
+    unitRow->addWidget(cboUnitList, 1);
+    LabUnitList->setBuddy(cboUnitList);
+    m_values = new settings::ValueListModel(this);
+    dbgUnitItem->setModel(m_values);
+    dbgUnitItem->setItemDelegate(new ValueGridDelegate(dbgUnitItem));
+    dbgUnitItem->setColumnWidth(0, 120);
+    dbgUnitItem->setColumnWidth(1, 120);
+    dbgUnitItem->verticalHeader()->setDefaultSectionSize(kRowHeight + 2);
+    dbgUnitItem->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgUnitItem->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    dbgUnitItem->setTabKeyNavigation(true);
+
+    auto* gm = new QVBoxLayout(panGeneralMaster);
+    gm->setContentsMargins(6, 6, 6, 6);
+    gm->addWidget(cboModel);
+    gm->addWidget(SgUnit, 1);
+    auto* lower = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(labDrop);
+    left->addWidget(Panel1);
+    left->addWidget(labUnitItem);
+    left->addWidget(LabInput);
+    left->addWidget(labInputRange);
+    left->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sbAdd);
+    buttons->addWidget(sbDelete);
+    buttons->addStretch();
+    left->addLayout(buttons);
+    lower->addLayout(left, 1);
+    dbgUnitItem->setFixedWidth(280);
+    lower->addWidget(dbgUnitItem);
+    gm->addLayout(lower, 1);
+    sbAdd->setMinimumWidth(70);
+    sbDelete->setMinimumWidth(70);
+
+    // Language
+    lvLanguage->setColumnCount(2);
+    lvLanguage->setRootIsDecorated(false);
+    lvLanguage->setUniformRowHeights(true);
+    lvLanguage->setIconSize(QSize(settings::kFlagWidth, settings::kFlagHeight));
+    lvLanguage->setColumnWidth(0, 83);
+    lvLanguage->setColumnWidth(1, 379);
+    lvLanguage->setHeaderLabels({QStringLiteral("Flag"), QStringLiteral("Language")});
+    lvLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvLanguage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvLanguage->setAllColumnsShowFocus(true);
+    for (int i = 0; i < settings::kLanguageRows; ++i) {
+        auto* item = new QTreeWidgetItem(lvLanguage);
+        item->setIcon(0, settings::FlagPicture(settings::kLanguages[size_t(i)].flag));
+        item->setText(1, QLatin1String(settings::kLanguages[size_t(i)].name));
+    }
+    auto* lang = new QVBoxLayout(panLanguage);
+    lang->setContentsMargins(6, 6, 6, 6);
+    lang->addWidget(lvLanguage, 1);
+    lang->addWidget(cbDefault);
+    auto* area = new QHBoxLayout;
+    area->addWidget(LabAreaProduct);
+    area->addWidget(cboAreaProduct, 1);
+    area->addStretch(1);
+    LabAreaProduct->setBuddy(cboAreaProduct);
+    lang->addLayout(area);
+
+    // UnitScheme
+    prepareGrid(SgUnitGroup, {124, 376, 64, 0});
+    SgUnitGroup->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Memo"), QStringLiteral("ID"), QString()});
+    SgUnitGroup->viewport()->setMouseTracking(true);
+    SgUnitGroup->viewport()->installEventFilter(this);
+    prepareGrid(SgUnitGroupDetail, {140, 140, 0, 0, 0});
+    SgUnitGroupDetail->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Unit")});
+    SgUnitGroupDetail->horizontalHeader()->setStretchLastSection(true);
+    auto* groupRow = new QHBoxLayout(GroupBox1);
+    groupRow->setContentsMargins(6, 2, 6, 2);
+    groupRow->addWidget(LabScheme);
+    groupRow->addWidget(LabNewUnit, 1);
+    auto* detail = new QVBoxLayout(PanUnitGroupDetail);
+    detail->setContentsMargins(0, 0, 0, 0);
+    detail->addWidget(SgUnitGroupDetail);
+    CmbCheck->hide();
+    auto* us = new QVBoxLayout(panUnitScheme);
+    us->setContentsMargins(6, 6, 6, 6);
+    us->addWidget(GroupBox1);
+    us->addWidget(SgUnitGroup, 1);
+    auto* lowerScheme = new QHBoxLayout;
+    auto* series = new QVBoxLayout;
+    series->addWidget(LabModule);
+    series->addWidget(CmbModule);
+    series->addWidget(PanUnitGroupDetail, 1);
+    lowerScheme->addLayout(series, 1);
+    auto* schemeButtons = new QVBoxLayout;
+    schemeButtons->addStretch();
+    for (TBitBtn* b : {BitBtnAdd, BitBtnMod, BitBtnDel}) {
+        b->setMinimumWidth(90);
+        schemeButtons->addWidget(b);
+    }
+    lowerScheme->addLayout(schemeButtons);
+    us->addLayout(lowerScheme, 1);
+    LabModule->setBuddy(CmbModule);
+
+    // About
+    ImaAbout->setPicture(settings::AboutPicture(QSize(494, 320)));
+    ImaAbout->setFixedSize(494, 320);
+    QPalette white = LblVersion->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    LblVersion->setPalette(white);
+    LblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblVersion->setGeometry(194, 284, 290, 24);
+    auto* about = new QHBoxLayout(panAbout);
+    about->addStretch();
+    about->addWidget(ImaAbout);
+    about->addStretch();
+
+    connect(BitBtnGenaral, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnGenaralClick);
+    connect(BitBtnLanguage, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnLanguageClick);
+    connect(BitBtnUnit, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnUnitClick);
+    connect(BitBtnAbout, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnAboutClick);
+    connect(BitBtnClose, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnCloseClick);
+    connect(cboModel, &QComboBox::activated, this, [this] { cboModelChange(); });
+    connect(SgUnit, &QTableWidget::currentCellChanged, this, [this](int row) { SgUnitSelectCell(row); });
+    connect(cboUnitList, &QComboBox::activated, this, [this] { cboUnitListChange(); });
+    connect(sbAdd, &QAbstractButton::clicked, this, &TFrmAllSetting::sbAddClick);
+    connect(sbDelete, &QAbstractButton::clicked, this, &TFrmAllSetting::sbDeleteClick);
+    connect(m_values, &settings::ValueListModel::checkFailed, this, [this](const settings::CheckResult& r) {
+        // Told once the editor has closed: a box while the grid still commits would commit again.
+        m_queuedCheck = r;
+        QMetaObject::invokeMethod(this, [this] {
+            if (const auto r = std::exchange(m_queuedCheck, std::nullopt))
+                reportCheck(*r);
+        }, Qt::QueuedConnection);
+    });
+    connect(lvLanguage, &QTreeWidget::itemSelectionChanged, this, &TFrmAllSetting::lvLanguageSelectItem);
+    connect(SgUnitGroup, &QTableWidget::currentCellChanged, this, [this](int row) { SgUnitGroupSelectCell(row); });
+    connect(CmbModule, &QComboBox::activated, this, [this] { CmbModuleChange(); });
+    connect(SgUnitGroupDetail, &QTableWidget::currentCellChanged, this,
+            [this](int row) { SgUnitGroupDetailSelectCell(row); });
+    connect(CmbCheck, &QComboBox::activated, this, [this] { CmbCheckChange(); });
+    connect(BitBtnAdd, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnAddClick);
+    connect(BitBtnMod, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnModClick);
+    connect(BitBtnDel, &QAbstractButton::clicked, this, &TFrmAllSetting::BitBtnDelClick);
+}
+
+void TFrmAllSetting::FormCreate() {
+    const MouseMoveHandler hint = [this](QObject* sender) { ShowControlHint(sender); };
+    if (BaseClass && BaseClass->Lan)
+        BaseClass->Lan->TranslateForm(this, nullptr, hint);
+    // The combo boxes show their hints in the status line too.
+    for (QWidget* combo : {static_cast<QWidget*>(cboModel), static_cast<QWidget*>(cboUnitList),
+                           static_cast<QWidget*>(cboAreaProduct), static_cast<QWidget*>(CmbModule),
+                           static_cast<QWidget*>(CmbCheck)})
+        setMouseMoveHandler(combo, hint);
+    GridLocked = false;
+    try {
+        m_transaction = std::make_unique<settings::SessionTransaction>(m_db);
+    } catch (const settings::CatalogueError&) {
+        m_transaction.reset();   // no catalogue: the pages show what they can, nothing is written
+    }
+    LoadSeriesList();
+    cboModel->setCurrentIndex(cboModel->count() > 0 ? 0 : -1);
+    CmbModule->setCurrentIndex(CmbModule->count() > 0 ? 0 : -1);
+    LoadSchemeList();
+    Accepted = ValueListsChanged = LanguageChanged = false;
+    LanguagePagePending = true;
+    LblVersion->setText(QStringLiteral("Version: ") +
+                        GetFileVersionText(QCoreApplication::applicationFilePath(), 3));
+    TitleText = labTitle->text();
+    nbMain->setCurrentIndex(0);
+    updateTitle();
+    cboModelChange();   // the first series' parameters and list, as showing the form does
+}
+
+void TFrmAllSetting::Execute(QWidget* parent) {
+    ShowModal(parent);
+    if (LanguageChanged)
+        SaveLanguageSettings();
+    m_transaction.reset();   // an opening that was not confirmed leaves nothing behind
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+QString TFrmAllSetting::text(const char* messageId) const {
+    return BaseClass && BaseClass->Lan ? BaseClass->Lan->GetMessageText(QLatin1String(messageId))
+                                       : QLatin1String(messageId);
+}
+
+int TFrmAllSetting::message(const QString& id, const QString& suffix, platform::MsgKind kind, unsigned buttons,
+                            int indexBase) {
+    const QString body = BaseClass && BaseClass->Lan ? BaseClass->Lan->GetMessageText(id) : id;
+    return ShowLangMessageDlg(body + suffix, text("MSG001"), kind, buttons, DlgButtonTexts, indexBase, true, this);
+}
+
+void TFrmAllSetting::showPage(int index) {
+    nbMain->setCurrentIndex(index);
+    QToolButton* buttons[] = {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout};
+    buttons[index]->setChecked(true);
+    updateTitle();
+}
+
+void TFrmAllSetting::updateTitle() {
+    const QToolButton* buttons[] = {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout};
+    labTitle->setText(TitleText + QLatin1Char('-') + buttons[nbMain->currentIndex()]->text());
+}
+
+void TFrmAllSetting::BitBtnGenaralClick() { showPage(0); }
+void TFrmAllSetting::BitBtnUnitClick() { showPage(2); }
+void TFrmAllSetting::BitBtnAboutClick() { showPage(3); }
+
+void TFrmAllSetting::BitBtnLanguageClick() {
+    nbMain->setCurrentIndex(1);
+    if (LanguagePagePending)
+        PrepareLanguagePage();
+    lvLanguage->setFocus();
+    showPage(1);
+}
+
+void TFrmAllSetting::ShowControlHint(QObject* sender) { LabHint->setText(hintOf(sender)); }
+
+void TFrmAllSetting::CloseButtonMouseMove(QObject*) { LabHint->setText(hintOf(sbClose)); }
+
+void TFrmAllSetting::SetEditable(QWidget* control, bool enable) {
+    if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+        setBase(grid, enable ? QColor(Qt::white) : kLockedColour);
+        if (grid == SgUnitGroupDetail) {
+            GridLocked = !enable;
+            if (GridLocked)
+                CmbCheck->hide();
+        }
+        return;
+    }
+    control->setEnabled(enable);
+    if (qobject_cast<QComboBox*>(control) || qobject_cast<QTableView*>(control))
+        setBase(control, enable ? QColor(Qt::white) : kLockedColour);
+}
+
+void TFrmAllSetting::BitBtnCloseClick() {
+    const int answer = message(QStringLiteral("MSG0035"), {}, platform::MsgKind::Warning,
+                               platform::mbYes | platform::mbNo, 5);
+    if (answer != platform::mrYes) {
+        if (m_transaction)
+            m_transaction->Rollback();
+        EndModalForm(this, platform::mrCancel);
+        return;
+    }
+    // A value still being typed is stored first; one that fails its check keeps the dialog open.
+    static_cast<ValueGridDelegate*>(dbgUnitItem->itemDelegate())->commitOpenEditor();
+    m_queuedCheck.reset();   // told below, once
+    if (m_values->hasPending()) {
+        const settings::CheckResult r = m_values->postPending();
+        if (!r.ok() && !r.databaseError) {
+            reportCheck(r);
+            return;
+        }
+    }
+    if (m_transaction) {
+        try {
+            m_transaction->Commit();
+        } catch (const settings::CatalogueError&) {
+            m_transaction->Rollback();
+            EndModalForm(this, platform::mrCancel);
+            return;
+        }
+    }
+    ValueListsChanged = true;
+    if (LanguagePagePending)
+        PrepareLanguagePage();
+    BaseClass->AreaProduct = StoredAreaProduct();
+    if (QTreeWidgetItem* item = lvLanguage->currentItem(); item && item->isSelected())
+        BaseClass->Language = QLatin1String(settings::kLanguages[size_t(lvLanguage->indexOfTopLevelItem(item))].name);
+    LanguageChanged = true;
+    BaseClass->DefaultSchemeID = SelectedSchemeId();
+    BaseClass->UnitFreedom = SgUnitGroup->currentRow() <= 0;
+    Accepted = true;
+    EndModalForm(this, platform::mrOk);
+}
+
+void TFrmAllSetting::reportCheck(const settings::CheckResult& result) {
+    if (result.ok())
+        return;
+    const int row = m_values->pendingRow();
+    message(result.messageId, result.suffix, platform::MsgKind::Information, platform::mbOK);
+    if (row >= 0)
+        focusValueCell(row, result.column < 0 ? 0 : result.column);
+}
+
+void TFrmAllSetting::focusValueCell(int row, int column) {
+    showPage(0);
+    const QModelIndex cell = m_values->index(row, column);
+    dbgUnitItem->setCurrentIndex(cell);
+    dbgUnitItem->setFocus();
+}
+
+bool TFrmAllSetting::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SgUnitGroup->viewport() && event->type() == QEvent::MouseMove) {
+        // The built-in schemes explain themselves in the status line.
+        const int row = SgUnitGroup->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        LabHint->setText(row == 0 || row == 1 ? SgUnitGroup->Cell(3, row) : QString());
+    }
+    return TFrmShell::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// GeneralMaster: popular-value lists
+
+int TFrmAllSetting::seriesIdOf(const TComboBox* combo) const {
+    return combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+}
+
+QString TFrmAllSetting::seriesItemCaption(int itemTag) const {
+    return BaseClass && BaseClass->Lan ? BaseClass->Lan->GetParaValue(QStringLiteral("SeriesItems"), QString::number(itemTag))
+                                       : QString();
+}
+
+void TFrmAllSetting::LoadSeriesList() {
+    QList<QVariantList> rows;
+    try {
+        rows = m_db.rows(QStringLiteral("SELECT SeriesID, SeriesName FROM Series ORDER BY SeriesID"));
+    } catch (const settings::CatalogueError&) {
+        return;
+    }
+    cboModel->clear();
+    CmbModule->clear();
+    for (const QVariantList& r : rows) {
+        cboModel->addItem(r.value(1).toString(), r.value(0));
+        CmbModule->addItem(r.value(1).toString(), r.value(0));
+    }
+}
+
+bool TFrmAllSetting::IsSeriesInArea(const QString& seriesName) const {
+    QString column;
+    GetAreaColumnName(BaseClass ? BaseClass->AreaProduct : 0, column);
+    if (column.isEmpty())
+        return false;
+    QueryRows rows;
+    if (!DM || !DM->QueryToData(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Series WHERE SeriesName=?"),
+                                {seriesName}, rows) ||
+        rows.isEmpty())
+        return false;
+    return rows.rows.first().value(0).toInt() != 0;
+}
+
+void TFrmAllSetting::cboModelChange() {
+    m_paraGuard = true;
+    m_seriesId = seriesIdOf(cboModel);
+    QList<QVariantList> items;
+    try {
+        items = m_db.rows(QStringLiteral("SELECT ParaID, ItemTag FROM SeriesItems WHERE SeriesID=? ORDER BY ParaID"),
+                          {m_seriesId});
+    } catch (const settings::CatalogueError&) {
+    }
+    SgUnit->setRowCount(0);
+    for (int r = 0; r < items.size(); ++r) {
+        setCellText(SgUnit, 0, r, items.at(r).value(0).toString());
+        setCellText(SgUnit, 1, r, seriesItemCaption(items.at(r).value(1).toInt()));
+    }
+    SgUnit->setCurrentCell(items.isEmpty() ? -1 : 0, 0);
+    labDrop->setText(items.isEmpty() ? QString() : SgUnit->Cell(1, 0));
+    m_paraGuard = false;
+    m_lastParaRow = -1;
+    if (items.isEmpty()) {
+        // A series without value lists shows none rather than the previous series' list.
+        cboUnitList->clear();
+        m_unitVariants.clear();
+        m_values->close();
+        labUnitItem->clear();
+        labInputRange->clear();
+    } else {
+        SgUnitSelectCell(0);
+    }
+    const bool available = IsSeriesInArea(cboModel->currentText());
+    for (QWidget* w : {static_cast<QWidget*>(SgUnit), static_cast<QWidget*>(cboUnitList),
+                       static_cast<QWidget*>(dbgUnitItem), static_cast<QWidget*>(sbAdd),
+                       static_cast<QWidget*>(sbDelete)})
+        SetEditable(w, available);
+}
+
+void TFrmAllSetting::SgUnitSelectCell(int row) {
+    if (m_paraGuard || row < 0 || row == m_lastParaRow)
+        return;
+    m_lastParaRow = row;
+    labDrop->setText(SgUnit->Cell(1, row));
+    bool ok = false;
+    m_paraId = SgUnit->Cell(0, row).toInt(&ok);
+    if (!ok)
+        m_paraId = 0;
+    LoadUnitList(m_seriesId, m_paraId);
+}
+
+void TFrmAllSetting::LoadUnitList(int seriesId, int paraId) {
+    m_unitVariants.clear();
+    m_unitLongNames.clear();
+    cboUnitList->clear();
+    QList<QVariantList> rows;
+    try {
+        rows = m_db.rows(QStringLiteral("SELECT A.UnitCategoryID, A.SubUnitCategoryID, A.InputMin, A.InputMax "
+                                        "FROM ParaInfo A, UnitCategory B WHERE A.SeriesID=? AND A.ParaID=? "
+                                        "AND A.UnitCategoryID=B.UnitCategoryId AND A.SubUnitCategoryID=B.SubUnitCategoryId "
+                                        "AND A.LanId=1033 ORDER BY A.SubUnitCategoryID"),
+                         {seriesId, paraId});
+    } catch (const settings::CatalogueError&) {
+    }
+    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
+    for (const QVariantList& r : rows) {
+        settings::UnitVariant v;
+        v.unitCategoryId = r.value(0).toInt();
+        v.subUnitCategoryId = r.value(1).toInt();
+        v.inputMin = r.value(2).toDouble();
+        v.inputMax = r.value(3).toDouble();
+        v.minText = settings::ValueText(v.inputMin);
+        v.maxText = settings::ValueText(v.inputMax);
+        const QString key = QString::number(v.unitCategoryId) + QString::number(v.subUnitCategoryId);
+        m_unitVariants.append(v);
+        m_unitLongNames.append(lan ? lan->GetTableText(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitNameExt"))
+                                   : QString());
+        cboUnitList->addItem(lan ? lan->GetTableText(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitName")) : key);
+    }
+    cboUnitList->setCurrentIndex(cboUnitList->count() > 0 ? 0 : -1);
+    cboUnitListChange();
+    if (!cboUnitList->currentText().trimmed().isEmpty())
+        BaseClass->SetInputEnabled(cboUnitList, true, false, this);
+    else
+        BaseClass->SetInputEnabled(cboUnitList, false, true, this);
+}
+
+void TFrmAllSetting::cboUnitListChange() {
+    const int i = cboUnitList->currentIndex();
+    if (i < 0 || i >= m_unitVariants.size()) {
+        m_values->close();
+        labUnitItem->clear();
+        labInputRange->clear();
+        return;
+    }
+    const settings::UnitVariant& v = m_unitVariants.at(i);
+    labUnitItem->setText(m_unitLongNames.value(i));
+    labInputRange->setText(v.rangeText());
+    m_values->open(&m_db, m_seriesId, m_paraId, v);
+}
+
+void TFrmAllSetting::sbAddClick() {
+    const settings::CheckResult r = m_values->addValue();
+    if (r.ok()) {
+        ValueListsChanged = true;
+        dbgUnitItem->setCurrentIndex(m_values->index(m_values->rowCount() - 1, 0));
+    } else if (!r.databaseError) {
+        reportCheck(r);
+    }
+}
+
+void TFrmAllSetting::sbDeleteClick() {
+    const int row = dbgUnitItem->currentIndex().isValid() ? dbgUnitItem->currentIndex().row() : -1;
+    if (m_values->deleteRow(row) == settings::ValueListModel::DeleteOutcome::LastRow)
+        message(QStringLiteral("MSG0068"), {}, platform::MsgKind::Information, platform::mbOK);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Language and sales area
+
+bool TFrmAllSetting::IsLanguageUnavailable(int row) const {
+    if (row < 0 || row >= settings::kLanguageRows || !BaseClass)
+        return false;
+    return !BaseClass->LanguageAvailable[size_t(row)];
+}
+
+void TFrmAllSetting::PrepareLanguagePage() {
+    cboAreaProduct->setCurrentIndex(settings::ShownAreaIndex(BaseClass->AreaProduct, cboAreaProduct->count()));
+    cbDefault->setChecked(BaseClass->DefaultLanguage == BaseClass->Language);
+    cbDefault->setEnabled(BaseClass->DefaultLanguage != BaseClass->Language);
+    for (int i = 0; i < settings::kLanguageRows; ++i)
+        if (IsLanguageUnavailable(i))
+            lvLanguage->topLevelItem(i)->setForeground(1, kLockedColour.darker(130));
+    const int row = settings::LanguageRowOf(BaseClass->Language);
+    if (row >= 0) {
+        lvLanguage->setCurrentItem(lvLanguage->topLevelItem(row));
+        lvLanguageSelectItem();
+    }
+    LanguagePagePending = false;
+}
+
+void TFrmAllSetting::lvLanguageSelectItem() {
+    QTreeWidgetItem* item = lvLanguage->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const int row = lvLanguage->indexOfTopLevelItem(item);
+    if (IsLanguageUnavailable(row)) {
+        const QSignalBlocker block(lvLanguage);
+        lvLanguage->clearSelection();
+        lvLanguage->setCurrentItem(nullptr);
+        cbDefault->setEnabled(false);
+        cboAreaProduct->setEnabled(false);
+        return;
+    }
+    const QString name = QLatin1String(settings::kLanguages[size_t(row)].name);
+    cboAreaProduct->setEnabled(true);
+    cbDefault->setChecked(BaseClass->DefaultLanguage == name);
+    cbDefault->setEnabled(BaseClass->DefaultLanguage != name);
+}
+
+int TFrmAllSetting::StoredAreaProduct() const { return settings::StoredAreaOf(cboAreaProduct->currentIndex()); }
+
+void TFrmAllSetting::SaveLanguageSettings() {
+    platform::IniFile ini(AppSetIniPath());
+    if (cbDefault->isChecked()) {
+        BaseClass->DefaultLanguage = BaseClass->Language;
+        ini.writeString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"), BaseClass->Language);
+    }
+    ini.writeInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), StoredAreaProduct());
+    RestoreFileTime(AppSetIniPath(), IniFileDate);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unit schemes
+
+int TFrmAllSetting::SelectedSchemeId() const {
+    return qMax(0, settings::SchemeIdOfRow(m_schemes, SgUnitGroup->currentRow()));
+}
+
+void TFrmAllSetting::LoadSchemeList() {
+    m_schemeGuard = true;
+    QList<settings::SchemeEntry> schemes;
+    try {
+        schemes = settings::LoadUserSchemes(m_db);
+    } catch (const settings::CatalogueError&) {
+        m_schemeGuard = false;
+        return;
+    }
+    m_schemes = schemes;
+    SgUnitGroup->setRowCount(0);
+    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
+    for (int r = 0; r < settings::kBuiltInSchemes; ++r) {
+        for (int c : {0, 1, 3}) {
+            const QString key = QStringLiteral("SgUnitGroup.Cells[%1,%2]").arg(c).arg(r + 1);
+            setCellText(SgUnitGroup, c, r, lan ? lan->GetItemValue(QStringLiteral("FrmAllSetting"), key) : QString());
+        }
+        setCellText(SgUnitGroup, 2, r, QString::number(r));
+        for (int c = 0; c < 3; ++c)
+            SgUnitGroup->item(r, c)->setForeground(QColor(0x55, 0x55, 0x55));
+    }
+    for (int i = 0; i < m_schemes.size(); ++i) {
+        const int r = settings::kBuiltInSchemes + i;
+        setCellText(SgUnitGroup, 0, r, m_schemes.at(i).name);
+        setCellText(SgUnitGroup, 1, r, m_schemes.at(i).memo);
+        setCellText(SgUnitGroup, 2, r, QString::number(m_schemes.at(i).schemeId));
+    }
+    m_schemeGuard = false;
+    selectSchemeRow(settings::SchemeRowOf(m_schemes, BaseClass ? BaseClass->DefaultSchemeID : 0));
+}
+
+void TFrmAllSetting::selectSchemeRow(int row) {
+    m_lastSchemeRow = -1;   // the detail follows even when the row number stays
+    if (SgUnitGroup->currentRow() == row)
+        SgUnitGroupSelectCell(row);
+    else
+        SgUnitGroup->setCurrentCell(row, 0);
+}
+
+void TFrmAllSetting::SgUnitGroupSelectCell(int row) {
+    if (m_schemeGuard || row < 0 || row == m_lastSchemeRow)
+        return;
+    m_lastSchemeRow = row;
+    const bool userScheme = row >= settings::kBuiltInSchemes;
+    SetEditable(SgUnitGroupDetail, userScheme);
+    SetEditable(BitBtnMod, userScheme);
+    SetEditable(BitBtnDel, userScheme);
+    LabNewUnit->setText(SgUnitGroup->Cell(0, row));
+    LoadSchemeDetail(SelectedSchemeId(), seriesIdOf(CmbModule));
+}
+
+void TFrmAllSetting::CmbModuleChange() {
+    LoadSchemeDetail(SelectedSchemeId(), seriesIdOf(CmbModule));
+    SetEditable(SgUnitGroupDetail, IsSeriesInArea(CmbModule->currentText()) &&
+                                       SgUnitGroup->currentRow() >= settings::kBuiltInSchemes);
+}
+
+void TFrmAllSetting::LoadSchemeDetail(int schemeId, int seriesId) {
+    m_detailGuard = true;
+    QList<settings::SchemeItem> items;
+    try {
+        items = settings::LoadSchemeItems(m_db, schemeId, seriesId);
+    } catch (const settings::CatalogueError&) {
+        m_detailGuard = false;
+        return;
+    }
+    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
+    SgUnitGroupDetail->setRowCount(0);
+    for (int r = 0; r < items.size(); ++r) {
+        const settings::SchemeItem& it = items.at(r);
+        const QString key = QString::number(it.unitCategoryId) + QString::number(it.subUnitCategoryId);
+        setCellText(SgUnitGroupDetail, 0, r, seriesItemCaption(it.itemTag));
+        setCellText(SgUnitGroupDetail, 1, r,
+                    lan ? lan->GetTableText(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitName")) : key);
+        setCellText(SgUnitGroupDetail, 2, r, QString::number(it.unitCategoryId));
+        setCellText(SgUnitGroupDetail, 3, r, QString::number(it.subUnitCategoryId));
+        setCellText(SgUnitGroupDetail, 4, r, QString::number(it.itemId));
+    }
+    SgUnitGroupDetail->setCurrentCell(-1, -1);
+    m_detailRow = -1;
+    CmbCheck->hide();
+    m_detailGuard = false;
+}
+
+void TFrmAllSetting::SgUnitGroupDetailSelectCell(int row) {
+    if (m_detailGuard || GridLocked || row < 0) {
+        CmbCheck->hide();
+        return;
+    }
+    if (row == m_detailRow)
+        return;
+    m_detailRow = row;
+    // The unit list lies over the unit cell of the chosen item.
+    QRect cell = SgUnitGroupDetail->visualRect(SgUnitGroupDetail->model()->index(row, 1));
+    cell.moveTopLeft(SgUnitGroupDetail->viewport()->mapTo(panUnitScheme, cell.topLeft()));
+    CmbCheck->setGeometry(cell.adjusted(1, 1, 0, 4));
+    if (!SgUnitGroupDetail->Cell(2, row).isEmpty() && !SgUnitGroupDetail->Cell(1, row).isEmpty()) {
+        FillSubUnitCombo();
+        CmbCheck->show();
+        CmbCheck->raise();
+    } else {
+        CmbCheck->hide();
+    }
+}
+
+void TFrmAllSetting::FillSubUnitCombo() {
+    if (m_detailRow < 0 || SgUnitGroupDetail->Cell(2, m_detailRow).isEmpty())
+        return;
+    const QSignalBlocker block(CmbCheck);
+    CmbCheck->clear();
+    m_subUnitIds.clear();
+    const int category = SgUnitGroupDetail->Cell(2, m_detailRow).toInt();
+    const QString current = SgUnitGroupDetail->Cell(1, m_detailRow);
+    const TSingleUnit* unit =
+        category != 99 && BaseClass && BaseClass->UnitManager ? BaseClass->UnitManager->FindUnitCategory(category) : nullptr;
+    if (unit) {
+        for (const TUnitItem& u : unit->Units) {
+            m_subUnitIds.append(u.SubUnitCategoryId);
+            const QString key = QString::number(category) + QString::number(u.SubUnitCategoryId);
+            CmbCheck->addItem(BaseClass->Lan ? BaseClass->Lan->GetTableText(QStringLiteral("UnitCategory"), key,
+                                                                           QStringLiteral("UnitName"))
+                                             : key);
+        }
+    } else {
+        // No unit, or a category the unit tables do not know: only the unit it has.
+        m_subUnitIds.append(SgUnitGroupDetail->Cell(3, m_detailRow).toInt());
+        CmbCheck->addItem(current);
+    }
+    CmbCheck->setCurrentIndex(qMax(0, CmbCheck->findText(current)));
+}
+
+void TFrmAllSetting::CmbCheckChange() {
+    const int i = CmbCheck->currentIndex();
+    if (m_detailRow < 0 || i < 0 || CmbCheck->currentText() == SgUnitGroupDetail->Cell(1, m_detailRow))
+        return;
+    const int sub = m_subUnitIds.value(i);
+    if (!settings::SetSchemeUnit(m_db, SelectedSchemeId(), seriesIdOf(CmbModule),
+                                 SgUnitGroupDetail->Cell(4, m_detailRow).toInt(), sub))
+        return;
+    setCellText(SgUnitGroupDetail, 1, m_detailRow, CmbCheck->currentText());
+    setCellText(SgUnitGroupDetail, 3, m_detailRow, QString::number(sub));
+}
+
+void TFrmAllSetting::BitBtnAddClick() {
+    TFrmUnitAdd dialog(this);
+    dialog.ShowModal(this);
+    if (!dialog.Confirmed)
+        return;
+    const auto id = settings::AddScheme(m_db, dialog.SchemeName(), dialog.Memo());
+    LoadSchemeList();
+    if (id)
+        selectSchemeRow(SgUnitGroup->rowCount() - 1);
+}
+
+void TFrmAllSetting::BitBtnModClick() {
+    const int row = SgUnitGroup->currentRow();
+    if (row < settings::kBuiltInSchemes)
+        return;
+    const settings::SchemeEntry before = m_schemes.at(row - settings::kBuiltInSchemes);
+    TFrmUnitAdd dialog(this);
+    dialog.SetTexts(before.name, before.memo);
+    dialog.ShowModal(this);
+    if (!dialog.Confirmed || (dialog.SchemeName() == before.name && dialog.Memo() == before.memo))
+        return;
+    if (settings::RenameScheme(m_db, before.schemeId, dialog.SchemeName(), dialog.Memo())) {
+        LoadSchemeList();
+        selectSchemeRow(row);
+    }
+}
+
+void TFrmAllSetting::BitBtnDelClick() {
+    const int row = SgUnitGroup->currentRow();
+    if (row < settings::kBuiltInSchemes)
+        return;
+    if (message(QStringLiteral("MSG0018"), {}, platform::MsgKind::Confirmation, platform::mbYes | platform::mbNo) !=
+        platform::mrYes)
+        return;   // No, or the question closed: nothing is deleted
+    settings::DeleteScheme(m_db, SelectedSchemeId());
+    LoadSchemeList();
+    selectSchemeRow(SgUnitGroup->rowCount() - 1);
+}

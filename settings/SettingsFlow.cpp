@@ -1,0 +1,84 @@
+#include "settings/SettingsFlow.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/DataModule.h"
+#include "core/StartUp.h"
+#include "core/mainwindow/FrmMainShell.h"
+#include "core/mainwindow/SeriesForm.h"
+#include "core/mainwindow/SeriesLaunchers.h"
+#include "core/units/UnitManag.h"
+#include "core/widgets/SkinButton.h"
+#include "platform/IniFile.h"
+#include "settings/FrmAllSetting.h"
+
+namespace {
+
+// The button whose launcher made the form shown last, so it can be made again.
+TSkinButton* ButtonOfForm(const TFrmMainShell& window, const TSeriesForm* form) {
+    if (!form)
+        return nullptr;
+    for (const SeriesLauncher& l : SeriesLaunchers()) {
+        if (!l.formClass || SeriesFormGlobal(QLatin1String(l.formClass)).data() != form)
+            continue;
+        const QString variant = l.variant ? QLatin1String(l.variant) : QString();
+        if (variant == form->VariantCode)
+            return window.SeriesButton(QLatin1String(l.code));
+    }
+    return nullptr;
+}
+
+// Runs at the end whatever happened before: the updater compares these times with its own.
+struct RestoreStamps {
+    ~RestoreStamps() {
+        RestoreFileTime(AppSetIniPath(), IniFileDate);
+        if (DM) {
+            DM->Disconnect();
+            RestoreFileTime(DatabasePath(), DBFileDate);
+            DM->ConnectDatabase();
+        }
+        delete FrmAllSetting;
+        FrmAllSetting = nullptr;
+    }
+};
+
+} // namespace
+
+void RunAllSettings(TFrmMainShell& window) {
+    const RestoreStamps restore;
+    if (!FrmAllSetting)
+        FrmAllSetting = new TFrmAllSetting(&window);
+    FrmAllSetting->Execute(&window);
+    const bool languageChanged = FrmAllSetting->LanguageChanged;
+    const bool accepted = FrmAllSetting->Accepted;
+    const bool listsChanged = FrmAllSetting->ValueListsChanged;
+    if (!languageChanged && !accepted && !listsChanged)
+        return;
+
+    // Every series form is built again on the new texts, units and lists; the one shown last at once.
+    TSkinButton* reopen = ButtonOfForm(window, window.CurrentSeriesForm.data());
+    window.FreeSeriesForms();
+    if (languageChanged) {
+        BaseClass->LoadLanguage();
+        ReportStartupNotices(&window);
+        window.Retranslate();
+        BaseClass->CacheMessageTexts();
+        window.EnableSeriesByArea();
+    }
+    if (accepted) {
+        BaseClass->UnitManager->LoadSchemes();
+        platform::IniFile ini(AppSetIniPath());
+        ini.writeString(QStringLiteral("System"), QStringLiteral("UnitFreedom"),
+                        BaseClass->UnitFreedom ? QStringLiteral("1") : QStringLiteral("0"));
+        ini.writeString(QStringLiteral("System"), QStringLiteral("DefaultSchemeID"),
+                        QString::number(BaseClass->DefaultSchemeID));
+    }
+    if (listsChanged)
+        BaseClass->UnitManager->ResetParameters();
+    if (reopen && reopen->isEnabled()) {
+        window.RunSeriesButton(reopen);
+        window.ShowMainPage();
+    }
+}
+
+void InstallSettings() { TFrmMainShell::SettingsHandler = &RunAllSettings; }

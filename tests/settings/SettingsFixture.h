@@ -1,0 +1,71 @@
+#pragma once
+// A program folder with the built catalogue and language file, the core objects made on it, and
+// the settings dialog run modally with the user's hands in the script.
+#include "../series/SeriesFixture.h"
+#include "settings/FrmAllSetting.h"
+
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace settingstest {
+
+inline void WriteIni(const QTemporaryDir& dir, const QByteArray& system) {
+    QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[System]\nDefaultLanguage=English\nDisplayAgree=0\nRussian=0\nGerman=1\n" + system);
+}
+
+inline int CatalogueCount(const QString& sql, const QVariantList& params = {}) {
+    QueryRows rows;
+    EXPECT_TRUE(DM->QueryToData(sql, params, rows)) << sql.toStdString();
+    return rows.rows.value(0).value(0).toInt();
+}
+
+// A click in the middle of a grid row (or a cell of it).
+inline void ClickRow(QAbstractItemView* view, int row, int column = 0) {
+    const QRect r = view->visualRect(view->model()->index(row, column));
+    ASSERT_TRUE(r.isValid()) << row;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+class SettingsDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        seriestest::WriteProgramFolder(dir);
+        WriteIni(dir, system());
+        CreateCoreObjects();
+    }
+    void TearDown() override {
+        delete FrmAllSetting;
+        FrmAllSetting = nullptr;
+        DestroyCoreObjects();
+    }
+    virtual QByteArray system() const { return "AreaProduct=0\nUnitFreedom=1\nDefaultSchemeID=0\n"; }
+
+    // Opens the dialog and runs it modally; `hands` acts on the shown dialog.
+    void Run(const std::function<void(TFrmAllSetting&)>& hands) {
+        FrmAllSetting = new TFrmAllSetting();
+        boxes.answerExec([&](QDialog* host) {
+            host->show();
+            QCoreApplication::processEvents();
+            hands(*FrmAllSetting);
+            return host->result();
+        });
+        FrmAllSetting->Execute();
+    }
+    QStringList MessageTexts() const {
+        QStringList out;
+        for (const auto& m : boxes.messages())
+            out << m.text;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService boxes;
+};
+
+} // namespace settingstest

@@ -1,0 +1,200 @@
+// The agreement at start-up: refused, it ends the program; agreed, "don't show again" is
+// remembered; its captions come from AppSet.ini; its printout runs over as many pages as the
+// picture needs.
+#include "core/CommonUnit.h"
+#include "core/StartUp.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
+#include "platform/FileTimes.h"
+#include "platform/IniFile.h"
+#include "settings/FrmAgreement.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kEnglishSection = "[English]\nFontName=DejaVu Serif\nlabTitle=Agreement\nskbAgree=I agree\n"
+                                    "skbUnAgree=I do not agree\nConfirme=Again?\nMessage1=Show it again\n"
+                                    "Message2=next time?\nDisplay=Show\nUnDisplay=Hide\n";
+
+class Agreement : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("Language"));
+        writePicture(900);
+        writeIni("English", kEnglishSection);
+    }
+    void writePicture(int height, const char* language = "English") {
+        QImage picture(500, height, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("Language/%1.bmp").arg(QLatin1String(language))), "BMP"));
+    }
+    void writeIni(const char* language, const char* section) {
+        QFile f(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[System]\nDisplayAgree=1\nDefaultLanguage=") + language + "\n" + section);
+        f.close();
+        ASSERT_TRUE(platform::restoreFileTime(f.fileName(), QStringLiteral("2026-01-02 03:04")));
+        PrepareProgram(dir.path());   // DisplayAgree and the file's stamp, as start-up takes them
+    }
+    // Runs the start-up step; `hands` acts on the shown dialog.
+    bool run(const std::function<void(TFrmAgreement&)>& hands) {
+        boxes.answerExec([hands](QDialog* host) {
+            host->show();
+            auto* form = host->findChild<TFrmAgreement*>();
+            EXPECT_NE(form, nullptr);
+            if (form)
+                hands(*form);
+            return host->result();
+        });
+        return RunAgreement();
+    }
+    // The print preview, answered with the number of pages it shows.
+    void answerPreview(int& pages) {
+        boxes.answerExec([&pages](QDialog* preview) {
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) {
+                widget->updatePreview();
+                pages = widget->pageCount();
+            }
+            return 0;
+        });
+    }
+    int shown() const {
+        int n = 0;
+        for (const auto& c : boxes.calls())
+            n += c.kind == platform::ScriptedDialogService::Call::Exec && c.dialogName == QLatin1String("FrmAgreement");
+        return n;
+    }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService boxes;
+};
+
+TEST_F(Agreement, DisagreeingOrClosingEndsTheProgram) {
+    EXPECT_FALSE(run([](TFrmAgreement& d) { QTest::mouseClick(d.skbUnAgree, Qt::LeftButton); }));
+    EXPECT_FALSE(run([](TFrmAgreement& d) { QTest::mouseClick(d.CloseButton, Qt::LeftButton); }));
+    EXPECT_EQ(shown(), 2);
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_TRUE(platform::IniFile(AppSetIniPath()).readBool(QStringLiteral("System"), QStringLiteral("DisplayAgree"), false));
+}
+
+TEST_F(Agreement, DontShowAgainIsRememberedForTheNextStart) {
+    for (const bool showAgain : {true, false}) {
+        writeIni("English", kEnglishSection);
+        boxes.clear();
+        boxes.answerMessage(showAgain ? platform::mrYes : platform::mrNo);
+        EXPECT_TRUE(run([](TFrmAgreement& d) { QTest::mouseClick(d.skbAgree, Qt::LeftButton); }));
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        const platform::MessageRequest q = boxes.messages().front();
+        EXPECT_EQ(q.text, "Show it again\r\nnext time?");
+        EXPECT_EQ(q.caption, "Again?");
+        EXPECT_EQ(q.yesText, "Show");
+        EXPECT_EQ(q.noText, "Hide");
+        EXPECT_FALSE(q.borderIcons);
+        EXPECT_EQ(platform::fileStamp(AppSetIniPath()), "2026-01-02 03:04");
+
+        // The next start.
+        boxes.clear();
+        PrepareProgram(dir.path());
+        EXPECT_EQ(DisplayAgree, showAgain);
+        boxes.answerExec([](QDialog* host) {
+            host->findChild<TFrmAgreement*>()->skbUnAgreeClick();
+            return host->result();
+        });
+        EXPECT_EQ(RunAgreement(), !showAgain);
+        EXPECT_EQ(shown(), showAgain ? 1 : 0);
+    }
+}
+
+TEST_F(Agreement, CaptionsAndFontComeFromTheLanguagesSection) {
+    run([](TFrmAgreement& d) {
+        EXPECT_EQ(d.labTitle->text(), "Agreement");
+        EXPECT_EQ(d.skbAgree->Caption(), "I agree");
+        EXPECT_EQ(d.skbUnAgree->Caption(), "I do not agree");
+        EXPECT_EQ(d.skbAgree->font().family(), "DejaVu Serif");
+        EXPECT_EQ(d.imgAgree->height(), 900);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    });
+    writeIni("English", "");
+    run([](TFrmAgreement& d) {
+        EXPECT_EQ(d.skbAgree->Caption(), "agree");
+        EXPECT_EQ(d.labTitle->text(), "User agreement");
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    });
+}
+
+TEST_F(Agreement, ThePrintoutTakesAPagePer1025RowsOfThePicture) {
+    const struct {
+        int height;
+        int pages;
+    } cases[] = {{900, 1}, {1025, 1}, {1389, 2}, {2100, 3}};
+    for (const auto& c : cases) {
+        writePicture(c.height);
+        int pages = -1;
+        run([&](TFrmAgreement& d) {
+            answerPreview(pages);
+            QTest::mouseClick(d.skbPrint, Qt::LeftButton);
+            QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+        });
+        EXPECT_EQ(pages, c.pages) << c.height;
+    }
+}
+
+TEST_F(Agreement, TheJapaneseAgreementFromAnotherLanguage) {
+    writePicture(1389, "Japanese");
+    int pages = -1;
+    run([&](TFrmAgreement& d) {
+        ASSERT_TRUE(d.skbJapen->isVisible());
+        boxes.answerExec([&](QDialog* host) {
+            host->show();
+            auto* japanese = host->findChild<TFrmAgreement_Japen*>();
+            EXPECT_NE(japanese, nullptr);
+            if (!japanese)
+                return 0;
+            EXPECT_EQ(japanese->labTitle1->text(), "Agreement");
+            EXPECT_EQ(japanese->imgAgree->height(), 1389);
+            answerPreview(pages);
+            QTest::mouseClick(japanese->skbPrint1, Qt::LeftButton);
+            QTest::mouseClick(japanese->skbClose, Qt::LeftButton);
+            return host->result();
+        });
+        QTest::mouseClick(d.skbJapen, Qt::LeftButton);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    });
+    EXPECT_EQ(pages, 2);
+
+    writePicture(900, "Japanese");
+    writeIni("Japanese", "");
+    run([](TFrmAgreement& d) {
+        EXPECT_FALSE(d.skbJapen->isVisible());   // the agreement is Japanese already
+        EXPECT_EQ(d.imgAgree->height(), 900);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    });
+}
+
+TEST_F(Agreement, AMissingPictureOrAnUnknownLanguage) {
+    writeIni("Klingon", "");   // no such language: the English agreement
+    EXPECT_FALSE(run([](TFrmAgreement& d) {
+        EXPECT_EQ(d.imgAgree->height(), 900);
+        EXPECT_FALSE(d.skbJapen->isVisible());   // no Japanese agreement ships
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    }));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("Language/English.bmp"))));
+    writeIni("English", kEnglishSection);
+    boxes.clear();
+    EXPECT_FALSE(RunAgreement());
+    EXPECT_EQ(shown(), 0);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_TRUE(boxes.messages().front().text.contains("English.bmp"));
+}
+
+} // namespace

@@ -1,0 +1,420 @@
+// The settings dialog through the user's hands: commit and rollback of one opening (value lists and
+// schemes, the title-bar close included), a value still being typed when OK is answered, the
+// language and area page, the scheme page's rows and unit list, and the hints.
+#include "SettingsFixture.h"
+
+#include "core/CommonUnit.h"
+#include "core/XMLLan.h"
+#include "core/widgets/SkinButton.h"
+#include "platform/IniFile.h"
+#include "settings/FrmModifyXML.h"
+#include "settings/FrmUnitAdd.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using settingstest::CatalogueCount;
+using settingstest::ClickRow;
+
+namespace {
+
+const QString kKtnPressureMPa = QStringLiteral(
+    "SELECT COUNT(*) FROM CommonValue WHERE SeriesID=1 AND ParaID=10 AND UnitCategoryID=1 AND SubUnitCategoryID=1");
+const QString kSchemes = QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster");
+
+class Dialog : public settingstest::SettingsDialog {
+protected:
+    // Lets what the dialog queued (a refused value's message) happen.
+    static void settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    // Names the new scheme in the name dialog, as the user types it.
+    void answerNameDialog(const QString& name, const QString& memo) {
+        boxes.answerExec([name, memo](QDialog* host) {
+            host->show();
+            auto* form = host->findChild<TFrmUnitAdd*>();
+            EXPECT_NE(form, nullptr);
+            if (!form)
+                return 0;
+            QTest::keyClicks(form->EdiSchemeName, name);
+            QTest::keyClicks(form->EdiMemo, memo);
+            QTest::mouseClick(form->BitBtnOK, Qt::LeftButton);
+            return host->result();
+        });
+    }
+    // A cell of the value grid opened for typing (click, then F2); its editor.
+    static QLineEdit* editCell(TFrmAllSetting& d, int row, int column) {
+        ClickRow(d.dbgUnitItem, row, column);
+        QTest::keyClick(d.dbgUnitItem, Qt::Key_F2);
+        auto* editor = d.dbgUnitItem->viewport()->findChild<QLineEdit*>();
+        EXPECT_NE(editor, nullptr);
+        if (editor)
+            editor->selectAll();
+        return editor;
+    }
+    static QLineEdit* editValue(TFrmAllSetting& d, int row) { return editCell(d, row, 1); }
+};
+
+// Each way out of the dialog with an added value, a new scheme and a deleted one.
+TEST_F(Dialog, OnlyYesKeepsTheOpeningsChanges) {
+    const int values = CatalogueCount(kKtnPressureMPa);
+    const int schemes = CatalogueCount(kSchemes);
+    enum End { Yes, No, TitleBar, Escape };
+    for (const End end : {No, TitleBar, Escape, Yes}) {
+        boxes.answerMessage(platform::mrYes);   // delete the scheme
+        if (end == Yes || end == No)
+            boxes.answerMessage(end == Yes ? platform::mrYes : platform::mrNo);
+        Run([&](TFrmAllSetting& d) {
+            QTest::mouseClick(d.sbAdd, Qt::LeftButton);
+            QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+            ClickRow(d.SgUnitGroup, 2);
+            QTest::mouseClick(d.BitBtnDel, Qt::LeftButton);
+            answerNameDialog(QStringLiteral("Site"), QStringLiteral("bar"));
+            QTest::mouseClick(d.BitBtnAdd, Qt::LeftButton);
+            if (end == TitleBar)
+                QTest::mouseClick(d.CloseButton, Qt::LeftButton);
+            else if (end == Escape)
+                QTest::keyClick(d.SgUnitGroup, Qt::Key_Escape);
+            else
+                QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        const bool kept = end == Yes;
+        EXPECT_EQ(FrmAllSetting->Accepted, kept) << end;
+        EXPECT_EQ(FrmAllSetting->LanguageChanged, kept) << end;
+        EXPECT_TRUE(FrmAllSetting->ValueListsChanged) << end;   // a value was added
+        EXPECT_EQ(CatalogueCount(kKtnPressureMPa), values + (kept ? 1 : 0)) << end;
+        EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeID=2")), kept ? 0 : 1);
+        EXPECT_EQ(CatalogueCount(kSchemes), schemes) << end;   // one deleted, one added
+        EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeName='Site'")),
+                  kept ? 1 : 0);
+        delete FrmAllSetting;
+        FrmAllSetting = nullptr;
+    }
+    EXPECT_TRUE(MessageTexts().contains(BaseClass->Lan->GetMessageText(QStringLiteral("MSG0035"))));
+}
+
+TEST_F(Dialog, YesStoresAValueStillBeingTyped) {
+    boxes.answerMessage(platform::mrYes);
+    Run([&](TFrmAllSetting& d) {
+        QLineEdit* editor = editValue(d, 2);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("0.45"));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(FrmAllSetting->Accepted);
+    EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM CommonValue WHERE SeriesID=1 AND ParaID=10 "
+                                             "AND SubUnitCategoryID=1 AND NumPopData=0.45 AND SortNo=3")),
+              1);
+}
+
+TEST_F(Dialog, AValueFailingItsCheckOnYesKeepsTheDialogOpenOnItsCell) {
+    const QString range = BaseClass->Lan->GetMessageText(QStringLiteral("MSG0017")) + QStringLiteral("0.15 - 0.7");
+    boxes.answerMessage(platform::mrYes);   // save?
+    boxes.answerMessage(platform::mrOk);    // the range
+    boxes.answerMessage(platform::mrNo);    // save? the second time
+    Run([&](TFrmAllSetting& d) {
+        QLineEdit* editor = editValue(d, 2);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("0.71"));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(d.Accepted);
+        EXPECT_EQ(MessageTexts().count(range), 1);
+        EXPECT_EQ(d.dbgUnitItem->currentIndex(), d.valueList()->index(2, 1));
+        EXPECT_EQ(d.valueList()->data(d.valueList()->index(2, 1)).toString(), "0.71");
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_FALSE(FrmAllSetting->Accepted);
+    EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM CommonValue WHERE NumPopData=0.71")), 0);
+    EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM CommonValue WHERE SeriesID=1 AND ParaID=10 "
+                                             "AND SubUnitCategoryID=1 AND NumPopData=0.4 AND SortNo=3")),
+              1);
+}
+
+TEST_F(Dialog, TheValuePageTellsWhyAValueIsRefused) {
+    boxes.answerMessage(platform::mrOk);   // MSG0019
+    boxes.answerMessage(platform::mrOk);   // MSG0068
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        EXPECT_EQ(d.labInputRange->text(), "0.15 - 0.7");
+        EXPECT_EQ(d.labUnitItem->text(), "Megapascal");
+        // Enter stores a typed position; one already in the list is refused and stays as typed.
+        QLineEdit* editor = editCell(d, 0, 0);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QSignalSpy failures(d.valueList(), &settings::ValueListModel::checkFailed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(failures.count(), 1);
+        EXPECT_EQ(MessageTexts().value(0), BaseClass->Lan->GetMessageText(QStringLiteral("MSG0019")));
+        EXPECT_EQ(d.valueList()->data(d.valueList()->index(0, 0)).toString(), "2");
+        d.valueList()->cancelPending();
+        // Delete down to the last value, which stays.
+        for (int left = d.valueList()->rowCount(); left > 1; --left) {
+            ClickRow(d.dbgUnitItem, 0);
+            QTest::mouseClick(d.sbDelete, Qt::LeftButton);
+            ASSERT_EQ(d.valueList()->rowCount(), left - 1);
+        }
+        ClickRow(d.dbgUnitItem, 0);
+        QTest::mouseClick(d.sbDelete, Qt::LeftButton);
+        EXPECT_EQ(d.valueList()->rowCount(), 1);
+        EXPECT_EQ(MessageTexts().value(1), BaseClass->Lan->GetMessageText(QStringLiteral("MSG0068")));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(CatalogueCount(kKtnPressureMPa), 6);
+}
+
+TEST_F(Dialog, ASeriesOutsideTheSalesAreaShowsItsListsLocked) {
+    BaseClass->AreaProduct = 2;   // Europe: NUR is not sold there
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        d.cboModel->setFocus();
+        while (d.cboModel->currentText() != QLatin1String("NUR") && d.cboModel->currentIndex() < d.cboModel->count() - 1)
+            QTest::keyClick(d.cboModel, Qt::Key_Down);
+        ASSERT_EQ(d.cboModel->currentText(), "NUR");
+        EXPECT_FALSE(d.sbAdd->isEnabled());
+        EXPECT_FALSE(d.sbDelete->isEnabled());
+        EXPECT_FALSE(d.dbgUnitItem->isEnabled());
+        EXPECT_FALSE(d.cboUnitList->isEnabled());
+        ClickRow(d.SgUnit, 1);   // the parameters stay selectable; a list with units opens its unit list
+        EXPECT_TRUE(d.cboUnitList->isEnabled());
+        EXPECT_FALSE(d.sbAdd->isEnabled());
+        QTest::keyClick(d.cboModel, Qt::Key_Up);
+        EXPECT_TRUE(d.sbAdd->isEnabled());
+        EXPECT_TRUE(d.dbgUnitItem->isEnabled());
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
+TEST_F(Dialog, TheLanguagePageFollowsTheChosenLanguage) {
+    boxes.answerMessage(platform::mrYes);
+    Run([&](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+        EXPECT_EQ(d.labTitle->text(), d.TitleText + "-" + d.BitBtnLanguage->text());
+        EXPECT_TRUE(d.cbDefault->isChecked());   // English is the default
+        EXPECT_FALSE(d.cbDefault->isEnabled());
+        ClickRow(d.lvLanguage, 6);   // German
+        EXPECT_FALSE(d.cbDefault->isChecked());
+        EXPECT_TRUE(d.cbDefault->isEnabled());
+        ClickRow(d.lvLanguage, 9);   // Russian is not available
+        EXPECT_TRUE(d.lvLanguage->selectedItems().isEmpty());
+        EXPECT_FALSE(d.cboAreaProduct->isEnabled());
+        EXPECT_FALSE(d.cbDefault->isEnabled());
+        ClickRow(d.lvLanguage, 6);
+        QTest::mouseClick(d.cbDefault, Qt::LeftButton, {}, QPoint(6, d.cbDefault->height() / 2));
+        EXPECT_TRUE(d.cboAreaProduct->isEnabled());
+        ASSERT_NE(d.lvLanguage->currentItem(), nullptr);
+        EXPECT_EQ(d.lvLanguage->indexOfTopLevelItem(d.lvLanguage->currentItem()), 6);
+        EXPECT_TRUE(d.lvLanguage->currentItem()->isSelected());
+        EXPECT_TRUE(d.cbDefault->isChecked());
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(FrmAllSetting->Accepted) << MessageTexts().join("|").toStdString();
+    EXPECT_EQ(BaseClass->Language, "German");
+    EXPECT_EQ(BaseClass->DefaultLanguage, "German");
+    const platform::IniFile ini(AppSetIniPath());
+    EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), "German");
+}
+
+TEST_F(Dialog, YesWithoutTheLanguagePageKeepsLanguageAndArea) {
+    boxes.answerMessage(platform::mrYes);
+    BaseClass->AreaProduct = 2;
+    Run([](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnClose, Qt::LeftButton); });
+    EXPECT_TRUE(FrmAllSetting->LanguageChanged && FrmAllSetting->Accepted && FrmAllSetting->ValueListsChanged);
+    EXPECT_EQ(BaseClass->Language, "English");
+    EXPECT_EQ(BaseClass->AreaProduct, 2);
+    const platform::IniFile ini(AppSetIniPath());
+    EXPECT_EQ(ini.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), -1), 2);
+    EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), "English");
+}
+
+// The area shown for a stored one, and what Yes stores in memory and in AppSet.ini: the same value,
+// also for a language file with a single area.
+TEST_F(Dialog, TheAreaStoredIsTheAreaShown) {
+    const struct {
+        int areasInList;
+        int stored;
+        int shown;
+    } cases[] = {{4, 2, 2}, {4, 7, 0}, {4, -1, 0}, {1, 0, 0}, {1, 3, 0}};
+    for (const auto& c : cases) {
+        BaseClass->AreaProduct = c.stored;
+        boxes.answerMessage(platform::mrYes);
+        Run([&](TFrmAllSetting& d) {
+            while (d.cboAreaProduct->count() > c.areasInList)
+                d.cboAreaProduct->removeItem(d.cboAreaProduct->count() - 1);
+            QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+            EXPECT_EQ(d.cboAreaProduct->currentIndex(), c.shown) << c.stored;
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_EQ(BaseClass->AreaProduct, c.shown) << c.stored;
+        EXPECT_EQ(platform::IniFile(AppSetIniPath()).readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), -1),
+                  c.shown)
+            << c.stored;
+        delete FrmAllSetting;
+        FrmAllSetting = nullptr;
+    }
+}
+
+TEST_F(Dialog, TheSchemeInUseIsSelectedAndOnlyUserSchemesAreEdited) {
+    const struct {
+        int defaultScheme;
+        int row;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {77, 0}};
+    for (const auto& c : cases) {
+        BaseClass->DefaultSchemeID = c.defaultScheme;
+        boxes.answerMessage(platform::mrNo);
+        Run([&](TFrmAllSetting& d) {
+            QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+            EXPECT_EQ(d.SgUnitGroup->currentRow(), c.row) << c.defaultScheme;
+            const bool user = c.row >= 2;
+            EXPECT_EQ(d.BitBtnMod->isEnabled(), user);
+            EXPECT_EQ(d.BitBtnDel->isEnabled(), user);
+            ASSERT_GT(d.SgUnitGroupDetail->rowCount(), 0);
+            ClickRow(d.SgUnitGroupDetail, 0, 1);
+            EXPECT_EQ(d.CmbCheck->isVisible(), user);
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_EQ(BaseClass->DefaultSchemeID, c.defaultScheme);   // No changes nothing
+        delete FrmAllSetting;
+        FrmAllSetting = nullptr;
+    }
+}
+
+TEST_F(Dialog, ChoosingAUnitStoresItAndYesMakesTheSchemeTheOneInUse) {
+    const QString itemUnit = QStringLiteral(
+        "SELECT SubUnitCategoryID FROM UnitSchemeDetail WHERE SchemeID=2 AND SeriesID=1 AND ItemID=1");
+    ASSERT_EQ(CatalogueCount(itemUnit), 2);   // bar
+    boxes.answerMessage(platform::mrYes);
+    Run([&](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        ClickRow(d.SgUnitGroup, 2);
+        ClickRow(d.SgUnitGroupDetail, 0, 1);
+        ASSERT_TRUE(d.CmbCheck->isVisible());
+        EXPECT_EQ(d.CmbCheck->currentText(), "bar");
+        const int psi = d.CmbCheck->findText(QStringLiteral("psi"));
+        ASSERT_GE(psi, 0);
+        // Chosen with the keyboard, as from the open list.
+        d.CmbCheck->setFocus();
+        while (d.CmbCheck->currentIndex() < psi)
+            QTest::keyClick(d.CmbCheck, Qt::Key_Down);
+        EXPECT_EQ(d.SgUnitGroupDetail->Cell(1, 0), "psi");
+        EXPECT_EQ(CatalogueCount(itemUnit), 4);
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(BaseClass->DefaultSchemeID, 2);
+    EXPECT_FALSE(BaseClass->UnitFreedom);
+    EXPECT_EQ(CatalogueCount(itemUnit), 4);
+}
+
+TEST_F(Dialog, OnlyYesToTheDeleteQuestionDeletesAScheme) {
+    for (const int answer : {int(platform::mrCancel), int(platform::mrNo), int(platform::mrYes)}) {
+        boxes.answerMessage(answer);
+        boxes.answerMessage(platform::mrYes);
+        Run([&](TFrmAllSetting& d) {
+            QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+            ClickRow(d.SgUnitGroup, 2);
+            QTest::mouseClick(d.BitBtnDel, Qt::LeftButton);
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeID=2")),
+                  answer == platform::mrYes ? 0 : 1)
+            << answer;
+        delete FrmAllSetting;
+        FrmAllSetting = nullptr;
+    }
+}
+
+TEST_F(Dialog, RenameAndTheNameDialogsChecks) {
+    boxes.answerMessage(platform::mrOk);    // MSG0020
+    boxes.answerMessage(platform::mrYes);
+    Run([&](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        ClickRow(d.SgUnitGroup, 2);
+        boxes.answerExec([](QDialog* host) {   // blank memo first, then filled
+            host->show();
+            auto* form = host->findChild<TFrmUnitAdd*>();
+            EXPECT_EQ(form->EdiSchemeName->text(), "Metric, bar");
+            form->EdiMemo->clear();
+            QTest::mouseClick(form->BitBtnOK, Qt::LeftButton);
+            EXPECT_FALSE(form->Confirmed);
+            EXPECT_EQ(form->focusWidget(), form->EdiMemo);
+            form->EdiSchemeName->clear();
+            QTest::keyClicks(form->EdiSchemeName, QStringLiteral("It's \"mine\""));
+            QTest::keyClicks(form->EdiMemo, QStringLiteral("quoted 'memo'"));
+            QTest::mouseClick(form->BitBtnOK, Qt::LeftButton);
+            return host->result();
+        });
+        QTest::mouseClick(d.BitBtnMod, Qt::LeftButton);
+        EXPECT_EQ(d.SgUnitGroup->Cell(0, 2), "It's \"mine\"");
+        EXPECT_EQ(d.LabNewUnit->text(), "It's \"mine\"");
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(MessageTexts().first(), BaseClass->Lan->GetMessageText(QStringLiteral("MSG0020")));
+    EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeName=? AND Memol=?"),
+                             {QStringLiteral("It's \"mine\""), QStringLiteral("quoted 'memo'")}),
+              1);
+}
+
+TEST_F(Dialog, HintsOfCombosTheCloseButtonAndTheBuiltInSchemes) {
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        QWindow* window = d.window()->windowHandle();
+        auto pointAt = [&](QWidget* w, QPoint at) { QTest::mouseMove(window, w->mapTo(d.window(), at)); };
+        pointAt(d.cboModel, QPoint(10, 5));
+        EXPECT_EQ(d.LabHint->text(), hintOf(d.cboModel));
+        EXPECT_FALSE(d.LabHint->text().isEmpty());
+        pointAt(d.CloseButton, QPoint(3, 3));
+        EXPECT_EQ(d.LabHint->text(), hintOf(d.sbClose));
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        pointAt(d.SgUnitGroup->viewport(), d.SgUnitGroup->visualRect(d.SgUnitGroup->model()->index(1, 0)).center());
+        EXPECT_EQ(d.LabHint->text(), d.SgUnitGroup->Cell(3, 1));
+        EXPECT_FALSE(d.LabHint->text().isEmpty());
+        pointAt(d.SgUnitGroup->viewport(), d.SgUnitGroup->visualRect(d.SgUnitGroup->model()->index(2, 0)).center());
+        EXPECT_TRUE(d.LabHint->text().isEmpty());
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
+// Each page behind its button, with the title naming it. KVS_GRAB_DIR keeps a picture of each.
+TEST_F(Dialog, PageButtonsShowTheirPages) {
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
+        int page = 0;
+        for (QToolButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(d.nbMain->currentIndex(), page);
+            EXPECT_EQ(d.labTitle->text(), d.TitleText + "-" + b->text());
+            if (!grabs.isEmpty())
+                d.window()->grab().save(QStringLiteral("%1/settings-page%2.png").arg(grabs).arg(page));
+            ++page;
+        }
+        EXPECT_TRUE(d.LblVersion->text().startsWith("Version: "));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dialog, TheTextDialogAnswersOkOrCancel) {
+    for (const bool ok : {true, false}) {
+        TFrmModifyXML d;
+        d.LblOldText->setText(QStringLiteral("Old text"));
+        boxes.answerExec([&d, ok](QDialog* host) {
+            host->show();
+            EXPECT_EQ(d.Label1->text(), BaseClass->Lan->GetItemValue(QStringLiteral("FrmModifyXML"),
+                                                                     QStringLiteral("Label1.Caption")));
+            QTest::keyClicks(d.EdtNewText, QStringLiteral("New text"));
+            QTest::mouseClick(ok ? d.BtnOk : d.BtnCancel, Qt::LeftButton);
+            return host->result();
+        });
+        EXPECT_EQ(d.ShowModal(), ok ? int(platform::mrOk) : int(platform::mrCancel));
+        EXPECT_EQ(d.EdtNewText->text(), "New text");
+    }
+}
+
+} // namespace

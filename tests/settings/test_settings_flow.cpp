@@ -1,0 +1,165 @@
+// The main window's All Settings button: what a confirmed language or scheme change rebuilds, and
+// what every opening leaves behind (file times, the catalogue connection).
+#include "SettingsFixture.h"
+
+#include "core/CommonUnit.h"
+#include "core/XMLLan.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/SpeedButtonEx.h"
+#include "platform/FileTimes.h"
+#include "platform/IniFile.h"
+#include "series/kt/KTForms.h"
+#include "settings/SettingsFlow.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QStackedWidget>
+
+namespace {
+
+class AllSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(seriestest::WriteProgramFolder(dir));
+        settingstest::WriteIni(dir, "AreaProduct=0\nUnitFreedom=1\nDefaultSchemeID=0\n");
+        writeGerman();
+        // Files a day old, so a time left changed shows.
+        for (const char* f : {"AppSet.ini", "data/VorskData.db"})
+            ASSERT_TRUE(platform::restoreFileTime(dir.filePath(QLatin1String(f)), QStringLiteral("2026-01-02 03:04")));
+        PrepareProgram(dir.path());
+        RegisterKTForms();
+        InstallSettings();
+        window = std::make_unique<TFrmMainShell>();
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        TFrmMainShell::SettingsHandler = nullptr;
+        RegisterSeriesForm(QStringLiteral("KTN"), {});
+        DestroyCoreObjects();
+    }
+    // A German file: the English one with a few texts of its own.
+    void writeGerman() {
+        QFile en(dir.filePath(QStringLiteral("Language/English.xml")));
+        ASSERT_TRUE(en.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(en.readAll());
+        text.replace(QStringLiteral("value=\"All Settings\""), QStringLiteral("value=\"Alle Einstellungen\""));
+        text.replace(QStringLiteral("value=\"Calculate\""), QStringLiteral("value=\"Berechnen\""));
+        QFile de(dir.filePath(QStringLiteral("Language/German.xml")));
+        ASSERT_TRUE(de.open(QIODevice::WriteOnly));
+        de.write(text.toUtf8());
+    }
+    TSeriesForm* openKtn() {
+        window->RunSeriesButton(window->SeriesButton(QStringLiteral("KTN")));
+        TSeriesForm* form = window->CurrentSeriesForm.data();
+        EXPECT_NE(form, nullptr);
+        if (form)
+            QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        return form;
+    }
+    // Clicks All Settings; `hands` acts on the shown dialog.
+    void allSettings(const std::function<void(TFrmAllSetting&)>& hands) {
+        boxes.answerExec([hands](QDialog* host) {
+            host->show();
+            QCoreApplication::processEvents();
+            hands(*FrmAllSetting);
+            return host->result();
+        });
+        QTest::mouseClick(window->skbOtherSet, Qt::LeftButton);
+    }
+    QString caption(const char* component) const {
+        auto* b = window->CurrentSeriesForm->find<QAbstractButton>(QLatin1String(component));
+        return b ? b->text() : QString();
+    }
+    void expectStampsBack() {
+        EXPECT_EQ(platform::fileStamp(AppSetIniPath()), "2026-01-02 03:04");
+        EXPECT_EQ(platform::fileStamp(DatabasePath()), "2026-01-02 03:04");
+        EXPECT_TRUE(DM->connected());
+        EXPECT_EQ(FrmAllSetting, nullptr);
+    }
+
+    QTemporaryDir dir;
+    platform::ScriptedDialogService boxes;
+    std::unique_ptr<TFrmMainShell> window;
+};
+
+TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLanguage) {
+    const QPointer<TSeriesForm> before = openKtn();
+    ASSERT_EQ(caption("sbcacle"), "Calculate");
+    boxes.answerMessage(platform::mrYes);
+    allSettings([](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+        settingstest::ClickRow(d.lvLanguage, 6);   // German, not made the default
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(BaseClass->Language, "German");
+    EXPECT_EQ(window->skbOtherSet->Caption(), "Alle Einstellungen");
+    EXPECT_TRUE(before.isNull());   // freed, and built again
+    ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
+    EXPECT_EQ(caption("sbcacle"), "Berechnen");
+    EXPECT_EQ(window->nbMainShell->currentIndex(), 0);   // the user stays where they were
+    const platform::IniFile ini(AppSetIniPath());
+    EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), "English");
+    EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("AreaProduct")), "0");
+    expectStampsBack();
+}
+
+TEST_F(AllSettings, ASchemeChangeRecaptionsTheOpenFormsUnits) {
+    openKtn();
+    const auto pressureUnit = [this] {
+        return window->CurrentSeriesForm->find<TSpeedButtonEx>(QStringLiteral("SBpress"))->Caption();
+    };
+    ASSERT_EQ(pressureUnit(), "MPa");
+    boxes.answerMessage(platform::mrYes);
+    allSettings([](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        settingstest::ClickRow(d.SgUnitGroup, 1);   // inch-pound
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(pressureUnit(), "psi");
+    EXPECT_EQ(BaseClass->DefaultSchemeID, 1);
+    EXPECT_FALSE(BaseClass->UnitFreedom);
+    const platform::IniFile ini(AppSetIniPath());
+    EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("UnitFreedom")), "0");
+    EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultSchemeID")), "1");
+    expectStampsBack();
+}
+
+TEST_F(AllSettings, AnAddedValueIsOfferedByTheRebuiltForm) {
+    openKtn();
+    const auto offered = [this] {
+        return window->CurrentSeriesForm->find<QComboBox>(QStringLiteral("CBPress"))->findText(QStringLiteral("0.15"));
+    };
+    ASSERT_LT(offered(), 0);
+    boxes.answerMessage(platform::mrYes);
+    allSettings([](TFrmAllSetting& d) {
+        QTest::mouseClick(d.sbAdd, Qt::LeftButton);   // KTN's pressure in MPa: the lower limit 0.15
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_GE(offered(), 0);
+    expectStampsBack();
+}
+
+TEST_F(AllSettings, ACancelledOpeningChangesNothingAndSetsTheTimesBack) {
+    const QPointer<TSeriesForm> before = openKtn();
+    const QByteArray ini = [this] {
+        QFile f(AppSetIniPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    boxes.answerMessage(platform::mrNo);
+    allSettings([](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        settingstest::ClickRow(d.SgUnitGroup, 1);
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(before.data(), window->CurrentSeriesForm.data());   // kept, inputs and all
+    EXPECT_EQ(BaseClass->DefaultSchemeID, 0);
+    EXPECT_TRUE(BaseClass->UnitFreedom);
+    QFile f(AppSetIniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ini);
+    expectStampsBack();
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// Unit schemes in the catalogue: adding copies the catalogue units, identifiers are never given
+// twice, texts with quotes, a failing step leaves nothing, the dialog's transaction undoes all, and
+// which row shows the scheme in use. No window.
+#include "CatalogueFixture.h"
+#include "settings/logic/UnitSchemes.h"
+
+using namespace settings;
+
+namespace {
+
+class Schemes : public settingstest::CatalogueFixture {
+protected:
+    void SetUp() override { openShipped(); }
+    int detailRows(int schemeId) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeDetail WHERE SchemeID=?"), {schemeId});
+    }
+};
+
+} // namespace
+
+TEST_F(Schemes, ANewSchemeShowsEveryItemOfEverySeriesInItsCatalogueUnit) {
+    const auto id = AddScheme(*db, QStringLiteral("Workshop"), QStringLiteral("bar and mm"));
+    ASSERT_TRUE(id.has_value());
+    EXPECT_GT(*id, 2);
+    const int items = count(QStringLiteral("SELECT COUNT(*) FROM SeriesDetail"));
+    ASSERT_GT(items, 0);
+    EXPECT_EQ(detailRows(*id), items);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeDetail a JOIN SeriesDetail b "
+                                   "ON a.SeriesID=b.SeriesID AND a.ItemID=b.ItemID WHERE a.SchemeID=? AND "
+                                   "(a.UnitCategoryID<>b.DefUnitCategoryID OR a.SubUnitCategoryID<>b.DefSubUnitCategoryID)"),
+                    {*id}),
+              0);
+    const QList<SchemeEntry> schemes = LoadUserSchemes(*db);
+    ASSERT_FALSE(schemes.isEmpty());
+    EXPECT_EQ(schemes.last().schemeId, *id);
+    EXPECT_EQ(schemes.last().name, "Workshop");
+}
+
+TEST_F(Schemes, IdentifiersAreNeverGivenTwiceAndQuotesAreKept) {
+    const QString name = QStringLiteral("O'Neil's \"metric\"; DROP TABLE Series; --");
+    const QString memo = QStringLiteral("it's ok");
+    const auto first = AddScheme(*db, name, memo);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(DeleteScheme(*db, *first));
+    EXPECT_EQ(detailRows(*first), 0);
+    const auto second = AddScheme(*db, QStringLiteral("B"), QStringLiteral("b"));
+    ASSERT_TRUE(second);
+    EXPECT_GT(*second, *first);
+
+    ASSERT_TRUE(RenameScheme(*db, *second, name, memo));
+    const QList<SchemeEntry> schemes = LoadUserSchemes(*db);
+    EXPECT_EQ(schemes.last().name, name);
+    EXPECT_EQ(schemes.last().memo, memo);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Series")), 0);
+}
+
+TEST_F(Schemes, AFailingStepLeavesNothingBehind) {
+    const int masters = count(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster"));
+    db->execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON UnitSchemeDetail "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(AddScheme(*db, QStringLiteral("A"), QStringLiteral("a")).has_value());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster")), masters);
+
+    db->execute(QStringLiteral("DROP TRIGGER refuse"));
+    db->execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON UnitSchemeMaster "
+                               "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    const int shipped = detailRows(2);
+    ASSERT_GT(shipped, 0);
+    EXPECT_FALSE(DeleteScheme(*db, 2));
+    EXPECT_EQ(detailRows(2), shipped);   // the details deleted first came back
+}
+
+TEST_F(Schemes, TheDialogTransactionUndoesAddRenameUnitAndDelete) {
+    const QList<SchemeEntry> before = LoadUserSchemes(*db);
+    const int detailsBefore = count(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeDetail"));
+    const auto item = db->rows(QStringLiteral("SELECT SeriesID, ItemID, SubUnitCategoryID FROM UnitSchemeDetail "
+                                              "WHERE SchemeID=2 LIMIT 1")).first();
+    {
+        SessionTransaction session(*db);
+        ASSERT_TRUE(AddScheme(*db, QStringLiteral("New"), QStringLiteral("n")));
+        ASSERT_TRUE(RenameScheme(*db, 2, QStringLiteral("Renamed"), QStringLiteral("r")));
+        ASSERT_TRUE(SetSchemeUnit(*db, 2, item.value(0).toInt(), item.value(1).toInt(), item.value(2).toInt() + 1));
+        ASSERT_TRUE(DeleteScheme(*db, 2));
+        session.Rollback();
+    }
+    const QList<SchemeEntry> after = LoadUserSchemes(*db);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.first().name, before.first().name);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeDetail")), detailsBefore);
+    EXPECT_EQ(count(QStringLiteral("SELECT SubUnitCategoryID FROM UnitSchemeDetail WHERE SchemeID=2 AND SeriesID=? "
+                                   "AND ItemID=?"),
+                    {item.value(0), item.value(1)}),
+              item.value(2).toInt());
+}
+
+TEST(SchemeRow, TheSchemeInUseAndTheFallbackForOneThatIsGone) {
+    const QList<SchemeEntry> users = {{2, "a", ""}, {5, "b", ""}, {9, "c", ""}};
+    const struct {
+        int schemeId;
+        int row;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 3}, {9, 4}, {3, 0}, {4, 0}, {42, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SchemeRowOf(users, c.schemeId), c.row) << c.schemeId;
+        if (c.row > 0 || c.schemeId == 0)
+            EXPECT_EQ(SchemeIdOfRow(users, c.row), c.schemeId) << c.schemeId;
+    }
+    EXPECT_EQ(SchemeIdOfRow(users, 5), -1);
+}
