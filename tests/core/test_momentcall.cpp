@@ -1,5 +1,6 @@
-// The call of the calculation library: loaded by absolute path for each call, freed afterwards, and a
-// missing library or export reported instead of answering zeros.
+// The call of the calculation library: loaded by absolute path, kept loaded while its file stays the
+// same and loaded again when the file is replaced, and a missing library or export reported instead
+// of answering zeros.
 #include "core/CommonUnit.h"
 #include "core/MomentCall.h"
 
@@ -55,7 +56,9 @@ TEST(MomentCall, CallsTheLibraryOfTheProgramFolderAndFreesIt) {
     EXPECT_EQ(moment::ReadDouble(out.Data, 128), 200);
     const double v = 1.4 * 200 / 1000;
     EXPECT_DOUBLE_EQ(moment::ReadDouble(out.Data, 224), 0.5 * (0.5 + 0.10) * v * v);
-    EXPECT_FALSE(LoadedInProcess(LibraryPath)) << "the library stays loaded after the call";
+    EXPECT_TRUE(LoadedInProcess(LibraryPath)) << "the library is loaded again for every call";
+    UnloadMomentLibrary();
+    EXPECT_FALSE(LoadedInProcess(LibraryPath));
 
     // The default path is the program folder's.
     const QString savedAppPath = AppPath;
@@ -92,6 +95,37 @@ TEST(MomentCall, MissingLibraryOrExportLeavesTheOutputAsPassed) {
         const moment::TMomentBlock untouched = Pattern();
         EXPECT_EQ(std::memcmp(&out, &untouched, sizeof out), 0);
     }
+}
+
+// A library file replaced between two calculations takes effect at the second: the kept library is
+// dropped when the file's identity changes, and a file that is gone is reported, not called.
+TEST(MomentCall, ReplacedLibraryTakesEffectAtTheNextCall) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("libMoment.so"));
+    ASSERT_TRUE(QFile::copy(LibraryPath, path));
+    moment::TMomentBlock out = Pattern();
+    ASSERT_EQ(CallMomentLibrary(KtnBlock(), out, path), MomentCallResult::Ok);
+
+    // Replaced by a library without the export (renamed into place, as an update does).
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&sqlite3_libversion), &info), 0);
+    const QString staged = dir.filePath(QStringLiteral("staged.so"));
+    ASSERT_TRUE(QFile::copy(QFile::decodeName(info.dli_fname), staged));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(staged, path));
+    out = Pattern();
+    EXPECT_EQ(CallMomentLibrary(KtnBlock(), out, path), MomentCallResult::ExportMissing);
+
+    // And back: the real library answers again; then gone: missing.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(LibraryPath, path));
+    EXPECT_EQ(CallMomentLibrary(KtnBlock(), out, path), MomentCallResult::Ok);
+    ASSERT_TRUE(QFile::remove(path));
+    out = Pattern();
+    EXPECT_EQ(CallMomentLibrary(KtnBlock(), out, path), MomentCallResult::LibraryMissing);
+    const moment::TMomentBlock untouched = Pattern();
+    EXPECT_EQ(std::memcmp(&out, &untouched, sizeof out), 0);
 }
 
 // A relative path or a bare name would go through the search path (and the current folder): refused
