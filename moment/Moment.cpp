@@ -16,6 +16,7 @@ struct KeyEntry {
 constexpr KeyEntry kKeys[] = {
     {"KTN", moment::CalculateKTN},
     {"RV4K", moment::CalculateRV4K},
+    {"RV4D", moment::CalculateRV4D},
     {"NQE", moment::CalculateNQE},
     {"KTB", moment::CalculateKTB},
     {"NUR", moment::CalculateNUR},

@@ -1,6 +1,7 @@
-// RV4K (also serving RV4KW): guided rodless cylinders, bores 16 to 63 mm, long strokes, a stroke
-// adjuster at each end. Record offsets, the constants' meanings and the formulas are in
-// docs/calculation-library.md.
+// RV4K (also serving RV4KW) and RV4D (also RV4DW): guided rodless cylinders, bores 16 to 63 mm, long
+// strokes, a stroke adjuster at each end; RV4D rides on a double guide and has its own catalogue, the
+// record and the mechanics are the same. Record offsets, the constants' meanings and the formulas are
+// in docs/calculation-library.md.
 #include "moment/Keys.h"
 #include "moment/records/RV4K.h"
 #include "moment/Physics.h"
@@ -80,6 +81,10 @@ void CalculateRV4K(const unsigned char* in, unsigned char* out) {
     const double weight = mounting == Mounting::Vertical ? movingMass * Gravity : 0;
     put(rv4k::Energy1, kinetic + (thrust + weight) * get(rv4k::S1) / 1000);
     put(rv4k::Energy2, kinetic + thrust * get(rv4k::S2) / 1000);
+}
+
+void CalculateRV4D(const unsigned char* in, unsigned char* out) {
+    CalculateRV4K(in, out);
 }
 
 } // namespace moment

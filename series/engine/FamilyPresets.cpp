@@ -1,8 +1,22 @@
 #include "series/engine/FamilyPresets.h"
 
+#include "core/units/CommonParameters.h"
+
+#include <deque>
+
 namespace series {
 
 namespace {
+
+// Message keys made from a series code ("RV4D7"): the definitions name them for the program's life.
+const char* Key(const char* code, const char* suffix) {
+    static std::deque<QByteArray> keys;
+    keys.push_back(QByteArray(code) + suffix);
+    return keys.back().constData();
+}
+const char* Key(const char* code, int number) {
+    return Key(code, QByteArray::number(number).constData());
+}
 
 SeriesDefinition Base(const char* code, LayoutKind layout, const moment::RecordDescription& record) {
     SeriesDefinition d;
@@ -55,6 +69,81 @@ SeriesDefinition RVForm(const char* code, const moment::RecordDescription& recor
     for (InputDef& in : d.inputs)
         if (in.gravityAxis != 0)
             in.filter = KeyFilter::Combo;
+    return d;
+}
+
+std::vector<InputDef> RVAdjusters(int names, bool perModel) {
+    const auto adjuster = [&](const char* label, const char* control, const char* field) {
+        return InputDef{.label = label, .control = control, .kind = InputKind::DropDownList, .languageItems = names,
+                        .perModelItems = perModel, .record = RecordValue::EntryIndexPlusOne, .field = field,
+                        .languageList = "cbst12", .keepChoice = true};
+    };
+    return {{.label = "Lblst12", .kind = InputKind::Heading}, adjuster("LblSt1", "CBSt1", "Code1"),
+            adjuster("LblSt2", "CBSt2", "Code2")};
+}
+
+SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& record) {
+    // The adjuster without an energy row of its own (the user's external stopper), and the air cushion.
+    constexpr int kNoEnergyCode = 4;
+    constexpr int kAirCushionCode = 1;
+    constexpr int kVertical = 4;
+
+    SeriesDefinition d = RVForm(code, record);
+    d.input("CBst")->fixedItems = {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1200",
+                                   "1400", "1600", "1800", "2000"};
+    d.input("cbAVGV")->fixedItems = {"100", "300", "500", "1000"};
+    d.input("CBLoad")->field = "Mass";
+    d.insertInputs("LblLxyz", RVAdjusters(4, true));
+    // Vertically the left and right ends become the lower and upper ends.
+    d.mountingTexts = {{"LblSt1", true}, {"LblSt2", true}, {"LblName10"}, {"LblName11"}};
+    // The smallest size has no heavy shock absorber (adjuster name 2); nor has the W variant in any size.
+    d.variants = {{Key(code, "W"), {0, 1, 3}}};
+
+    // Every constant before the call, the lowest pressure included, by the model name the form sends.
+    d.lookups = {
+        {"Delta1", "Code1"}, {"Delta2", "Code2"}, {"D"}, {"Vamax1", "Code1"}, {"Vamax2", "Code2"},
+        {"mmax", "MS"}, {"M1max"}, {"M2max"}, {"M3max"}, {"Ea1", "Code1"}, {"Ea2", "Code2"},
+        {"s1", "Code1"}, {"s2", "Code2"}, {"A1"}, {"m0"}, {"Pmin"},
+    };
+
+    // Pressure, mean speed and load mass change unit with the scheme; moments, the load factor and
+    // the energies are shown as the library returns them.
+    const auto moment = [code](int n, const char* field, const char* max) {
+        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "Nm",
+                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n)};
+    };
+    const auto energy = [code](int n, const char* field, const char* max, const char* codeField) {
+        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "J",
+                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n),
+                            .shownUnless = codeField, .hideCode = kNoEnergyCode};
+    };
+    d.rows = {
+        {.number = 1, .field = "P", .min = RecordLimit("Pmin"), .max = RecordLimit("PressureMax"),
+         .fixedUnit = "MPa", .commonPara = units::common::Pressure, .schemeItem = 8, .explainTitle = Key(code, 1),
+         .explainText = Key(code, 2)},
+        {.number = 2, .field = "Va", .min = RecordLimit("SpeedMin"), .max = RecordLimit("SpeedMax"),
+         .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = Key(code, 3),
+         .explainText = Key(code, 4), .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max"},
+        {.number = 3, .field = "Mass", .max = RecordLimit("MassMax"), .fixedUnit = "kg",
+         .commonPara = units::common::Mass, .schemeItem = 10, .explainTitle = Key(code, 5), .explainText = Key(code, 6)},
+        moment(4, "Pitch", "PitchMax"),
+        moment(5, "Roll", "RollMax"),
+        moment(6, "Yaw", "YawMax"),
+        moment(7, "DynamicPitch", "DynamicPitchMax"),
+        moment(8, "DynamicYaw", "DynamicYawMax"),
+        {.number = 9, .field = "LoadFactor", .max = RecordLimit("LoadFactorMax"), .fixedUnit = "--",
+         .explainTitle = Key(code, 17), .explainText = Key(code, 18)},
+        energy(10, "Energy1", "Ea1", "Code1"),
+        energy(11, "Energy2", "Ea2", "Code2"),
+    };
+    // The air cushion limits the speed range on its own terms; an external stopper at either end
+    // adds what it must meet; vertically the energies are those of the lower and upper ends.
+    d.explainVariants = {
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(code, 40)},
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kNoEnergyCode, .addText = Key(code, "4Add")},
+        {.row = 10, .mountings = {kVertical}, .title = Key(code, 23), .text = Key(code, 24)},
+        {.row = 11, .mountings = {kVertical}, .title = Key(code, 25), .text = Key(code, 26)},
+    };
     return d;
 }
 

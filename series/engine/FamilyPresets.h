@@ -27,6 +27,17 @@ SeriesDefinition CompactForm(const char* code, const moment::RecordDescription& 
 // results through the shared stale-results flag, the series code as model template and tail text.
 SeriesDefinition FrameForm(const char* code, const moment::RecordDescription& record);
 
+// The RV form with a stroke adjuster at each end and four adjuster names (told on RV4K, also RV4D):
+// the eleven rows (pressure, mean speed, load mass, five moments, load factor, the energy at each end,
+// which an external stopper has not), fourteen series constants and the minimum pressure, all
+// before the call; the W variant offers the names 0, 1 and 3. The member gives its models.
+SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& record);
+
+// The left and right stroke adjusters (or end cushions) "CBSt1", "CBSt2" under the heading
+// "Lblst12", from the language list "cbst12" of `names` entries, into the record fields Code1 and
+// Code2; the model table says which entries each model offers when `perModel` is set.
+std::vector<InputDef> RVAdjusters(int names, bool perModel);
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

@@ -32,9 +32,9 @@ constexpr std::array<std::size_t, 18> OutputSlots = {PMax, LoadFactorMax, VaMin,
                                                      LoadFactor, E1, E2};
 
 // The block as the form sends it: every double 1.0 before the form fills its fields.
-TMomentBlock Block(const std::map<std::size_t, double>& fields, const char* model) {
+TMomentBlock Block(const std::map<std::size_t, double>& fields, const char* model, const char* key = "RV4K") {
     TMomentBlock b{};
-    moment::SetSeriesKey(b, "RV4K");
+    moment::SetSeriesKey(b, key);
     std::memcpy(b.Data, model, std::strlen(model));
     for (std::size_t off = 104; off <= 528; off += 8)
         WriteDouble(b.Data, off, 1.0);
@@ -152,6 +152,35 @@ TEST(Rv4kLibrary, ResultsThatCannotBeComputedFailTheirRows) {
         for (std::size_t off : OutputSlots)
             EXPECT_FALSE(std::isinf(ReadDouble(out.Data, off))) << off;
     }
+}
+
+// RV4D is computed as RV4K under its own key: its worked example, recomputed by hand.
+TEST(Rv4dLibrary, WorkedExample) {
+    const TMomentBlock out = Call(Block({{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 3}, {Code2, 2}, {M, 5},
+                                         {Lx, 30}, {Ly, 20}, {Lz, 40}, {Delta1, 3}, {Delta2, 4}, {D, 32},
+                                         {Vamax1, 1500}, {Vamax2, 1000}, {Mmax, 48}, {M1max, 30}, {M2max, 9},
+                                         {M3max, 16}, {Ea1, 20}, {Ea2, 10}, {S1, 15}, {S2, 12}, {A1, 36}, {m0, 1.35}},
+                                        "RV4D32", "RV4D"));
+    const double v = 0.42;                                       // 1.4 x 300 mm/s, in m/s
+    const double thrust = 0.5 * 3.14159265358979 / 4 * 32 * 32;  // N
+    const double impact = 4 * v * 5 * 9.8;                       // the harder adjuster, N
+    const double dynPitch = impact * (40 + 36) / 3000, dynYaw = impact * 20 / 3000;
+    const double kinetic = 0.5 * (5 + 1.35) * v * v;
+    const std::pair<std::size_t, double> expected[] = {
+        {VaMax, 1000},
+        {LoadMax, 48},
+        {M1, 5 * 9.8 * 30 / 1000},
+        {M2, 5 * 9.8 * 20 / 1000},
+        {M1d, dynPitch},
+        {M3d, dynYaw},
+        {LoadFactor, 5.0 / 48 + 1.47 / 30 + 0.98 / 9 + dynPitch / 30 + dynYaw / 16},
+        {E1, kinetic + thrust * 15 / 1000},
+        {E2, kinetic + thrust * 12 / 1000},
+    };
+    for (const auto& [off, value] : expected)
+        EXPECT_NEAR(ReadDouble(out.Data, off), value, 1e-9) << "offset " << off;
+    EXPECT_NEAR(ReadDouble(out.Data, LoadFactor), 0.365870, 5e-7) << "as documented";
+    EXPECT_NEAR(ReadDouble(out.Data, E1), 6.591928, 5e-7) << "as documented";
 }
 
 } // namespace

@@ -37,8 +37,8 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
         EXPECT_EQ(window->nbMainShell->currentIndex(), 0) << l.code;
         opened << code;
     }
-    // The program's forms so far: KT family (KTN, KTB), RV4K on both buttons, NQE and NUR.
-    EXPECT_EQ(opened, (QStringList{"NQE", "NUR", "KTB", "KTN", "RV4K", "RV4KW"}));
+    // The program's forms so far: KT family (KTN, KTB), RV4K and RV4D on both buttons each, NQE and NUR.
+    EXPECT_EQ(opened, (QStringList{"NQE", "NUR", "KTB", "KTN", "RV4K", "RV4KW", "RV4D", "RV4DW"}));
 }
 
 } // namespace

@@ -670,10 +670,17 @@ QString dimensionName(Dimension d) {
     return {};
 }
 
+// The RV-family members beyond RV4K: rodless carriages with the four mountings and Lx, Ly, Lz each.
+void AddRVFamilyPictures(std::vector<SeriesPictureSet>& sets) {
+    for (const char* code : {"RV4D"})
+        sets.push_back({code, ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
+}
+
 } // namespace
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
-    static const std::vector<SeriesPictureSet> sets = {
+    static const std::vector<SeriesPictureSet> sets = [] {
+    std::vector<SeriesPictureSet> all = {
         {"KTN", ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
         {"RV4K", ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}},
         // Horizontal, lateral (on its side) and vertical; F and W point at the load, e runs across the axis.
@@ -699,6 +706,9 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
                                                 {"KTB_2_M", Mounting::Horizontal, Dimension::Mass},
                                                 {"KTB_2_L", Mounting::Horizontal, Dimension::Ly}}},
     };
+    AddRVFamilyPictures(all);
+    return all;
+    }();
     return sets;
 }
 
