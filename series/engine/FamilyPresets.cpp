@@ -32,6 +32,58 @@ SeriesDefinition Base(const char* code, LayoutKind layout, const moment::RecordD
     return d;
 }
 
+// The eleven rows of the RV forms: pressure (its minimum from `pressureMin`), mean speed, load mass,
+// five moments, the load factor and the energy at each end; explanation keys <code>1 to <code>22.
+// Pressure, mean speed and load mass change unit with the scheme; moments, the load factor and the
+// energies are shown as the library returns them. With `noEnergyCode` an adjuster code that has no
+// energy row of its own empties its end's row.
+std::vector<ResultRowDef> RVRows(const char* code, const char* pressureMin, int noEnergyCode) {
+    const auto moment = [code](int n, const char* field, const char* max) {
+        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "Nm",
+                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n)};
+    };
+    const auto energy = [&](int n, const char* field, const char* max, const char* codeField) {
+        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "J",
+                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n),
+                            .shownUnless = noEnergyCode ? codeField : nullptr, .hideCode = double(noEnergyCode)};
+    };
+    return {
+        {.number = 1, .field = "P", .min = RecordLimit(pressureMin), .max = RecordLimit("PressureMax"),
+         .fixedUnit = "MPa", .commonPara = units::common::Pressure, .schemeItem = 8, .explainTitle = Key(code, 1),
+         .explainText = Key(code, 2)},
+        {.number = 2, .field = "Va", .min = RecordLimit("SpeedMin"), .max = RecordLimit("SpeedMax"),
+         .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = Key(code, 3),
+         .explainText = Key(code, 4), .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max"},
+        {.number = 3, .field = "Mass", .max = RecordLimit("MassMax"), .fixedUnit = "kg",
+         .commonPara = units::common::Mass, .schemeItem = 10, .explainTitle = Key(code, 5), .explainText = Key(code, 6)},
+        moment(4, "Pitch", "PitchMax"),
+        moment(5, "Roll", "RollMax"),
+        moment(6, "Yaw", "YawMax"),
+        moment(7, "DynamicPitch", "DynamicPitchMax"),
+        moment(8, "DynamicYaw", "DynamicYawMax"),
+        {.number = 9, .field = "LoadFactor", .max = RecordLimit("LoadFactorMax"), .fixedUnit = "--",
+         .explainTitle = Key(code, 17), .explainText = Key(code, 18)},
+        energy(10, "Energy1", "Ea1", "Code1"),
+        energy(11, "Energy2", "Ea2", "Code2"),
+    };
+}
+
+// The RV skeleton's lists, adjusters and mounting captions; the member's stroke list.
+SeriesDefinition RVCarriageForm(const char* code, const moment::RecordDescription& record, int adjusterNames,
+                                bool perModel, std::vector<const char*> strokes) {
+    SeriesDefinition d = RVForm(code, record);
+    d.input("CBst")->fixedItems = std::move(strokes);
+    d.input("cbAVGV")->fixedItems = {"100", "300", "500", "1000"};
+    d.input("CBLoad")->field = "Mass";
+    d.insertInputs("LblLxyz", RVAdjusters(adjusterNames, perModel));
+    // Vertically the left and right ends become the lower and upper ends.
+    d.mountingTexts = {{"LblSt1", true}, {"LblSt2", true}, {"LblName10"}, {"LblName11"}};
+    return d;
+}
+
+const std::vector<const char*> kLongStrokes = {"100", "200", "300", "400", "500", "600", "700", "800",
+                                               "900", "1000", "1200", "1400", "1600", "1800", "2000"};
+
 } // namespace
 
 SeriesDefinition KTForm(const char* code, const moment::RecordDescription& record) {
@@ -88,14 +140,7 @@ SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& rec
     constexpr int kAirCushionCode = 1;
     constexpr int kVertical = 4;
 
-    SeriesDefinition d = RVForm(code, record);
-    d.input("CBst")->fixedItems = {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1200",
-                                   "1400", "1600", "1800", "2000"};
-    d.input("cbAVGV")->fixedItems = {"100", "300", "500", "1000"};
-    d.input("CBLoad")->field = "Mass";
-    d.insertInputs("LblLxyz", RVAdjusters(4, true));
-    // Vertically the left and right ends become the lower and upper ends.
-    d.mountingTexts = {{"LblSt1", true}, {"LblSt2", true}, {"LblName10"}, {"LblName11"}};
+    SeriesDefinition d = RVCarriageForm(code, record, 4, true, kLongStrokes);
     // The smallest size has no heavy shock absorber (adjuster name 2); nor has the W variant in any size.
     d.variants = {{Key(code, "W"), {0, 1, 3}}};
 
@@ -106,41 +151,38 @@ SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& rec
         {"s1", "Code1"}, {"s2", "Code2"}, {"A1"}, {"m0"}, {"Pmin"},
     };
 
-    // Pressure, mean speed and load mass change unit with the scheme; moments, the load factor and
-    // the energies are shown as the library returns them.
-    const auto moment = [code](int n, const char* field, const char* max) {
-        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "Nm",
-                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n)};
-    };
-    const auto energy = [code](int n, const char* field, const char* max, const char* codeField) {
-        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "J",
-                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n),
-                            .shownUnless = codeField, .hideCode = kNoEnergyCode};
-    };
-    d.rows = {
-        {.number = 1, .field = "P", .min = RecordLimit("Pmin"), .max = RecordLimit("PressureMax"),
-         .fixedUnit = "MPa", .commonPara = units::common::Pressure, .schemeItem = 8, .explainTitle = Key(code, 1),
-         .explainText = Key(code, 2)},
-        {.number = 2, .field = "Va", .min = RecordLimit("SpeedMin"), .max = RecordLimit("SpeedMax"),
-         .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = Key(code, 3),
-         .explainText = Key(code, 4), .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max"},
-        {.number = 3, .field = "Mass", .max = RecordLimit("MassMax"), .fixedUnit = "kg",
-         .commonPara = units::common::Mass, .schemeItem = 10, .explainTitle = Key(code, 5), .explainText = Key(code, 6)},
-        moment(4, "Pitch", "PitchMax"),
-        moment(5, "Roll", "RollMax"),
-        moment(6, "Yaw", "YawMax"),
-        moment(7, "DynamicPitch", "DynamicPitchMax"),
-        moment(8, "DynamicYaw", "DynamicYawMax"),
-        {.number = 9, .field = "LoadFactor", .max = RecordLimit("LoadFactorMax"), .fixedUnit = "--",
-         .explainTitle = Key(code, 17), .explainText = Key(code, 18)},
-        energy(10, "Energy1", "Ea1", "Code1"),
-        energy(11, "Energy2", "Ea2", "Code2"),
-    };
+    d.rows = RVRows(code, "Pmin", kNoEnergyCode);
     // The air cushion limits the speed range on its own terms; an external stopper at either end
     // adds what it must meet; vertically the energies are those of the lower and upper ends.
     d.explainVariants = {
         {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(code, 40)},
         {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kNoEnergyCode, .addText = Key(code, "4Add")},
+        {.row = 10, .mountings = {kVertical}, .title = Key(code, 23), .text = Key(code, 24)},
+        {.row = 11, .mountings = {kVertical}, .title = Key(code, 25), .text = Key(code, 26)},
+    };
+    return d;
+}
+
+SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& record, bool shortStrokes) {
+    constexpr int kAirCushionCode = 1;
+    constexpr int kVertical = 4;
+    SeriesDefinition d = RVCarriageForm(code, record, 3, true,
+                                        shortStrokes ? std::vector<const char*>{"50", "100", "150", "200", "250", "300",
+                                                                                "350", "400", "450", "500", "550", "600"}
+                                                     : kLongStrokes);
+    // Every constant before the call; the library hands the lowest pressure back as row 1's minimum.
+    d.lookups = {
+        {"D"}, {"Vamax1", "Code1"}, {"Vamax2", "Code2"}, {"mmax", "MS"}, {"M1max"}, {"M2max"}, {"M3max"},
+        {"Ea1", "Code1"}, {"Ea2", "Code2"}, {"s1", "Code1"}, {"s2", "Code2"},
+        {"A1"}, {"m0"}, {"Delta1", "Code1"}, {"Delta2", "Code2"}, {"Pmin"},
+    };
+    d.rows = RVRows(code, "PressureMin", 0);
+    // In the mean-speed band 1000/7 to 5000/7 mm/s (a stroke-end speed of 200 to 1000 mm/s) the air
+    // cushion works only when its needle is set for the load: said even when the speed is in range.
+    d.rows[1].hint = {.field = "Va", .min = 1000.0 / 7, .max = 5000.0 / 7, .anyFieldIs = {"Code1", "Code2"},
+                      .code = kAirCushionCode, .title = Key(code, 3), .text = "RVPISTON"};
+    d.explainVariants = {
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(code, 40)},
         {.row = 10, .mountings = {kVertical}, .title = Key(code, 23), .text = Key(code, 24)},
         {.row = 11, .mountings = {kVertical}, .title = Key(code, 25), .text = Key(code, 26)},
     };

@@ -33,6 +33,12 @@ SeriesDefinition FrameForm(const char* code, const moment::RecordDescription& re
 // before the call; the W variant offers the names 0, 1 and 3. The member gives its models.
 SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& record);
 
+// The RV5 form (told on RV5K, also RV5T and RV5TT): three adjuster names, the mechanics of RV4KForm
+// with both pressure limits from the library, every energy row judged, and the speed-band hint of the
+// air cushion on the mean-speed row. Short strokes: 50 to 600 mm; else 100 to 2000 mm. The member
+// gives its models (and which adjusters a model offers).
+SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& record, bool shortStrokes);
+
 // The left and right stroke adjusters (or end cushions) "CBSt1", "CBSt2" under the heading
 // "Lblst12", from the language list "cbst12" of `names` entries, into the record fields Code1 and
 // Code2; the model table says which entries each model offers when `perModel` is set.

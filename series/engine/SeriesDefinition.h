@@ -128,6 +128,18 @@ inline Limit ZeroLimit() { return {}; }
 inline Limit ConstLimit(double v) { return {LimitKind::Constant, v, nullptr}; }
 inline Limit RecordLimit(const char* field) { return {LimitKind::Record, 0, field}; }
 
+// Something an in-range row still has to say: while the record field `field` lies in min..max (both
+// ends included) and one of `anyFieldIs` holds `code`, the row's explanation button stays enabled and
+// explains with these keys (the speed band in which the RV5 air cushion needs adjusting).
+struct RowHint {
+    const char* field = nullptr;
+    double min = 0, max = 0;
+    std::vector<const char*> anyFieldIs{};
+    double code = 0;
+    const char* title = nullptr;
+    const char* text = nullptr;
+};
+
 // One result row.
 struct ResultRowDef {
     int number;                     // n of the row's component names
@@ -152,6 +164,7 @@ struct ResultRowDef {
     const char* unitMinName = nullptr;
     const char* unitMaxName = nullptr;
     std::vector<int> modes{};       // mounting codes whose layout shows the row; empty: every mounting
+    RowHint hint{};                 // field null: none
 };
 
 // An unjudged result line below the rows (the deflection of the compact forms): a label, a value

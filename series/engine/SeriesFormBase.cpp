@@ -1289,6 +1289,8 @@ void TSeriesFormEngine::showRows() {
             r.explain->setEnabled(verdict != 1);
             text = verdict == 1 ? InRangeText : OutRangeText;
         }
+        if (verdict == 1 && hintHolds(d))
+            r.explain->setEnabled(true);   // in range, but with a word to say
         r.verdict->setPlainText(text);
         r.verdict->setAlignment(Qt::AlignHCenter);
         r.value->setAlignment(Qt::AlignRight);
@@ -1379,6 +1381,18 @@ void TSeriesFormEngine::ResultUnitClick(int number) {
     r->value->setAlignment(Qt::AlignRight);
 }
 
+bool TSeriesFormEngine::hintHolds(const ResultRowDef& row) const {
+    const RowHint& h = row.hint;
+    if (!h.field)
+        return false;
+    // Both ends belong to the band, also for a value a rounding away from them.
+    const auto tolerance = [](double a, double b) { return std::max(1e-16, 1e-16 * std::min(std::fabs(a), std::fabs(b))); };
+    const double v = Field(h.field);
+    if (!(v >= h.min - tolerance(v, h.min) && v <= h.max + tolerance(v, h.max)))
+        return false;
+    return std::any_of(h.anyFieldIs.begin(), h.anyFieldIs.end(), [&](const char* f) { return Field(f) == h.code; });
+}
+
 namespace {
 bool variantHolds(const ExplainVariant& v, int mounting, const std::function<double(const char*)>& field) {
     if (std::find(v.mountings.begin(), v.mountings.end(), mounting) != v.mountings.end())
@@ -1398,6 +1412,12 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainKeys(const ResultRowDef& r
             keys.first = QString::fromLatin1(v.title);
         if (v.text)
             keys.second = QString::fromLatin1(v.text);
+    }
+    // The hint speaks only for a row in range.
+    const RowWidgets* r = RowWidgetsOf(row.number);
+    if (r && r->verdict->toPlainText() == InRangeText && hintHolds(row)) {
+        keys.first = QString::fromLatin1(row.hint.title);
+        keys.second = QString::fromLatin1(row.hint.text);
     }
     return keys;
 }

@@ -262,6 +262,7 @@ private:
     void setButtonsEnabled(bool enabled);
     void reportFailure(const QString& what);
     bool rowShown(const RowWidgets& r) const;
+    bool hintHolds(const ResultRowDef& row) const;
     void enableConditionalRows();
     void applyVariantNames();
 

@@ -183,4 +183,47 @@ TEST(Rv4dLibrary, WorkedExample) {
     EXPECT_NEAR(ReadDouble(out.Data, E1), 6.591928, 5e-7) << "as documented";
 }
 
+// The RV5 keys share one record (its own offsets) and the RV4K mechanics; the library hands the
+// catalogue's lowest pressure back as row 1's minimum. The worked example, recomputed by hand, under
+// each of the three keys.
+TEST(Rv5Library, WorkedExampleUnderEachKey) {
+    enum : std::size_t {
+        A1_ = 184, PMax_ = 192, PMin_ = 200, m0_ = 208, Delta1_ = 232, VaMax_ = 240, Delta2_ = 248, LoadMax_ = 256,
+        Pmin_ = 264, M1_ = 328, M2_ = 336, M1d_ = 352, M3d_ = 360, LoadFactor_ = 408, E1_ = 416, E2_ = 424,
+        D_ = 432, Vamax1_ = 440, Vamax2_ = 448, Mmax_ = 456, M1max_ = 464, M2max_ = 472, M3max_ = 480,
+        Ea1_ = 488, Ea2_ = 496, S1_ = 504, S2_ = 512,
+    };
+    const double v = 0.42;
+    const double thrust = 0.5 * 3.14159265358979 / 4 * 25 * 25;
+    const double impact = 8 * v * 3 * 9.8;   // the air cushion is the harder stop
+    const double dynPitch = impact * (30 + 28) / 3000, dynYaw = impact * 10 / 3000;
+    const double kinetic = 0.5 * (3 + 0.7) * v * v;
+    for (const char* key : {"RV5K", "RV5T", "RV5TT"}) {
+        SCOPED_TRACE(key);
+        TMomentBlock in = Block({{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 1}, {Code2, 2}, {M, 3}, {Lx, 20},
+                                 {Ly, 10}, {Lz, 30}},
+                                "RV5K25", key);
+        for (std::size_t off = 104; off <= 512; off += 8)
+            if (off > Lz && off < M1_)
+                WriteDouble(in.Data, off, 1.0);
+        moment::WriteInt32(in.Data, 520, 1);
+        for (const auto& [off, value] : std::map<std::size_t, double>{
+                 {A1_, 28}, {m0_, 0.7}, {Delta1_, 8}, {Delta2_, 4}, {Pmin_, 0.12}, {D_, 25}, {Vamax1_, 500},
+                 {Vamax2_, 1000}, {Mmax_, 24}, {M1max_, 12}, {M2max_, 3}, {M3max_, 7}, {Ea1_, 0.55}, {Ea2_, 5},
+                 {S1_, 0}, {S2_, 10}})
+            WriteDouble(in.Data, off, value);
+        const TMomentBlock out = Call(in);
+        const std::pair<std::size_t, double> expected[] = {
+            {PMax_, 0.8}, {PMin_, 0.12}, {VaMax_, 500}, {LoadMax_, 24}, {M1_, 3 * 9.8 * 20 / 1000},
+            {M2_, 3 * 9.8 * 10 / 1000}, {M1d_, dynPitch}, {M3d_, dynYaw},
+            {LoadFactor_, 3.0 / 24 + 0.588 / 12 + 0.294 / 3 + dynPitch / 12 + dynYaw / 7},
+            {E1_, kinetic}, {E2_, kinetic + thrust * 10 / 1000},
+        };
+        for (const auto& [off, value] : expected)
+            EXPECT_NEAR(ReadDouble(out.Data, off), value, 1e-9) << "offset " << off;
+        EXPECT_NEAR(ReadDouble(out.Data, LoadFactor_), 0.478192, 5e-7) << "as documented";
+        EXPECT_NEAR(ReadDouble(out.Data, E2_), 2.780709, 5e-7) << "as documented";
+    }
+}
+
 } // namespace

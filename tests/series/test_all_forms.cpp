@@ -37,8 +37,9 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
         EXPECT_EQ(window->nbMainShell->currentIndex(), 0) << l.code;
         opened << code;
     }
-    // The program's forms so far: KT family (KTN, KTB), RV4K and RV4D on both buttons each, NQE and NUR.
-    EXPECT_EQ(opened, (QStringList{"NQE", "NUR", "KTB", "KTN", "RV4K", "RV4KW", "RV4D", "RV4DW"}));
+    // The program's forms so far: KT family (KTN, KTB), RV4K and RV4D on both buttons each, the RV5 forms, NQE and NUR.
+    EXPECT_EQ(opened, (QStringList{"NQE", "NUR", "KTB", "KTN", "RV4K", "RV4KW", "RV4D", "RV4DW", "RV5K", "RV5T",
+                                   "RV5TT"}));
 }
 
 } // namespace
