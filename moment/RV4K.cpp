@@ -1,11 +1,15 @@
-// RV4K (also serving RV4KW), RV4D (also RV4DW), RV5K, RV5T and RV5TT: guided rodless cylinders with a
-// stroke adjuster at each end. The mechanics are one; each key has its catalogue, and the RV5 keys
-// their own record, in which the library also hands back the lowest pressure. Record offsets, the
+// RV4K (also serving RV4KW), RV4D (also RV4DW), RV4TT, RV5K, RV5T, RV5TT, RZ4K and RV6D: guided rodless
+// cylinders with a stroke adjuster at each end. The mechanics are one; each key has its catalogue,
+// and RV4TT, the RV5 keys (also RV6D) and RZ4K their own records, in which the library also hands
+// back the lowest pressure. Record offsets, the
 // constants' meanings and the formulas are in docs/calculation-library.md.
 #include "moment/Keys.h"
 #include "moment/records/RV4D.h"
 #include "moment/records/RV4K.h"
+#include "moment/records/RV4TT.h"
 #include "moment/records/RV5K.h"
+#include "moment/records/RV6D.h"
+#include "moment/records/RZ4K.h"
 #include "moment/Physics.h"
 
 namespace moment {
@@ -129,6 +133,21 @@ void CalculateRV4D(const unsigned char* in, unsigned char* out) {
 void CalculateRV5K(const unsigned char* in, unsigned char* out) {
     static const CarriageSlots slots = SlotsOf(rv5k::Record);
     CalculateCarriage(in, out, slots);
+}
+
+void CalculateRV4TT(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4tt::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+void CalculateRZ4K(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rz4k::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+// RV6D has the RV5K record under its own key.
+void CalculateRV6D(const unsigned char* in, unsigned char* out) {
+    CalculateRV5K(in, out);
 }
 
 } // namespace moment

@@ -2,6 +2,7 @@
 
 #include "core/units/CommonParameters.h"
 
+#include <cstring>
 #include <deque>
 
 namespace series {
@@ -81,10 +82,10 @@ SeriesDefinition RVCarriageForm(const char* code, const moment::RecordDescriptio
     return d;
 }
 
-const std::vector<const char*> kLongStrokes = {"100", "200", "300", "400", "500", "600", "700", "800",
-                                               "900", "1000", "1200", "1400", "1600", "1800", "2000"};
-
 } // namespace
+
+const std::vector<const char*> RVLongStrokes = {"100", "200", "300", "400", "500", "600", "700", "800",
+                                               "900", "1000", "1200", "1400", "1600", "1800", "2000"};
 
 SeriesDefinition KTForm(const char* code, const moment::RecordDescription& record) {
     SeriesDefinition d = Base(code, LayoutKind::ModelCombo, record);
@@ -140,7 +141,7 @@ SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& rec
     constexpr int kAirCushionCode = 1;
     constexpr int kVertical = 4;
 
-    SeriesDefinition d = RVCarriageForm(code, record, 4, true, kLongStrokes);
+    SeriesDefinition d = RVCarriageForm(code, record, 4, true, RVLongStrokes);
     // The smallest size has no heavy shock absorber (adjuster name 2); nor has the W variant in any size.
     d.variants = {{Key(code, "W"), {0, 1, 3}}};
 
@@ -163,29 +164,50 @@ SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& rec
     return d;
 }
 
-SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& record, bool shortStrokes) {
+std::vector<ConstantLookup> RVLookups(const moment::RecordDescription& record) {
+    // The adjuster's own constants follow its end's code, the load rating the mounting.
+    const auto qualifier = [](const char* column) -> const char* {
+        for (const char* c : {"Delta1", "Vamax1", "Ea1", "s1"})
+            if (std::strcmp(column, c) == 0)
+                return "Code1";
+        for (const char* c : {"Delta2", "Vamax2", "Ea2", "s2"})
+            if (std::strcmp(column, c) == 0)
+                return "Code2";
+        return std::strcmp(column, "mmax") == 0 ? "MS" : nullptr;
+    };
+    std::vector<ConstantLookup> lookups;
+    for (const moment::Field& f : record)
+        if (f.role == moment::FieldRole::Constant)
+            lookups.push_back({f.Column(), qualifier(f.Column())});
+    return lookups;
+}
+
+SeriesDefinition RVLimitsForm(const char* code, const moment::RecordDescription& record, int adjusterNames,
+                              std::vector<const char*> strokes, bool airCushionText) {
     constexpr int kAirCushionCode = 1;
     constexpr int kVertical = 4;
-    SeriesDefinition d = RVCarriageForm(code, record, 3, true,
-                                        shortStrokes ? std::vector<const char*>{"50", "100", "150", "200", "250", "300",
-                                                                                "350", "400", "450", "500", "550", "600"}
-                                                     : kLongStrokes);
+    SeriesDefinition d = RVCarriageForm(code, record, adjusterNames, true, std::move(strokes));
     // Every constant before the call; the library hands the lowest pressure back as row 1's minimum.
-    d.lookups = {
-        {"D"}, {"Vamax1", "Code1"}, {"Vamax2", "Code2"}, {"mmax", "MS"}, {"M1max"}, {"M2max"}, {"M3max"},
-        {"Ea1", "Code1"}, {"Ea2", "Code2"}, {"s1", "Code1"}, {"s2", "Code2"},
-        {"A1"}, {"m0"}, {"Delta1", "Code1"}, {"Delta2", "Code2"}, {"Pmin"},
-    };
+    d.lookups = RVLookups(record);
     d.rows = RVRows(code, "PressureMin", 0);
+    if (airCushionText)
+        d.explainVariants.push_back(
+            {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(code, 40)});
+    d.explainVariants.push_back({.row = 10, .mountings = {kVertical}, .title = Key(code, 23), .text = Key(code, 24)});
+    d.explainVariants.push_back({.row = 11, .mountings = {kVertical}, .title = Key(code, 25), .text = Key(code, 26)});
+    return d;
+}
+
+SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& record, bool shortStrokes) {
+    SeriesDefinition d = RVLimitsForm(code, record, 3,
+                                      shortStrokes ? std::vector<const char*>{"50", "100", "150", "200", "250", "300",
+                                                                              "350", "400", "450", "500", "550", "600"}
+                                                   : RVLongStrokes,
+                                      true);
     // In the mean-speed band 1000/7 to 5000/7 mm/s (a stroke-end speed of 200 to 1000 mm/s) the air
     // cushion works only when its needle is set for the load: said even when the speed is in range.
     d.rows[1].hint = {.field = "Va", .min = 1000.0 / 7, .max = 5000.0 / 7, .anyFieldIs = {"Code1", "Code2"},
-                      .code = kAirCushionCode, .title = Key(code, 3), .text = "RVPISTON"};
-    d.explainVariants = {
-        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(code, 40)},
-        {.row = 10, .mountings = {kVertical}, .title = Key(code, 23), .text = Key(code, 24)},
-        {.row = 11, .mountings = {kVertical}, .title = Key(code, 25), .text = Key(code, 26)},
-    };
+                      .code = 1, .title = Key(code, 3), .text = "RVPISTON"};
     return d;
 }
 

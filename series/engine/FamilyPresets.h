@@ -33,6 +33,18 @@ SeriesDefinition FrameForm(const char* code, const moment::RecordDescription& re
 // before the call; the W variant offers the names 0, 1 and 3. The member gives its models.
 SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& record);
 
+// The RV form whose pressure limits both come from the library (RV4TT, RV5K, RZ4K, RV6D): the given
+// number of adjuster names and strokes (the mean speeds 100 to 1000 mm/s), every series constant of
+// the record looked up before the call (RVLookups), every energy row judged; with airCushionText
+// the speed row explains an air cushion at either end with "<code>40". The member gives its models.
+SeriesDefinition RVLimitsForm(const char* code, const moment::RecordDescription& record, int adjusterNames,
+                              std::vector<const char*> strokes, bool airCushionText);
+// The look-ups of every constant of an RV record, in record order: the adjuster's constants qualified
+// by its end's code (Code1, Code2), the load rating by the mounting (MS), the rest by the model alone.
+std::vector<ConstantLookup> RVLookups(const moment::RecordDescription& record);
+// The strokes 100 to 2000 mm of the long RV cylinders.
+extern const std::vector<const char*> RVLongStrokes;
+
 // The RV5 form (told on RV5K, also RV5T and RV5TT): three adjuster names, the mechanics of RV4KForm
 // with both pressure limits from the library, every energy row judged, and the speed-band hint of the
 // air cushion on the mean-speed row. Short strokes: 50 to 600 mm; else 100 to 2000 mm. The member

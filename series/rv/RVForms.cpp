@@ -6,6 +6,9 @@
 #include "series/rv/FrmRV5K.h"
 #include "series/rv/FrmRV5T.h"
 #include "series/rv/FrmRV5TT.h"
+#include "series/rv/FrmRV4TT.h"
+#include "series/rv/FrmRZ4K.h"
+#include "series/rv/FrmRV6D.h"
 
 void RegisterRVForms() {
     series::RegisterForm<TFrmRV4K>();
@@ -13,4 +16,7 @@ void RegisterRVForms() {
     series::RegisterForm<TFrmRV5K>();
     series::RegisterForm<TFrmRV5T>();
     series::RegisterForm<TFrmRV5TT>();
+    series::RegisterForm<TFrmRV4TT>();
+    series::RegisterForm<TFrmRZ4K>();
+    series::RegisterForm<TFrmRV6D>();
 }

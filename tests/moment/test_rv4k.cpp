@@ -3,6 +3,9 @@
 // (every sent value comes back, only the output slots change, a result that cannot be computed fails).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "moment/records/RV4TT.h"
+#include "moment/records/RV6D.h"
+#include "moment/records/RZ4K.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,80 @@ TEST(Rv5Library, WorkedExampleUnderEachKey) {
             EXPECT_NEAR(ReadDouble(out.Data, off), value, 1e-9) << "offset " << off;
         EXPECT_NEAR(ReadDouble(out.Data, LoadFactor_), 0.478192, 5e-7) << "as documented";
         EXPECT_NEAR(ReadDouble(out.Data, E2_), 2.780709, 5e-7) << "as documented";
+    }
+}
+
+// RV4TT, RZ4K and RV6D: each key's worked example, recomputed by hand, with the fields where each
+// record puts them.
+struct RecordedExample {
+    const char* name;
+    const moment::RecordDescription* record;
+    const char* model;
+    std::map<std::string, double> in;
+    std::map<std::string, double> expected;
+};
+
+TEST(RvCarriageLibrary, WorkedExamplesOfTheRecordsWithBothPressureLimits) {
+    const double g = 9.8, pi = 3.14159265358979;
+    const double v1 = 0.42, v2 = 0.56;   // collision speeds, m/s
+    const double ttThrust = 0.5 * pi / 4 * 50 * 50, ttImpact = 8 * v1 * 20 * g;
+    const double rzThrust = 0.6 * pi / 4 * 32 * 32, rzImpact = 4 * v2 * 4 * g;
+    const double dThrust = 0.5 * pi / 4 * 40 * 40, dImpact = 4 * v1 * 8 * g, dKinetic = 0.5 * (8 + 2.8) * v1 * v1;
+    const RecordedExample examples[] = {
+        {"RV4TT50, horizontal, air cushion and shock absorber", &moment::rv4tt::Record, "RV4TT50",
+         {{"MS", 1}, {"P", 0.5}, {"Va", 300}, {"Mass", 20}, {"Code1", 1}, {"Code2", 2}, {"Lx", 50}, {"Ly", 30},
+          {"Lz", 60}, {"Bore", 50}, {"M1max", 90}, {"M2max", 25}, {"M3max", 55}, {"Mmax", 100}, {"GuideOffset", 55},
+          {"MovingParts", 4}, {"Pmin", 0.1}, {"Delta1", 8}, {"Vamax1", 500}, {"Ea1", 3.2}, {"S1", 0}, {"Delta2", 4},
+          {"Vamax2", 1000}, {"Ea2", 30}, {"S2", 17}},
+         {{"PressureMin", 0.1}, {"PressureMax", 0.8}, {"SpeedMax", 500}, {"MassMax", 100},
+          {"Pitch", 20 * g * 50 / 1000}, {"Roll", 20 * g * 30 / 1000}, {"DynamicPitch", ttImpact * 115 / 3000},
+          {"DynamicYaw", ttImpact * 30 / 3000},
+          {"LoadFactor", 0.2 + 9.8 / 90 + 5.88 / 25 + ttImpact * 115 / 3000 / 90 + ttImpact * 30 / 3000 / 55},
+          {"Energy1", 0.5 * 24 * v1 * v1}, {"Energy2", 0.5 * 24 * v1 * v1 + ttThrust * 17 / 1000}}},
+        {"RZ4K32 on a wall, shock absorbers", &moment::rz4k::Record, "RZ4K32",
+         {{"MS", 3}, {"P", 0.6}, {"Va", 400}, {"Mass", 4}, {"Code1", 2}, {"Code2", 2}, {"Lx", 30}, {"Ly", 20},
+          {"Lz", 25}, {"Bore", 32}, {"M1max", 14}, {"M2max", 3.5}, {"M3max", 8}, {"Mmax", 14}, {"GuideOffset", 29},
+          {"MovingParts", 1}, {"Pmin", 0.12}, {"Delta1", 4}, {"Vamax1", 1000}, {"Ea1", 10}, {"S1", 12},
+          {"Delta2", 4}, {"Vamax2", 1000}, {"Ea2", 10}, {"S2", 12}},
+         {{"PressureMin", 0.12}, {"Pitch", 0}, {"Yaw", 4 * g * 30 / 1000}, {"Roll", 4 * g * 54 / 1000},
+          {"DynamicPitch", rzImpact * 54 / 3000}, {"DynamicYaw", rzImpact * 20 / 3000},
+          {"LoadFactor", 4.0 / 14 + 2.1168 / 3.5 + 1.176 / 8 + rzImpact * 54 / 3000 / 14 + rzImpact * 20 / 3000 / 8},
+          {"Energy1", 0.5 * 5 * v2 * v2 + rzThrust * 12 / 1000}, {"Energy2", 0.5 * 5 * v2 * v2 + rzThrust * 12 / 1000}}},
+        {"RV6D40, vertical, light absorber below, heavy above", &moment::rv6d::Record, "RV6D40",
+         {{"MS", 4}, {"P", 0.5}, {"Va", 300}, {"Mass", 8}, {"Code1", 2}, {"Code2", 3}, {"Lx", 10}, {"Ly", 20},
+          {"Lz", 40}, {"Bore", 40}, {"M1max", 65}, {"M2max", 20}, {"M3max", 38}, {"Mmax", 19}, {"GuideOffset", 45},
+          {"MovingParts", 2.8}, {"Pmin", 0.1}, {"Delta1", 4}, {"Vamax1", 1000}, {"Ea1", 15}, {"S1", 14},
+          {"Delta2", 3}, {"Vamax2", 1500}, {"Ea2", 35}, {"S2", 20}},
+         {{"MassMax", 19}, {"SpeedMax", 1000}, {"Pitch", 8 * g * 85 / 1000}, {"Yaw", 8 * g * 20 / 1000}, {"Roll", 0},
+          {"DynamicPitch", dImpact * 85 / 3000}, {"DynamicYaw", dImpact * 20 / 3000},
+          {"LoadFactor", 8.0 / 19 + 6.664 / 65 + 1.568 / 38 + dImpact * 85 / 3000 / 65 + dImpact * 20 / 3000 / 38},
+          {"Energy1", dKinetic + (dThrust + 10.8 * g) * 14 / 1000}, {"Energy2", dKinetic + dThrust * 20 / 1000}}},
+    };
+    const std::map<std::string, double> documented[] = {
+        {{"LoadFactor", 0.944325}, {"Energy2", 18.806511}},
+        {{"LoadFactor", 1.223584}, {"Energy1", 6.574584}},
+        {{"LoadFactor", 0.645359}, {"Energy1", 11.230779}, {"Energy2", 13.518931}},
+    };
+    for (std::size_t i = 0; i < std::size(examples); ++i) {
+        const RecordedExample& ex = examples[i];
+        SCOPED_TRACE(ex.name);
+        const auto at = [&](const std::string& name) {
+            const moment::Field* f = ex.record->find(name.c_str());
+            EXPECT_TRUE(f) << name;
+            return f ? f->offset : 0;
+        };
+        TMomentBlock in{};
+        moment::SetSeriesKey(in, ex.record->key);
+        std::memcpy(in.Data, ex.model, std::strlen(ex.model));
+        for (std::size_t off = 104; off < ex.record->size - 40; off += 8)
+            WriteDouble(in.Data, off, 1.0);
+        for (const auto& [name, value] : ex.in)
+            WriteDouble(in.Data, at(name), value);
+        const TMomentBlock out = Call(in);
+        for (const auto& [name, value] : ex.expected)
+            EXPECT_NEAR(ReadDouble(out.Data, at(name)), value, 1e-9) << name;
+        for (const auto& [name, value] : documented[i])
+            EXPECT_NEAR(ReadDouble(out.Data, at(name)), value, 5e-7) << name << " as documented";
     }
 }
 

@@ -37,9 +37,10 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
         EXPECT_EQ(window->nbMainShell->currentIndex(), 0) << l.code;
         opened << code;
     }
-    // The program's forms so far: KT family (KTN, KTB), RV4K and RV4D on both buttons each, the RV5 forms, NQE and NUR.
-    EXPECT_EQ(opened, (QStringList{"NQE", "NUR", "KTB", "KTN", "RV4K", "RV4KW", "RV4D", "RV4DW", "RV5K", "RV5T",
-                                   "RV5TT"}));
+    // The program's forms so far, in launcher order: KT family (KTN, KTB), the RV family (RV4K and RV4D
+    // on both buttons each, RV4TT, RV5K, RV5T, RV5TT, RZ4K, RV6D), NQE and NUR.
+    EXPECT_EQ(opened, (QStringList{"NQE", "RZ4K", "NUR", "KTB", "KTN", "RV4K", "RV4KW", "RV4TT", "RV4D", "RV4DW",
+                                   "RV5K", "RV5T", "RV5TT", "RV6D"}));
 }
 
 } // namespace
