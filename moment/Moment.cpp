@@ -23,6 +23,8 @@ constexpr KeyEntry kKeys[] = {
     {"RV4TT", moment::CalculateRV4TT},
     {"RZ4K", moment::CalculateRZ4K},
     {"RV6D", moment::CalculateRV6D},
+    {"RV4T", moment::CalculateRV4T},
+    {"RV4E", moment::CalculateRV4E},
     {"NQE", moment::CalculateNQE},
     {"KTB", moment::CalculateKTB},
     {"NUR", moment::CalculateNUR},

@@ -1,11 +1,13 @@
-// RV4K (also serving RV4KW), RV4D (also RV4DW), RV4TT, RV5K, RV5T, RV5TT, RZ4K and RV6D: guided rodless
-// cylinders with a stroke adjuster at each end. The mechanics are one; each key has its catalogue,
-// and RV4TT, the RV5 keys (also RV6D) and RZ4K their own records, in which the library also hands
-// back the lowest pressure. Record offsets, the
+// The RV family's carriages: RV4K (also serving RV4KW), RV4D (also RV4DW), RV4T, RV4TT, RV4E (also
+// RV4E-Z1), RV5K, RV5T, RV5TT, RZ4K and RV6D: guided rodless cylinders with a stroke adjuster at each
+// end. The mechanics are one; each key has its catalogue and (but RV4D, RV5T, RV5TT, RV6D) its own
+// record; where row 1's minimum is a library output the library hands back the catalogue's Pmin. Record offsets, the
 // constants' meanings and the formulas are in docs/calculation-library.md.
 #include "moment/Keys.h"
 #include "moment/records/RV4D.h"
 #include "moment/records/RV4K.h"
+#include "moment/records/RV4E.h"
+#include "moment/records/RV4T.h"
 #include "moment/records/RV4TT.h"
 #include "moment/records/RV5K.h"
 #include "moment/records/RV6D.h"
@@ -148,6 +150,16 @@ void CalculateRZ4K(const unsigned char* in, unsigned char* out) {
 // RV6D has the RV5K record under its own key.
 void CalculateRV6D(const unsigned char* in, unsigned char* out) {
     CalculateRV5K(in, out);
+}
+
+void CalculateRV4T(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4t::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+void CalculateRV4E(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4e::Record);
+    CalculateCarriage(in, out, slots);
 }
 
 } // namespace moment

@@ -1,7 +1,7 @@
 -- Units of measure, the common parameters, the popular-value lists several series share and the unit
 -- schemes. A series' own unit rows (its ParaInfo, CommonValue, SeriesDetail, SeriesItems and
 -- UnitSchemeDetail rows) are in its file next to its catalogue table (20_ktn.sql, 21_ktb.sql,
--- 30_rv4k.sql to 35_rv6d.sql, 40_nqe.sql, 41_nur.sql); those of the KT series without a form yet are in
+-- 30_rv4k.sql to 38_rv4e_z1.sql, 40_nqe.sql, 41_nur.sql); those of the KT series without a form yet are in
 -- 20_units_kt.sql and 21_units_kte.sql. The files load in name order, all of them after this one.
 --
 -- UnitCategory: every unit, grouped by category; base value = value * MultiPlier - AddNum. The first

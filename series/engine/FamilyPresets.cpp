@@ -211,6 +211,31 @@ SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& reco
     return d;
 }
 
+SeriesDefinition RV4TForm(const char* code, const char* keyCode, const moment::RecordDescription& record,
+                          std::vector<const char*> strokes) {
+    constexpr int kNoEnergyCode = 4;
+    constexpr int kAirCushionCode = 1;
+    constexpr int kVertical = 4;
+    SeriesDefinition d = RVCarriageForm(code, record, 5, true, std::move(strokes));
+    // Name 0, the elastic bumper of the smallest size, stops the carriage as the air cushion's code 1
+    // does elsewhere; the other names are their codes.
+    for (const char* adjuster : {"CBSt1", "CBSt2"})
+        d.input(adjuster)->entryCodes = {1, 1, 2, 3, 4};
+    d.pictureCode = QLatin1String(keyCode);
+    d.lookups = RVLookups(record);
+    d.rows = RVRows(keyCode, "Pmin", kNoEnergyCode);
+    // The smallest size (model 0) has a bumper where the others have the air cushion: its speed
+    // row keeps the general text.
+    d.explainVariants = {
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(keyCode, 40),
+         .exceptModels = {0}},
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kNoEnergyCode, .addText = Key(keyCode, "4Add")},
+        {.row = 10, .mountings = {kVertical}, .title = Key(keyCode, 23), .text = Key(keyCode, 24)},
+        {.row = 11, .mountings = {kVertical}, .title = Key(keyCode, 25), .text = Key(keyCode, 26)},
+    };
+    return d;
+}
+
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter) {
     return {
         {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,

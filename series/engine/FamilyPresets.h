@@ -51,6 +51,14 @@ extern const std::vector<const char*> RVLongStrokes;
 // gives its models (and which adjusters a model offers).
 SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& record, bool shortStrokes);
 
+// The RV form with five adjuster names (told on RV4T, also RV4E and RV4E-Z1): name 0, the smallest
+// size's bumper, is sent as code 1 like name 1; code 4 (the external stopper) has no energy row;
+// every constant before the call, Pmin included, travelling in the record as row 1's minimum; the
+// speed row explains an air cushion at either end but for model 0. Pictures and explanation keys are
+// those of `keyCode`. The member gives its models with the names each offers, and its titles.
+SeriesDefinition RV4TForm(const char* code, const char* keyCode, const moment::RecordDescription& record,
+                          std::vector<const char*> strokes);
+
 // The left and right stroke adjusters (or end cushions) "CBSt1", "CBSt2" under the heading
 // "Lblst12", from the language list "cbst12" of `names` entries, into the record fields Code1 and
 // Code2; the model table says which entries each model offers when `perModel` is set.

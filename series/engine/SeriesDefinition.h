@@ -89,6 +89,7 @@ struct InputDef {
     int gravityAxis = 0;                // 1, 2, 3: fills the composite-load dialog's Lx, Ly, Lz while shown
     const char* gravityCaption = nullptr;   // the dialog's caption of that axis; null: the input's caption
     bool printed = true;                // a row of the print record (mounting and model come first)
+    std::vector<int> entryCodes{};      // EntryIndexPlusOne: the code sent for language entry i (empty: i + 1)
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -206,6 +207,9 @@ struct FormPolicy {
     bool variantNames = false;      // the variant code replaces the series code in the title and model names shown
     int resultDec = -1;             // >= 0: value, range and hidden fields are TrichEditNew with this Dec
     bool trimModelText = false;     // the record gets the model text without surrounding blanks
+    // The record and the look-ups get the model without its first "-" and the character after it:
+    // "RV4T25-Z" is RV4T25 in the catalogue and the library.
+    bool dropModelSuffix = false;
 };
 FormPolicy PolicyOf(LayoutKind kind);
 
@@ -227,6 +231,7 @@ struct ExplainVariant {
     const char* title = nullptr;
     const char* text = nullptr;
     const char* addText = nullptr;
+    std::vector<int> exceptModels{};   // model indexes (as the model list shows at the click) it does not hold for
 };
 
 // How the "..." button opens the composite-load dialog: the axes are the inputs with a gravityAxis
@@ -266,6 +271,8 @@ struct SeriesDefinition {
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
     QString historyKey;             // empty: the launcher's code
     QString printTitle;
+    QString pictureCode;            // folder and prefix of the pictures; empty: the code
+    QString titleCode;              // shown for every occurrence of the code in the translated title; empty: the code
     FormPolicy policy;
 
     const LayoutNames& names() const { return NamesOf(layout); }

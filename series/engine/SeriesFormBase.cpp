@@ -599,8 +599,12 @@ void TSeriesFormEngine::FormCreate() {
             };
         BaseClass->Lan->TranslateForm(this, nullptr, hint);
     }
-    if (m_title)
+    if (m_title) {
         m_titleText = m_title->Caption();
+        // A title that names the series as the button does ("RV4T/RV4T-Z") in every language.
+        if (!m_def.titleCode.isEmpty())
+            m_titleText.replace(m_def.code, m_def.titleCode);
+    }
     SetMountingCaptions();
     // Screen readers name the picture buttons by what they mean.
     for (MountingWidgets& m : m_mountings)
@@ -1017,7 +1021,7 @@ int TSeriesFormEngine::MountingMode() const {
 }
 
 QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
-    QString key = QStringLiteral("%1/%1_%2").arg(m_def.code).arg(mountingIndex + 1);
+    QString key = QStringLiteral("%1/%1_%2").arg(pictureCode()).arg(mountingIndex + 1);
     // A picture with words in it comes in one file per language.
     if (mountingIndex >= 0 && mountingIndex < int(m_def.mountings.size()) &&
         m_def.mountings[std::size_t(mountingIndex)].languagePicture && BaseClass)
@@ -1026,7 +1030,11 @@ QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
 }
 
 QString TSeriesFormEngine::OverlayKey(int mountingIndex, const char* suffix) const {
-    return QStringLiteral("%1/%1_%2_%3").arg(m_def.code).arg(mountingIndex + 1).arg(QLatin1String(suffix));
+    return QStringLiteral("%1/%1_%2_%3").arg(pictureCode()).arg(mountingIndex + 1).arg(QLatin1String(suffix));
+}
+
+QString TSeriesFormEngine::pictureCode() const {
+    return m_def.pictureCode.isEmpty() ? m_def.code : m_def.pictureCode;
 }
 
 void TSeriesFormEngine::MountingClick(int index) {
@@ -1097,6 +1105,14 @@ void TSeriesFormEngine::InitCalcRecord() {
 QString TSeriesFormEngine::RecordModelText() const {
     if (m_def.policy.trimModelText)
         return m_model->currentText().trimmed();
+    if (m_def.policy.dropModelSuffix) {
+        // The "-Z" models are the plain ones with another carriage: the catalogue and the library
+        // know them by the plain name.
+        QString text = m_model->currentText();
+        if (const int dash = int(text.indexOf(QLatin1Char('-'))); dash >= 0)
+            text.remove(dash, 2);
+        return text;
+    }
     // The catalogue knows the series' own names only.
     if (m_def.policy.variantNames && !VariantCode.isEmpty() && VariantCode != m_def.code)
         return m_model->currentText().replace(VariantCode, m_def.code);
@@ -1151,8 +1167,11 @@ void TSeriesFormEngine::fillRecordInputs() {
                     for (int e = 0; e < listCount(*in.def); ++e)
                         entries.push_back(e);
                 const int item = in.combo->currentIndex();
-                if (item < int(entries.size()))
-                    m_record.SetDouble(offset, entries[std::size_t(item)] + 1);
+                if (item < int(entries.size())) {
+                    const int entry = entries[std::size_t(item)];
+                    const std::vector<int>& codes = in.def->entryCodes;
+                    m_record.SetDouble(offset, entry < int(codes.size()) ? codes[std::size_t(entry)] : entry + 1);
+                }
             }
             break;
         }
@@ -1394,7 +1413,9 @@ bool TSeriesFormEngine::hintHolds(const ResultRowDef& row) const {
 }
 
 namespace {
-bool variantHolds(const ExplainVariant& v, int mounting, const std::function<double(const char*)>& field) {
+bool variantHolds(const ExplainVariant& v, int mounting, int model, const std::function<double(const char*)>& field) {
+    if (std::find(v.exceptModels.begin(), v.exceptModels.end(), model) != v.exceptModels.end())
+        return false;
     if (std::find(v.mountings.begin(), v.mountings.end(), mounting) != v.mountings.end())
         return true;
     // NaN equals no code.
@@ -1406,7 +1427,7 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainKeys(const ResultRowDef& r
     std::pair<QString, QString> keys{QString::fromLatin1(row.explainTitle), QString::fromLatin1(row.explainText)};
     const auto field = [this](const char* name) { return Field(name); };
     for (const ExplainVariant& v : m_def.explainVariants) {
-        if (v.row != row.number || !variantHolds(v, MountingMode(), field))
+        if (v.row != row.number || !variantHolds(v, MountingMode(), m_model->currentIndex(), field))
             continue;
         if (v.title)
             keys.first = QString::fromLatin1(v.title);
@@ -1437,7 +1458,7 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainTexts(const ResultRowDef& 
     std::pair<QString, QString> texts{BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text)};
     const auto field = [this](const char* name) { return Field(name); };
     for (const ExplainVariant& v : m_def.explainVariants)
-        if (v.row == row.number && v.addText && variantHolds(v, MountingMode(), field))
+        if (v.row == row.number && v.addText && variantHolds(v, MountingMode(), m_model->currentIndex(), field))
             texts.second += BaseClass->Lan->GetMessageText(QLatin1String(v.addText));
     return texts;
 }

@@ -175,6 +175,7 @@ public:
     QString HistoryKey() const;
     QString PictureKey(int mountingIndex) const;
     QString OverlayKey(int mountingIndex, const char* suffix) const;
+    QString pictureCode() const;   // the picture folder: the definition's, else the code
 
     // ---- components
     QComboBox* ModelCombo() const { return m_model; }

@@ -9,6 +9,9 @@
 #include "series/rv/FrmRV4TT.h"
 #include "series/rv/FrmRZ4K.h"
 #include "series/rv/FrmRV6D.h"
+#include "series/rv/FrmRV4T.h"
+#include "series/rv/FrmRV4E.h"
+#include "series/rv/FrmRV4EZ1.h"
 
 void RegisterRVForms() {
     series::RegisterForm<TFrmRV4K>();
@@ -19,4 +22,7 @@ void RegisterRVForms() {
     series::RegisterForm<TFrmRV4TT>();
     series::RegisterForm<TFrmRZ4K>();
     series::RegisterForm<TFrmRV6D>();
+    series::RegisterForm<TFrmRV4T>();
+    series::RegisterForm<TFrmRV4E>();
+    series::RegisterForm<TFrmRV4EZ1>();
 }

@@ -3,6 +3,8 @@
 // (every sent value comes back, only the output slots change, a result that cannot be computed fails).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "moment/records/RV4E.h"
+#include "moment/records/RV4T.h"
 #include "moment/records/RV4TT.h"
 #include "moment/records/RV6D.h"
 #include "moment/records/RZ4K.h"
@@ -229,7 +231,7 @@ TEST(Rv5Library, WorkedExampleUnderEachKey) {
     }
 }
 
-// RV4TT, RZ4K and RV6D: each key's worked example, recomputed by hand, with the fields where each
+// RV4TT, RZ4K, RV6D, RV4T and RV4E: each key's worked example, recomputed by hand, with the fields where each
 // record puts them.
 struct RecordedExample {
     const char* name;
@@ -239,12 +241,14 @@ struct RecordedExample {
     std::map<std::string, double> expected;
 };
 
-TEST(RvCarriageLibrary, WorkedExamplesOfTheRecordsWithBothPressureLimits) {
+TEST(RvCarriageLibrary, WorkedExamplesOfTheOtherRecords) {
     const double g = 9.8, pi = 3.14159265358979;
     const double v1 = 0.42, v2 = 0.56;   // collision speeds, m/s
     const double ttThrust = 0.5 * pi / 4 * 50 * 50, ttImpact = 8 * v1 * 20 * g;
     const double rzThrust = 0.6 * pi / 4 * 32 * 32, rzImpact = 4 * v2 * 4 * g;
     const double dThrust = 0.5 * pi / 4 * 40 * 40, dImpact = 4 * v1 * 8 * g, dKinetic = 0.5 * (8 + 2.8) * v1 * v1;
+    const double tThrust = 0.5 * pi / 4 * 32 * 32, tImpact = 8 * v1 * 3 * g, tKinetic = 0.5 * 3.82 * v1 * v1;
+    const double v3 = 0.28, eImpact = 8 * v3 * 10 * g;
     const RecordedExample examples[] = {
         {"RV4TT50, horizontal, air cushion and shock absorber", &moment::rv4tt::Record, "RV4TT50",
          {{"MS", 1}, {"P", 0.5}, {"Va", 300}, {"Mass", 20}, {"Code1", 1}, {"Code2", 2}, {"Lx", 50}, {"Ly", 30},
@@ -274,11 +278,31 @@ TEST(RvCarriageLibrary, WorkedExamplesOfTheRecordsWithBothPressureLimits) {
           {"DynamicPitch", dImpact * 85 / 3000}, {"DynamicYaw", dImpact * 20 / 3000},
           {"LoadFactor", 8.0 / 19 + 6.664 / 65 + 1.568 / 38 + dImpact * 85 / 3000 / 65 + dImpact * 20 / 3000 / 38},
           {"Energy1", dKinetic + (dThrust + 10.8 * g) * 14 / 1000}, {"Energy2", dKinetic + dThrust * 20 / 1000}}},
+        {"RV4T32, horizontal, air cushion and heavy absorber", &moment::rv4t::Record, "RV4T32",
+         {{"MS", 1}, {"P", 0.5}, {"Va", 300}, {"Mass", 3}, {"Code1", 1}, {"Code2", 3}, {"Lx", 20}, {"Ly", 10},
+          {"Lz", 20}, {"Bore", 32}, {"M1max", 14.4}, {"M2max", 3.2}, {"M3max", 8}, {"Mmax", 26}, {"GuideOffset", 29},
+          {"MovingParts", 0.82}, {"Pmin", 0.1}, {"Delta1", 8}, {"Vamax1", 500}, {"Ea1", 1}, {"S1", 0}, {"Delta2", 3},
+          {"Vamax2", 1500}, {"Ea2", 20}, {"S2", 15}},
+         {{"Pmin", 0.1}, {"SpeedMax", 500}, {"MassMax", 26}, {"Pitch", 0.588}, {"Roll", 0.294},
+          {"DynamicPitch", tImpact * 49 / 3000}, {"DynamicYaw", tImpact * 10 / 3000},
+          {"LoadFactor", 3.0 / 26 + 0.588 / 14.4 + 0.294 / 3.2 + tImpact * 49 / 3000 / 14.4 + tImpact * 10 / 3000 / 8},
+          {"Energy1", tKinetic}, {"Energy2", tKinetic + tThrust * 15 / 1000}}},
+        {"RV4E50, horizontal, air cushions", &moment::rv4e::Record, "RV4E50",
+         {{"MS", 1}, {"P", 0.5}, {"Va", 200}, {"Mass", 10}, {"Code1", 1}, {"Code2", 1}, {"Lx", 30}, {"Ly", 20},
+          {"Lz", 50}, {"Bore", 50}, {"M1max", 45}, {"M2max", 10}, {"M3max", 25}, {"Mmax", 60}, {"GuideOffset", 41},
+          {"MovingParts", 2.2}, {"Pmin", 0.08}, {"Delta1", 8}, {"Vamax1", 500}, {"Ea1", 2.8}, {"S1", 0}, {"Delta2", 8},
+          {"Vamax2", 500}, {"Ea2", 2.8}, {"S2", 0}},
+         {{"Pmin", 0.08}, {"Pitch", 2.94}, {"Roll", 1.96}, {"DynamicPitch", eImpact * 91 / 3000},
+          {"DynamicYaw", eImpact * 20 / 3000},
+          {"LoadFactor", 10.0 / 60 + 2.94 / 45 + 1.96 / 10 + eImpact * 91 / 3000 / 45 + eImpact * 20 / 3000 / 25},
+          {"Energy1", 0.5 * 12.2 * v3 * v3}, {"Energy2", 0.5 * 12.2 * v3 * v3}}},
     };
     const std::map<std::string, double> documented[] = {
         {{"LoadFactor", 0.944325}, {"Energy2", 18.806511}},
         {{"LoadFactor", 1.223584}, {"Energy1", 6.574584}},
         {{"LoadFactor", 0.645359}, {"Energy1", 11.230779}, {"Energy2", 13.518931}},
+        {{"LoadFactor", 0.401300}, {"Energy2", 6.368782}},
+        {{"LoadFactor", 0.634511}, {"Energy1", 0.47824}},
     };
     for (std::size_t i = 0; i < std::size(examples); ++i) {
         const RecordedExample& ex = examples[i];

@@ -37,10 +37,10 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
         EXPECT_EQ(window->nbMainShell->currentIndex(), 0) << l.code;
         opened << code;
     }
-    // The program's forms so far, in launcher order: KT family (KTN, KTB), the RV family (RV4K and RV4D
-    // on both buttons each, RV4TT, RV5K, RV5T, RV5TT, RZ4K, RV6D), NQE and NUR.
-    EXPECT_EQ(opened, (QStringList{"NQE", "RZ4K", "NUR", "KTB", "KTN", "RV4K", "RV4KW", "RV4TT", "RV4D", "RV4DW",
-                                   "RV5K", "RV5T", "RV5TT", "RV6D"}));
+    // The program's forms so far, in launcher order: KT family (KTN, KTB), the whole RV family (RV4K
+    // and RV4D on both buttons each), NQE and NUR.
+    EXPECT_EQ(opened, (QStringList{"NQE", "RZ4K", "NUR", "KTB", "KTN", "RV4E", "RV4EZ1", "RV4K", "RV4KW", "RV4T",
+                                   "RV4TT", "RV4D", "RV4DW", "RV5K", "RV5T", "RV5TT", "RV6D"}));
 }
 
 } // namespace

@@ -672,7 +672,7 @@ QString dimensionName(Dimension d) {
 
 // The RV-family members beyond RV4K: rodless carriages with the four mountings and Lx, Ly, Lz each.
 void AddRVFamilyPictures(std::vector<SeriesPictureSet>& sets) {
-    for (const char* code : {"RV4D", "RV4TT", "RV5K", "RV5T", "RV5TT", "RZ4K", "RV6D"})
+    for (const char* code : {"RV4D", "RV4T", "RV4TT", "RV4E", "RV5K", "RV5T", "RV5TT", "RZ4K", "RV6D"})
         sets.push_back({code, ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
 }
 
