@@ -602,8 +602,10 @@ void TSeriesFormEngine::FormCreate() {
     if (m_title) {
         m_titleText = m_title->Caption();
         // A title that names the series as the button does ("RV4T/RV4T-Z") in every language.
-        if (!m_def.titleCode.isEmpty())
+        if (!m_def.titleCode.isEmpty()) {
             m_titleText.replace(m_def.code, m_def.titleCode);
+            m_title->setCaption(m_titleText);
+        }
     }
     SetMountingCaptions();
     // Screen readers name the picture buttons by what they mean.

@@ -103,4 +103,15 @@ TEST_F(Rv4ez1Form, KeepsItsFullNamesInItsOwnTableAndSavesUnderItsKey) {
     EXPECT_EQ(form->ExplainKeys(*form->RowWidgetsOf(1)->def).first, QStringLiteral("RV4E1"));
 }
 
+// The instance the program makes at start-up, before any series is chosen: created with series 0, it
+// translates itself and stays hidden; the launcher later makes the one that is shown.
+TEST_F(Rv4ez1Form, StartUpInstanceIsMadeWithSeriesZeroAndStaysHidden) {
+    form.reset();
+    CurrentSeriesID = 0;
+    std::unique_ptr<TFrmRV4EZ1> early(series::NewSeriesForm<TFrmRV4EZ1>(nullptr));
+    EXPECT_FALSE(early->isVisible());
+    EXPECT_TRUE(early->TitlePanel()->Caption().startsWith(QStringLiteral("RV4E-Z1 ")));
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
 } // namespace
