@@ -9,6 +9,13 @@ using KeyCalculation = void (*)(const unsigned char* in, unsigned char* out);
 
 void CalculateKTN(const unsigned char* in, unsigned char* out);
 void CalculateRV4K(const unsigned char* in, unsigned char* out);
+void CalculateRV4D(const unsigned char* in, unsigned char* out);
+void CalculateRV5K(const unsigned char* in, unsigned char* out);
+void CalculateRV4TT(const unsigned char* in, unsigned char* out);
+void CalculateRZ4K(const unsigned char* in, unsigned char* out);
+void CalculateRV6D(const unsigned char* in, unsigned char* out);
+void CalculateRV4T(const unsigned char* in, unsigned char* out);
+void CalculateRV4E(const unsigned char* in, unsigned char* out);
 void CalculateNQE(const unsigned char* in, unsigned char* out);
 void CalculateKTB(const unsigned char* in, unsigned char* out);
 void CalculateNUR(const unsigned char* in, unsigned char* out);

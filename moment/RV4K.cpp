@@ -1,8 +1,17 @@
-// RV4K (also serving RV4KW): guided rodless cylinders, bores 16 to 63 mm, long strokes, a stroke
-// adjuster at each end. Record offsets, the constants' meanings and the formulas are in
-// docs/calculation-library.md.
+// The RV family's carriages: RV4K (also serving RV4KW), RV4D (also RV4DW), RV4T, RV4TT, RV4E (also
+// RV4E-Z1), RV5K, RV5T, RV5TT, RZ4K and RV6D: guided rodless cylinders with a stroke adjuster at each
+// end. The mechanics are one; each key has its catalogue and (but RV4D, RV5T, RV5TT, RV6D) its own
+// record; where row 1's minimum is a library output the library hands back the catalogue's Pmin. Record offsets, the
+// constants' meanings and the formulas are in docs/calculation-library.md.
 #include "moment/Keys.h"
+#include "moment/records/RV4D.h"
 #include "moment/records/RV4K.h"
+#include "moment/records/RV4E.h"
+#include "moment/records/RV4T.h"
+#include "moment/records/RV4TT.h"
+#include "moment/records/RV5K.h"
+#include "moment/records/RV6D.h"
+#include "moment/records/RZ4K.h"
 #include "moment/Physics.h"
 
 namespace moment {
@@ -16,9 +25,35 @@ constexpr double MeanSpeedMin = 50;
 constexpr double VerticalLoadRatio = 0.5;
 constexpr double Pi = 3.14159265358979323846;
 
-} // namespace
+// The slots of a carriage record, found by the field names every RV record shares.
+struct CarriageSlots {
+    std::size_t mass, lx, ly, lz, bore, mmax, m1max, m2max, m3max, guideOffset, movingParts, delta1, delta2,
+        vamax1, vamax2, s1, s2, pressureMax, loadFactorMax, speedMin, speedMax, massMax, pitch, roll, yaw,
+        dynamicPitch, dynamicYaw, pitchMax, rollMax, yawMax, dynamicPitchMax, dynamicYawMax, loadFactor,
+        energy1, energy2;
+    // Records whose row 1 minimum comes from the library: where it goes and the catalogue's value.
+    const Field* pressureMin;
+    const Field* pmin;
+};
 
-void CalculateRV4K(const unsigned char* in, unsigned char* out) {
+std::size_t Slot(const RecordDescription& r, const char* name) {
+    return r.find(name)->offset;
+}
+
+CarriageSlots SlotsOf(const RecordDescription& r) {
+    return {Slot(r, "Mass"), Slot(r, "Lx"), Slot(r, "Ly"), Slot(r, "Lz"), Slot(r, "Bore"), Slot(r, "Mmax"),
+            Slot(r, "M1max"), Slot(r, "M2max"), Slot(r, "M3max"), Slot(r, "GuideOffset"), Slot(r, "MovingParts"),
+            Slot(r, "Delta1"), Slot(r, "Delta2"), Slot(r, "Vamax1"), Slot(r, "Vamax2"), Slot(r, "S1"), Slot(r, "S2"),
+            Slot(r, "PressureMax"), Slot(r, "LoadFactorMax"), Slot(r, "SpeedMin"), Slot(r, "SpeedMax"),
+            Slot(r, "MassMax"), Slot(r, "Pitch"), Slot(r, "Roll"), Slot(r, "Yaw"), Slot(r, "DynamicPitch"),
+            Slot(r, "DynamicYaw"), Slot(r, "PitchMax"), Slot(r, "RollMax"), Slot(r, "YawMax"),
+            Slot(r, "DynamicPitchMax"), Slot(r, "DynamicYawMax"), Slot(r, "LoadFactor"), Slot(r, "Energy1"),
+            Slot(r, "Energy2"), r.find("PressureMin"), r.find("Pmin")};
+}
+
+// A carriage on a rodless cylinder with a stroke adjuster at each end (docs/calculation-library.md,
+// "RV4K"); the record says where each quantity lies.
+void CalculateCarriage(const unsigned char* in, unsigned char* out, const CarriageSlots& k) {
     using namespace physics;
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
     const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
@@ -26,19 +61,21 @@ void CalculateRV4K(const unsigned char* in, unsigned char* out) {
     const Mounting mounting = MountingOf(get(frame::MS));
     const double pressure = get(frame::P);
     const double meanSpeed = get(frame::Va);
-    const double mass = get(rv4k::Mass);
-    const double lx = get(rv4k::Lx), ly = get(rv4k::Ly), lz = get(rv4k::Lz);
+    const double mass = get(k.mass);
+    const double lx = get(k.lx), ly = get(k.ly), lz = get(k.lz);
 
-    const double bore = get(rv4k::Bore);
-    const double massRating = get(rv4k::Mmax);   // of this mounting
-    const double m1max = get(rv4k::M1max), m2max = get(rv4k::M2max), m3max = get(rv4k::M3max);
-    const double guideOffset = get(rv4k::GuideOffset);   // guide centre to the carriage top
-    const double movingParts = get(rv4k::MovingParts);   // carriage, piston and their magnets
+    const double bore = get(k.bore);
+    const double massRating = get(k.mmax);   // of this mounting
+    const double m1max = get(k.m1max), m2max = get(k.m2max), m3max = get(k.m3max);
+    const double guideOffset = get(k.guideOffset);   // guide centre to the carriage top
+    const double movingParts = get(k.movingParts);   // carriage, piston and their magnets
 
     // Pressure and speed: the slower-rated adjuster of the two ends sets the top speed.
-    put(rv4k::PressureMax, RatedPressure);
-    put(rv4k::SpeedMin, MeanSpeedMin);
-    put(rv4k::SpeedMax, Least(get(rv4k::Vamax1), get(rv4k::Vamax2)));
+    put(k.pressureMax, RatedPressure);
+    if (k.pressureMin && k.pmin)
+        put(k.pressureMin->offset, get(k.pmin->offset));
+    put(k.speedMin, MeanSpeedMin);
+    put(k.speedMax, Least(get(k.vamax1), get(k.vamax2)));
 
     // Load mass: the carriage's rating in this mounting; lifting, also what the thrust holds once it
     // holds the carriage and piston.
@@ -46,7 +83,7 @@ void CalculateRV4K(const unsigned char* in, unsigned char* out) {
     double massMax = massRating;
     if (mounting == Mounting::Vertical)
         massMax = Least(massMax, NotNegative(VerticalLoadRatio * thrust / Gravity - movingParts));
-    put(rv4k::MassMax, massMax);
+    put(k.massMax, massMax);
 
     // Moments about the guide centre: the overhangs are measured from the centre of the carriage top,
     // which lies the guide offset above the guide centre. The stop at either end hits the load; the
@@ -54,32 +91,75 @@ void CalculateRV4K(const unsigned char* in, unsigned char* out) {
     const double armZ = lz + guideOffset;
     const double collision = CollisionSpeed(meanSpeed);
     const Moments statics = StaticMoments(mounting, mass, lx, ly, armZ);
-    const double delta = Greatest(get(rv4k::Delta1), get(rv4k::Delta2));
+    const double delta = Greatest(get(k.delta1), get(k.delta2));
     const Moments dynamics = DynamicMoments(ImpactForce(delta, collision, mass), ly, armZ);
-    put(rv4k::Pitch, statics.pitch);
-    put(rv4k::Roll, statics.roll);
-    put(rv4k::Yaw, statics.yaw);
-    put(rv4k::DynamicPitch, dynamics.pitch);
-    put(rv4k::DynamicYaw, dynamics.yaw);
-    put(rv4k::PitchMax, m1max);
-    put(rv4k::RollMax, m2max);
-    put(rv4k::YawMax, m3max);
-    put(rv4k::DynamicPitchMax, m1max);
-    put(rv4k::DynamicYawMax, m3max);
+    put(k.pitch, statics.pitch);
+    put(k.roll, statics.roll);
+    put(k.yaw, statics.yaw);
+    put(k.dynamicPitch, dynamics.pitch);
+    put(k.dynamicYaw, dynamics.yaw);
+    put(k.pitchMax, m1max);
+    put(k.rollMax, m2max);
+    put(k.yawMax, m3max);
+    put(k.dynamicPitchMax, m1max);
+    put(k.dynamicYawMax, m3max);
 
     // Load factor: every share of the carriage's rating at once.
     const double factor = Ratio(mass, massRating) + Ratio(statics.pitch, m1max) + Ratio(statics.roll, m2max) +
                           Ratio(statics.yaw, m3max) + Ratio(dynamics.pitch, m1max) + Ratio(dynamics.yaw, m3max);
-    put(rv4k::LoadFactorMax, 1.0);
-    put(rv4k::LoadFactor, factor);
+    put(k.loadFactorMax, 1.0);
+    put(k.loadFactor, factor);
 
     // Energy each adjuster takes: the kinetic energy of load, carriage and piston plus the work the
     // drive (and, at the lower end of a vertical axis, their weight) does over the adjuster's stroke.
     const double movingMass = mass + movingParts;
     const double kinetic = KineticEnergy(movingMass, collision);
     const double weight = mounting == Mounting::Vertical ? movingMass * Gravity : 0;
-    put(rv4k::Energy1, kinetic + (thrust + weight) * get(rv4k::S1) / 1000);
-    put(rv4k::Energy2, kinetic + thrust * get(rv4k::S2) / 1000);
+    put(k.energy1, kinetic + (thrust + weight) * get(k.s1) / 1000);
+    put(k.energy2, kinetic + thrust * get(k.s2) / 1000);
+}
+
+} // namespace
+
+void CalculateRV4K(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4k::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+void CalculateRV4D(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4d::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+// RV5K, RV5T and RV5TT share one record and these mechanics; their catalogues differ.
+void CalculateRV5K(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv5k::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+void CalculateRV4TT(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4tt::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+void CalculateRZ4K(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rz4k::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+// RV6D has the RV5K record under its own key.
+void CalculateRV6D(const unsigned char* in, unsigned char* out) {
+    CalculateRV5K(in, out);
+}
+
+void CalculateRV4T(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4t::Record);
+    CalculateCarriage(in, out, slots);
+}
+
+void CalculateRV4E(const unsigned char* in, unsigned char* out) {
+    static const CarriageSlots slots = SlotsOf(rv4e::Record);
+    CalculateCarriage(in, out, slots);
 }
 
 } // namespace moment

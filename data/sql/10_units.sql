@@ -1,8 +1,8 @@
 -- Units of measure, the common parameters, the popular-value lists several series share and the unit
 -- schemes. A series' own unit rows (its ParaInfo, CommonValue, SeriesDetail, SeriesItems and
 -- UnitSchemeDetail rows) are in its file next to its catalogue table (20_ktn.sql, 21_ktb.sql,
--- 30_rv4k.sql, 40_nqe.sql, 41_nur.sql, 42_nqo.sql ...); those of the KT series without a form yet are in
--- 20_units_kt.sql. The files load in name order, all of them after this one.
+-- 30_rv4k.sql to 38_rv4e_z1.sql, 40_nqe.sql, 41_nur.sql, 42_nqo.sql ...); those of the KT series without a
+-- form yet are in 20_units_kt.sql. The files load in name order, all of them after this one.
 --
 -- UnitCategory: every unit, grouped by category; base value = value * MultiPlier - AddNum. The first
 -- unit of a category (sub-category 1) is its base unit. Captions come from the language file as

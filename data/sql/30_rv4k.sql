@@ -57,24 +57,49 @@ CREATE TABLE RV4K (
     UNIQUE (SeriesName, MS)
 );
 
--- The plain constants, once per model; the inserts below copy them into every row of the model.
-CREATE TEMP TABLE Rv4kModel (
-    SeriesName TEXT PRIMARY KEY,
+-- The RV family's carriage catalogues (this one and those of the RV files after it) are written into
+-- temporary tables, one row per model, adjuster or mounting; the view RvCarriageTable turns them
+-- into the row scheme above, the plain constants copied into every row of a model, so each later
+-- series makes its table from its rows with one CREATE TABLE ... AS SELECT (the temporary tables'
+-- keys and NOT NULLs hold what the checks above hold for RV4K).
+CREATE TEMP TABLE RvCarriageModel (
+    Series TEXT NOT NULL, SeriesName TEXT PRIMARY KEY,
     D REAL NOT NULL, M1max REAL NOT NULL, M2max REAL NOT NULL, M3max REAL NOT NULL, Pmin REAL NOT NULL,
     A1 REAL NOT NULL, m0 REAL NOT NULL
 );
-INSERT INTO Rv4kModel (SeriesName, D, M1max, M2max, M3max, Pmin, A1, m0) VALUES
-    ('RV4K16', 16,   2.5,  0.5,  1.5, 0.15, 18, 0.22),
-    ('RV4K20', 20,   4.5,  1.0,  2.5, 0.15, 21, 0.35),
-    ('RV4K25', 25,   9.0,  2.0,  5.0, 0.12, 25, 0.55),
-    ('RV4K32', 32,  18.0,  4.0, 10.0, 0.1,  30, 0.95),
-    ('RV4K40', 40,  35.0,  8.0, 20.0, 0.1,  36, 1.6),
-    ('RV4K50', 50,  60.0, 14.0, 35.0, 0.08, 43, 2.6),
-    ('RV4K63', 63, 110.0, 25.0, 60.0, 0.08, 52, 4.2);
-
 -- Adjusters: (model, code, Delta s/m, Vamax mm/s, Ea J, s mm); both ends offer the same ones.
-CREATE TEMP TABLE Rv4kAdjuster (SeriesName TEXT, code INTEGER, Delta REAL, Vamax REAL, Ea REAL, s REAL);
-INSERT INTO Rv4kAdjuster VALUES
+CREATE TEMP TABLE RvCarriageAdjuster (
+    SeriesName TEXT NOT NULL, code INTEGER NOT NULL, Delta REAL NOT NULL, Vamax REAL NOT NULL, Ea REAL NOT NULL,
+    s REAL NOT NULL, UNIQUE (SeriesName, code)
+);
+-- Load mass by mounting: (model, MS, mmax kg). Hanging or on the wall the carriage bearings carry less.
+CREATE TEMP TABLE RvCarriageMounting (
+    SeriesName TEXT NOT NULL, MS INTEGER NOT NULL, mmax REAL NOT NULL, UNIQUE (SeriesName, MS)
+);
+CREATE TEMP VIEW RvCarriageTable AS
+SELECT m.SeriesName, a.code AS st1, NULL AS st2, NULL AS MS, a.Delta AS Delta1, a.Vamax AS Vamax1,
+       a.Ea AS Ea1, a.s AS s1, NULL AS Delta2, NULL AS Vamax2, NULL AS Ea2, NULL AS s2, NULL AS mmax,
+       m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
+FROM RvCarriageAdjuster a JOIN RvCarriageModel m ON m.SeriesName = a.SeriesName
+UNION ALL
+SELECT m.SeriesName, NULL, a.code, NULL, NULL, NULL, NULL, NULL, a.Delta, a.Vamax, a.Ea, a.s, NULL,
+       m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
+FROM RvCarriageAdjuster a JOIN RvCarriageModel m ON m.SeriesName = a.SeriesName
+UNION ALL
+SELECT m.SeriesName, NULL, NULL, r.MS, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, r.mmax,
+       m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
+FROM RvCarriageMounting r JOIN RvCarriageModel m ON m.SeriesName = r.SeriesName;
+
+INSERT INTO RvCarriageModel (Series, SeriesName, D, M1max, M2max, M3max, Pmin, A1, m0) VALUES
+    ('RV4K', 'RV4K16', 16,   2.5,  0.5,  1.5, 0.15, 18, 0.22),
+    ('RV4K', 'RV4K20', 20,   4.5,  1.0,  2.5, 0.15, 21, 0.35),
+    ('RV4K', 'RV4K25', 25,   9.0,  2.0,  5.0, 0.12, 25, 0.55),
+    ('RV4K', 'RV4K32', 32,  18.0,  4.0, 10.0, 0.1,  30, 0.95),
+    ('RV4K', 'RV4K40', 40,  35.0,  8.0, 20.0, 0.1,  36, 1.6),
+    ('RV4K', 'RV4K50', 50,  60.0, 14.0, 35.0, 0.08, 43, 2.6),
+    ('RV4K', 'RV4K63', 63, 110.0, 25.0, 60.0, 0.08, 52, 4.2);
+
+INSERT INTO RvCarriageAdjuster VALUES
     ('RV4K16', 1, 8, 500, 0.15, 0),
     ('RV4K16', 2, 4, 1000, 1.5, 6),
     ('RV4K16', 4, 20, 300, 0, 0),
@@ -103,31 +128,17 @@ INSERT INTO Rv4kAdjuster VALUES
     ('RV4K63', 3, 3, 1500, 100, 30),
     ('RV4K63', 4, 20, 300, 0, 0);
 
-INSERT INTO RV4K (SeriesName, st1, Delta1, Vamax1, Ea1, s1, D, M1max, M2max, M3max, Pmin, A1, m0)
-SELECT a.SeriesName, a.code, a.Delta, a.Vamax, a.Ea, a.s, m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
-FROM Rv4kAdjuster a JOIN Rv4kModel m ON m.SeriesName = a.SeriesName
-ORDER BY m.rowid, a.code;
-
-INSERT INTO RV4K (SeriesName, st2, Delta2, Vamax2, Ea2, s2, D, M1max, M2max, M3max, Pmin, A1, m0)
-SELECT a.SeriesName, a.code, a.Delta, a.Vamax, a.Ea, a.s, m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
-FROM Rv4kAdjuster a JOIN Rv4kModel m ON m.SeriesName = a.SeriesName
-ORDER BY m.rowid, a.code;
-
--- Load mass by mounting: (model, MS, mmax kg). Hanging or on the wall the carriage bearings carry less.
-INSERT INTO RV4K (SeriesName, MS, mmax, D, M1max, M2max, M3max, Pmin, A1, m0)
-SELECT r.column1, r.column2, r.column3, m.D, m.M1max, m.M2max, m.M3max, m.Pmin, m.A1, m.m0
-FROM (VALUES
+INSERT INTO RvCarriageMounting VALUES
     ('RV4K16', 1, 8), ('RV4K16', 2, 6), ('RV4K16', 3, 4), ('RV4K16', 4, 2),
     ('RV4K20', 1, 12), ('RV4K20', 2, 9), ('RV4K20', 3, 6), ('RV4K20', 4, 3),
     ('RV4K25', 1, 20), ('RV4K25', 2, 15), ('RV4K25', 3, 10), ('RV4K25', 4, 5),
     ('RV4K32', 1, 32), ('RV4K32', 2, 24), ('RV4K32', 3, 16), ('RV4K32', 4, 8),
     ('RV4K40', 1, 50), ('RV4K40', 2, 38), ('RV4K40', 3, 25), ('RV4K40', 4, 12),
     ('RV4K50', 1, 80), ('RV4K50', 2, 60), ('RV4K50', 3, 40), ('RV4K50', 4, 20),
-    ('RV4K63', 1, 120), ('RV4K63', 2, 90), ('RV4K63', 3, 60), ('RV4K63', 4, 30)) r
-JOIN Rv4kModel m ON m.SeriesName = r.column1;
+    ('RV4K63', 1, 120), ('RV4K63', 2, 90), ('RV4K63', 3, 60), ('RV4K63', 4, 30);
 
-DROP TABLE Rv4kAdjuster;
-DROP TABLE Rv4kModel;
+INSERT INTO RV4K SELECT * FROM RvCarriageTable
+WHERE SeriesName IN (SELECT SeriesName FROM RvCarriageModel WHERE Series = 'RV4K');
 
 -- Inputs by unit item (ParaId = Tag x 10): 10 pressure, 20 stroke (a drop-down list: entry i is the
 -- same stroke in every unit), 30 mean speed, 40 load mass, 50 to 70 overhangs Lx, Ly, Lz.
@@ -160,108 +171,114 @@ INSERT INTO ParaInfo (SeriesID, ParaId, ParaType, UnitCategoryID, SubUnitCategor
     (11, 70, 0, 2, 3, 0, 4, -1, 1, 3, 1033, 0.01),
     (11, 70, 0, 2, 4, 0, 2, -39.37, 39.37, 3, 1033, 0.5);
 
--- Popular values, in SortNo order; RecNumber is left to the database.
-INSERT INTO CommonValue (SeriesID, ParaID, UnitCategoryID, SubUnitCategoryID, SortNo, NumPopData, LanID) VALUES
-    (11,  10, 1, 1,  1, 0.2, 1033),
-    (11,  10, 1, 1,  2, 0.3, 1033),
-    (11,  10, 1, 1,  3, 0.4, 1033),
-    (11,  10, 1, 1,  4, 0.5, 1033),
-    (11,  10, 1, 1,  5, 0.6, 1033),
-    (11,  10, 1, 1,  6, 0.7, 1033),
-    (11,  10, 1, 1,  7, 0.8, 1033),
-    (11,  10, 1, 2,  1, 2, 1033),
-    (11,  10, 1, 2,  2, 3, 1033),
-    (11,  10, 1, 2,  3, 4, 1033),
-    (11,  10, 1, 2,  4, 5, 1033),
-    (11,  10, 1, 2,  5, 6, 1033),
-    (11,  10, 1, 2,  6, 7, 1033),
-    (11,  10, 1, 2,  7, 8, 1033),
-    (11,  10, 1, 3,  1, 200, 1033),
-    (11,  10, 1, 3,  2, 300, 1033),
-    (11,  10, 1, 3,  3, 400, 1033),
-    (11,  10, 1, 3,  4, 500, 1033),
-    (11,  10, 1, 3,  5, 600, 1033),
-    (11,  10, 1, 3,  6, 700, 1033),
-    (11,  10, 1, 3,  7, 800, 1033),
-    (11,  10, 1, 4,  1, 30, 1033),
-    (11,  10, 1, 4,  2, 40, 1033),
-    (11,  10, 1, 4,  3, 50, 1033),
-    (11,  10, 1, 4,  4, 60, 1033),
-    (11,  10, 1, 4,  5, 70, 1033),
-    (11,  10, 1, 4,  6, 80, 1033),
-    (11,  10, 1, 4,  7, 90, 1033),
-    (11,  10, 1, 4,  8, 100, 1033),
-    (11,  10, 1, 4,  9, 110, 1033),
-    (11,  10, 1, 5,  1, 2, 1033),
-    (11,  10, 1, 5,  2, 3, 1033),
-    (11,  10, 1, 5,  3, 4, 1033),
-    (11,  10, 1, 5,  4, 5, 1033),
-    (11,  10, 1, 5,  5, 6, 1033),
-    (11,  10, 1, 5,  6, 7, 1033),
-    (11,  10, 1, 5,  7, 8, 1033),
-    (11,  20, 2, 1,  1, 100, 1033),
-    (11,  20, 2, 1,  2, 200, 1033),
-    (11,  20, 2, 1,  3, 300, 1033),
-    (11,  20, 2, 1,  4, 400, 1033),
-    (11,  20, 2, 1,  5, 500, 1033),
-    (11,  20, 2, 1,  6, 600, 1033),
-    (11,  20, 2, 1,  7, 700, 1033),
-    (11,  20, 2, 1,  8, 800, 1033),
-    (11,  20, 2, 1,  9, 900, 1033),
-    (11,  20, 2, 1, 10, 1000, 1033),
-    (11,  20, 2, 1, 11, 1200, 1033),
-    (11,  20, 2, 1, 12, 1400, 1033),
-    (11,  20, 2, 1, 13, 1600, 1033),
-    (11,  20, 2, 1, 14, 1800, 1033),
-    (11,  20, 2, 1, 15, 2000, 1033),
-    (11,  20, 2, 4,  1, 3.94, 1033),
-    (11,  20, 2, 4,  2, 7.87, 1033),
-    (11,  20, 2, 4,  3, 11.81, 1033),
-    (11,  20, 2, 4,  4, 15.75, 1033),
-    (11,  20, 2, 4,  5, 19.69, 1033),
-    (11,  20, 2, 4,  6, 23.62, 1033),
-    (11,  20, 2, 4,  7, 27.56, 1033),
-    (11,  20, 2, 4,  8, 31.50, 1033),
-    (11,  20, 2, 4,  9, 35.43, 1033),
-    (11,  20, 2, 4, 10, 39.37, 1033),
-    (11,  20, 2, 4, 11, 47.24, 1033),
-    (11,  20, 2, 4, 12, 55.12, 1033),
-    (11,  20, 2, 4, 13, 62.99, 1033),
-    (11,  20, 2, 4, 14, 70.87, 1033),
-    (11,  20, 2, 4, 15, 78.74, 1033),
-    (11,  30, 3, 1,  1, 100, 1033),
-    (11,  30, 3, 1,  2, 300, 1033),
-    (11,  30, 3, 1,  3, 500, 1033),
-    (11,  30, 3, 1,  4, 1000, 1033),
-    (11,  30, 3, 2,  1, 0.1, 1033),
-    (11,  30, 3, 2,  2, 0.3, 1033),
-    (11,  30, 3, 2,  3, 0.5, 1033),
-    (11,  30, 3, 2,  4, 1, 1033),
-    (11,  30, 3, 3,  1, 6, 1033),
-    (11,  30, 3, 3,  2, 18, 1033),
-    (11,  30, 3, 3,  3, 30, 1033),
-    (11,  30, 3, 3,  4, 60, 1033),
-    (11,  30, 3, 4,  1, 4, 1033),
-    (11,  30, 3, 4,  2, 12, 1033),
-    (11,  30, 3, 4,  3, 20, 1033),
-    (11,  30, 3, 4,  4, 40, 1033),
-    (11,  40, 4, 1,  1, 1, 1033),
-    (11,  40, 4, 1,  2, 2, 1033),
-    (11,  40, 4, 1,  3, 5, 1033),
-    (11,  40, 4, 1,  4, 10, 1033),
-    (11,  40, 4, 1,  5, 20, 1033),
-    (11,  40, 4, 2,  1, 1000, 1033),
-    (11,  40, 4, 2,  2, 2000, 1033),
-    (11,  40, 4, 2,  3, 5000, 1033),
-    (11,  40, 4, 2,  4, 10000, 1033),
-    (11,  40, 4, 2,  5, 20000, 1033),
-    (11,  40, 4, 3,  1, 2, 1033),
-    (11,  40, 4, 3,  2, 5, 1033),
-    (11,  40, 4, 3,  3, 10, 1033),
-    (11,  40, 4, 3,  4, 20, 1033),
-    (11,  40, 4, 3,  5, 50, 1033);
+-- The RV family's popular values, in SortNo order: written once here, copied by RV4K and the RV
+-- members after it (the files load in name order). Strokes are a drop-down list: entry i is the same
+-- stroke in every unit.
+INSERT INTO PopularList (List, UnitCategoryID, SubUnitCategoryID, SortNo, NumPopData) VALUES
+    ('rv pressure', 1, 1,  1, 0.2),
+    ('rv pressure', 1, 1,  2, 0.3),
+    ('rv pressure', 1, 1,  3, 0.4),
+    ('rv pressure', 1, 1,  4, 0.5),
+    ('rv pressure', 1, 1,  5, 0.6),
+    ('rv pressure', 1, 1,  6, 0.7),
+    ('rv pressure', 1, 1,  7, 0.8),
+    ('rv pressure', 1, 2,  1, 2),
+    ('rv pressure', 1, 2,  2, 3),
+    ('rv pressure', 1, 2,  3, 4),
+    ('rv pressure', 1, 2,  4, 5),
+    ('rv pressure', 1, 2,  5, 6),
+    ('rv pressure', 1, 2,  6, 7),
+    ('rv pressure', 1, 2,  7, 8),
+    ('rv pressure', 1, 3,  1, 200),
+    ('rv pressure', 1, 3,  2, 300),
+    ('rv pressure', 1, 3,  3, 400),
+    ('rv pressure', 1, 3,  4, 500),
+    ('rv pressure', 1, 3,  5, 600),
+    ('rv pressure', 1, 3,  6, 700),
+    ('rv pressure', 1, 3,  7, 800),
+    ('rv pressure', 1, 4,  1, 30),
+    ('rv pressure', 1, 4,  2, 40),
+    ('rv pressure', 1, 4,  3, 50),
+    ('rv pressure', 1, 4,  4, 60),
+    ('rv pressure', 1, 4,  5, 70),
+    ('rv pressure', 1, 4,  6, 80),
+    ('rv pressure', 1, 4,  7, 90),
+    ('rv pressure', 1, 4,  8, 100),
+    ('rv pressure', 1, 4,  9, 110),
+    ('rv pressure', 1, 5,  1, 2),
+    ('rv pressure', 1, 5,  2, 3),
+    ('rv pressure', 1, 5,  3, 4),
+    ('rv pressure', 1, 5,  4, 5),
+    ('rv pressure', 1, 5,  5, 6),
+    ('rv pressure', 1, 5,  6, 7),
+    ('rv pressure', 1, 5,  7, 8),
+    ('rv strokes', 2, 1,  1, 100),
+    ('rv strokes', 2, 1,  2, 200),
+    ('rv strokes', 2, 1,  3, 300),
+    ('rv strokes', 2, 1,  4, 400),
+    ('rv strokes', 2, 1,  5, 500),
+    ('rv strokes', 2, 1,  6, 600),
+    ('rv strokes', 2, 1,  7, 700),
+    ('rv strokes', 2, 1,  8, 800),
+    ('rv strokes', 2, 1,  9, 900),
+    ('rv strokes', 2, 1, 10, 1000),
+    ('rv strokes', 2, 1, 11, 1200),
+    ('rv strokes', 2, 1, 12, 1400),
+    ('rv strokes', 2, 1, 13, 1600),
+    ('rv strokes', 2, 1, 14, 1800),
+    ('rv strokes', 2, 1, 15, 2000),
+    ('rv strokes', 2, 4,  1, 3.94),
+    ('rv strokes', 2, 4,  2, 7.87),
+    ('rv strokes', 2, 4,  3, 11.81),
+    ('rv strokes', 2, 4,  4, 15.75),
+    ('rv strokes', 2, 4,  5, 19.69),
+    ('rv strokes', 2, 4,  6, 23.62),
+    ('rv strokes', 2, 4,  7, 27.56),
+    ('rv strokes', 2, 4,  8, 31.50),
+    ('rv strokes', 2, 4,  9, 35.43),
+    ('rv strokes', 2, 4, 10, 39.37),
+    ('rv strokes', 2, 4, 11, 47.24),
+    ('rv strokes', 2, 4, 12, 55.12),
+    ('rv strokes', 2, 4, 13, 62.99),
+    ('rv strokes', 2, 4, 14, 70.87),
+    ('rv strokes', 2, 4, 15, 78.74),
+    ('rv speed', 3, 1,  1, 100),
+    ('rv speed', 3, 1,  2, 300),
+    ('rv speed', 3, 1,  3, 500),
+    ('rv speed', 3, 1,  4, 1000),
+    ('rv speed', 3, 2,  1, 0.1),
+    ('rv speed', 3, 2,  2, 0.3),
+    ('rv speed', 3, 2,  3, 0.5),
+    ('rv speed', 3, 2,  4, 1),
+    ('rv speed', 3, 3,  1, 6),
+    ('rv speed', 3, 3,  2, 18),
+    ('rv speed', 3, 3,  3, 30),
+    ('rv speed', 3, 3,  4, 60),
+    ('rv speed', 3, 4,  1, 4),
+    ('rv speed', 3, 4,  2, 12),
+    ('rv speed', 3, 4,  3, 20),
+    ('rv speed', 3, 4,  4, 40),
+    ('rv load mass', 4, 1,  1, 1),
+    ('rv load mass', 4, 1,  2, 2),
+    ('rv load mass', 4, 1,  3, 5),
+    ('rv load mass', 4, 1,  4, 10),
+    ('rv load mass', 4, 1,  5, 20),
+    ('rv load mass', 4, 2,  1, 1000),
+    ('rv load mass', 4, 2,  2, 2000),
+    ('rv load mass', 4, 2,  3, 5000),
+    ('rv load mass', 4, 2,  4, 10000),
+    ('rv load mass', 4, 2,  5, 20000),
+    ('rv load mass', 4, 3,  1, 2),
+    ('rv load mass', 4, 3,  2, 5),
+    ('rv load mass', 4, 3,  3, 10),
+    ('rv load mass', 4, 3,  4, 20),
+    ('rv load mass', 4, 3,  5, 50);
 
 INSERT INTO PopularCopy (SeriesID, ParaID, List, Entries) VALUES
+    (11, 10, 'rv pressure', NULL),
+    (11, 20, 'rv strokes', NULL),
+    (11, 30, 'rv speed', NULL),
+    (11, 40, 'rv load mass', NULL),
     (11,  50, 'overhang', NULL),
     (11,  60, 'overhang', NULL),
     (11,  70, 'overhang', NULL);
@@ -309,3 +326,24 @@ INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUni
     (1, 11,  8, 1, 4),
     (1, 11,  9, 3, 4),
     (1, 11, 10, 4, 3);
+
+-- The RV series after RV4K that share its inputs take its input parameters, unit-scheme items and
+-- scheme units: a row of RvUnitCopy copies those of series 11 to the series named (the popular
+-- values come by PopularCopy, as each series' stroke list may differ).
+CREATE TEMP TABLE RvUnitCopy (SeriesID INTEGER NOT NULL);
+CREATE TEMP TRIGGER RvUnitCopyRows AFTER INSERT ON RvUnitCopy
+BEGIN
+    INSERT INTO ParaInfo (SeriesID, ParaId, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit,
+                          Avail_DecPoint, InputMin, InputMax, Confine, LanId, DefNum)
+    SELECT NEW.SeriesID, ParaId, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint,
+           InputMin, InputMax, Confine, LanId, DefNum
+    FROM ParaInfo WHERE SeriesID = 11;
+    INSERT INTO SeriesDetail (SeriesID, ItemID, ItemName, ItemTag, DefUnitCategoryID, DefSubUnitCategoryID)
+    SELECT NEW.SeriesID, ItemID, ItemName, ItemTag, DefUnitCategoryID, DefSubUnitCategoryID
+    FROM SeriesDetail WHERE SeriesID = 11;
+    INSERT INTO SeriesItems (SeriesID, ParaID, ItemTag)
+    SELECT NEW.SeriesID, ParaID, ItemTag FROM SeriesItems WHERE SeriesID = 11;
+    INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID)
+    SELECT SchemeID, NEW.SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID
+    FROM UnitSchemeDetail WHERE SeriesID = 11;
+END;

@@ -2,12 +2,23 @@
 
 #include "core/units/CommonParameters.h"
 
+#include <cstring>
 #include <deque>
 #include <string>
 
 namespace series {
 
 namespace {
+
+// Message keys made from a series code ("RV4D7"): the definitions name them for the program's life.
+const char* Key(const char* code, const char* suffix) {
+    static std::deque<QByteArray> keys;
+    keys.push_back(QByteArray(code) + suffix);
+    return keys.back().constData();
+}
+const char* Key(const char* code, int number) {
+    return Key(code, QByteArray::number(number).constData());
+}
 
 SeriesDefinition Base(const char* code, LayoutKind layout, const moment::RecordDescription& record) {
     SeriesDefinition d;
@@ -23,7 +34,59 @@ SeriesDefinition Base(const char* code, LayoutKind layout, const moment::RecordD
     return d;
 }
 
+// The eleven rows of the RV forms: pressure (its minimum from `pressureMin`), mean speed, load mass,
+// five moments, the load factor and the energy at each end; explanation keys <code>1 to <code>22.
+// Pressure, mean speed and load mass change unit with the scheme; moments, the load factor and the
+// energies are shown as the library returns them. With `noEnergyCode` an adjuster code that has no
+// energy row of its own empties its end's row.
+std::vector<ResultRowDef> RVRows(const char* code, const char* pressureMin, int noEnergyCode) {
+    const auto moment = [code](int n, const char* field, const char* max) {
+        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "Nm",
+                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n)};
+    };
+    const auto energy = [&](int n, const char* field, const char* max, const char* codeField) {
+        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "J",
+                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n),
+                            .shownUnless = noEnergyCode ? codeField : nullptr, .hideCode = double(noEnergyCode)};
+    };
+    return {
+        {.number = 1, .field = "P", .min = RecordLimit(pressureMin), .max = RecordLimit("PressureMax"),
+         .fixedUnit = "MPa", .commonPara = units::common::Pressure, .schemeItem = 8, .explainTitle = Key(code, 1),
+         .explainText = Key(code, 2)},
+        {.number = 2, .field = "Va", .min = RecordLimit("SpeedMin"), .max = RecordLimit("SpeedMax"),
+         .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 9, .explainTitle = Key(code, 3),
+         .explainText = Key(code, 4), .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max"},
+        {.number = 3, .field = "Mass", .max = RecordLimit("MassMax"), .fixedUnit = "kg",
+         .commonPara = units::common::Mass, .schemeItem = 10, .explainTitle = Key(code, 5), .explainText = Key(code, 6)},
+        moment(4, "Pitch", "PitchMax"),
+        moment(5, "Roll", "RollMax"),
+        moment(6, "Yaw", "YawMax"),
+        moment(7, "DynamicPitch", "DynamicPitchMax"),
+        moment(8, "DynamicYaw", "DynamicYawMax"),
+        {.number = 9, .field = "LoadFactor", .max = RecordLimit("LoadFactorMax"), .fixedUnit = "--",
+         .explainTitle = Key(code, 17), .explainText = Key(code, 18)},
+        energy(10, "Energy1", "Ea1", "Code1"),
+        energy(11, "Energy2", "Ea2", "Code2"),
+    };
+}
+
+// The RV skeleton's lists, adjusters and mounting captions; the member's stroke list.
+SeriesDefinition RVCarriageForm(const char* code, const moment::RecordDescription& record, int adjusterNames,
+                                bool perModel, std::vector<const char*> strokes) {
+    SeriesDefinition d = RVForm(code, record);
+    d.input("CBst")->fixedItems = std::move(strokes);
+    d.input("cbAVGV")->fixedItems = {"100", "300", "500", "1000"};
+    d.input("CBLoad")->field = "Mass";
+    d.insertInputs("LblLxyz", RVAdjusters(adjusterNames, perModel));
+    // Vertically the left and right ends become the lower and upper ends.
+    d.mountingTexts = {{"LblSt1", true}, {"LblSt2", true}, {"LblName10"}, {"LblName11"}};
+    return d;
+}
+
 } // namespace
+
+const std::vector<const char*> RVLongStrokes = {"100", "200", "300", "400", "500", "600", "700", "800",
+                                               "900", "1000", "1200", "1400", "1600", "1800", "2000"};
 
 SeriesDefinition KTForm(const char* code, const moment::RecordDescription& record) {
     SeriesDefinition d = Base(code, LayoutKind::ModelCombo, record);
@@ -142,6 +205,117 @@ SeriesDefinition RVForm(const char* code, const moment::RecordDescription& recor
     for (InputDef& in : d.inputs)
         if (in.gravityAxis != 0)
             in.filter = KeyFilter::Combo;
+    return d;
+}
+
+std::vector<InputDef> RVAdjusters(int names, bool perModel) {
+    const auto adjuster = [&](const char* label, const char* control, const char* field) {
+        return InputDef{.label = label, .control = control, .kind = InputKind::DropDownList, .languageItems = names,
+                        .perModelItems = perModel, .record = RecordValue::EntryIndexPlusOne, .field = field,
+                        .languageList = "cbst12", .keepChoice = true};
+    };
+    return {{.label = "Lblst12", .kind = InputKind::Heading}, adjuster("LblSt1", "CBSt1", "Code1"),
+            adjuster("LblSt2", "CBSt2", "Code2")};
+}
+
+SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& record) {
+    // The adjuster without an energy row of its own (the user's external stopper), and the air cushion.
+    constexpr int kNoEnergyCode = 4;
+    constexpr int kAirCushionCode = 1;
+    constexpr int kVertical = 4;
+
+    SeriesDefinition d = RVCarriageForm(code, record, 4, true, RVLongStrokes);
+    // The smallest size has no heavy shock absorber (adjuster name 2); nor has the W variant in any size.
+    d.variants = {{Key(code, "W"), {0, 1, 3}}};
+
+    // Every constant before the call, the lowest pressure included, by the model name the form sends.
+    d.lookups = {
+        {"Delta1", "Code1"}, {"Delta2", "Code2"}, {"D"}, {"Vamax1", "Code1"}, {"Vamax2", "Code2"},
+        {"mmax", "MS"}, {"M1max"}, {"M2max"}, {"M3max"}, {"Ea1", "Code1"}, {"Ea2", "Code2"},
+        {"s1", "Code1"}, {"s2", "Code2"}, {"A1"}, {"m0"}, {"Pmin"},
+    };
+
+    d.rows = RVRows(code, "Pmin", kNoEnergyCode);
+    // The air cushion limits the speed range on its own terms; an external stopper at either end
+    // adds what it must meet; vertically the energies are those of the lower and upper ends.
+    d.explainVariants = {
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(code, 40)},
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kNoEnergyCode, .addText = Key(code, "4Add")},
+        {.row = 10, .mountings = {kVertical}, .title = Key(code, 23), .text = Key(code, 24)},
+        {.row = 11, .mountings = {kVertical}, .title = Key(code, 25), .text = Key(code, 26)},
+    };
+    return d;
+}
+
+std::vector<ConstantLookup> RVLookups(const moment::RecordDescription& record) {
+    // The adjuster's own constants follow its end's code, the load rating the mounting.
+    const auto qualifier = [](const char* column) -> const char* {
+        for (const char* c : {"Delta1", "Vamax1", "Ea1", "s1"})
+            if (std::strcmp(column, c) == 0)
+                return "Code1";
+        for (const char* c : {"Delta2", "Vamax2", "Ea2", "s2"})
+            if (std::strcmp(column, c) == 0)
+                return "Code2";
+        return std::strcmp(column, "mmax") == 0 ? "MS" : nullptr;
+    };
+    std::vector<ConstantLookup> lookups;
+    for (const moment::Field& f : record)
+        if (f.role == moment::FieldRole::Constant)
+            lookups.push_back({f.Column(), qualifier(f.Column())});
+    return lookups;
+}
+
+SeriesDefinition RVLimitsForm(const char* code, const moment::RecordDescription& record, int adjusterNames,
+                              std::vector<const char*> strokes, bool airCushionText) {
+    constexpr int kAirCushionCode = 1;
+    constexpr int kVertical = 4;
+    SeriesDefinition d = RVCarriageForm(code, record, adjusterNames, true, std::move(strokes));
+    // Every constant before the call; the library hands the lowest pressure back as row 1's minimum.
+    d.lookups = RVLookups(record);
+    d.rows = RVRows(code, "PressureMin", 0);
+    if (airCushionText)
+        d.explainVariants.push_back(
+            {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(code, 40)});
+    d.explainVariants.push_back({.row = 10, .mountings = {kVertical}, .title = Key(code, 23), .text = Key(code, 24)});
+    d.explainVariants.push_back({.row = 11, .mountings = {kVertical}, .title = Key(code, 25), .text = Key(code, 26)});
+    return d;
+}
+
+SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& record, bool shortStrokes) {
+    SeriesDefinition d = RVLimitsForm(code, record, 3,
+                                      shortStrokes ? std::vector<const char*>{"50", "100", "150", "200", "250", "300",
+                                                                              "350", "400", "450", "500", "550", "600"}
+                                                   : RVLongStrokes,
+                                      true);
+    // In the mean-speed band 1000/7 to 5000/7 mm/s (a stroke-end speed of 200 to 1000 mm/s) the air
+    // cushion works only when its needle is set for the load: said even when the speed is in range.
+    d.rows[1].hint = {.field = "Va", .min = 1000.0 / 7, .max = 5000.0 / 7, .anyFieldIs = {"Code1", "Code2"},
+                      .code = 1, .title = Key(code, 3), .text = "RVPISTON"};
+    return d;
+}
+
+SeriesDefinition RV4TForm(const char* code, const char* keyCode, const moment::RecordDescription& record,
+                          std::vector<const char*> strokes) {
+    constexpr int kNoEnergyCode = 4;
+    constexpr int kAirCushionCode = 1;
+    constexpr int kVertical = 4;
+    SeriesDefinition d = RVCarriageForm(code, record, 5, true, std::move(strokes));
+    // Name 0, the elastic bumper of the smallest size, stops the carriage as the air cushion's code 1
+    // does elsewhere; the other names are their codes.
+    for (const char* adjuster : {"CBSt1", "CBSt2"})
+        d.input(adjuster)->entryCodes = {1, 1, 2, 3, 4};
+    d.pictureCode = QLatin1String(keyCode);
+    d.lookups = RVLookups(record);
+    d.rows = RVRows(keyCode, "Pmin", kNoEnergyCode);
+    // The smallest size (model 0) has a bumper where the others have the air cushion: its speed
+    // row keeps the general text.
+    d.explainVariants = {
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kAirCushionCode, .text = Key(keyCode, 40),
+         .exceptModels = {0}},
+        {.row = 2, .anyFieldIs = {"Code1", "Code2"}, .code = kNoEnergyCode, .addText = Key(keyCode, "4Add")},
+        {.row = 10, .mountings = {kVertical}, .title = Key(keyCode, 23), .text = Key(keyCode, 24)},
+        {.row = 11, .mountings = {kVertical}, .title = Key(keyCode, 25), .text = Key(keyCode, 26)},
+    };
     return d;
 }
 

@@ -75,6 +75,43 @@ std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const ch
 // mounting offers, empty for all), sent as the chosen entry's number + 1.
 InputDef MountingOption(const char* field, std::vector<std::vector<int>> entriesByMounting);
 
+// The RV form with a stroke adjuster at each end and four adjuster names (told on RV4K, also RV4D):
+// the eleven rows (pressure, mean speed, load mass, five moments, load factor, the energy at each end,
+// which an external stopper has not), fourteen series constants and the minimum pressure, all
+// before the call; the W variant offers the names 0, 1 and 3. The member gives its models.
+SeriesDefinition RV4KForm(const char* code, const moment::RecordDescription& record);
+
+// The RV form whose pressure limits both come from the library (RV4TT, RV5K, RZ4K, RV6D): the given
+// number of adjuster names and strokes (the mean speeds 100 to 1000 mm/s), every series constant of
+// the record looked up before the call (RVLookups), every energy row judged; with airCushionText
+// the speed row explains an air cushion at either end with "<code>40". The member gives its models.
+SeriesDefinition RVLimitsForm(const char* code, const moment::RecordDescription& record, int adjusterNames,
+                              std::vector<const char*> strokes, bool airCushionText);
+// The look-ups of every constant of an RV record, in record order: the adjuster's constants qualified
+// by its end's code (Code1, Code2), the load rating by the mounting (MS), the rest by the model alone.
+std::vector<ConstantLookup> RVLookups(const moment::RecordDescription& record);
+// The strokes 100 to 2000 mm of the long RV cylinders.
+extern const std::vector<const char*> RVLongStrokes;
+
+// The RV5 form (told on RV5K, also RV5T and RV5TT): three adjuster names, the mechanics of RV4KForm
+// with both pressure limits from the library, every energy row judged, and the speed-band hint of the
+// air cushion on the mean-speed row. Short strokes: 50 to 600 mm; else 100 to 2000 mm. The member
+// gives its models (and which adjusters a model offers).
+SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& record, bool shortStrokes);
+
+// The RV form with five adjuster names (told on RV4T, also RV4E and RV4E-Z1): name 0, the smallest
+// size's bumper, is sent as code 1 like name 1; code 4 (the external stopper) has no energy row;
+// every constant before the call, Pmin included, travelling in the record as row 1's minimum; the
+// speed row explains an air cushion at either end but for model 0. Pictures and explanation keys are
+// those of `keyCode`. The member gives its models with the names each offers, and its titles.
+SeriesDefinition RV4TForm(const char* code, const char* keyCode, const moment::RecordDescription& record,
+                          std::vector<const char*> strokes);
+
+// The left and right stroke adjusters (or end cushions) "CBSt1", "CBSt2" under the heading
+// "Lblst12", from the language list "cbst12" of `names` entries, into the record fields Code1 and
+// Code2; the model table says which entries each model offers when `perModel` is set.
+std::vector<InputDef> RVAdjusters(int names, bool perModel);
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

@@ -254,6 +254,13 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault(what + " binds " + std::to_string(row.commonPara) + ", which is no common parameter");
         if (!row.explainTitle || !row.explainText)
             fault(what + " has no explanation keys");
+        if (row.hint.field) {
+            needField(row.hint.field, {}, what + " hint");
+            for (const char* f : row.hint.anyFieldIs)
+                needField(f, {}, what + " hint");
+            if (!row.hint.title || !row.hint.text)
+                fault(what + " hint has no explanation keys");
+        }
     }
     for (const ValueLineDef& v : def.valueLines)
         needField(v.field, {FieldRole::Output}, std::string("value line ") + (v.value ? v.value : "?"));

@@ -105,6 +105,7 @@ struct InputDef {
     int lockedByEntry = 1;
     const char* lockedByText = "0";
     bool unitHidden = false;            // the unit button exists (history, Tag) but is never shown
+    std::vector<int> entryCodes{};      // EntryIndexPlusOne: the code sent for language entry i (empty: i + 1)
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -151,6 +152,18 @@ inline Limit ZeroLimit() { return {}; }
 inline Limit ConstLimit(double v) { return {LimitKind::Constant, v, nullptr}; }
 inline Limit RecordLimit(const char* field) { return {LimitKind::Record, 0, field}; }
 
+// Something an in-range row still has to say: while the record field `field` lies in min..max (both
+// ends included) and one of `anyFieldIs` holds `code`, the row's explanation button stays enabled and
+// explains with these keys (the speed band in which the RV5 air cushion needs adjusting).
+struct RowHint {
+    const char* field = nullptr;
+    double min = 0, max = 0;
+    std::vector<const char*> anyFieldIs{};
+    double code = 0;
+    const char* title = nullptr;
+    const char* text = nullptr;
+};
+
 // One result row.
 struct ResultRowDef {
     int number;                     // n of the row's component names
@@ -182,6 +195,7 @@ struct ResultRowDef {
     // A row that exists only for some choices: shown (and judged) while one of the alternatives holds,
     // each a list of record fields with the code every one of them must hold; empty: always.
     std::vector<std::vector<FieldIs>> shownWhen{};
+    RowHint hint{};                 // field null: none
 };
 
 // An unjudged result line below the rows (the deflection of the compact forms): a label, a value
@@ -231,6 +245,9 @@ struct FormPolicy {
     // it (or with either end not a number) the calculation shows this message and no rows.
     const char* tailRangeField = nullptr;
     const char* tailRangeMessage = nullptr;
+    // The record and the look-ups get the model without its first "-" and the character after it:
+    // "RV4T25-Z" is RV4T25 in the catalogue and the library.
+    bool dropModelSuffix = false;
 };
 FormPolicy PolicyOf(LayoutKind kind);
 
@@ -252,6 +269,7 @@ struct ExplainVariant {
     const char* title = nullptr;
     const char* text = nullptr;
     const char* addText = nullptr;
+    std::vector<int> exceptModels{};   // model indexes (as the model list shows at the click) it does not hold for
 };
 
 // How the "..." button opens the composite-load dialog: the axes are the inputs with a gravityAxis
@@ -321,6 +339,8 @@ struct SeriesDefinition {
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
     QString historyKey;             // empty: the launcher's code
     QString printTitle;
+    QString pictureCode;            // folder and prefix of the pictures; empty: the code
+    QString titleCode;              // shown for every occurrence of the code in the translated title; empty: the code
     FormPolicy policy;
 
     const LayoutNames& names() const { return NamesOf(layout); }

@@ -626,6 +626,9 @@ void TSeriesFormEngine::FormCreate() {
     }
     if (m_title) {
         m_titleText = TitleAsSold(m_title->Caption(), m_def.title);
+        // A title that names the series as the button does ("RV4T/RV4T-Z") in every language.
+        if (!m_def.titleCode.isEmpty())
+            m_titleText.replace(m_def.code, m_def.titleCode);
         m_title->setCaption(m_titleText);
     }
     SetMountingCaptions();
@@ -1167,8 +1170,7 @@ int TSeriesFormEngine::PictureNumber(int mountingIndex) const {
 }
 
 QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
-    const QString code = m_def.pictureCode.isEmpty() ? m_def.code : m_def.pictureCode;
-    QString key = QStringLiteral("%1/%1_%2").arg(code).arg(PictureNumber(mountingIndex));
+    QString key = QStringLiteral("%1/%1_%2").arg(pictureCode()).arg(PictureNumber(mountingIndex));
     // A picture with words in it comes in one file per language.
     if (mountingIndex >= 0 && mountingIndex < int(m_def.mountings.size()) &&
         m_def.mountings[std::size_t(mountingIndex)].languagePicture && BaseClass)
@@ -1177,8 +1179,11 @@ QString TSeriesFormEngine::PictureKey(int mountingIndex) const {
 }
 
 QString TSeriesFormEngine::OverlayKey(int mountingIndex, const char* suffix) const {
-    const QString code = m_def.pictureCode.isEmpty() ? m_def.code : m_def.pictureCode;
-    return QStringLiteral("%1/%1_%2_%3").arg(code).arg(PictureNumber(mountingIndex)).arg(QLatin1String(suffix));
+    return QStringLiteral("%1/%1_%2_%3").arg(pictureCode()).arg(PictureNumber(mountingIndex)).arg(QLatin1String(suffix));
+}
+
+QString TSeriesFormEngine::pictureCode() const {
+    return m_def.pictureCode.isEmpty() ? m_def.code : m_def.pictureCode;
 }
 
 void TSeriesFormEngine::MountingClick(int index) {
@@ -1261,6 +1266,14 @@ void TSeriesFormEngine::DumpDebug() {
 QString TSeriesFormEngine::RecordModelText() const {
     if (m_def.policy.trimModelText)
         return m_model->currentText().trimmed();
+    if (m_def.policy.dropModelSuffix) {
+        // The "-Z" models are the plain ones with another carriage: the catalogue and the library
+        // know them by the plain name.
+        QString text = m_model->currentText();
+        if (const int dash = int(text.indexOf(QLatin1Char('-'))); dash >= 0)
+            text.remove(dash, 2);
+        return text;
+    }
     // The catalogue knows the series' own names only.
     if (m_def.policy.variantNames && !VariantCode.isEmpty() && VariantCode != m_def.code) {
         const VariantDef* v = ActiveVariant();
@@ -1326,8 +1339,11 @@ void TSeriesFormEngine::fillRecordInputs() {
             if (in.combo && in.combo->currentIndex() >= 0) {
                 const std::vector<int> entries = OfferedEntries(*in.def);
                 const int item = in.combo->currentIndex();
-                if (item < int(entries.size()))
-                    m_record.SetDouble(offset, entries[std::size_t(item)] + 1);
+                if (item < int(entries.size())) {
+                    const int entry = entries[std::size_t(item)];
+                    const std::vector<int>& codes = in.def->entryCodes;
+                    m_record.SetDouble(offset, entry < int(codes.size()) ? codes[std::size_t(entry)] : entry + 1);
+                }
             }
             break;
         }
@@ -1498,6 +1514,8 @@ void TSeriesFormEngine::showRows() {
             r.explain->setEnabled(verdict != 1);
             text = verdict == 1 ? InRangeText : OutRangeText;
         }
+        if (verdict == 1 && hintHolds(d))
+            r.explain->setEnabled(true);   // in range, but with a word to say
         r.verdict->setPlainText(text);
         r.verdict->setAlignment(Qt::AlignHCenter);
         r.value->setAlignment(Qt::AlignRight);
@@ -1593,8 +1611,22 @@ void TSeriesFormEngine::ResultUnitClick(int number) {
     r->value->setAlignment(Qt::AlignRight);
 }
 
+bool TSeriesFormEngine::hintHolds(const ResultRowDef& row) const {
+    const RowHint& h = row.hint;
+    if (!h.field)
+        return false;
+    // Both ends belong to the band, also for a value a rounding away from them.
+    const auto tolerance = [](double a, double b) { return std::max(1e-16, 1e-16 * std::min(std::fabs(a), std::fabs(b))); };
+    const double v = Field(h.field);
+    if (!(v >= h.min - tolerance(v, h.min) && v <= h.max + tolerance(v, h.max)))
+        return false;
+    return std::any_of(h.anyFieldIs.begin(), h.anyFieldIs.end(), [&](const char* f) { return Field(f) == h.code; });
+}
+
 namespace {
-bool variantHolds(const ExplainVariant& v, int mounting, const std::function<double(const char*)>& field) {
+bool variantHolds(const ExplainVariant& v, int mounting, int model, const std::function<double(const char*)>& field) {
+    if (std::find(v.exceptModels.begin(), v.exceptModels.end(), model) != v.exceptModels.end())
+        return false;
     if (std::find(v.mountings.begin(), v.mountings.end(), mounting) != v.mountings.end())
         return true;
     // NaN equals no code.
@@ -1606,12 +1638,18 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainKeys(const ResultRowDef& r
     std::pair<QString, QString> keys{QString::fromLatin1(row.explainTitle), QString::fromLatin1(row.explainText)};
     const auto field = [this](const char* name) { return Field(name); };
     for (const ExplainVariant& v : m_def.explainVariants) {
-        if (v.row != row.number || !variantHolds(v, MountingMode(), field))
+        if (v.row != row.number || !variantHolds(v, MountingMode(), m_model->currentIndex(), field))
             continue;
         if (v.title)
             keys.first = QString::fromLatin1(v.title);
         if (v.text)
             keys.second = QString::fromLatin1(v.text);
+    }
+    // The hint speaks only for a row in range.
+    const RowWidgets* r = RowWidgetsOf(row.number);
+    if (r && r->verdict->toPlainText() == InRangeText && hintHolds(row)) {
+        keys.first = QString::fromLatin1(row.hint.title);
+        keys.second = QString::fromLatin1(row.hint.text);
     }
     return keys;
 }
@@ -1631,7 +1669,7 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainTexts(const ResultRowDef& 
     std::pair<QString, QString> texts{BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text)};
     const auto field = [this](const char* name) { return Field(name); };
     for (const ExplainVariant& v : m_def.explainVariants)
-        if (v.row == row.number && v.addText && variantHolds(v, MountingMode(), field))
+        if (v.row == row.number && v.addText && variantHolds(v, MountingMode(), m_model->currentIndex(), field))
             texts.second += BaseClass->Lan->GetMessageText(QLatin1String(v.addText));
     return texts;
 }

@@ -179,6 +179,7 @@ public:
     QString PictureKey(int mountingIndex) const;
     int PictureNumber(int mountingIndex) const;
     QString OverlayKey(int mountingIndex, const char* suffix) const;
+    QString pictureCode() const;   // the picture folder: the definition's, else the code
 
     // ---- components
     QComboBox* ModelCombo() const { return m_model; }
@@ -277,6 +278,7 @@ private:
     void setButtonsEnabled(bool enabled);
     void reportFailure(const QString& what);
     bool rowShown(const RowWidgets& r) const;
+    bool hintHolds(const ResultRowDef& row) const;
     void enableConditionalRows();
     void applyVariantNames();
     void applyLock(InputWidgets& in);

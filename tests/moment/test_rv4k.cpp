@@ -3,6 +3,11 @@
 // (every sent value comes back, only the output slots change, a result that cannot be computed fails).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "moment/records/RV4E.h"
+#include "moment/records/RV4T.h"
+#include "moment/records/RV4TT.h"
+#include "moment/records/RV6D.h"
+#include "moment/records/RZ4K.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +37,9 @@ constexpr std::array<std::size_t, 18> OutputSlots = {PMax, LoadFactorMax, VaMin,
                                                      LoadFactor, E1, E2};
 
 // The block as the form sends it: every double 1.0 before the form fills its fields.
-TMomentBlock Block(const std::map<std::size_t, double>& fields, const char* model) {
+TMomentBlock Block(const std::map<std::size_t, double>& fields, const char* model, const char* key = "RV4K") {
     TMomentBlock b{};
-    moment::SetSeriesKey(b, "RV4K");
+    moment::SetSeriesKey(b, key);
     std::memcpy(b.Data, model, std::strlen(model));
     for (std::size_t off = 104; off <= 528; off += 8)
         WriteDouble(b.Data, off, 1.0);
@@ -151,6 +156,174 @@ TEST(Rv4kLibrary, ResultsThatCannotBeComputedFailTheirRows) {
         EXPECT_TRUE(fails(out, c.row, c.min, c.max));
         for (std::size_t off : OutputSlots)
             EXPECT_FALSE(std::isinf(ReadDouble(out.Data, off))) << off;
+    }
+}
+
+// RV4D is computed as RV4K under its own key: its worked example, recomputed by hand.
+TEST(Rv4dLibrary, WorkedExample) {
+    const TMomentBlock out = Call(Block({{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 3}, {Code2, 2}, {M, 5},
+                                         {Lx, 30}, {Ly, 20}, {Lz, 40}, {Delta1, 3}, {Delta2, 4}, {D, 32},
+                                         {Vamax1, 1500}, {Vamax2, 1000}, {Mmax, 48}, {M1max, 30}, {M2max, 9},
+                                         {M3max, 16}, {Ea1, 20}, {Ea2, 10}, {S1, 15}, {S2, 12}, {A1, 36}, {m0, 1.35}},
+                                        "RV4D32", "RV4D"));
+    const double v = 0.42;                                       // 1.4 x 300 mm/s, in m/s
+    const double thrust = 0.5 * 3.14159265358979 / 4 * 32 * 32;  // N
+    const double impact = 4 * v * 5 * 9.8;                       // the harder adjuster, N
+    const double dynPitch = impact * (40 + 36) / 3000, dynYaw = impact * 20 / 3000;
+    const double kinetic = 0.5 * (5 + 1.35) * v * v;
+    const std::pair<std::size_t, double> expected[] = {
+        {VaMax, 1000},
+        {LoadMax, 48},
+        {M1, 5 * 9.8 * 30 / 1000},
+        {M2, 5 * 9.8 * 20 / 1000},
+        {M1d, dynPitch},
+        {M3d, dynYaw},
+        {LoadFactor, 5.0 / 48 + 1.47 / 30 + 0.98 / 9 + dynPitch / 30 + dynYaw / 16},
+        {E1, kinetic + thrust * 15 / 1000},
+        {E2, kinetic + thrust * 12 / 1000},
+    };
+    for (const auto& [off, value] : expected)
+        EXPECT_NEAR(ReadDouble(out.Data, off), value, 1e-9) << "offset " << off;
+    EXPECT_NEAR(ReadDouble(out.Data, LoadFactor), 0.365870, 5e-7) << "as documented";
+    EXPECT_NEAR(ReadDouble(out.Data, E1), 6.591928, 5e-7) << "as documented";
+}
+
+// The RV5 keys share one record (its own offsets) and the RV4K mechanics; the library hands the
+// catalogue's lowest pressure back as row 1's minimum. The worked example, recomputed by hand, under
+// each of the three keys.
+TEST(Rv5Library, WorkedExampleUnderEachKey) {
+    enum : std::size_t {
+        A1_ = 184, PMax_ = 192, PMin_ = 200, m0_ = 208, Delta1_ = 232, VaMax_ = 240, Delta2_ = 248, LoadMax_ = 256,
+        Pmin_ = 264, M1_ = 328, M2_ = 336, M1d_ = 352, M3d_ = 360, LoadFactor_ = 408, E1_ = 416, E2_ = 424,
+        D_ = 432, Vamax1_ = 440, Vamax2_ = 448, Mmax_ = 456, M1max_ = 464, M2max_ = 472, M3max_ = 480,
+        Ea1_ = 488, Ea2_ = 496, S1_ = 504, S2_ = 512,
+    };
+    const double v = 0.42;
+    const double thrust = 0.5 * 3.14159265358979 / 4 * 25 * 25;
+    const double impact = 8 * v * 3 * 9.8;   // the air cushion is the harder stop
+    const double dynPitch = impact * (30 + 28) / 3000, dynYaw = impact * 10 / 3000;
+    const double kinetic = 0.5 * (3 + 0.7) * v * v;
+    for (const char* key : {"RV5K", "RV5T", "RV5TT"}) {
+        SCOPED_TRACE(key);
+        TMomentBlock in = Block({{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 1}, {Code2, 2}, {M, 3}, {Lx, 20},
+                                 {Ly, 10}, {Lz, 30}},
+                                "RV5K25", key);
+        for (std::size_t off = 104; off <= 512; off += 8)
+            if (off > Lz && off < M1_)
+                WriteDouble(in.Data, off, 1.0);
+        moment::WriteInt32(in.Data, 520, 1);
+        for (const auto& [off, value] : std::map<std::size_t, double>{
+                 {A1_, 28}, {m0_, 0.7}, {Delta1_, 8}, {Delta2_, 4}, {Pmin_, 0.12}, {D_, 25}, {Vamax1_, 500},
+                 {Vamax2_, 1000}, {Mmax_, 24}, {M1max_, 12}, {M2max_, 3}, {M3max_, 7}, {Ea1_, 0.55}, {Ea2_, 5},
+                 {S1_, 0}, {S2_, 10}})
+            WriteDouble(in.Data, off, value);
+        const TMomentBlock out = Call(in);
+        const std::pair<std::size_t, double> expected[] = {
+            {PMax_, 0.8}, {PMin_, 0.12}, {VaMax_, 500}, {LoadMax_, 24}, {M1_, 3 * 9.8 * 20 / 1000},
+            {M2_, 3 * 9.8 * 10 / 1000}, {M1d_, dynPitch}, {M3d_, dynYaw},
+            {LoadFactor_, 3.0 / 24 + 0.588 / 12 + 0.294 / 3 + dynPitch / 12 + dynYaw / 7},
+            {E1_, kinetic}, {E2_, kinetic + thrust * 10 / 1000},
+        };
+        for (const auto& [off, value] : expected)
+            EXPECT_NEAR(ReadDouble(out.Data, off), value, 1e-9) << "offset " << off;
+        EXPECT_NEAR(ReadDouble(out.Data, LoadFactor_), 0.478192, 5e-7) << "as documented";
+        EXPECT_NEAR(ReadDouble(out.Data, E2_), 2.780709, 5e-7) << "as documented";
+    }
+}
+
+// RV4TT, RZ4K, RV6D, RV4T and RV4E: each key's worked example, recomputed by hand, with the fields where each
+// record puts them.
+struct RecordedExample {
+    const char* name;
+    const moment::RecordDescription* record;
+    const char* model;
+    std::map<std::string, double> in;
+    std::map<std::string, double> expected;
+};
+
+TEST(RvCarriageLibrary, WorkedExamplesOfTheOtherRecords) {
+    const double g = 9.8, pi = 3.14159265358979;
+    const double v1 = 0.42, v2 = 0.56;   // collision speeds, m/s
+    const double ttThrust = 0.5 * pi / 4 * 50 * 50, ttImpact = 8 * v1 * 20 * g;
+    const double rzThrust = 0.6 * pi / 4 * 32 * 32, rzImpact = 4 * v2 * 4 * g;
+    const double dThrust = 0.5 * pi / 4 * 40 * 40, dImpact = 4 * v1 * 8 * g, dKinetic = 0.5 * (8 + 2.8) * v1 * v1;
+    const double tThrust = 0.5 * pi / 4 * 32 * 32, tImpact = 8 * v1 * 3 * g, tKinetic = 0.5 * 3.82 * v1 * v1;
+    const double v3 = 0.28, eImpact = 8 * v3 * 10 * g;
+    const RecordedExample examples[] = {
+        {"RV4TT50, horizontal, air cushion and shock absorber", &moment::rv4tt::Record, "RV4TT50",
+         {{"MS", 1}, {"P", 0.5}, {"Va", 300}, {"Mass", 20}, {"Code1", 1}, {"Code2", 2}, {"Lx", 50}, {"Ly", 30},
+          {"Lz", 60}, {"Bore", 50}, {"M1max", 90}, {"M2max", 25}, {"M3max", 55}, {"Mmax", 100}, {"GuideOffset", 55},
+          {"MovingParts", 4}, {"Pmin", 0.1}, {"Delta1", 8}, {"Vamax1", 500}, {"Ea1", 3.2}, {"S1", 0}, {"Delta2", 4},
+          {"Vamax2", 1000}, {"Ea2", 30}, {"S2", 17}},
+         {{"PressureMin", 0.1}, {"PressureMax", 0.8}, {"SpeedMax", 500}, {"MassMax", 100},
+          {"Pitch", 20 * g * 50 / 1000}, {"Roll", 20 * g * 30 / 1000}, {"DynamicPitch", ttImpact * 115 / 3000},
+          {"DynamicYaw", ttImpact * 30 / 3000},
+          {"LoadFactor", 0.2 + 9.8 / 90 + 5.88 / 25 + ttImpact * 115 / 3000 / 90 + ttImpact * 30 / 3000 / 55},
+          {"Energy1", 0.5 * 24 * v1 * v1}, {"Energy2", 0.5 * 24 * v1 * v1 + ttThrust * 17 / 1000}}},
+        {"RZ4K32 on a wall, shock absorbers", &moment::rz4k::Record, "RZ4K32",
+         {{"MS", 3}, {"P", 0.6}, {"Va", 400}, {"Mass", 4}, {"Code1", 2}, {"Code2", 2}, {"Lx", 30}, {"Ly", 20},
+          {"Lz", 25}, {"Bore", 32}, {"M1max", 14}, {"M2max", 3.5}, {"M3max", 8}, {"Mmax", 14}, {"GuideOffset", 29},
+          {"MovingParts", 1}, {"Pmin", 0.12}, {"Delta1", 4}, {"Vamax1", 1000}, {"Ea1", 10}, {"S1", 12},
+          {"Delta2", 4}, {"Vamax2", 1000}, {"Ea2", 10}, {"S2", 12}},
+         {{"PressureMin", 0.12}, {"Pitch", 0}, {"Yaw", 4 * g * 30 / 1000}, {"Roll", 4 * g * 54 / 1000},
+          {"DynamicPitch", rzImpact * 54 / 3000}, {"DynamicYaw", rzImpact * 20 / 3000},
+          {"LoadFactor", 4.0 / 14 + 2.1168 / 3.5 + 1.176 / 8 + rzImpact * 54 / 3000 / 14 + rzImpact * 20 / 3000 / 8},
+          {"Energy1", 0.5 * 5 * v2 * v2 + rzThrust * 12 / 1000}, {"Energy2", 0.5 * 5 * v2 * v2 + rzThrust * 12 / 1000}}},
+        {"RV6D40, vertical, light absorber below, heavy above", &moment::rv6d::Record, "RV6D40",
+         {{"MS", 4}, {"P", 0.5}, {"Va", 300}, {"Mass", 8}, {"Code1", 2}, {"Code2", 3}, {"Lx", 10}, {"Ly", 20},
+          {"Lz", 40}, {"Bore", 40}, {"M1max", 65}, {"M2max", 20}, {"M3max", 38}, {"Mmax", 19}, {"GuideOffset", 45},
+          {"MovingParts", 2.8}, {"Pmin", 0.1}, {"Delta1", 4}, {"Vamax1", 1000}, {"Ea1", 15}, {"S1", 14},
+          {"Delta2", 3}, {"Vamax2", 1500}, {"Ea2", 35}, {"S2", 20}},
+         {{"MassMax", 19}, {"SpeedMax", 1000}, {"Pitch", 8 * g * 85 / 1000}, {"Yaw", 8 * g * 20 / 1000}, {"Roll", 0},
+          {"DynamicPitch", dImpact * 85 / 3000}, {"DynamicYaw", dImpact * 20 / 3000},
+          {"LoadFactor", 8.0 / 19 + 6.664 / 65 + 1.568 / 38 + dImpact * 85 / 3000 / 65 + dImpact * 20 / 3000 / 38},
+          {"Energy1", dKinetic + (dThrust + 10.8 * g) * 14 / 1000}, {"Energy2", dKinetic + dThrust * 20 / 1000}}},
+        {"RV4T32, horizontal, air cushion and heavy absorber", &moment::rv4t::Record, "RV4T32",
+         {{"MS", 1}, {"P", 0.5}, {"Va", 300}, {"Mass", 3}, {"Code1", 1}, {"Code2", 3}, {"Lx", 20}, {"Ly", 10},
+          {"Lz", 20}, {"Bore", 32}, {"M1max", 14.4}, {"M2max", 3.2}, {"M3max", 8}, {"Mmax", 26}, {"GuideOffset", 29},
+          {"MovingParts", 0.82}, {"Pmin", 0.1}, {"Delta1", 8}, {"Vamax1", 500}, {"Ea1", 1}, {"S1", 0}, {"Delta2", 3},
+          {"Vamax2", 1500}, {"Ea2", 20}, {"S2", 15}},
+         {{"Pmin", 0.1}, {"SpeedMax", 500}, {"MassMax", 26}, {"Pitch", 0.588}, {"Roll", 0.294},
+          {"DynamicPitch", tImpact * 49 / 3000}, {"DynamicYaw", tImpact * 10 / 3000},
+          {"LoadFactor", 3.0 / 26 + 0.588 / 14.4 + 0.294 / 3.2 + tImpact * 49 / 3000 / 14.4 + tImpact * 10 / 3000 / 8},
+          {"Energy1", tKinetic}, {"Energy2", tKinetic + tThrust * 15 / 1000}}},
+        {"RV4E50, horizontal, air cushions", &moment::rv4e::Record, "RV4E50",
+         {{"MS", 1}, {"P", 0.5}, {"Va", 200}, {"Mass", 10}, {"Code1", 1}, {"Code2", 1}, {"Lx", 30}, {"Ly", 20},
+          {"Lz", 50}, {"Bore", 50}, {"M1max", 45}, {"M2max", 10}, {"M3max", 25}, {"Mmax", 60}, {"GuideOffset", 41},
+          {"MovingParts", 2.2}, {"Pmin", 0.08}, {"Delta1", 8}, {"Vamax1", 500}, {"Ea1", 2.8}, {"S1", 0}, {"Delta2", 8},
+          {"Vamax2", 500}, {"Ea2", 2.8}, {"S2", 0}},
+         {{"Pmin", 0.08}, {"Pitch", 2.94}, {"Roll", 1.96}, {"DynamicPitch", eImpact * 91 / 3000},
+          {"DynamicYaw", eImpact * 20 / 3000},
+          {"LoadFactor", 10.0 / 60 + 2.94 / 45 + 1.96 / 10 + eImpact * 91 / 3000 / 45 + eImpact * 20 / 3000 / 25},
+          {"Energy1", 0.5 * 12.2 * v3 * v3}, {"Energy2", 0.5 * 12.2 * v3 * v3}}},
+    };
+    const std::map<std::string, double> documented[] = {
+        {{"LoadFactor", 0.944325}, {"Energy2", 18.806511}},
+        {{"LoadFactor", 1.223584}, {"Energy1", 6.574584}},
+        {{"LoadFactor", 0.645359}, {"Energy1", 11.230779}, {"Energy2", 13.518931}},
+        {{"LoadFactor", 0.401300}, {"Energy2", 6.368782}},
+        {{"LoadFactor", 0.634511}, {"Energy1", 0.47824}},
+    };
+    for (std::size_t i = 0; i < std::size(examples); ++i) {
+        const RecordedExample& ex = examples[i];
+        SCOPED_TRACE(ex.name);
+        const auto at = [&](const std::string& name) {
+            const moment::Field* f = ex.record->find(name.c_str());
+            EXPECT_TRUE(f) << name;
+            return f ? f->offset : 0;
+        };
+        TMomentBlock in{};
+        moment::SetSeriesKey(in, ex.record->key);
+        std::memcpy(in.Data, ex.model, std::strlen(ex.model));
+        for (std::size_t off = 104; off < ex.record->size - 40; off += 8)
+            WriteDouble(in.Data, off, 1.0);
+        for (const auto& [name, value] : ex.in)
+            WriteDouble(in.Data, at(name), value);
+        const TMomentBlock out = Call(in);
+        for (const auto& [name, value] : ex.expected)
+            EXPECT_NEAR(ReadDouble(out.Data, at(name)), value, 1e-9) << name;
+        for (const auto& [name, value] : documented[i])
+            EXPECT_NEAR(ReadDouble(out.Data, at(name)), value, 5e-7) << name << " as documented";
     }
 }
 

@@ -93,6 +93,53 @@ const std::map<std::string, Example>& DocumentedExamples() {
                    {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "2"}, {"CBSt1", "#1"}, {"CBSt2", "#0"},
                     {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
                    {{2, true}}}},
+        {"RV4D", {"RV4D32", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "5"}, {"CBSt1", "#2"}, {"CBSt2", "#1"},
+                   {"CBLx", "30"}, {"CBLy", "20"}, {"CBLz", "40"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        {"RV4DW", {"RV4DW32", 0,
+                   {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "5"}, {"CBSt1", "#1"}, {"CBSt2", "#0"},
+                    {"CBLx", "30"}, {"CBLy", "20"}, {"CBLz", "40"}},
+                   {{2, true}}}},
+        {"RV5K", {"RV5K25", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "3"}, {"CBSt1", "#0"}, {"CBSt2", "#1"},
+                   {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        {"RV5T", {"RV5T25", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "3"}, {"CBSt1", "#0"}, {"CBSt2", "#1"},
+                   {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        {"RV5TT", {"RV5TT25", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "3"}, {"CBSt1", "#0"}, {"CBSt2", "#1"},
+                   {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        {"RV4TT", {"RV4TT50", 0,
+                   {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "20"}, {"CBSt1", "#0"}, {"CBSt2", "#1"},
+                    {"CBLx", "50"}, {"CBLy", "30"}, {"CBLz", "60"}},
+                   {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        // On the wall the roll of the load fails the load factor alone.
+        {"RZ4K", {"RZ4K32", 2,
+                  {{"CBPress", "0.6"}, {"cbAVGV", "400"}, {"CBLoad", "4"}, {"CBSt1", "#1"}, {"CBSt2", "#1"},
+                   {"CBLx", "30"}, {"CBLy", "20"}, {"CBLz", "25"}},
+                  {{1, true}, {2, true}, {5, true}, {9, false}, {10, true}, {11, true}}}},
+        {"RV6D", {"RV6D40", 3,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "8"}, {"CBSt1", "#1"}, {"CBSt2", "#2"},
+                   {"CBLx", "10"}, {"CBLy", "20"}, {"CBLz", "40"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        // Entry 1 is the air cushion (code 1), entry 3 the heavy absorber (code 3); sent as RV4T32.
+        {"RV4T", {"RV4T32-Z", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "3"}, {"CBSt1", "#0"}, {"CBSt2", "#2"},
+                   {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "20"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        {"RV4E", {"RV4E50", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "200"}, {"CBLoad", "10"}, {"CBSt1", "#0"}, {"CBSt2", "#0"},
+                   {"CBLx", "30"}, {"CBLy", "20"}, {"CBLz", "50"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        // The external stopper at the right end: row 11 is not judged.
+        {"RV4EZ1", {"RV4E40-Z1", 0,
+                    {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "5"}, {"CBSt1", "#1"}, {"CBSt2", "#3"},
+                     {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
+                    {{1, true}, {2, true}, {3, true}, {10, true}}}},
         {"NQE", {"NQEM20", 0, {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "50"}, {"CBap", "#0"}},
                  {{2, true}}}},
         {"NUR", {"NUR16", 0,
@@ -152,7 +199,9 @@ protected:
         const int model = f->ModelCombo()->findText(QLatin1String(e.model));
         ASSERT_GE(model, 0) << e.model;
         Pick(f->ModelCombo(), model);
-        QTest::mouseClick(f->Mountings()[std::size_t(e.mounting)].radio, Qt::LeftButton);
+        // On the radio's circle: a stretched radio button takes no click beyond its caption.
+        QWidget* radio = f->Mountings()[std::size_t(e.mounting)].radio;
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
         for (const auto& [name, text] : e.inputs) {
             TSeriesFormEngine::InputWidgets* in = f->Input(QLatin1String(name));
             ASSERT_TRUE(in) << name;
@@ -360,6 +409,7 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
     ASSERT_TRUE(f);
     ASSERT_NO_FATAL_FAILURE(enterExample(f, example->second));
     ASSERT_TRUE(f->ResultsValid()) << (messageTexts().isEmpty() ? "" : messageTexts().front().toStdString());
+    EXPECT_EQ(f->MountingIndex(), example->second.mounting) << "mounting shown";
     for (const auto& [row, inRange] : example->second.inRange) {
         const series::RowView r = f->Row(row);
         EXPECT_FALSE(r.value.isEmpty()) << "row " << row;

@@ -172,7 +172,7 @@ TEST_F(Rv4kCalculation, RowsFollowTheDocumentedFormulas) {
         EXPECT_DOUBLE_EQ(sentDouble(184), c.c.A1);
         EXPECT_DOUBLE_EQ(sentDouble(208), c.c.m0);
         EXPECT_DOUBLE_EQ(sentDouble(240), 1.0) << "unused doubles go out as 1.0";
-        EXPECT_DOUBLE_EQ(sentDouble(200), 1.0) << "Pmin is looked up after the call";
+        EXPECT_DOUBLE_EQ(sentDouble(200), c.c.Pmin) << "Pmin travels with the record, looked up before the call";
         EXPECT_DOUBLE_EQ(sentDouble(504), c.a1.ea);
         EXPECT_DOUBLE_EQ(sentDouble(528), c.a2.s);
         EXPECT_DOUBLE_EQ(form->Record().Double(200), c.c.Pmin);

@@ -723,6 +723,12 @@ std::vector<SeriesPictureSet> LWPictureSets() {
     };
 }
 
+// The RV-family members beyond RV4K: rodless carriages with the four mountings and Lx, Ly, Lz each.
+void AddRVFamilyPictures(std::vector<SeriesPictureSet>& sets) {
+    for (const char* code : {"RV4D", "RV4T", "RV4TT", "RV4E", "RV5K", "RV5T", "RV5TT", "RZ4K", "RV6D"})
+        sets.push_back({code, ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
+}
+
 } // namespace
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
@@ -756,6 +762,7 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
         NQIPictureSet(), NQAKPictureSet(),
     };
     AddKtFamilyPictures(sets);
+    AddRVFamilyPictures(sets);
     for (SeriesPictureSet& set : LWPictureSets())
         sets.push_back(std::move(set));
     return sets;
