@@ -75,6 +75,11 @@ std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const ch
 // mounting offers, empty for all), sent as the chosen entry's number + 1.
 InputDef MountingOption(const char* field, std::vector<std::vector<int>> entriesByMounting);
 
+// The pusher cylinders' inputs (LW6E, LW6K): pressure, stroke list "CBst", speed, load m, attachment mb,
+// friction mu (no unit shown), reach L0 (locked at 0 vertically), the option list "CBmsm" (entry 1
+// not offered vertically) and the incline theta (0 horizontal, 90 vertical, free on the incline);
+// unit Tags 1 to 8. The overlays of the attachment and the incline are named per series.
+std::vector<InputDef> LWPusherInputs(const char* attachmentOverlay, const char* inclineOverlay);
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 
