@@ -27,5 +27,6 @@ void CalculateKTU(const unsigned char* in, unsigned char* out);
 void CalculateKTE(const unsigned char* in, unsigned char* out);
 void CalculateNQO(const unsigned char* in, unsigned char* out);
 void CalculateLW6E(const unsigned char* in, unsigned char* out);
+void CalculateLW6K(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

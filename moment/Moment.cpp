@@ -36,6 +36,7 @@ constexpr KeyEntry kKeys[] = {
     {"KTE", moment::CalculateKTE},
     {"NQO", moment::CalculateNQO},
     {"LW6E", moment::CalculateLW6E},
+    {"LW6K", moment::CalculateLW6K},
 };
 
 } // namespace

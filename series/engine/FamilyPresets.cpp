@@ -408,4 +408,29 @@ InputDef MountingOption(const char* field, std::vector<std::vector<int>> entries
             .record = RecordValue::EntryIndexPlusOne, .field = field, .mountingEntries = std::move(entriesByMounting)};
 }
 
+std::vector<InputDef> LWPusherInputs(const char* attachmentOverlay, const char* inclineOverlay) {
+    std::vector<InputDef> inputs = LWPressureStrokeSpeed("SBpress", "CBst");
+    // Horizontal, vertical (the weight along the rod: no reach, 90 degrees) and on an incline.
+    inputs.insert(inputs.end(), {
+        {.label = "Lblm", .control = "CBm", .unitButton = "SBm", .unitTag = 4, .filter = KeyFilter::Combo,
+         .exit = ExitCheck::ComboRange, .overlay = "W", .record = RecordValue::UnitValue, .field = "m",
+         .selectAfterUnitCycle = true},
+        {.label = "Lblmb", .control = "CBmb", .unitButton = "SBmb", .unitTag = 5, .filter = KeyFilter::Combo,
+         .exit = ExitCheck::ComboRange, .overlay = attachmentOverlay, .record = RecordValue::UnitValue,
+         .field = "mb", .selectAfterUnitCycle = true},
+        {.label = "Lblmu", .control = "CBmu", .unitButton = "sbmu", .unitTag = 6, .filter = KeyFilter::Combo,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "mu", .unitHidden = true},
+        {.label = "LblL01", .control = "CBL0", .unitButton = "SBL0", .unitTag = 7, .filter = KeyFilter::Combo,
+         .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = "L0", .record = RecordValue::UnitValue,
+         .field = "L0", .selectAfterUnitCycle = true, .overlayPerMounting = {"L0", nullptr, "L0"},
+         .lockedText = {nullptr, "0", nullptr}},
+        MountingOption("msm", {{}, {0, 2}, {}}),
+        {.label = "Lbltheta", .control = "CBtheta", .unitButton = "SBtheta", .unitTag = 8, .filter = KeyFilter::Combo,
+         .exit = ExitCheck::ComboRange, .overlay = inclineOverlay, .record = RecordValue::UnitValue,
+         .field = "theta", .selectAfterUnitCycle = true, .overlayPerMounting = {nullptr, nullptr, inclineOverlay},
+         .lockedText = {"0", "90", nullptr}},
+    });
+    return inputs;
+}
+
 } // namespace series

@@ -112,6 +112,11 @@ SeriesDefinition RV4TForm(const char* code, const char* keyCode, const moment::R
 // Code2; the model table says which entries each model offers when `perModel` is set.
 std::vector<InputDef> RVAdjusters(int names, bool perModel);
 
+// The pusher cylinders' inputs (LW6E, LW6K): pressure, stroke list "CBst", speed, load m, attachment mb,
+// friction mu (no unit shown), reach L0 (locked at 0 vertically), the option list "CBmsm" (entry 1
+// not offered vertically) and the incline theta (0 horizontal, 90 vertical, free on the incline);
+// unit Tags 1 to 8. The overlays of the attachment and the incline are named per series.
+std::vector<InputDef> LWPusherInputs(const char* attachmentOverlay, const char* inclineOverlay);
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

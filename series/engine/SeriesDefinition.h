@@ -339,7 +339,6 @@ struct SeriesDefinition {
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
     QString historyKey;             // empty: the launcher's code
     QString printTitle;
-    QString pictureCode;            // folder and prefix of the pictures; empty: the code
     QString titleCode;              // shown for every occurrence of the code in the translated title; empty: the code
     FormPolicy policy;
 

@@ -74,6 +74,27 @@ constexpr int kPictureWidth = 164;
 constexpr int kPictureHeight = 123;
 constexpr int kFieldHeight = 24;
 constexpr int kLeftColumnWidth = 352;
+// Height the left column may take in the designed window (the estimate of PictureColumns; the
+// fullest forms with two pictures a row, RV4K and the KT forms, stay within it).
+constexpr int kLeftColumnHeight = 740;
+
+} // namespace
+
+int PictureColumns(int mountings, int inputs) {
+    // Rows of the input panel (heading, model, inputs) and of the mounting group, and the pictures.
+    const auto height = [&](int columns) {
+        const int rows = (mountings + columns - 1) / columns;
+        const int pictureHeight = (columns == 2 ? kPictureWidth : (kLeftColumnWidth - 6 - 6 * (columns - 1)) / columns) *
+                                  kPictureHeight / kPictureWidth;
+        return 20 + rows * (pictureHeight + 6) + 30 + rows * 22 + (inputs + 2) * (kFieldHeight + 4) + 14;
+    };
+    int columns = 2;
+    while (columns < 4 && height(columns) > kLeftColumnHeight)
+        ++columns;
+    return columns;
+}
+
+namespace {
 
 } // namespace
 
@@ -323,25 +344,30 @@ void TSeriesFormEngine::ArrangeComponents() {
     auto* pictures = new QGridLayout;
     pictures->setContentsMargins(3, 3, 3, 3);   // room for the highlight frame
     pictures->setSpacing(6);
+    // Two pictures a row; forms with many mountings or inputs put more, smaller ones in a row so that
+    // pictures and inputs fit the designed height.
+    const int columns = PictureColumns(int(m_mountings.size()), int(m_inputs.size()));
+    const int pictureWidth = columns == 2 ? kPictureWidth : (kLeftColumnWidth - 6 - 6 * (columns - 1)) / columns;
+    const int pictureHeight = pictureWidth * kPictureHeight / kPictureWidth;
     for (std::size_t i = 0; i < m_mountings.size(); ++i) {
         MountingWidgets& m = m_mountings[i];
         for (TImage* img : {m.picture, m.overlay}) {
-            img->setFixedSize(kPictureWidth, kPictureHeight);
+            img->setFixedSize(pictureWidth, pictureHeight);
             img->setStretch(true);
         }
         m.picture->setCursor(Qt::PointingHandCursor);
         m.picture->installEventFilter(this);   // the highlight frame follows its picture
-        const int row = int(i) / 2;
-        const int col = int(i) % 2;
+        const int row = int(i) / columns;
+        const int col = int(i) % columns;
         pictures->addWidget(m.picture, row, col);
         pictures->addWidget(m.overlay, row, col);   // the overlay lies over its picture
     }
-    pictures->setColumnStretch(2, 1);
+    pictures->setColumnStretch(columns, 1);
     left->addLayout(pictures);
     auto* radios = new QGridLayout(m_mountingGroup);
     radios->setContentsMargins(8, 4, 8, 4);
     for (std::size_t i = 0; i < m_mountings.size(); ++i)
-        radios->addWidget(m_mountings[i].radio, int(i) / 2, int(i) % 2);
+        radios->addWidget(m_mountings[i].radio, int(i) / columns, int(i) % columns);
     left->addWidget(m_mountingGroup);
 
     m_inputPanel->setFrameShape(QFrame::StyledPanel);
@@ -916,6 +942,7 @@ void TSeriesFormEngine::applyLock(InputWidgets& in) {
         if (const InputWidgets* by = Input(QLatin1String(d.lockedBy)); by && by->combo &&
                                                                          by->combo->currentIndex() >= d.lockedByEntry)
             locked = d.lockedByText;
+    const bool wasLocked = !in.combo->isEnabled();
     in.combo->setEnabled(!locked);
     if (in.unit)
         in.unit->setEnabled(!locked);
@@ -924,8 +951,9 @@ void TSeriesFormEngine::applyLock(InputWidgets& in) {
         if (locked) {
             in.combo->setCurrentIndex(-1);
             in.combo->setEditText(QString::fromLatin1(locked));
-        } else if (in.combo->findText(in.combo->currentText()) < 0 && in.combo->count() > 0) {
-            in.combo->setCurrentIndex(0);   // a free input shows a value of its list
+        } else if (wasLocked && in.combo->findText(in.combo->currentText()) < 0 && in.combo->count() > 0) {
+            // Freed, it shows a value of its list; a value typed (or restored) while free stays.
+            in.combo->setCurrentIndex(0);
         }
     }
     if (in.unit)

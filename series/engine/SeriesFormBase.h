@@ -290,6 +290,10 @@ private:
     bool m_showing = false;
 };
 
+// Mounting pictures a row takes: two, or up to four smaller ones when pictures, mounting choice and
+// inputs would not fit the designed height otherwise.
+int PictureColumns(int mountings, int inputs);
+
 // The title caption with the definition's renaming applied (TitleDef).
 QString TitleAsSold(const QString& caption, const TitleDef& title);
 

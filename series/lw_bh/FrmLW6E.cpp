@@ -17,27 +17,7 @@ SeriesDefinition makeDefinition() {
     d.models = {{"LW6E6", 0},  {"LW6E10", 1}, {"LW6E15", 2}, {"LW6E20", 3}, {"LW6E25", 3},
                 {"LW6E32", 3}, {"LW6E40", 4}, {"LW6E50", 4}, {"LW6E63", 4}};
     d.variants = {{.code = "LW6EZ", .shownAs = "LW6E-Z", .modelSuffix = "-Z"}};
-    d.inputs = LWPressureStrokeSpeed("SBpress", "CBst");
-    // Horizontal, vertical (the weight along the rod: no reach, 90 degrees) and on an incline.
-    d.inputs.insert(d.inputs.end(), {
-        {.label = "Lblm", .control = "CBm", .unitButton = "SBm", .unitTag = 4, .filter = KeyFilter::Combo,
-         .exit = ExitCheck::ComboRange, .overlay = "W", .record = RecordValue::UnitValue, .field = "m",
-         .selectAfterUnitCycle = true},
-        {.label = "Lblmb", .control = "CBmb", .unitButton = "SBmb", .unitTag = 5, .filter = KeyFilter::Combo,
-         .exit = ExitCheck::ComboRange, .overlay = "Wb", .record = RecordValue::UnitValue, .field = "mb",
-         .selectAfterUnitCycle = true},
-        {.label = "Lblmu", .control = "CBmu", .unitButton = "sbmu", .unitTag = 6, .filter = KeyFilter::Combo,
-         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "mu", .unitHidden = true},
-        {.label = "LblL01", .control = "CBL0", .unitButton = "SBL0", .unitTag = 7, .filter = KeyFilter::Combo,
-         .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = "L0", .record = RecordValue::UnitValue,
-         .field = "L0", .selectAfterUnitCycle = true, .overlayPerMounting = {"L0", nullptr, "L0"},
-         .lockedText = {nullptr, "0", nullptr}},
-        MountingOption("msm", {{}, {0, 2}, {}}),
-        {.label = "Lbltheta", .control = "CBtheta", .unitButton = "SBtheta", .unitTag = 8, .filter = KeyFilter::Combo,
-         .exit = ExitCheck::ComboRange, .overlay = "A", .record = RecordValue::UnitValue, .field = "theta",
-         .selectAfterUnitCycle = true, .overlayPerMounting = {nullptr, nullptr, "A"},
-         .lockedText = {"0", "90", nullptr}},
-    });
+    d.inputs = LWPusherInputs("Wb", "A");
     d.lookups = {{"Pmax2"}, {"Pmin"}, {"D"}, {"mbmax"}, {"Emax"}, {"mmax"}, {"PictureNumber"}};
     d.policy.libraryStatus = true;
     d.policy.tailRangeField = "L0";

@@ -165,6 +165,11 @@ const std::map<std::string, Example>& DocumentedExamples() {
                    {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"},
                     {"CBmu", "0.2"}, {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
                    {{1, true}, {2, false}, {3, true}, {5, true}, {6, false}}}},
+        {"LW6K", {"LW6K20", 2,
+                  {{"CBLoad", "#0"}, {"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"},
+                   {"CBmu", "0.2"}, {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}, {"CBsr", "#1"},
+                   {"CBswitch", "#0"}, {"CBguide", "#0"}, {"CBL1", "10"}},
+                  {{1, true}, {2, false}, {3, true}, {4, true}, {5, false}, {6, true}, {7, true}}}},
     };
     return examples;
 }

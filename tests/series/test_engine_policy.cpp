@@ -147,3 +147,15 @@ TEST_F(EnginePolicy, OverlayFollowsTheFocusedOverhang) {
 }
 
 } // namespace
+
+namespace {
+// Forms with many mountings or inputs put more, smaller pictures in a row; the forms that fit with two
+// keep two.
+TEST(PictureColumns, MoreMountingsOrInputsPutMorePicturesInARow) {
+    const struct {
+        int mountings, inputs, columns;
+    } cases[] = {{2, 5, 2}, {4, 11, 2}, {3, 9, 2}, {3, 14, 3}, {6, 10, 3}, {8, 9, 3}, {8, 30, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(series::PictureColumns(c.mountings, c.inputs), c.columns) << c.mountings << " x " << c.inputs;
+}
+} // namespace

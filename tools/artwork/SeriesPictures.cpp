@@ -2,6 +2,8 @@
 
 #include "Palette.h"
 
+#include <deque>
+#include <string>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -729,6 +731,41 @@ void AddRVFamilyPictures(std::vector<SeriesPictureSet>& sets) {
         sets.push_back({code, ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
 }
 
+// The other LW forms (LW6K, ...): their pictures by mounting number, each with its overlays
+// (suffix and the dimension it emphasises). File names live as long as the program.
+struct LWOverlay {
+    const char* suffix;
+    Dimension emphasised;
+};
+struct LWMountingPictures {
+    Mounting mounting;
+    std::vector<LWOverlay> overlays;
+};
+SeriesPictureSet LWNumberedSet(const char* code, ActuatorKind kind, const std::vector<LWMountingPictures>& mountings) {
+    static std::deque<std::string> names;
+    SeriesPictureSet set{code, kind, {}};
+    for (std::size_t i = 0; i < mountings.size(); ++i) {
+        const std::string stem = std::string(code) + "_" + std::to_string(i + 1);
+        names.push_back(stem);
+        set.files.push_back({names.back().c_str(), mountings[i].mounting, Dimension::None});
+        for (const LWOverlay& o : mountings[i].overlays) {
+            names.push_back(stem + "_" + o.suffix);
+            set.files.push_back({names.back().c_str(), mountings[i].mounting, o.emphasised});
+        }
+    }
+    return set;
+}
+
+std::vector<SeriesPictureSet> LWMorePictureSets() {
+    using M = Mounting;
+    using D = Dimension;
+    const LWOverlay w{"W", D::Mass}, wb{"WB", D::Mass}, l0{"L0", D::Lx}, incline{"D", D::Lz};
+    return {
+        LWNumberedSet("LW6K", ActuatorKind::RodCylinder,
+                      {{M::Horizontal, {w, wb, l0}}, {M::Vertical, {w, wb}}, {M::Wall, {w, wb, l0, incline}}}),
+    };
+}
+
 } // namespace
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
@@ -764,6 +801,8 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
     AddKtFamilyPictures(sets);
     AddRVFamilyPictures(sets);
     for (SeriesPictureSet& set : LWPictureSets())
+        sets.push_back(std::move(set));
+    for (SeriesPictureSet& set : LWMorePictureSets())
         sets.push_back(std::move(set));
     return sets;
     }();
