@@ -20,5 +20,7 @@ void CalculateKTU(const unsigned char* in, unsigned char* out);
 void CalculateKTE(const unsigned char* in, unsigned char* out);
 void CalculateNQO(const unsigned char* in, unsigned char* out);
 void CalculateLW6E(const unsigned char* in, unsigned char* out);
+void CalculateBHN(const unsigned char* in, unsigned char* out);
+void CalculateBHNJ(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

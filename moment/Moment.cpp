@@ -27,6 +27,8 @@ constexpr KeyEntry kKeys[] = {
     {"KTE", moment::CalculateKTE},
     {"NQO", moment::CalculateNQO},
     {"LW6E", moment::CalculateLW6E},
+    {"BHN", moment::CalculateBHN},
+    {"BHNJ", moment::CalculateBHNJ},
 };
 
 } // namespace

@@ -75,6 +75,21 @@ std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const ch
 // mounting offers, empty for all), sent as the chosen entry's number + 1.
 InputDef MountingOption(const char* field, std::vector<std::vector<int>> entriesByMounting);
 
+// The operating conditions of the frame forms NUR and BHN: pressure "CBP", the stroke list "CBst",
+// mean speed "CBVa" (separator keys only) and the load "CBLoad" with "..." (Tags 1 to 4; P, st, Va, m).
+std::vector<InputDef> FrameConditions();
+
+// The BHN form (model-list layout, told on BHN): two mountings; pressure, the stroke list per model,
+// mean speed, the load with "..." and the overhangs Lx, Ly; thirteen constants, two of them of the
+// guide class the stroke and Ly reach (look-ups at or above st + k + Ly); texts of four significant
+// digits; the library reports through CalcStatus ("<code>_st1" when it is not 0). Rows: pressure,
+// mean speed and the load mass against Wmax, which `SmallestAllowableLoad` derives from the library's
+// W1, W2 (and, vertical, W3) unless the member's library returns it.
+SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& record, int keyChars);
+// Wmax := the smallest of W1 and W2 and, in mounting 2, of W3 (a negative W3 counts as 0 and is
+// written back so); a later one replaces only when the earlier is not at or below it (a NaN gives way).
+void SmallestAllowableLoad(unsigned char* record);
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

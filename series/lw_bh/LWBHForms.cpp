@@ -1,8 +1,12 @@
 #include "series/lw_bh/LWBHForms.h"
 
 #include "series/engine/Registration.h"
+#include "series/lw_bh/FrmBHN.h"
 #include "series/lw_bh/FrmLW6E.h"
 
 void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW6E>();
+    series::RegisterForm<TFrmBHN>();
+    series::RegisterForm<TFrmBHNJ>();
+    series::RegisterForm<TFrmBHN2>();
 }
