@@ -29,6 +29,7 @@ constexpr KeyEntry kKeys[] = {
     {"LW6E", moment::CalculateLW6E},
     {"BHN", moment::CalculateBHN},
     {"BHNJ", moment::CalculateBHNJ},
+    {"LWA", moment::CalculateLWA},
 };
 
 } // namespace

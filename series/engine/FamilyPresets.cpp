@@ -235,6 +235,19 @@ InputDef MountingOption(const char* field, std::vector<std::vector<int>> entries
             .record = RecordValue::EntryIndexPlusOne, .field = field, .mountingEntries = std::move(entriesByMounting)};
 }
 
+SeriesDefinition FourOrientationForm(const char* code, const moment::RecordDescription& record) {
+    SeriesDefinition d = KTForm(code, record);
+    d.policy.titlePanel = true;
+    ThreeDecimalLimits(d);
+    // The speed list is the parameter's popular values; the overhangs are distances.
+    d.input("cbAVGV")->fixedItems.clear();
+    for (InputDef& in : d.inputs)
+        if (in.gravityAxis != 0)
+            in.filter = KeyFilter::Combo;
+    d.compositeLoad.allowMinus = false;
+    return d;
+}
+
 std::vector<InputDef> FrameConditions() {
     return {
         {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,

@@ -90,6 +90,11 @@ SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& reco
 // written back so); a later one replaces only when the earlier is not at or below it (a NaN gives way).
 void SmallestAllowableLoad(unsigned char* record);
 
+// The four-orientation form (the KT form's layout, told on LWA/LWO): horizontal, ceiling, wall and
+// vertical mountings; pressure, one stroke list, mean speed, load with "..." and the overhangs Lx, Ly,
+// Lz (no minus); a title panel; values and limits with three decimals, a zero minimum as "0.00".
+SeriesDefinition FourOrientationForm(const char* code, const moment::RecordDescription& record);
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

@@ -3,10 +3,12 @@
 #include "series/engine/Registration.h"
 #include "series/lw_bh/FrmBHN.h"
 #include "series/lw_bh/FrmLW6E.h"
+#include "series/lw_bh/FrmLWA.h"
 
 void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW6E>();
     series::RegisterForm<TFrmBHN>();
     series::RegisterForm<TFrmBHNJ>();
     series::RegisterForm<TFrmBHN2>();
+    series::RegisterForm<TFrmLWA>();
 }

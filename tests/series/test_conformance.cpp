@@ -127,6 +127,10 @@ const std::map<std::string, Example>& DocumentedExamples() {
         {"BHN2", {"BHN2M20", 0,
                   {{"CBP", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBLoad", "1"}, {"CBLx", "10"}, {"CBLy", "20"}},
                   {{1, true}, {2, true}, {3, true}}}},
+        {"LWA", {"LWA15/LWO15", 0,
+                 {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "200"}, {"CBLoad", "1"}, {"CBLx", "20"},
+                  {"CBLy", "10"}, {"CBLz", "10"}},
+                 {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true}}}},
     };
     return examples;
 }

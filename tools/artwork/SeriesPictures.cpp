@@ -723,6 +723,8 @@ std::vector<SeriesPictureSet> BHPictureSets() {
                          {name("_1_Ly"), M::Horizontal, D::Lx}, {name("_2"), M::Vertical, D::None},
                          {name("_2_Lx"), M::Vertical, D::Ly}, {name("_2_Ly"), M::Vertical, D::Lx}}});
     }
+    // The four-orientation forms: the KT drawing in its four mountings with Lx, Ly, Lz.
+    sets.push_back({"LWA", ActuatorKind::GuidedCylinder, {D::Lx, D::Ly, D::Lz}});
     return sets;
 }
 
