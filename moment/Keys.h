@@ -28,5 +28,8 @@ void CalculateKTE(const unsigned char* in, unsigned char* out);
 void CalculateNQO(const unsigned char* in, unsigned char* out);
 void CalculateLW6E(const unsigned char* in, unsigned char* out);
 void CalculateLW6K(const unsigned char* in, unsigned char* out);
+void CalculateBHN(const unsigned char* in, unsigned char* out);
+void CalculateBHNJ(const unsigned char* in, unsigned char* out);
+void CalculateLWA(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

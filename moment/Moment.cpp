@@ -37,6 +37,9 @@ constexpr KeyEntry kKeys[] = {
     {"NQO", moment::CalculateNQO},
     {"LW6E", moment::CalculateLW6E},
     {"LW6K", moment::CalculateLW6K},
+    {"BHN", moment::CalculateBHN},
+    {"BHNJ", moment::CalculateBHNJ},
+    {"LWA", moment::CalculateLWA},
 };
 
 } // namespace

@@ -72,8 +72,8 @@ void TCalcRecord::Init(const RecordInit& init) {
     std::memset(m_bytes.data() + tail + 4, 0, TailTextSize);
     std::memcpy(m_bytes.data() + tail + 4, init.tailText.constData(),
                 std::min<std::size_t>(std::size_t(init.tailText.size()), TailTextSize));
-    SetDouble(size() - 16, 1.0);
-    SetDouble(size() - 8, 1.0);
+    SetDouble(size() - 16, init.tailOnes);
+    SetDouble(size() - 8, init.tailOnes);
 }
 
 QString TCalcRecord::ModelText() const {

@@ -52,6 +52,7 @@ struct RecordInit {
     QByteArray tailText;               // up to 20 bytes; the rest of TailText is zero
     std::int32_t calcStatus = 1;
     std::vector<std::size_t> keptDoubles;
+    double tailOnes = 1.0;             // TailOne1 and TailOne2
 };
 
 class TCalcRecord {
@@ -63,7 +64,7 @@ public:
     unsigned char* data() { return m_bytes.data(); }
 
     // Every double from 104 up to the tail := 1.0 (except the kept ones), ModelText := the template,
-    // CalcStatus, TailText, TailOne1 := 1.0, TailOne2 := 1.0. The reserved bytes are left alone.
+    // CalcStatus, TailText, TailOne1 and TailOne2 := tailOnes. The reserved bytes are left alone.
     void Init(const RecordInit& init);
 
     // ModelText up to its first NUL (Latin-1: model names are plain ASCII).

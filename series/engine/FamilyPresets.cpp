@@ -1,6 +1,7 @@
 #include "series/engine/FamilyPresets.h"
 
 #include "core/units/CommonParameters.h"
+#include "moment/records/BHN.h"
 
 #include <cstring>
 #include <deque>
@@ -431,6 +432,98 @@ std::vector<InputDef> LWPusherInputs(const char* attachmentOverlay, const char* 
          .lockedText = {"0", "90", nullptr}},
     });
     return inputs;
+}
+
+SeriesDefinition FourOrientationForm(const char* code, const moment::RecordDescription& record) {
+    SeriesDefinition d = KTForm(code, record);
+    d.policy.titlePanel = true;
+    ThreeDecimalLimits(d);
+    // The speed list is the parameter's popular values; the overhangs are distances.
+    d.input("cbAVGV")->fixedItems.clear();
+    for (InputDef& in : d.inputs)
+        if (in.gravityAxis != 0)
+            in.filter = KeyFilter::Combo;
+    d.compositeLoad.allowMinus = false;
+    return d;
+}
+
+std::vector<InputDef> FrameConditions() {
+    return {
+        {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,
+         .filter = KeyFilter::Separator, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue,
+         .field = "P"},
+        {.label = "LBLst", .control = "CBst", .kind = InputKind::DropDownList, .unitButton = "SBst", .unitTag = 2,
+         .strokeList = true, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "st"},
+        {.label = "LBLVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
+         .filter = KeyFilter::Separator, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue,
+         .field = "Va"},
+        {.label = "LBLLoad", .control = "CBLoad", .kind = InputKind::RichEdit, .unitButton = "SBLoad", .unitTag = 4,
+         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
+         .gravityButton = true},
+    };
+}
+
+SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& record, int keyChars) {
+    SeriesDefinition d = FrameForm(code, record);
+    d.title.panel = true;
+    d.policy.keyChars = keyChars;
+    d.policy.trimModelText = true;
+    d.policy.precision = 4;
+    d.policy.statusMessage = Key(code, "_st1");
+    d.init.calcStatus = 0;
+    d.init.tailOnes = 0.0;
+    const auto overhang = [](const char* label, const char* control, const char* unit, int tag, const char* field,
+                             int axis) {
+        return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
+                        .unitTag = tag, .filter = KeyFilter::Separator, .exit = ExitCheck::ComboRange,
+                        .readEmpty = true, .overlay = field, .record = RecordValue::UnitValue, .field = field,
+                        .gravityAxis = axis};
+    };
+    d.inputs = FrameConditions();
+    d.inputs.insert(d.inputs.end(), {
+        {.label = "Lblxy", .kind = InputKind::Heading},
+        overhang("LBLLx", "CBLx", "SBLx", 5, "Lx", 1),
+        overhang("LBLLy", "CBLy", "SBLy", 6, "Ly", 2),
+    });
+    d.compositeLoad = {.offsetY = 87, .allowMinus = false};
+
+    // The guide class is the shortest that reaches the load's centre of gravity at the stroke's end.
+    const ConstantLookup byReach = {.column = "BigM1", .atLeast = "st1", .thresholdSum = {"Ly", "k", "st"}};
+    ConstantLookup guideMass = byReach;
+    guideMass.column = "m1";
+    d.lookups = {{"Pmin"}, {"Vmax"}, {"E"}, {"m2"}, {"k"}, {"M3"}, {"A"}, {"mk1"}, {"mk2"}, {"mk3"}, {"st1max"},
+                 byReach, guideMass};
+    d.calculation.afterCall = SmallestAllowableLoad;
+
+    using namespace units::common;
+    const auto key = [code](int n) { return Key(code, std::to_string(n)); };
+    d.rows = {
+        {.number = 1, .field = "P", .decimals = 2, .min = RecordLimit("Pmin"), .max = RecordLimit("Pmax"),
+         .commonPara = Pressure, .schemeItem = 7, .explainTitle = key(1), .explainText = key(2),
+         .hiddenMinName = "EDtMax1Min", .hiddenMaxName = "EDtMax1Max", .nameLabelName = "LBlVaR"},
+        {.number = 2, .field = "V", .decimals = 2, .min = RecordLimit("Vmin"), .max = RecordLimit("Vmax"),
+         .commonPara = Speed, .schemeItem = 8, .explainTitle = key(3), .explainText = key(4),
+         .hiddenMinName = "EDtMax2Min", .hiddenMaxName = "EDtMax2max", .nameLabelName = "LblER"},
+        {.number = 3, .field = "m", .decimals = 2, .max = RecordLimit("Wmax"), .commonPara = Mass, .schemeItem = 9,
+         .explainTitle = key(5), .explainText = key(6), .hiddenMinName = "EdtMax3Min", .hiddenMaxName = "EdtMax3max",
+         .nameLabelName = "LBLFHR", .unitMinName = "SBUnit3min"},
+    };
+    return d;
+}
+
+void SmallestAllowableLoad(unsigned char* record) {
+    namespace f = moment::bhn;
+    const auto get = [record](std::size_t offset) { return moment::ReadDouble(record, offset); };
+    double wmax = get(f::W1);
+    if (!(get(f::W2) >= wmax))
+        wmax = get(f::W2);
+    if (get(f::MS) == 2) {
+        if (!(get(f::W3) >= 0))
+            moment::WriteDouble(record, f::W3, 0.0);
+        if (!(get(f::W3) >= wmax))
+            wmax = get(f::W3);
+    }
+    moment::WriteDouble(record, f::Wmax, wmax);
 }
 
 } // namespace series

@@ -117,6 +117,26 @@ std::vector<InputDef> RVAdjusters(int names, bool perModel);
 // not offered vertically) and the incline theta (0 horizontal, 90 vertical, free on the incline);
 // unit Tags 1 to 8. The overlays of the attachment and the incline are named per series.
 std::vector<InputDef> LWPusherInputs(const char* attachmentOverlay, const char* inclineOverlay);
+// The operating conditions of the frame forms NUR and BHN: pressure "CBP", the stroke list "CBst",
+// mean speed "CBVa" (separator keys only) and the load "CBLoad" with "..." (Tags 1 to 4; P, st, Va, m).
+std::vector<InputDef> FrameConditions();
+
+// The BHN form (model-list layout, told on BHN): two mountings; pressure, the stroke list per model,
+// mean speed, the load with "..." and the overhangs Lx, Ly; thirteen constants, two of them of the
+// guide class the stroke and Ly reach (look-ups at or above st + k + Ly); texts of four significant
+// digits; the library reports through CalcStatus ("<code>_st1" when it is not 0). Rows: pressure,
+// mean speed and the load mass against Wmax, which `SmallestAllowableLoad` derives from the library's
+// W1, W2 (and, vertical, W3) unless the member's library returns it.
+SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& record, int keyChars);
+// Wmax := the smallest of W1 and W2 and, in mounting 2, of W3 (a negative W3 counts as 0 and is
+// written back so); a later one replaces only when the earlier is not at or below it (a NaN gives way).
+void SmallestAllowableLoad(unsigned char* record);
+
+// The four-orientation form (the KT form's layout, told on LWA/LWO): horizontal, ceiling, wall and
+// vertical mountings; pressure, one stroke list, mean speed, load with "..." and the overhangs Lx, Ly,
+// Lz (no minus); a title panel; values and limits with three decimals, a zero minimum as "0.00".
+SeriesDefinition FourOrientationForm(const char* code, const moment::RecordDescription& record);
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

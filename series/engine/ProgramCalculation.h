@@ -21,6 +21,10 @@ struct ProgramCalculation {
     void (*reset)(unsigned char* record) = nullptr;
     void (*calculate)(unsigned char* record) = nullptr;
     std::vector<const char*> debugFields{};
+    // Run on the record the library returned, before the status and the rows are looked at (a limit
+    // the form derives from the library's outputs). Without `calculate` the library is still called,
+    // and the debug memo lists its record.
+    void (*afterCall)(unsigned char* record) = nullptr;
 
     bool present() const { return calculate != nullptr; }
 };

@@ -66,6 +66,17 @@ BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup
         s.sql += QStringLiteral(" and %1=?").arg(QLatin1String(q->Column()));
         s.params << record.Double(q->offset);
     }
+    if (lookup.atLeast) {
+        double threshold = 0;
+        for (const char* name : lookup.thresholdSum) {
+            const RecordField* f = def.record.find(name);
+            if (!f)
+                throw std::out_of_range(std::string("record has no field ") + name);
+            threshold += record.Double(f->offset);
+        }
+        s.sql += QStringLiteral(" and %1>=? order by %1").arg(QLatin1String(lookup.atLeast));
+        s.params << threshold;
+    }
     return s;
 }
 
@@ -222,6 +233,12 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault(std::string("look-up ") + l.column + " names no constant field of the record");
         if (l.qualifier)
             needField(l.qualifier, {FieldRole::Input}, std::string("qualifier of ") + l.column);
+        if (l.atLeast && !isIdentifier(l.atLeast))
+            fault(std::string("threshold column of ") + l.column + " is no plain name");
+        if (l.atLeast && l.thresholdSum.empty())
+            fault(std::string("threshold look-up ") + l.column + " adds no fields");
+        for (const char* term : l.thresholdSum)
+            needField(term, {FieldRole::Input, FieldRole::Constant}, std::string("threshold of ") + l.column);
     }
     if (!def.lookups.empty() && !isIdentifier(def.table.toLatin1().constData()))
         fault("table is no plain name");
@@ -277,6 +294,8 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             in.lockedText.size() > def.mountings.size())
             fault(std::string("input ") + (in.control ? in.control : "?") + " names more mountings than the form has");
     }
+    if (def.policy.statusMessage && def.policy.libraryStatus)
+        fault("a status message and a status that means nothing was calculated");
     if (def.policy.tailRangeField) {
         needField(def.policy.tailRangeField, {FieldRole::Input}, "tail range");
         if (!def.policy.tailRangeMessage)

@@ -121,10 +121,15 @@ struct MountingDef {
 // One series constant read before (or after) the library call: "select <column> from <table>
 // where SeriesName=?" with the model, and " and <qualifier's column>=?" with the record value of the
 // qualifier field when one is given. The value lands in the constant field of that column.
+// A threshold look-up instead takes, of the model's rows with <atLeast> at or above the sum of the
+// record fields `thresholdSum`, the one with the smallest <atLeast> (" and <atLeast>>=? order by
+// <atLeast>"): a size class chosen by what it must reach.
 struct ConstantLookup {
     const char* column;
     const char* qualifier = nullptr;    // a record field
     bool afterCall = false;
+    const char* atLeast = nullptr;      // catalogue column of a threshold look-up
+    std::vector<const char*> thresholdSum{};   // record fields added, in this order
 };
 
 // A statement with its bound values.
@@ -248,6 +253,11 @@ struct FormPolicy {
     // The record and the look-ups get the model without its first "-" and the character after it:
     // "RV4T25-Z" is RV4T25 in the catalogue and the library.
     bool dropModelSuffix = false;
+    // The library reports through CalcStatus: other than 0 after the call, this message (caption
+    // MSGINFO) and no rows.
+    const char* statusMessage = nullptr;
+    // Significant digits of the value, limit and range texts before they are fixed to their decimals.
+    int precision = 20;
 };
 FormPolicy PolicyOf(LayoutKind kind);
 

@@ -1442,6 +1442,14 @@ bool TSeriesFormEngine::Calculate() {
         m_def.calculation.calculate(m_record.data());   // a fault throws: no results
     else if (!callLibrary())
         return false;
+    if (m_def.calculation.afterCall)
+        m_def.calculation.afterCall(m_record.data());
+    if (const char* status = m_def.policy.statusMessage; status && m_record.CalcStatus() != 0) {
+        // The library calculated nothing for these inputs and says why.
+        ShowLangMessageDlg(message(status), message("MSGINFO"), platform::MsgKind::Information, platform::mbOK,
+                           DlgButtonTexts, 1, true, this);
+        return false;
+    }
     if (const char* check = m_def.outputCheck.field; check && Field(check) < 0) {
         // The library refuses these inputs: say why, and show nothing of the results.
         ShowLangMessageDlg(message(m_def.outputCheck.message), message("MSG001"), platform::MsgKind::Warning,
@@ -1497,14 +1505,15 @@ void TSeriesFormEngine::SetResultUnitValues() {
     if (!um)
         return;
     const int decimals = m_def.policy.hiddenDecimals;
+    const int precision = m_def.policy.precision;
     for (RowWidgets& r : m_rows) {
         if (!r.bound())
             continue;
         um->SetResultValue(r.unit, rowValue(*r.def));
         um->SetResultValue(r.unitMin, limitValue(r.def->min));
         um->SetResultValue(r.unitMax, limitValue(r.def->max));
-        r.hiddenMin->setPlainText(platform::floatToStrFixed(r.unitMin->CurNum, 20, decimals));
-        r.hiddenMax->setPlainText(platform::floatToStrFixed(r.unitMax->CurNum, 20, decimals));
+        r.hiddenMin->setPlainText(platform::floatToStrFixed(r.unitMin->CurNum, precision, decimals));
+        r.hiddenMax->setPlainText(platform::floatToStrFixed(r.unitMax->CurNum, precision, decimals));
     }
 }
 
@@ -1514,15 +1523,16 @@ void TSeriesFormEngine::showRows() {
             continue;   // the choice made has no such quantity: the row stays empty
         const ResultRowDef& d = *r.def;
         const int rd = d.rangeDecimals.value_or(m_def.policy.rangeDecimals);
-        const auto limitText = [rd](double v) {
-            return rd >= 0 ? platform::floatToStrFixed(v, 20, rd) : platform::floatToStr(v);
+        const int precision = m_def.policy.precision;
+        const auto limitText = [rd, precision](double v) {
+            return rd >= 0 ? platform::floatToStrFixed(v, precision, rd) : platform::floatToStr(v);
         };
         const double value = rowValue(d);
         const double min = limitValue(d.min);
         const double max = limitValue(d.max);
 
         // Convertible rows show the value and limits in the row's unit; the others as returned.
-        r.value->setPlainText(platform::floatToStrFixed(r.bound() ? r.unit->CurNum : value, 20, d.decimals));
+        r.value->setPlainText(platform::floatToStrFixed(r.bound() ? r.unit->CurNum : value, precision, d.decimals));
         const QString minText = d.min.kind == LimitKind::Zero
                                     ? QString::fromLatin1(m_def.policy.zeroText)
                                     : limitText(r.bound() ? r.unitMin->CurNum : min);

@@ -1,10 +1,16 @@
 #include "series/lw_bh/LWBHForms.h"
 
 #include "series/engine/Registration.h"
+#include "series/lw_bh/FrmBHN.h"
 #include "series/lw_bh/FrmLW6E.h"
 #include "series/lw_bh/FrmLW6K.h"
+#include "series/lw_bh/FrmLWA.h"
 
 void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW6E>();
     series::RegisterForm<TFrmLW6K>();
+    series::RegisterForm<TFrmBHN>();
+    series::RegisterForm<TFrmBHNJ>();
+    series::RegisterForm<TFrmBHN2>();
+    series::RegisterForm<TFrmLWA>();
 }

@@ -27,25 +27,15 @@ SeriesDefinition makeDefinition() {
                         .readEmpty = readEmpty, .overlay = field, .record = RecordValue::UnitValue, .field = field,
                         .modes = {mounting}, .gravityAxis = axis};
     };
-    d.inputs = {
-        {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,
-         .filter = KeyFilter::Separator, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue,
-         .field = "P"},
-        {.label = "LBLst", .control = "CBst", .kind = InputKind::DropDownList, .unitButton = "SBst", .unitTag = 2,
-         .strokeList = true, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "st"},
-        {.label = "LBLVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
-         .filter = KeyFilter::Separator, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue,
-         .field = "Va"},
-        {.label = "LBLLoad", .control = "CBLoad", .kind = InputKind::RichEdit, .unitButton = "SBLoad", .unitTag = 4,
-         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
-         .gravityButton = true},
+    d.inputs = FrameConditions();
+    d.inputs.insert(d.inputs.end(), {
         {.label = "LBLendLock", .control = "CBendLock", .kind = InputKind::DropDownList, .languageItems = 2,
          .perModelItems = true, .record = RecordValue::ItemIndexPlusOne, .field = "EndLock"},
         {.label = "Lblxy", .kind = InputKind::Heading},
         overhang("LBLL", "CBL", "SBL", 5, "L", true, 1, 1),
         overhang("LBLLx", "CBLx", "SBLx", 6, "Lx", false, 2, 1),
         overhang("LBLLy", "CBLy", "SBLy", 7, "Ly", true, 2, 2),
-    };
+    });
 
     d.lookups = {{"Pmin", "EndLock"}, {"Vmax"}, {"m"}, {"S"}, {"l"}, {"E"}, {"BigD"}, {"Smalld"}};
 

@@ -170,6 +170,19 @@ const std::map<std::string, Example>& DocumentedExamples() {
                    {"CBmu", "0.2"}, {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}, {"CBsr", "#1"},
                    {"CBswitch", "#0"}, {"CBguide", "#0"}, {"CBL1", "10"}},
                   {{1, true}, {2, false}, {3, true}, {4, true}, {5, false}, {6, true}, {7, true}}}},
+        {"BHN", {"BHNM20", 0,
+                 {{"CBP", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBLoad", "1"}, {"CBLx", "10"}, {"CBLy", "20"}},
+                 {{1, true}, {2, true}, {3, true}}}},
+        {"BHNJ", {"BHNJL32", 1,
+                  {{"CBP", "0.4"}, {"CBst", "100"}, {"CBVa", "300"}, {"CBLoad", "3"}, {"CBLx", "20"}, {"CBLy", "30"}},
+                  {{1, true}, {2, true}, {3, false}}}},
+        {"BHN2", {"BHN2M20", 0,
+                  {{"CBP", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBLoad", "1"}, {"CBLx", "10"}, {"CBLy", "20"}},
+                  {{1, true}, {2, true}, {3, true}}}},
+        {"LWA", {"LWA15/LWO15", 0,
+                 {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "200"}, {"CBLoad", "1"}, {"CBLx", "20"},
+                  {"CBLy", "10"}, {"CBLz", "10"}},
+                 {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true}}}},
     };
     return examples;
 }
@@ -305,7 +318,12 @@ void ExpectExactlyTheRowsNeeded(const SeriesDefinition& def, const series::Const
     QueryRows rows;
     ASSERT_TRUE(DM->QueryToData(q.sql, q.params, rows)) << q.sql.toStdString();
     ASSERT_FALSE(rows.isEmpty()) << l.column << " for " << record.ModelText().toStdString()
-                                 << (l.qualifier ? " with " + q.params.last().toString().toStdString() : "");
+                                 << (l.qualifier || l.atLeast ? " with " + q.params.last().toString().toStdString() : "");
+    if (l.atLeast) {
+        // A threshold look-up takes the first of its rows, the nearest class.
+        EXPECT_FALSE(rows.rows.front().value(0).isNull()) << l.column << " is NULL in the class found";
+        return;
+    }
     for (const QVariantList& row : rows.rows) {
         EXPECT_FALSE(row.value(0).isNull()) << l.column << " is NULL in a row found for " << q.params[0].toString().toStdString();
         EXPECT_EQ(row.value(0), rows.rows.front().value(0)) << l.column << " differs between the rows found";
@@ -318,6 +336,15 @@ void ExpectTheValueFollowsTheQualifier(const SeriesDefinition& def, const series
                                        const series::TCalcRecord& record) {
     const QString model = record.ModelText();
     const QString column = QLatin1String(l.column);
+    if (l.atLeast) {
+        // The classes of a model are distinct, so the nearest one is one row.
+        QueryRows twice;
+        ASSERT_TRUE(DM->QueryToData(QStringLiteral("select %1 from %2 where SeriesName=? group by %1 having count(*) > 1")
+                                        .arg(QLatin1String(l.atLeast), def.table),
+                                    {model}, twice));
+        EXPECT_TRUE(twice.isEmpty()) << l.atLeast << " repeats for " << model.toStdString();
+        return;
+    }
     QueryRows values;
     ASSERT_TRUE(DM->QueryToData(QStringLiteral("select distinct %1 from %2 where SeriesName=? and %1 is not null")
                                     .arg(column, def.table),
@@ -347,7 +374,7 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
     ASSERT_TRUE(f);
     const SeriesDefinition& def = f->Definition();
     EchoLibrary();
-    if (def.policy.libraryStatus || def.policy.tailRangeField) {
+    if (def.policy.libraryStatus || def.policy.tailRangeField || def.policy.statusMessage) {
         // A library that reports: calculated, and any value of the ranged field allowed.
         const std::size_t size = def.record.size;
         series::SeriesFormHooks::Calculator = [size](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
@@ -361,7 +388,9 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
     // The lists whose choice qualifies a look-up, and the mountings when one is by mounting.
     const auto qualifies = [&def](const char* field) {
         return field && std::any_of(def.lookups.begin(), def.lookups.end(), [field](const series::ConstantLookup& l) {
-                   return l.qualifier && std::strcmp(l.qualifier, field) == 0;
+                   return (l.qualifier && std::strcmp(l.qualifier, field) == 0) ||
+                          std::any_of(l.thresholdSum.begin(), l.thresholdSum.end(),
+                                      [field](const char* term) { return std::strcmp(term, field) == 0; });
                });
     };
     std::vector<QComboBox*> lists;

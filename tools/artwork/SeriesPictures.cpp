@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 namespace artwork {
@@ -710,6 +711,25 @@ SeriesPictureSet NQAKPictureSet() {
                                                        {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly}}};
 }
 
+// The BH forms: guided cylinders; on the BHN kind, Lx runs across the stroke and Ly along it.
+std::vector<SeriesPictureSet> BHPictureSets() {
+    using M = Mounting;
+    using D = Dimension;
+    std::vector<SeriesPictureSet> sets;
+    for (const char* code : {"BHN", "BHNJ"}) {
+        const std::string c = code;
+        static std::deque<std::string> names;
+        const auto name = [&](const char* suffix) { return names.emplace_back(c + suffix).c_str(); };
+        sets.push_back({code, ActuatorKind::GuidedCylinder, {},
+                        {{name("_1"), M::Horizontal, D::None}, {name("_1_Lx"), M::Horizontal, D::Ly},
+                         {name("_1_Ly"), M::Horizontal, D::Lx}, {name("_2"), M::Vertical, D::None},
+                         {name("_2_Lx"), M::Vertical, D::Ly}, {name("_2_Ly"), M::Vertical, D::Lx}}});
+    }
+    // The four-orientation forms: the KT drawing in its four mountings with Lx, Ly, Lz.
+    sets.push_back({"LWA", ActuatorKind::GuidedCylinder, {D::Lx, D::Ly, D::Lz}});
+    return sets;
+}
+
 // The LW forms: rod cylinders with the mountings of each form; W and Wb emphasise load and
 // attachment, L0 the reach along the rod, A the incline (drawn in the wall mounting).
 std::vector<SeriesPictureSet> LWPictureSets() {
@@ -803,6 +823,8 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
     for (SeriesPictureSet& set : LWPictureSets())
         sets.push_back(std::move(set));
     for (SeriesPictureSet& set : LWMorePictureSets())
+        sets.push_back(std::move(set));
+    for (SeriesPictureSet& set : BHPictureSets())
         sets.push_back(std::move(set));
     return sets;
     }();
