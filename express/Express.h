@@ -39,7 +39,7 @@ static_assert(sizeof(TExpResult) == 52 && offsetof(TExpResult, UpperBound) == 16
               "TExpResult is 52 bytes");
 
 // Status values of TExpResult.
-enum ExpStatus : std::int32_t {
+enum ExpStatusCode : std::int32_t {
     ExpOk = 0,
     ExpUnknown = 1,        // no such series or expression, or a request it cannot take (ValueCount, Value1)
     ExpOutsideRanges = 2,  // the speed lies in none of the expression's ranges; the bounds span them all
