@@ -1628,6 +1628,8 @@ void TSeriesFormEngine::sbcacleClick() {
     bool done = false;
     try {
         done = Calculate();
+    } catch (const ArithmeticFault&) {
+        // A calculation the program does itself ends quietly on a fault: no results, no box.
     } catch (const std::exception& e) {
         if (!m_def.policy.silentFailures)
             reportFailure(QString::fromLocal8Bit(e.what()));
