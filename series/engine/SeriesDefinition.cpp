@@ -53,11 +53,15 @@ const LayoutNames& NamesOf(LayoutKind kind) {
     return kModelComboNames;
 }
 
+QString LookupTable(const SeriesDefinition& def, const ConstantLookup& lookup) {
+    return lookup.table ? QString::fromLatin1(lookup.table) : def.table;
+}
+
 BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup& lookup, const TCalcRecord& record) {
     // Only names of the member's fixed tables reach the text; the model and the qualifier value are
     // bound, so no text of a combo or a history file can change the statement.
     BoundStatement s;
-    s.sql = QStringLiteral("select %1 from %2 where SeriesName=?").arg(QLatin1String(lookup.column), def.table);
+    s.sql = QStringLiteral("select %1 from %2 where SeriesName=?").arg(QLatin1String(lookup.column), LookupTable(def, lookup));
     s.params << record.ModelText();
     if (lookup.qualifier) {
         const RecordField* q = def.record.find(lookup.qualifier);
@@ -139,7 +143,7 @@ std::vector<PrintInputDef> PrintRowsOf(const SeriesDefinition& def) {
         if (!in.printed || !in.label)
             continue;
         if (!in.control)
-            rows.push_back({in.label, PrintKind::Heading});
+            rows.push_back({in.label, PrintKind::Heading, nullptr, nullptr, in.modes});
         else
             rows.push_back({in.label, in.unitButton && !in.unitHidden ? PrintKind::TextWithUnit : PrintKind::Text, in.control,
                             in.unitButton, in.modes});
@@ -229,6 +233,8 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault("look-up column is no plain name");
             continue;
         }
+        if (l.table && !isIdentifier(l.table))
+            fault("look-up table is no plain name");
         if (!def.lookupTarget(l))
             fault(std::string("look-up ") + l.column + " names no constant field of the record");
         if (l.qualifier)
@@ -269,7 +275,7 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault(what + " has no unit");
         if (row.commonPara != 0 && units::common::CategoryOf(row.commonPara) == 0)
             fault(what + " binds " + std::to_string(row.commonPara) + ", which is no common parameter");
-        if (!row.explainTitle || !row.explainText)
+        if ((!row.explainTitle && !def.explainLabels) || !row.explainText)
             fault(what + " has no explanation keys");
         if (row.hint.field) {
             needField(row.hint.field, {}, what + " hint");
@@ -296,6 +302,22 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
     }
     if (def.policy.statusMessage && def.policy.libraryStatus)
         fault("a status message and a status that means nothing was calculated");
+    for (const InputRefusal& r : def.refusals) {
+        needField(r.field, {FieldRole::Input}, "refusal");
+        needField(r.otherField, {FieldRole::Input}, "refusal");
+        if (!r.message || !r.model)
+            fault("refusal without a model or a message");
+    }
+    if (def.resultRange.field) {
+        needField(def.resultRange.field, {FieldRole::Output}, "result range");
+        needField(def.resultRange.lower, {FieldRole::Output, FieldRole::Limit}, "result range");
+        needField(def.resultRange.upper, {FieldRole::Output, FieldRole::Limit}, "result range");
+        if (!def.resultRange.message)
+            fault("result range without a message");
+    }
+    for (const InputDef& in : def.inputs)
+        if (in.entriesFollow && (!def.input(in.entriesFollow) || def.input(in.entriesFollow)->languageItems == 0))
+            fault(std::string("input ") + (in.control ? in.control : "?") + " follows no language list");
     if (def.policy.tailRangeField) {
         needField(def.policy.tailRangeField, {FieldRole::Input}, "tail range");
         if (!def.policy.tailRangeMessage)

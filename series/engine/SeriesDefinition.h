@@ -56,6 +56,10 @@ struct ModelDef {
     std::vector<int> listEntries{};   // entries of the per-model language list offered (empty: all)
     // Positions (from 0) taken out of the stroke list its unit button refills in the next unit.
     std::vector<int> strokeThinning{};
+    // The stroke's input range in the default unit while this model is chosen (both 0: the
+    // catalogue's); the models sharing a stroke parameter may differ in their longest stroke.
+    double strokeMin = 0;
+    double strokeMax = 0;
 };
 
 enum class InputKind { EditableCombo, DropDownList, RichEdit, Heading };
@@ -106,6 +110,11 @@ struct InputDef {
     const char* lockedByText = "0";
     bool unitHidden = false;            // the unit button exists (history, Tag) but is never shown
     std::vector<int> entryCodes{};      // EntryIndexPlusOne: the code sent for language entry i (empty: i + 1)
+    // The entries this list offers follow the language entry chosen in the list `entriesFollow`:
+    // entriesByChoice[that entry] (past the end, or empty: all). Rebuilt whenever that list changes,
+    // keeping the text chosen when the new list has it.
+    const char* entriesFollow = nullptr;
+    std::vector<std::vector<int>> entriesByChoice{};
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -130,6 +139,7 @@ struct ConstantLookup {
     bool afterCall = false;
     const char* atLeast = nullptr;      // catalogue column of a threshold look-up
     std::vector<const char*> thresholdSum{};   // record fields added, in this order
+    const char* table = nullptr;        // another table of the series (one row per qualifier); null: the definition's
 };
 
 // A statement with its bound values.
@@ -138,6 +148,8 @@ struct BoundStatement {
     QVariantList params;
 };
 struct SeriesDefinition;
+// The table a look-up reads: its own, or the definition's.
+QString LookupTable(const SeriesDefinition& def, const ConstantLookup& lookup);
 // The statement of a look-up: names from the fixed tables only, every value bound.
 BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup& lookup, const TCalcRecord& record);
 
@@ -246,6 +258,9 @@ struct FormPolicy {
     // The library reports through CalcStatus: still 1 after the call, it calculated nothing, and no
     // row is shown.
     bool libraryStatus = false;
+    // A model without a row in the series table: this message (caption InformationText) and no
+    // results, instead of judging the record's defaults.
+    const char* missingRowMessage = nullptr;
     // A record field the library returns a range for in TailOne2 (lower) and TailOne1 (upper): outside
     // it (or with either end not a number) the calculation shows this message and no rows.
     const char* tailRangeField = nullptr;
@@ -311,6 +326,30 @@ struct TitleDef {
 struct OutputCheck {
     const char* field = nullptr;
     const char* message = nullptr;
+    bool nonZero = false;           // the results are refused whenever the field is not 0 (a status)
+};
+
+// Inputs a model refuses together: with the model `model` chosen, `field` above `above` and, in one of
+// the mountings `mountings` (codes), `otherField` above `otherAbove`, Calculate shows `message`
+// (caption InformationText) and stops.
+struct InputRefusal {
+    const char* model;
+    const char* field;
+    double above;
+    std::vector<int> mountings;
+    const char* otherField;
+    double otherAbove;
+    const char* message;
+};
+
+// A range a result must lie in, given by two record fields: outside it (or with a bound not a
+// number) the calculation shows `message` (caption MSG001, a warning) after the rows and then clears
+// them: no results.
+struct ResultRangeCheck {
+    const char* field = nullptr;
+    const char* lower = nullptr;
+    const char* upper = nullptr;
+    const char* message = nullptr;
 };
 
 // A launcher a form also serves (RV4KW on the RV4K form), with its own list entries.
@@ -344,6 +383,11 @@ struct SeriesDefinition {
     TitleDef title;
     std::vector<VariantDef> variants;
     OutputCheck outputCheck;
+    std::vector<InputRefusal> refusals;
+    ResultRangeCheck resultRange;
+    // Explanation controls are labels of this name pattern ("LabIntor%1") instead of the layout's
+    // buttons; their box takes the row's caption as title, so a row declares only its text.
+    const char* explainLabels = nullptr;
     // Print rows: empty, they follow from the inputs (PrintRowsOf); set, they are these.
     std::vector<PrintInputDef> printInputs;
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)

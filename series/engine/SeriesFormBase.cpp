@@ -224,8 +224,16 @@ void TSeriesFormEngine::CreateComponents() {
         r.hiddenMin = own(resultField(), m_def.hiddenMinName(d), vkNone);
         r.hiddenMax = own(resultField(), m_def.hiddenMaxName(d), vkNone);
         r.verdict = own(new TRichEdit(m_resultGrid), m_def.rowName(n.verdict, k), vkNone);
-        r.explain = own(new TSpeedButtonEx(m_resultGrid), m_def.rowName(n.explain, k), vkNone);
-        r.explain->setText(QStringLiteral("?"));
+        if (m_def.explainLabels) {
+            auto* label = own(new TLabel(m_resultGrid), m_def.rowName(m_def.explainLabels, k), vkNone);
+            label->setText(QStringLiteral("?"));
+            label->setCursor(Qt::PointingHandCursor);
+            r.explain = label;
+        } else {
+            auto* button = own(new TSpeedButtonEx(m_resultGrid), m_def.rowName(n.explain, k), vkNone);
+            button->setText(QStringLiteral("?"));
+            r.explain = button;
+        }
         r.explain->setEnabled(false);
         for (TRichEdit* e : {r.value, r.range, r.hiddenMin, r.hiddenMax, r.verdict}) {
             e->setReadOnly(true);
@@ -454,7 +462,10 @@ void TSeriesFormEngine::ArrangeComponents() {
         grid->addWidget(w.value, r, 2);
         grid->addWidget(w.range, r, 3);
         grid->addWidget(w.verdict, r, 4);
-        w.explain->setFixedSize(22, kFieldHeight);
+        if (m_def.explainLabels)
+            w.explain->setMinimumSize(22, kFieldHeight);   // a caption from the language file
+        else
+            w.explain->setFixedSize(22, kFieldHeight);
         grid->addWidget(w.explain, r, 5);
         ++r;
     }
@@ -525,7 +536,14 @@ void TSeriesFormEngine::ConnectHandlers() {
         const int number = r.def->number;
         if (r.bound())
             connect(r.unit, &QAbstractButton::clicked, this, [this, number] { ResultUnitClick(number); });
-        connect(r.explain, &QAbstractButton::clicked, this, [this, number] { ExplainClick(number); });
+        if (auto* button = qobject_cast<QAbstractButton*>(r.explain))
+            connect(button, &QAbstractButton::clicked, this, [this, number] { ExplainClick(number); });
+        else if (auto* label = qobject_cast<TLabel*>(r.explain))
+            connect(label, &TLabel::clicked, this, [this, number] {
+                // A disabled label still gets the mouse: only an out-of-range row explains itself.
+                if (const RowWidgets* w = RowWidgetsOf(number); w && w->explain->isEnabled())
+                    ExplainClick(number);
+            });
     }
     for (ValueLineWidgets& v : m_valueLines) {
         TSpeedButtonEx* unit = v.unit;
@@ -917,6 +935,23 @@ std::vector<int> TSeriesFormEngine::OfferedEntries(const InputDef& input) const 
         return ListEntries(input, m_model->currentIndex());
     const int count = listCount(input);
     std::vector<int> entries;
+    if (input.entriesFollow) {
+        // The language entry chosen in the list followed picks this list's entries.
+        const InputWidgets* source = const_cast<TSeriesFormEngine*>(this)->Input(QLatin1String(input.entriesFollow));
+        int chosen = -1;
+        if (source && source->combo && source->combo->currentIndex() >= 0) {
+            const std::vector<int> shown = OfferedEntries(*source->def);
+            if (source->combo->currentIndex() < int(shown.size()))
+                chosen = shown[std::size_t(source->combo->currentIndex())];
+        }
+        if (chosen >= 0 && std::size_t(chosen) < input.entriesByChoice.size() &&
+            !input.entriesByChoice[std::size_t(chosen)].empty()) {
+            for (int e : input.entriesByChoice[std::size_t(chosen)])
+                if (e >= 0 && e < count)
+                    entries.push_back(e);
+            return entries;
+        }
+    }
     const int mounting = MountingIndex();
     if (mounting >= 0 && std::size_t(mounting) < input.mountingEntries.size() &&
         !input.mountingEntries[std::size_t(mounting)].empty()) {
@@ -966,13 +1001,32 @@ void TSeriesFormEngine::ApplyMountingChoices() {
             continue;
         const QString chosen = in.combo->currentText();
         fillLanguageList(in, OfferedEntries(*in.def));
+        {
+            const QSignalBlocker block(in.combo);
+            const int kept = in.combo->findText(chosen);
+            if (kept >= 0)
+                in.combo->setCurrentIndex(kept);
+        }
+        refillFollowers(in);
+    }
+    for (InputWidgets& in : m_inputs)
+        applyLock(in);
+}
+
+void TSeriesFormEngine::refillFollowers(const InputWidgets& source) {
+    if (!source.combo)
+        return;
+    const QString name = source.combo->objectName();
+    for (InputWidgets& in : m_inputs) {
+        if (!in.combo || !in.def->entriesFollow || name != QLatin1String(in.def->entriesFollow))
+            continue;
+        const QString chosen = in.combo->currentText();
+        fillLanguageList(in, OfferedEntries(*in.def));
         const QSignalBlocker block(in.combo);
         const int kept = in.combo->findText(chosen);
         if (kept >= 0)
             in.combo->setCurrentIndex(kept);
     }
-    for (InputWidgets& in : m_inputs)
-        applyLock(in);
 }
 
 int TSeriesFormEngine::StrokeVariant(int modelIndex) const {
@@ -990,9 +1044,14 @@ void TSeriesFormEngine::CBTypeChange() {
     if (stroke && stroke->combo) {
         const QSignalBlocker block(stroke->combo);
         stroke->combo->clear();
-        if (TUnitManag* um = unitManager(); um && stroke->unit && model >= 0)
+        if (TUnitManag* um = unitManager(); um && stroke->unit && model >= 0) {
             um->BindComboUnitButton(CurrentSeriesID, stroke->def->unitTag * 10 + StrokeVariant(model), stroke->combo,
                                     stroke->unit);
+            // Models sharing a stroke parameter with other longest strokes: the range follows the model.
+            const ModelDef& m = m_def.models[std::size_t(model)];
+            if (m.strokeMax > 0)
+                um->SetParaLimits(stroke->unit->Para, -1, m.strokeMin, m.strokeMax, true, true);
+        }
     }
     std::vector<QString> chosen(m_inputs.size());
     for (std::size_t i = 0; i < m_inputs.size(); ++i)
@@ -1041,6 +1100,7 @@ void TSeriesFormEngine::InputChange(const QString& control) {
     ClearResults();
     if (in->unit && (in->def->readEmpty || !in->text().trimmed().isEmpty()))
         readInput(*in);
+    refillFollowers(*in);
     for (InputWidgets& other : m_inputs)
         if (other.def->lockedBy && in->control()->objectName() == QLatin1String(other.def->lockedBy))
             applyLock(other);
@@ -1436,7 +1496,15 @@ bool TSeriesFormEngine::Calculate() {
     }
     m_record.SetModelText(RecordModelText());
     fillRecordInputs();
+    if (refused())
+        return false;
     enableConditionalRows();
+    if (m_def.policy.missingRowMessage && tableRowMissing()) {
+        // The record's defaults are no model's values: judging them would be made up.
+        ShowLangMessageDlg(message(m_def.policy.missingRowMessage), InformationText, platform::MsgKind::Information,
+                           platform::mbOK, DlgButtonTexts, 1, true, this);
+        return false;
+    }
     runLookups(false);
     if (m_def.calculation.present())
         m_def.calculation.calculate(m_record.data());   // a fault throws: no results
@@ -1450,7 +1518,8 @@ bool TSeriesFormEngine::Calculate() {
                            DlgButtonTexts, 1, true, this);
         return false;
     }
-    if (const char* check = m_def.outputCheck.field; check && Field(check) < 0) {
+    if (const char* check = m_def.outputCheck.field;
+        check && (m_def.outputCheck.nonZero ? Field(check) != 0 : Field(check) < 0)) {
         // The library refuses these inputs: say why, and show nothing of the results.
         ShowLangMessageDlg(message(m_def.outputCheck.message), message("MSG001"), platform::MsgKind::Warning,
                            platform::mbOK, DlgButtonTexts, 1, true, this);
@@ -1471,7 +1540,42 @@ bool TSeriesFormEngine::Calculate() {
     showRows();
     showValueLines();
     AfterShowRows();
+    if (const ResultRangeCheck& rc = m_def.resultRange; rc.field) {
+        // Said while the rows are shown, so the user sees the value that is out; then they go.
+        if (TBaseClass::CheckRange(Field(rc.field), Field(rc.lower), Field(rc.upper)) != 1) {
+            ShowLangMessageDlg(message(rc.message), message("MSG001"), platform::MsgKind::Warning, platform::mbOK,
+                               DlgButtonTexts, 1, true, this);
+            return false;
+        }
+    }
     return true;
+}
+
+bool TSeriesFormEngine::refused() {
+    const QString model = m_model->currentText().trimmed();
+    for (const InputRefusal& r : m_def.refusals) {
+        if (model != QLatin1String(r.model) || !(Field(r.field) > r.above))
+            continue;
+        if (std::find(r.mountings.begin(), r.mountings.end(), MountingMode()) == r.mountings.end() ||
+            !(Field(r.otherField) > r.otherAbove))
+            continue;
+        ShowLangMessageDlg(message(r.message), InformationText, platform::MsgKind::Information, platform::mbOK,
+                           DlgButtonTexts, 1, true, this);
+        return true;
+    }
+    return false;
+}
+
+bool TSeriesFormEngine::tableRowMissing() const {
+    if (!BaseClass)
+        return false;
+    // The table name comes from the definition only; the model is bound.
+    const QString sql = QStringLiteral("select count(*) from %1 where SeriesName=?").arg(m_def.table);
+    return BaseClass->QueryScalar(sql, {m_record.ModelText()}) < 1;
+}
+
+QString TSeriesFormEngine::valueText(double v, int decimals) const {
+    return platform::floatToStrFixed(v, m_def.policy.precision, decimals);
 }
 
 void TSeriesFormEngine::showValueLines() {
@@ -1523,16 +1627,13 @@ void TSeriesFormEngine::showRows() {
             continue;   // the choice made has no such quantity: the row stays empty
         const ResultRowDef& d = *r.def;
         const int rd = d.rangeDecimals.value_or(m_def.policy.rangeDecimals);
-        const int precision = m_def.policy.precision;
-        const auto limitText = [rd, precision](double v) {
-            return rd >= 0 ? platform::floatToStrFixed(v, precision, rd) : platform::floatToStr(v);
-        };
+        const auto limitText = [this, rd](double v) { return rd >= 0 ? valueText(v, rd) : platform::floatToStr(v); };
         const double value = rowValue(d);
         const double min = limitValue(d.min);
         const double max = limitValue(d.max);
 
         // Convertible rows show the value and limits in the row's unit; the others as returned.
-        r.value->setPlainText(platform::floatToStrFixed(r.bound() ? r.unit->CurNum : value, precision, d.decimals));
+        r.value->setPlainText(valueText(r.bound() ? r.unit->CurNum : value, d.decimals));
         const QString minText = d.min.kind == LimitKind::Zero
                                     ? QString::fromLatin1(m_def.policy.zeroText)
                                     : limitText(r.bound() ? r.unitMin->CurNum : min);
@@ -1582,6 +1683,8 @@ void TSeriesFormEngine::sbcacleClick() {
     bool done = false;
     try {
         done = Calculate();
+    } catch (const ArithmeticFault&) {
+        // A calculation the program does itself ends quietly on a fault: no results, no box.
     } catch (const std::exception& e) {
         if (!m_def.policy.silentFailures)
             reportFailure(QString::fromLocal8Bit(e.what()));
@@ -1705,6 +1808,9 @@ std::pair<QString, QString> TSeriesFormEngine::ExplainTexts(const ResultRowDef& 
     if (!BaseClass || !BaseClass->Lan)
         return {title, text};
     std::pair<QString, QString> texts{BaseClass->Lan->GetMessageText(title), BaseClass->Lan->GetMessageText(text)};
+    if (m_def.explainLabels)
+        if (const RowWidgets* r = RowWidgetsOf(row.number))
+            texts.first = r->name->text();   // the row's caption is the box's title
     const auto field = [this](const char* name) { return Field(name); };
     for (const ExplainVariant& v : m_def.explainVariants)
         if (v.row == row.number && v.addText && variantHolds(v, MountingMode(), m_model->currentIndex(), field))

@@ -99,7 +99,7 @@ public:
         TRichEdit* hiddenMin = nullptr;
         TRichEdit* hiddenMax = nullptr;
         TRichEdit* verdict = nullptr;
-        TSpeedButtonEx* explain = nullptr;
+        QWidget* explain = nullptr;   // the layout's button, or a label (explainLabels)
         bool bound() const { return def->commonPara != 0; }
     };
     struct MountingWidgets {
@@ -282,6 +282,10 @@ private:
     void enableConditionalRows();
     void applyVariantNames();
     void applyLock(InputWidgets& in);
+    void refillFollowers(const InputWidgets& source);
+    bool refused();
+    bool tableRowMissing() const;
+    QString valueText(double v, int decimals) const;
 
     bool m_initialised = false;
     bool m_resultsValid = false;

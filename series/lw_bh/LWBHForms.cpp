@@ -3,6 +3,8 @@
 #include "series/engine/Registration.h"
 #include "series/lw_bh/FrmBHN.h"
 #include "series/lw_bh/FrmLW6E.h"
+#include "series/lw_bh/FrmBHE.h"
+#include "series/lw_bh/FrmLW4N_Z.h"
 #include "series/lw_bh/FrmLW6K.h"
 #include "series/lw_bh/FrmLWA.h"
 
@@ -13,4 +15,6 @@ void RegisterLWBHForms() {
     series::RegisterForm<TFrmBHNJ>();
     series::RegisterForm<TFrmBHN2>();
     series::RegisterForm<TFrmLWA>();
+    series::RegisterForm<TFrmBHE>();
+    series::RegisterForm<TFrmLW4N_Z>();
 }

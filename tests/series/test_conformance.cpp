@@ -183,6 +183,15 @@ const std::map<std::string, Example>& DocumentedExamples() {
                  {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "200"}, {"CBLoad", "1"}, {"CBLx", "20"},
                   {"CBLy", "10"}, {"CBLz", "10"}},
                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true}}}},
+        {"BHE", {"BHEM20", 0,
+                 {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "150"}, {"CBLoad", "2"}, {"CBinout", "#1"},
+                  {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "10"}, {"CBKs", "#0"}},
+                 {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}}}},
+        {"LW4N", {"LW4N20-Z", 0,
+                  {{"CBPress", "0.5"}, {"CBst", "300"}, {"CBSpeed", "250"}, {"CBLoad", "3"}, {"CBmsm", "#1"},
+                   {"cmbmsnType", "#0"}, {"CBLx", "20"}, {"CBLY", "50"}, {"CBLZ", "10"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true},
+                   {10, true}, {11, true}}}},
     };
     return examples;
 }
@@ -347,7 +356,7 @@ void ExpectTheValueFollowsTheQualifier(const SeriesDefinition& def, const series
     }
     QueryRows values;
     ASSERT_TRUE(DM->QueryToData(QStringLiteral("select distinct %1 from %2 where SeriesName=? and %1 is not null")
-                                    .arg(column, def.table),
+                                    .arg(column, series::LookupTable(def, l)),
                                 {model}, values));
     if (!l.qualifier) {
         EXPECT_LE(values.rows.size(), 1) << l.column << " differs between the rows of " << model.toStdString()
@@ -358,7 +367,7 @@ void ExpectTheValueFollowsTheQualifier(const SeriesDefinition& def, const series
     ASSERT_TRUE(field);
     QueryRows pairs;
     ASSERT_TRUE(DM->QueryToData(QStringLiteral("select %1, %2 from %3 where SeriesName=? and %2 is not null")
-                                    .arg(QLatin1String(field->Column()), column, def.table),
+                                    .arg(QLatin1String(field->Column()), column, series::LookupTable(def, l)),
                                 {model}, pairs));
     for (const QVariantList& row : pairs.rows) {
         series::TCalcRecord asked = record;

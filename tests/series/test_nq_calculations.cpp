@@ -2,6 +2,7 @@
 // docs/calculation-library.md recomputed by hand here, the boundary cases of the load factor, the
 // replacements of a zero offset, the clamping of negative allowances, and every arithmetic fault
 // that ends a run (with the record filled as far as the run came).
+#include "CalcRun.h"
 #include "series/engine/CalcRecord.h"
 #include "series/nq/NQAXCalc.h"
 #include "series/nq/NQAYCalc.h"
@@ -15,31 +16,7 @@
 
 namespace {
 
-using Values = std::vector<std::pair<const moment::Field*, double>>;
-
 constexpr double Pi = 3.14159265358979323846;
-
-// A record as the form hands it over: every double 1.0, then the calculation's reset, the model,
-// the inputs and the constants.
-struct CalcRun {
-    series::TCalcRecord record;
-    void (*calculate)(unsigned char*);
-
-    CalcRun(std::size_t size, void (*reset)(unsigned char*), void (*calc)(unsigned char*), const char* model,
-        const Values& values)
-        : record(size), calculate(calc) {
-        record.Init({});
-        reset(record.data());
-        record.SetModelText(QLatin1String(model));
-        set(values);
-    }
-    void set(const Values& values) {
-        for (const auto& [field, value] : values)
-            record.SetDouble(field->offset, value);
-    }
-    void operator()() { calculate(record.data()); }
-    double operator[](const moment::Field& f) const { return record.Double(f.offset); }
-};
 
 // ---- NQI
 

@@ -786,6 +786,31 @@ std::vector<SeriesPictureSet> LWMorePictureSets() {
     };
 }
 
+// The LW/BH forms the program calculates itself: the BHE slide table in four mountings with its
+// overhangs (D, the wall angle, on the wall), the LW4N-Z slide unit in four mountings, no overlays.
+std::vector<SeriesPictureSet> InProgramLWBHPictureSets() {
+    using M = Mounting;
+    using D = Dimension;
+    std::vector<SeriesPictureFile> bhe;
+    static const char* const names[4][4] = {{"BHE_1", "BHE_1_Lx", "BHE_1_Ly", "BHE_1_Lz"},
+                                            {"BHE_2", "BHE_2_Lx", "BHE_2_Ly", "BHE_2_Lz"},
+                                            {"BHE_3", "BHE_3_Lx", "BHE_3_Ly", "BHE_3_Lz"},
+                                            {"BHE_4", nullptr, nullptr, nullptr}};
+    for (int m = 0; m < 4; ++m) {
+        bhe.push_back({names[m][0], M(m + 1), D::None});
+        for (int k = 1; k < 4 && names[m][k]; ++k)
+            bhe.push_back({names[m][k], M(m + 1), D(k)});
+    }
+    bhe.push_back({"BHE_3_D", M::Wall, D::Mass});
+    return {
+        {"BHE", ActuatorKind::GuidedCylinder, {}, bhe},
+        {"LW4N-Z", ActuatorKind::RodlessCylinder, {}, {{"LW4N-Z_1", M::Horizontal, D::None},
+                                                        {"LW4N-Z_2", M::Ceiling, D::None},
+                                                        {"LW4N-Z_3", M::Wall, D::None},
+                                                        {"LW4N-Z_4", M::Vertical, D::None}}},
+    };
+}
+
 } // namespace
 
 const std::vector<SeriesPictureSet>& SeriesPictureSets() {
@@ -825,6 +850,8 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
     for (SeriesPictureSet& set : LWMorePictureSets())
         sets.push_back(std::move(set));
     for (SeriesPictureSet& set : BHPictureSets())
+        sets.push_back(std::move(set));
+    for (SeriesPictureSet& set : InProgramLWBHPictureSets())
         sets.push_back(std::move(set));
     return sets;
     }();
