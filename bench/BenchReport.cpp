@@ -3,12 +3,18 @@
 //   - start-up: the session's --startup run and the empty-window floor, started as whole processes
 //     one after the other; the time runs from just before the process is started to the moment the
 //     process reports its main window shown and idle;
-//   - peak memory and each form's first opening: the session's --open-all run;
+//   - the sweep (every series button opened and calculated), its peak memory and each form's first
+//     opening: the session's --open-all run;
 //   - everything else: the Google Benchmark cases of the session, with repetitions.
+// Start-up is measured twice: with the language file the build ships, and in a copy of the program
+// folder whose language file is grown to the size all series forms' texts need (copies of the
+// file's own form texts under other names, which no window reads). The sweep runs in that copy.
 //
 // Options: --runs N (process starts of each program, default 10), --repetitions N (of each
 // benchmark case, default 5), --memory-runs N (default 3), --filter REGEX (benchmark cases),
-// --min-time SECONDS (per case and repetition).
+// --min-time SECONDS (per case and repetition), --language-kb N (size of the grown language file,
+// default 440: the texts of 48 series forms and the rest of the program), --session PATH (another
+// build's kvs_bench in its program folder, to compare builds on one machine).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -36,6 +42,8 @@ struct Options {
     int memoryRuns = 3;
     QString filter;
     QString minTime;
+    int languageKb = 440;
+    QString session = QStringLiteral(KVS_BENCH_SESSION);
 };
 
 // A figure with its spread. Times are in milliseconds, memory in kibibytes.
@@ -142,17 +150,16 @@ struct StartupFigures {
     Figure peakKb;
 };
 
-// Start-up of both programs, runs interleaved so that a change in the machine's load hits both
+// Start-up of several programs, runs interleaved so that a change in the machine's load hits all
 // alike; one discarded warm-up run each fills the page cache.
-std::pair<StartupFigures, StartupFigures> measureStartup(const QString& floorExe, const QString& sessionExe,
-                                                          int runs) {
-    std::vector<double> times[2], peaks[2];
-    QString errors[2];
-    const QString exes[2] = {floorExe, sessionExe};
-    const QStringList args[2] = {QStringList(), QStringList{QStringLiteral("--startup")}};
+std::vector<StartupFigures> measureStartup(const std::vector<std::pair<QString, QStringList>>& programs, int runs) {
+    const std::size_t n = programs.size();
+    std::vector<std::vector<double>> times(n), peaks(n);
+    std::vector<QString> errors(n);
     for (int i = -1; i < runs; ++i)
-        for (int k = 0; k < 2; ++k) {
-            const ProcessRun run = runProcess(exes[k], args[k]);
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto& [exe, args] = programs[k];
+            const ProcessRun run = runProcess(exe, args);
             if (!run.ok) {
                 errors[k] = run.error;
                 continue;
@@ -167,8 +174,8 @@ std::pair<StartupFigures, StartupFigures> measureStartup(const QString& floorExe
             times[k].push_back(double(f.at(QStringLiteral("idle_ns")).toLongLong() - run.startNs) / 1e6);
             peaks[k].push_back(f.at(QStringLiteral("peak_rss_kb")).toDouble());
         }
-    StartupFigures out[2];
-    for (int k = 0; k < 2; ++k) {
+    std::vector<StartupFigures> out(n);
+    for (std::size_t k = 0; k < n; ++k) {
         if (!errors[k].isEmpty() && times[k].empty()) {
             out[k].time = failed(errors[k]);
             out[k].peakKb = failed(errors[k]);
@@ -177,18 +184,92 @@ std::pair<StartupFigures, StartupFigures> measureStartup(const QString& floorExe
         out[k].time = figureOf(times[k]);
         out[k].peakKb = figureOf(peaks[k]);
     }
-    return {out[0], out[1]};
+    return out;
+}
+
+// The shipped language file grown to `targetBytes`: copies of its form-text elements under names no
+// window has are added to the form-texts section until the file has that size. Empty when the
+// section is not found.
+QByteArray grownLanguage(const QByteArray& file, qint64 targetBytes) {
+    const QByteArray end = "</FormTexts>";
+    const qsizetype sectionEnd = file.indexOf(end);
+    if (sectionEnd < 0)
+        return QByteArray();
+    const QString section = QString::fromUtf8(file.left(sectionEnd));
+    static const QRegularExpression element(QStringLiteral("\\n( *)<([A-Za-z]\\w*)>(.*?)</\\2>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QStringList forms;
+    for (auto it = element.globalMatch(section); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(2) != QLatin1String("FormTexts"))
+            forms << m.captured(0);
+    }
+    if (forms.isEmpty())
+        return QByteArray();
+    QByteArray added;
+    for (int i = 0; file.size() + added.size() < targetBytes; ++i) {
+        const QString& form = forms[i % forms.size()];
+        const QString name = form.section(QLatin1Char('<'), 1, 1).section(QLatin1Char('>'), 0, 0);
+        QString copy = form;
+        const QString other = QStringLiteral("BenchForm%1").arg(i);
+        copy.replace(QLatin1Char('<') + name + QLatin1Char('>'), QLatin1Char('<') + other + QLatin1Char('>'));
+        copy.replace(QStringLiteral("</") + name + QLatin1Char('>'), QStringLiteral("</") + other + QLatin1Char('>'));
+        added += copy.toUtf8();
+    }
+    QByteArray out = file.left(sectionEnd);
+    // the section's closing tag keeps its own line
+    while (out.endsWith(' '))
+        out.chop(1);
+    return out + added + "\n  " + file.mid(sectionEnd);
+}
+
+// A copy of the program folder with the grown language file: the session's executable copied (its
+// folder is the program's AppPath), the settings copied (start-up writes them), everything else
+// linked. Answers the copied executable, or empty with the reason in *error.
+QString fullLanguageProgram(const QString& sessionExe, const QString& folder, qint64 languageBytes, QString* error) {
+    const QDir app = QFileInfo(sessionExe).absoluteDir();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/Language"));
+    for (const QFileInfo& entry : app.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = folder + QLatin1Char('/') + entry.fileName();
+        if (entry.fileName() == QLatin1String("Language"))
+            continue;
+        const bool copied = entry.isFile() && (entry.absoluteFilePath() == QFileInfo(sessionExe).absoluteFilePath() ||
+                                               entry.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0);
+        if (!(copied ? QFile::copy(entry.absoluteFilePath(), target) : QFile::link(entry.absoluteFilePath(), target))) {
+            *error = QStringLiteral("cannot prepare %1").arg(target);
+            return QString();
+        }
+    }
+    for (const QFileInfo& entry : QDir(app.filePath(QStringLiteral("Language"))).entryInfoList(QDir::Files)) {
+        const QString target = folder + QStringLiteral("/Language/") + entry.fileName();
+        if (entry.fileName() != QLatin1String("English.xml")) {
+            QFile::link(entry.absoluteFilePath(), target);
+            continue;
+        }
+        QFile in(entry.absoluteFilePath());
+        const QByteArray grown = in.open(QIODevice::ReadOnly) ? grownLanguage(in.readAll(), languageBytes) : QByteArray();
+        QFile out(target);
+        if (grown.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(grown) != grown.size()) {
+            *error = QStringLiteral("cannot grow %1").arg(entry.absoluteFilePath());
+            return QString();
+        }
+    }
+    return folder + QLatin1Char('/') + QFileInfo(sessionExe).fileName();
 }
 
 struct SessionFigures {
     Figure peakKb;
+    Figure sweep;   // ms
     int forms = 0;
+    int buttons = 0;
+    int calculated = 0;
     std::vector<std::pair<QString, Figure>> firstOpen;   // by series code, in opening order
 };
 
 SessionFigures measureSession(const QString& sessionExe, int runs) {
     SessionFigures out;
-    std::vector<double> peaks;
+    std::vector<double> peaks, sweeps;
     std::vector<QString> order;
     std::map<QString, std::vector<double>> opens;
     QString error;
@@ -209,11 +290,16 @@ SessionFigures measureSession(const QString& sessionExe, int runs) {
             } else if (line.startsWith(QLatin1String("forms="))) {
                 const auto f = fieldsOf(line);
                 out.forms = f.at(QStringLiteral("forms")).toInt();
+                out.buttons = f.count(QStringLiteral("buttons")) ? f.at(QStringLiteral("buttons")).toInt() : 0;
+                out.calculated = f.count(QStringLiteral("calculated")) ? f.at(QStringLiteral("calculated")).toInt() : 0;
                 peaks.push_back(f.at(QStringLiteral("peak_rss_kb")).toDouble());
+                if (f.count(QStringLiteral("sweep_ns")))
+                    sweeps.push_back(f.at(QStringLiteral("sweep_ns")).toDouble() / 1e6);
             }
         }
     }
     out.peakKb = peaks.empty() ? failed(error.isEmpty() ? QStringLiteral("no result") : error) : figureOf(peaks);
+    out.sweep = sweeps.empty() ? failed(error.isEmpty() ? QStringLiteral("no result") : error) : figureOf(sweeps);
     for (const QString& code : order)
         out.firstOpen.emplace_back(code, figureOf(opens[code]));
     return out;
@@ -367,9 +453,9 @@ QString describe(const QString& name, double lookups) {
         if (part == QLatin1String("end_to_end"))
             return QStringLiteral("Calculate %1, end to end").arg(code);
         if (part == QLatin1String("lookups"))
-            return QStringLiteral("  its constant look-ups alone (%1 queries)").arg(lookups, 0, 'f', 0);
+            return QStringLiteral("  its constant look-ups alone (%1 queries, as the engine runs them)").arg(lookups, 0, 'f', 0);
         if (part == QLatin1String("library_call"))
-            return QStringLiteral("  its library call alone (load, call, free)");
+            return QStringLiteral("  its library call alone (file checked, library kept loaded)");
         if (part == QLatin1String("formulas"))
             return QStringLiteral("  its formulas alone (library kept loaded)");
     }
@@ -414,12 +500,16 @@ bool parseOptions(const QStringList& args, Options& o) {
             o.filter = next, ++i;
         else if (a == QLatin1String("--min-time"))
             o.minTime = next, ++i;
+        else if (a == QLatin1String("--session"))
+            o.session = next, ++i;
+        else if (a == QLatin1String("--language-kb"))
+            o.languageKb = next.toInt(&ok), ++i;
         else
             ok = false;
         if (!ok || o.runs < 1 || o.repetitions < 1 || o.memoryRuns < 1) {
             std::fprintf(stderr,
                          "usage: %s [--runs N] [--repetitions N] [--memory-runs N] [--filter REGEX] "
-                         "[--min-time SECONDS]\n",
+                         "[--min-time SECONDS] [--language-kb N] [--session PATH]\n",
                          qPrintable(args.value(0)));
             return false;
         }
@@ -434,16 +524,30 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(QCoreApplication::arguments(), o))
         return 2;
-    const QString session = QStringLiteral(KVS_BENCH_SESSION);
+    const QString session = o.session;
     const QString floorExe = QStringLiteral(KVS_BENCH_EMPTY);
     const QString resultDir = QCoreApplication::applicationDirPath() + QStringLiteral("/results");
     QDir().mkpath(resultDir);
 
     const QString load = loadAverage();
-    std::fprintf(stderr, "start-up: %d runs of the empty window and of KVS...\n", o.runs);
-    const auto [floorStart, kvsStart] = measureStartup(floorExe, session, o.runs);
-    std::fprintf(stderr, "session opening every series form: %d runs...\n", o.memoryRuns);
-    const SessionFigures all = measureSession(session, o.memoryRuns);
+    QString fullError;
+    const QString fullSession =
+        fullLanguageProgram(session, resultDir + QStringLiteral("/full-language"), qint64(o.languageKb) * 1024, &fullError);
+    const qint64 fullBytes = QFileInfo(resultDir + QStringLiteral("/full-language/Language/English.xml")).size();
+    std::fprintf(stderr, "start-up: %d runs of the empty window, of KVS and of KVS with the full language file...\n",
+                 o.runs);
+    const QStringList startup{QStringLiteral("--startup")};
+    std::vector<std::pair<QString, QStringList>> programs{{floorExe, {}}, {session, startup}};
+    if (!fullSession.isEmpty())
+        programs.emplace_back(fullSession, startup);
+    const std::vector<StartupFigures> starts = measureStartup(programs, o.runs);
+    const StartupFigures& floorStart = starts[0];
+    const StartupFigures& kvsStart = starts[1];
+    StartupFigures fullStart{failed(fullError), failed(fullError)};
+    if (!fullSession.isEmpty())
+        fullStart = starts[2];
+    std::fprintf(stderr, "the sweep over every series button: %d runs...\n", o.memoryRuns);
+    const SessionFigures all = measureSession(fullSession.isEmpty() ? session : fullSession, o.memoryRuns);
     std::fprintf(stderr, "benchmark cases, %d repetitions each (log: %s/benchmarks.log)...\n", o.repetitions,
                  qPrintable(resultDir));
     QString caseError;
@@ -457,6 +561,10 @@ int main(int argc, char** argv) {
     printHeading(QStringLiteral("Step"));
     printRow(QStringLiteral("Start-up to main window shown and idle: empty Qt window (floor)"), floorStart.time, Kind::Time);
     printRow(QStringLiteral("Start-up to main window shown and idle: KVS"), kvsStart.time, Kind::Time);
+    printRow(QStringLiteral("  the same with the full language file (%1 KiB)").arg(fullBytes / 1024), fullStart.time,
+             Kind::Time);
+    printRow(QStringLiteral("Sweep: every series button (%1) opened and calculated (%2 did)").arg(all.buttons).arg(all.calculated),
+             all.sweep, Kind::Time);
     for (const auto& [code, f] : all.firstOpen)
         printRow(QStringLiteral("First opening of %1 in a session (cold)").arg(code), f, Kind::Time);
     for (const CaseFigure& c : cases)
@@ -467,11 +575,13 @@ int main(int argc, char** argv) {
     printHeading(QStringLiteral("Peak memory (resident)"));
     printRow(QStringLiteral("Empty Qt window at idle"), floorStart.peakKb, Kind::Memory);
     printRow(QStringLiteral("KVS at idle after start-up"), kvsStart.peakKb, Kind::Memory);
-    printRow(QStringLiteral("KVS session that opened every series form once (%1 forms)").arg(all.forms), all.peakKb,
-             Kind::Memory);
+    printRow(QStringLiteral("  the same with the full language file"), fullStart.peakKb, Kind::Memory);
+    printRow(QStringLiteral("KVS after the sweep (%1 forms alive)").arg(all.forms), all.peakKb, Kind::Memory);
 
     printHeading(QStringLiteral("Ratios"));
     printRow(QStringLiteral("KVS start-up / empty-window start-up"), ratio(kvsStart.time, floorStart.time), Kind::Ratio);
+    printRow(QStringLiteral("  with the full language file (goal <= 1.5)"), ratio(fullStart.time, floorStart.time),
+             Kind::Ratio);
     const auto find = [&cases](const QString& name) {
         for (const CaseFigure& c : cases)
             if (c.name == name)
@@ -483,13 +593,21 @@ int main(int argc, char** argv) {
             continue;
         const QString key = c.name.chopped(int(qstrlen("/end_to_end")));
         const QString code = key.mid(5);
-        printRow(QStringLiteral("Calculate %1 / its library call").arg(code), ratio(c.time, find(key + "/library_call")),
+        const Figure lookups = find(key + "/lookups"), call = find(key + "/library_call");
+        Figure parts = failed(QStringLiteral("not measured"));
+        if (lookups.valid && call.valid) {
+            parts = lookups;
+            parts.mean += call.mean;
+            parts.stddev = std::sqrt(lookups.stddev * lookups.stddev + call.stddev * call.stddev);
+        }
+        printRow(QStringLiteral("Calculate %1 / (its look-ups + library call) (goal <= 3)").arg(code), ratio(c.time, parts),
                  Kind::Ratio);
+        printRow(QStringLiteral("Calculate %1 / its library call").arg(code), ratio(c.time, call), Kind::Ratio);
         printRow(QStringLiteral("Calculate %1 / its look-ups").arg(code), ratio(c.time, find(key + "/lookups")), Kind::Ratio);
         printRow(QStringLiteral("Library call %1 / its formulas").arg(code),
                  ratio(find(key + "/library_call"), find(key + "/formulas")), Kind::Ratio);
     }
-    printRow(QStringLiteral("Session peak memory / empty-window peak memory"), ratio(all.peakKb, floorStart.peakKb),
+    printRow(QStringLiteral("Sweep peak memory / empty-window peak memory (goal <= 3)"), ratio(all.peakKb, floorStart.peakKb),
              Kind::Ratio);
 
     // The slowest step a user waits for: start-up against the single actions.
@@ -503,7 +621,8 @@ int main(int argc, char** argv) {
             slowest = describe(c.name, c.lookups).trimmed(), slowestMs = c.time.mean;
     std::printf("\nSlowest step: %s (%s)\n", qPrintable(slowest), timeText(slowestMs).toUtf8().constData());
 
-    const bool complete = floorStart.time.valid && kvsStart.time.valid && all.peakKb.valid && caseError.isEmpty() &&
+    const bool complete = floorStart.time.valid && kvsStart.time.valid && fullStart.time.valid && all.peakKb.valid &&
+                          caseError.isEmpty() &&
                           std::all_of(cases.begin(), cases.end(), [](const CaseFigure& c) { return c.time.valid; });
     return complete ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 // The benchmark session: the program starts exactly as KVS does, and once its main window is shown
 // and the event loop is idle it either
 //   --startup    prints the moment it got there (CLOCK_MONOTONIC) and its peak memory, and quits;
-//   --open-all   opens every available series form once through its launcher, prints the time of
-//                each first opening and the peak memory of the session, and quits;
+//   --open-all   the sweep: clicks every series button in turn, each form opened through its
+//                launcher and calculated on the inputs it shows (forms stay alive after Return, as
+//                the launch rules say); prints the time of each form's first opening, the time of
+//                the whole sweep and its peak memory, and quits;
 //   (otherwise)  runs the Google Benchmark cases on the live program and quits.
 //
 // The program's main() is compiled here under another name, so the start-up measured is always the
@@ -31,6 +33,7 @@
 
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
+#include "core/DataModule.h"
 #include "core/MomentCall.h"
 #include "core/XMLLan.h"
 #include "core/print/FrmPrint.h"
@@ -41,6 +44,7 @@
 #include "platform/DialogService.h"
 #include "platform/SharedLibrary.h"
 #include "series/engine/SeriesFormBase.h"
+#include "series/kte_variants/KteVariantForm.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -203,7 +207,8 @@ void CalculateEndToEnd(benchmark::State& state, const SeriesLauncher* l) {
     failOnBoxes(state, before);
 }
 
-// The constant look-ups of one calculation alone, as the engine builds and runs them.
+// The constant look-ups of one calculation alone, as the engine builds and runs them: those before
+// the library call in one read transaction, those after it in another.
 void CalculateLookups(benchmark::State& state, const SeriesLauncher* l) {
     series::TSeriesFormEngine* form = calculatedForm(*l);
     if (!form) {
@@ -212,14 +217,21 @@ void CalculateLookups(benchmark::State& state, const SeriesLauncher* l) {
     }
     const series::SeriesDefinition& d = form->Definition();
     for (auto _ : state)
-        for (const series::ConstantLookup& lookup : d.lookups) {
-            const series::BoundStatement s = series::LookupStatement(d, lookup, form->Record());
-            benchmark::DoNotOptimize(BaseClass->QueryScalar(s.sql, s.params));
+        for (const bool afterCall : {false, true}) {
+            TDM::ReadTransaction transaction(DM);
+            for (const series::ConstantLookup& lookup : d.lookups) {
+                if (lookup.afterCall != afterCall)
+                    continue;
+                const series::BoundStatement s = series::LookupStatement(d, lookup, form->Record());
+                benchmark::DoNotOptimize(BaseClass->QueryScalar(s.sql, s.params));
+            }
+            transaction.Commit();
         }
     state.counters["look-ups"] = double(d.lookups.size());
 }
 
-// The library call alone: load by absolute path, call, free.
+// The library call alone, as Calculate makes it: the file's identity checked, the library kept
+// loaded, the export called.
 void CalculateLibraryCall(benchmark::State& state, const SeriesLauncher* l) {
     moment::TMomentBlock in{};
     if (!calculatedForm(*l, &in)) {
@@ -393,6 +405,63 @@ void registerBenchmarks() {
     add("export/" + code + "/pdf", ExportPdf, sample);
 }
 
+// ---- the sweep
+
+// Every series button in turn, as a user would click through them: the form opened, a model chosen
+// when none is, Calculate clicked, Return. A form that does not calculate on the inputs it shows is
+// named and the sweep goes on; the boxes it showed are answered by script.
+void runSweep() {
+    if (!g_boxes->calls().empty()) {
+        std::fprintf(stderr, "start-up showed boxes: %s\n", boxTexts(0).c_str());
+        QCoreApplication::exit(2);
+        return;
+    }
+    std::set<std::string> classes;
+    int buttons = 0, opened = 0, calculated = 0;
+    const long long sweepStart = monotonicNs();
+    for (const SeriesLauncher& l : SeriesLaunchers()) {
+        if (!SeriesFormAvailable(l) || !buttonOf(l))
+            continue;
+        ++buttons;
+        const bool first = classes.insert(l.formClass).second;
+        const long long start = monotonicNs();
+        if (!FrmMainShell->RunSeriesButton(buttonOf(l)) || !FrmMainShell->CurrentSeriesForm) {
+            std::fprintf(stderr, "%s: the launcher opened no form\n", l.code);
+            continue;
+        }
+        QCoreApplication::processEvents();
+        if (first)
+            std::printf("first_open_ns %s=%lld\n", l.code, monotonicNs() - start);
+        ++opened;
+        // The engine's forms, and the KTE variant forms with their own result page.
+        auto* form = dynamic_cast<series::TSeriesFormEngine*>(FrmMainShell->CurrentSeriesForm.data());
+        auto* variant = dynamic_cast<kte::TKteVariantForm*>(FrmMainShell->CurrentSeriesForm.data());
+        QComboBox* model = form ? form->ModelCombo() : nullptr;
+        if (model && model->currentText().isEmpty() && model->count() > 0) {
+            model->setCurrentIndex(0);
+            emit model->activated(0);
+        }
+        const std::size_t before = g_boxes->calls().size();
+        if (TSkinButton* calculate = form ? form->CalculateButton() : variant ? variant->sbcacle : nullptr) {
+            calculate->click();
+            QCoreApplication::processEvents();
+        }
+        const bool results = form ? form->ResultsValid() : variant && !variant->ShownRows().isEmpty();
+        if (results && !unexpectedBoxes(before))
+            ++calculated;
+        else
+            std::fprintf(stderr, "%s: no results on the inputs shown%s%s\n", l.code,
+                         unexpectedBoxes(before) ? ": " : "", boxTexts(before).c_str());
+        FrmMainShell->ShowMainPage();
+        QCoreApplication::processEvents();
+    }
+    const long long sweepNs = monotonicNs() - sweepStart;
+    std::printf("forms=%zu buttons=%d opened=%d calculated=%d sweep_ns=%lld peak_rss_kb=%ld\n", classes.size(),
+                buttons, opened, calculated, sweepNs, peakRssKb());
+    std::fflush(stdout);
+    QCoreApplication::exit(opened == buttons ? 0 : 2);
+}
+
 // ---- reaching "shown and idle"
 
 void atIdle() {
@@ -406,21 +475,7 @@ void atIdle() {
         return;
     }
     if (g_mode == Mode::OpenAll) {
-        int opened = 0;
-        for (const SeriesLauncher* l : availableLaunchers()) {
-            const long long start = monotonicNs();
-            if (!openForm(*l)) {
-                std::fprintf(stderr, "%s: the launcher opened no form\n", l->code);
-                continue;
-            }
-            std::printf("first_open_ns %s=%lld\n", l->code, monotonicNs() - start);
-            ++opened;
-        }
-        std::printf("forms=%d peak_rss_kb=%ld boxes=%zu\n", opened, peakRssKb(), g_boxes->calls().size());
-        if (!g_boxes->calls().empty())
-            std::fprintf(stderr, "the session showed boxes: %s\n", boxTexts(0).c_str());
-        std::fflush(stdout);
-        QCoreApplication::exit(g_boxes->calls().empty() ? 0 : 2);
+        runSweep();
         return;
     }
     if (!g_boxes->calls().empty()) {

@@ -1,8 +1,12 @@
 // The floor of the start-up figure: an empty Qt window program that goes the same way as the
 // session's --startup run (application, one window shown, event loop idle) and prints the same
 // line, so KVS's start-up can be given as a multiple of what any Qt program costs on this machine.
+// It shows one line of text: every real window draws text, and the fonts that costs are part of
+// what any Qt program pays, not of what KVS adds.
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -15,6 +19,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(1024, 768);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("An empty window with one line of text.")));
 
     QTimer idle;
     idle.setSingleShot(true);

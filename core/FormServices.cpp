@@ -200,11 +200,14 @@ QImage DecodeJpeg(const QByteArray& data, QString* error) {
     if (width <= 0 || height <= 0 || qint64(width) * height > MaxPicturePixels)
         return fail(QStringLiteral("picture too large (%1 x %2)").arg(width).arg(height));
 
-    QImage image(width, height, QImage::Format_RGB888);
+    // Decoded straight into the format a pixmap keeps on screen (32-bit, opaque), so showing it needs
+    // no conversion pass; the alpha formats are the ones whose fourth byte turbojpeg sets to 0xFF.
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return fail(QStringLiteral("not enough memory for %1 x %2 pixels").arg(width).arg(height));
+    const int pixelFormat = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRA : TJPF_ARGB;
     if (tjDecompress2(handle.get(), bytes, size, image.bits(), width, int(image.bytesPerLine()), height,
-                      TJPF_RGB,
+                      pixelFormat,
                       TJFLAG_ACCURATEDCT) != 0 &&
         tjGetErrorCode(handle.get()) != TJERR_WARNING) // a damaged tail still gives a usable picture
         return fail(QString::fromLocal8Bit(tjGetErrorStr2(handle.get())));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -62,8 +63,7 @@ void dropIndentation(Node& element) {
 // Read with an explicit stack of open elements, so nesting costs no call depth while reading; a
 // file nested deeper than any language file is refused before its tree grows, which also bounds
 // the depth of freeing the tree.
-std::optional<Node> parseRoot(const QByteArray& data) {
-    QXmlStreamReader xml(data);
+std::optional<Node> parseRoot(QXmlStreamReader& xml) {
     std::vector<Node> stack; // open elements, the innermost last
     std::optional<Node> root;
     while (!xml.atEnd()) {
@@ -115,68 +115,198 @@ const QString kItemName = QStringLiteral("ItemName");
 const QString kParaId = QStringLiteral("ParaId");
 const QString kValue = QStringLiteral("value");
 
+// One child of a section: its name and where its text lies in the file; the element itself is read
+// into a node when it is first asked for (a form when it is translated, a message when shown).
+struct Entry {
+    bool isElement = false;
+    QString name;
+    qsizetype begin = 0, end = 0;   // the element's text in the decoded file
+    std::unique_ptr<Node> node;     // read so far; text runs carry theirs from the start
+    QHash<QString, int> itemIndex, paraIndex;   // of a form element, once read
+};
+
+struct Section {
+    std::vector<Entry> entries;
+    QHash<QString, int> elementIndex;   // first position of each element name
+};
+
 } // namespace
 
+// The file is read in two steps. Opening it checks the whole file (well-formed, MaxDepth, three
+// sections) and keeps an index: per section, each child's name and where its text lies. An element's
+// content is read when first asked for; a language file holds the texts of every form, and a session
+// opens few of them. A file in an encoding other than UTF-8 (or anything the index cannot place) is
+// read whole at once instead, with the same result.
 struct TXMLLan::Document {
-    Node root;
-    const Node* sections[3] = {nullptr, nullptr, nullptr};
-    // First position of each element name in each section, and per form element the first
-    // position of each ItemName and ParaId: look-ups are by exact key and first match wins.
-    QHash<QString, int> elementIndex[3];
-    std::vector<QHash<QString, int>> itemIndex;
-    std::vector<QHash<QString, int>> paraIndex;
+    QString text;   // the decoded file while elements are read on demand; empty once all are read
+    Section sections[3];
+    bool sectionFound[3] = {false, false, false};
     QString fontName;
     int charSet = 0;
 
-    // sections point into root: the document stays where it was built
-    Document(const Document&) = delete;
-    Document& operator=(const Document&) = delete;
+    void setFormTextsAttributes(const QString& font, const QString& charSetText) {
+        fontName = font;
+        // A CharSet that is no integer is ignored: Qt texts are Unicode, the value has no effect.
+        bool ok = false;
+        const int cs = charSetText.trimmed().toInt(&ok);
+        charSet = ok ? cs : 0;
+    }
 
-    explicit Document(Node r) : root(std::move(r)) {
+    void finishSection(int s) {
+        auto& entries = sections[s].entries;
+        // Indentation between elements is not content (see dropIndentation).
+        if (std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.isElement; }))
+            std::erase_if(entries, [](const Entry& e) { return !e.isElement && isBlank(e.node->text); });
+        for (int i = 0; i < int(entries.size()); ++i)
+            if (entries[i].isElement && !sections[s].elementIndex.contains(entries[i].name))
+                sections[s].elementIndex.insert(entries[i].name, i);
+    }
+
+    // The index of a UTF-8 file; false when the file is refused or cannot be indexed.
+    bool index(const QByteArray& data) {
+        if (data.startsWith("\xFE\xFF") || data.startsWith("\xFF\xFE"))
+            return false;   // UTF-16 or UTF-32: read whole
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(data);
+        if (utf8.hasError())
+            return false;
+        QXmlStreamReader xml(text);
+        int depth = 0, rootChild = -1, section = -1;
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartDocument: {
+                const QStringView encoding = xml.documentEncoding();
+                if (!encoding.isEmpty() && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+                    return false;
+                break;
+            }
+            case QXmlStreamReader::DTD:
+                return false;   // entities it declares belong to the whole file
+            case QXmlStreamReader::StartElement:
+                if (depth >= TXMLLan::MaxDepth)
+                    return false;
+                ++depth;
+                if (depth == 2) {
+                    ++rootChild;
+                    section = rootChild < 3 ? rootChild : -1;
+                    if (section >= 0)
+                        sectionFound[section] = true;
+                    if (section == 0)
+                        setFormTextsAttributes(xml.attributes().value(kFormTextsFont).toString(),
+                                               xml.attributes().value(kFormTextsCharSet).toString());
+                } else if (depth == 3 && section >= 0) {
+                    // No '<' can stand inside a start tag: the last one before the reader's position
+                    // opens this element.
+                    const qsizetype at = text.lastIndexOf(QLatin1Char('<'), qsizetype(xml.characterOffset()) - 1);
+                    const QStringView name = xml.name();
+                    if (at < 0 || !QStringView(text).mid(at + 1).startsWith(xml.qualifiedName()))
+                        return false;
+                    Entry e;
+                    e.isElement = true;
+                    e.name = name.toString();
+                    e.begin = at;
+                    sections[section].entries.push_back(std::move(e));
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                if (depth == 3 && section >= 0) {
+                    Entry& e = sections[section].entries.back();
+                    e.end = qsizetype(xml.characterOffset());
+                    if (e.end <= e.begin || text.at(e.end - 1) != QLatin1Char('>'))
+                        return false;
+                } else if (depth == 2 && section >= 0) {
+                    finishSection(section);
+                }
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+                if (depth == 2 && section >= 0) {
+                    auto& entries = sections[section].entries;
+                    if (entries.empty() || entries.back().isElement) {
+                        Entry t;
+                        t.node = std::make_unique<Node>();
+                        entries.push_back(std::move(t));
+                    }
+                    entries.back().node->text += xml.text(); // one run may come in pieces
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return !xml.hasError() && rootChild >= 0;
+    }
+
+    // The whole file read at once (any encoding the reader knows): the old way, every element read.
+    bool readWhole(const QByteArray& data) {
+        text.clear();
+        for (int s = 0; s < 3; ++s) {
+            sections[s] = Section();
+            sectionFound[s] = false;
+        }
+        QXmlStreamReader xml(data);
+        std::optional<Node> root = parseRoot(xml);
+        if (!root)
+            return false;
         int found = 0;
-        for (const Node& c : root.children) {
+        for (Node& c : root->children) {
             if (!c.isElement)
                 continue;
-            sections[found++] = &c;
-            if (found == 3)
+            if (found == 0)
+                setFormTextsAttributes(c.attribute(kFormTextsFont), c.attribute(kFormTextsCharSet));
+            sectionFound[found] = true;
+            for (Node& child : c.children) {
+                Entry e;
+                e.isElement = child.isElement;
+                e.name = child.name;
+                e.node = std::make_unique<Node>(std::move(child));
+                indexItems(e);
+                sections[found].entries.push_back(std::move(e));
+            }
+            finishSection(found);
+            if (++found == 3)
                 break;
         }
-        for (int s = 0; s < 3; ++s) {
-            if (!sections[s])
+        return true;
+    }
+
+    static void indexItems(Entry& e) {
+        const auto& items = e.node->children;
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (!items[i].isElement)
                 continue;
-            const auto& kids = sections[s]->children;
-            for (int i = 0; i < int(kids.size()); ++i)
-                if (kids[i].isElement && !elementIndex[s].contains(kids[i].name))
-                    elementIndex[s].insert(kids[i].name, i);
-        }
-        if (const Node* texts = sections[0]) {
-            fontName = texts->attribute(kFormTextsFont);
-            // A CharSet that is no integer is ignored: Qt texts are Unicode, the value has no effect.
-            bool ok = false;
-            const int cs = texts->attribute(kFormTextsCharSet).trimmed().toInt(&ok);
-            charSet = ok ? cs : 0;
-            itemIndex.resize(texts->children.size());
-            paraIndex.resize(texts->children.size());
-            for (size_t f = 0; f < texts->children.size(); ++f) {
-                const auto& items = texts->children[f].children;
-                for (int i = 0; i < int(items.size()); ++i) {
-                    if (!items[i].isElement)
-                        continue;
-                    if (auto it = items[i].attributes.constFind(kItemName); it != items[i].attributes.cend())
-                        if (!itemIndex[f].contains(*it))
-                            itemIndex[f].insert(*it, i);
-                    if (auto it = items[i].attributes.constFind(kParaId); it != items[i].attributes.cend())
-                        if (!paraIndex[f].contains(*it))
-                            paraIndex[f].insert(*it, i);
-                }
-            }
+            if (auto it = items[i].attributes.constFind(kItemName); it != items[i].attributes.cend())
+                if (!e.itemIndex.contains(*it))
+                    e.itemIndex.insert(*it, i);
+            if (auto it = items[i].attributes.constFind(kParaId); it != items[i].attributes.cend())
+                if (!e.paraIndex.contains(*it))
+                    e.paraIndex.insert(*it, i);
         }
     }
 
-    const Node* formElement(int formIndex) const {
-        if (!sections[0] || formIndex < 0 || formIndex >= int(sections[0]->children.size()))
+    // The entry at a position with its element read; nullptr when there is none.
+    Entry* entry(int section, int index) {
+        if (section < 0 || section > 2 || index < 0 || index >= int(sections[section].entries.size()))
             return nullptr;
-        return &sections[0]->children[formIndex];
+        Entry& e = sections[section].entries[std::size_t(index)];
+        if (!e.node) {
+            QXmlStreamReader xml(QStringView(text).mid(e.begin, e.end - e.begin).toString());
+            std::optional<Node> n = parseRoot(xml);
+            // The whole file was checked when it was opened; an element that does not read on its own
+            // is still never lost: it is read from the file as a whole.
+            if (!n)
+                return readAllFromText() ? this->entry(section, index) : nullptr;
+            e.node = std::make_unique<Node>(std::move(*n));
+            indexItems(e);
+        }
+        return &e;
+    }
+
+    bool readAllFromText() {
+        if (text.isEmpty())
+            return false;
+        const QByteArray data = text.toUtf8();
+        return readWhole(data);
     }
 };
 
@@ -185,11 +315,10 @@ namespace {
 // A file without the form-texts, messages and lookup sections would leave every window blank:
 // it is refused like an unreadable one.
 std::unique_ptr<TXMLLan::Document> parseDocument(const QByteArray& data) {
-    std::optional<Node> root = parseRoot(data);
-    if (!root)
+    auto doc = std::make_unique<TXMLLan::Document>();
+    if (!doc->index(data) && !doc->readWhole(data))
         return nullptr;
-    auto doc = std::make_unique<TXMLLan::Document>(std::move(*root));
-    if (!doc->sections[2])
+    if (!doc->sectionFound[2])
         return nullptr;
     return doc;
 }
@@ -227,19 +356,17 @@ int TXMLLan::charSet() const { return m_doc ? m_doc->charSet : 0; }
 int TXMLLan::FindElementIndex(const QString& name, int section) const {
     if (!m_doc || section < 0 || section > 2)
         return -1;
-    return m_doc->elementIndex[section].value(name, -1);
+    return m_doc->sections[section].elementIndex.value(name, -1);
 }
 
 int TXMLLan::FindItemIndex(int formIndex, const QString& key) const {
-    if (!m_doc || !m_doc->formElement(formIndex))
-        return -1;
-    return m_doc->itemIndex[formIndex].value(key, -1);
+    const Entry* form = m_doc ? m_doc->entry(0, formIndex) : nullptr;
+    return form ? form->itemIndex.value(key, -1) : -1;
 }
 
 int TXMLLan::FindParaIndex(int formIndex, const QString& key) const {
-    if (!m_doc || !m_doc->formElement(formIndex))
-        return -1;
-    return m_doc->paraIndex[formIndex].value(key, -1);
+    const Entry* form = m_doc ? m_doc->entry(0, formIndex) : nullptr;
+    return form ? form->paraIndex.value(key, -1) : -1;
 }
 
 QString TXMLLan::GetItemValue(const QString& formName, const QString& itemKey) const {
@@ -247,7 +374,7 @@ QString TXMLLan::GetItemValue(const QString& formName, const QString& itemKey) c
     const int item = FindItemIndex(form, itemKey);
     if (item < 0)
         return QString();
-    return m_doc->formElement(form)->children[item].attribute(kValue);
+    return m_doc->entry(0, form)->node->children[item].attribute(kValue);
 }
 
 QString TXMLLan::GetParaValue(const QString& formName, const QString& paraId) const {
@@ -255,7 +382,7 @@ QString TXMLLan::GetParaValue(const QString& formName, const QString& paraId) co
     const int item = FindParaIndex(form, paraId);
     if (item < 0)
         return QString();
-    return m_doc->formElement(form)->children[item].attribute(kValue);
+    return m_doc->entry(0, form)->node->children[item].attribute(kValue);
 }
 
 QString TXMLLan::GetMessageText(const QString& messageId) const {
@@ -264,7 +391,10 @@ QString TXMLLan::GetMessageText(const QString& messageId) const {
     const int index = FindElementIndex(messageId, 1);
     if (index < 0)
         return messageId; // a missing text shows its ID rather than nothing
-    const auto& kids = m_doc->sections[1]->children[index].children;
+    const Entry* message = m_doc->entry(1, index);
+    if (!message)
+        return messageId;
+    const auto& kids = message->node->children;
     QStringList parts;
     for (const Node& c : kids)
         parts << c.textContent();
@@ -275,8 +405,11 @@ QString TXMLLan::GetTableText(const QString& elementName, const QString& key, co
     const int index = FindElementIndex(elementName, 2);
     if (index < 0)
         return QString();
+    const Entry* table = m_doc->entry(2, index);
+    if (!table)
+        return QString();
     const QString childName = prefix + key;
-    for (const Node& c : m_doc->sections[2]->children[index].children)
+    for (const Node& c : table->node->children)
         if (c.isElement && c.name == childName)
             return c.textContent();
     return QString();

@@ -400,8 +400,13 @@ TEST_F(FormServices, LoadPictureDecodesJpegWithLibjpegTurbo) {
     EXPECT_TRUE(near(shown.pixelColor(29, 17), Qt::white));
 
     QString error;
-    EXPECT_FALSE(LoadJpegWithTurbo(path(QStringLiteral("img/KTN/ktn_1.jpg")), &error).isNull());
+    const QImage decoded = LoadJpegWithTurbo(path(QStringLiteral("img/KTN/ktn_1.jpg")), &error);
+    EXPECT_FALSE(decoded.isNull());
     EXPECT_TRUE(error.isEmpty());
+    // Opaque and already in the pixmap's own format: showing it converts nothing.
+    EXPECT_FALSE(decoded.hasAlphaChannel());
+    EXPECT_EQ(QPixmap::fromImage(decoded).toImage().format(), decoded.format());
+    EXPECT_EQ(decoded.pixel(29, 17) >> 24, 0xFFu);
 }
 
 TEST_F(FormServices, LoadPicturePrefersTheBitmap) {

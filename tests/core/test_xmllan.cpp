@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QXmlStreamReader>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -234,6 +235,61 @@ TEST(XMLLanLookup, ShippedEnglishFileLoads) {
     EXPECT_EQ(lan.GetMessageText("MSGLianJie"), QStringLiteral(" ~ "));
     EXPECT_FALSE(lan.GetItemValue("FrmMainShell", "SeriesButton.Hint").isEmpty());
     EXPECT_GE(lan.FindElementIndex("UnitCategory", 2), 0);
+}
+
+// A UTF-8 file is indexed and each element read when first asked for; a file in another encoding is
+// read whole. Both must answer alike for every form, item, paragraph and message, whatever the order
+// of the questions (forms asked last to first here).
+TEST(XMLLanLookup, ElementsReadOnDemandAnswerAsTheWholeFileRead) {
+    for (const QString& file : {fixture("forms.xml"), QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml")}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QByteArray utf8 = f.readAll();
+        QByteArray utf16 = "\xFF\xFE";
+        const QString decoded = QString::fromUtf8(utf8).replace(QStringLiteral("encoding=\"UTF-8\""),
+                                                                 QStringLiteral("encoding=\"UTF-16\""));
+        utf16.append(reinterpret_cast<const char*>(decoded.utf16()), decoded.size() * 2);
+        const TXMLLan onDemand(file, utf8), whole(file, utf16);
+        ASSERT_TRUE(onDemand.isOpen()) << file.toStdString();
+        ASSERT_TRUE(whole.isOpen()) << file.toStdString();
+        EXPECT_EQ(onDemand.fontName(), whole.fontName());
+        EXPECT_EQ(onDemand.charSet(), whole.charSet());
+
+        // The keys, found by a reader of its own: (section, element, ItemName or ParaId of a child).
+        struct Key { int section; QString element, item, para; };
+        std::vector<Key> keys;
+        QXmlStreamReader xml(utf8);
+        int depth = 0, section = -1;
+        QString element;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement) {
+                ++depth;
+                if (depth == 2)
+                    ++section;
+                else if (depth == 3)
+                    keys.push_back({section, element = xml.name().toString(), {}, {}});
+                else if (depth == 4 && section == 0)
+                    keys.push_back({0, element, xml.attributes().value("ItemName").toString(),
+                                    xml.attributes().value("ParaId").toString()});
+            } else if (xml.isEndElement()) {
+                --depth;
+            }
+        ASSERT_FALSE(xml.hasError());
+        ASSERT_GT(keys.size(), 3u);
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+            const int index = onDemand.FindElementIndex(it->element, it->section);
+            ASSERT_EQ(index, whole.FindElementIndex(it->element, it->section)) << it->element.toStdString();
+            ASSERT_GE(index, 0) << it->element.toStdString();
+            if (it->section == 1)
+                EXPECT_EQ(onDemand.GetMessageText(it->element), whole.GetMessageText(it->element));
+            if (it->section != 0)
+                continue;
+            EXPECT_EQ(onDemand.FindItemIndex(index, it->item), whole.FindItemIndex(index, it->item));
+            EXPECT_EQ(onDemand.GetItemValue(it->element, it->item), whole.GetItemValue(it->element, it->item))
+                << it->element.toStdString() << " " << it->item.toStdString();
+            EXPECT_EQ(onDemand.GetParaValue(it->element, it->para), whole.GetParaValue(it->element, it->para));
+        }
+    }
 }
 
 // --- translating forms ----------------------------------------------------------------------------
