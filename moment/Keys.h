@@ -20,5 +20,7 @@ void CalculateKTU(const unsigned char* in, unsigned char* out);
 void CalculateKTE(const unsigned char* in, unsigned char* out);
 void CalculateNQO(const unsigned char* in, unsigned char* out);
 void CalculateLW6E(const unsigned char* in, unsigned char* out);
+void CalculateVEK(const unsigned char* in, unsigned char* out);
+void CalculateNQU(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

@@ -27,6 +27,8 @@ constexpr KeyEntry kKeys[] = {
     {"KTE", moment::CalculateKTE},
     {"NQO", moment::CalculateNQO},
     {"LW6E", moment::CalculateLW6E},
+    {"VEK", moment::CalculateVEK},
+    {"NQU", moment::CalculateNQU},
 };
 
 } // namespace

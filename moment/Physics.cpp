@@ -147,6 +147,40 @@ double GuideRodDeflection(const GuideRods& rods, double stroke, double tipLoad) 
            (3 * SteelModulus * RodInertia(rods.diameter));
 }
 
+namespace {
+constexpr double BucklingSafety = 3;               // thrust over the rod's Euler load still allowed
+constexpr double RodDeflectionShare = 1.0 / 1000;   // rod-end deflection allowed, of the free length
+constexpr double VerticalLoadRatio = 0.5;           // share of the thrust that may hold a lifted load
+constexpr double PlainRodRatedPressure = 1.0;       // MPa, the plain-rod series' rating
+constexpr double PlainRodMeanSpeedMin = 50;         // mm/s: slower, a small cylinder sticks and slips
+} // namespace
+
+PlainRodCheck CheckPlainRod(const PlainRod& rod, const PlainRodLoad& load) {
+    PlainRodCheck c;
+    const double area = Pi / 4 * rod.bore * rod.bore;
+    const double rigidity = rod.modulus * RodInertia(rod.rod);
+    const double freeLength = rod.protrusion + std::fabs(load.stroke);
+    // No free length gives an infinite Euler load: the rating decides.
+    const double euler = Pi * Pi * rigidity / ((2 * freeLength) * (2 * freeLength));
+    c.pressureMax = Least(PlainRodRatedPressure, euler / (BucklingSafety * area));
+    c.endSpeed = CollisionSpeed(load.meanSpeed);
+    c.endSpeedMin = CollisionSpeed(PlainRodMeanSpeedMin);
+    // The bumper takes load and moving parts at the stroke end (no limit when nothing moves).
+    const double v = c.endSpeed / 1000;
+    double massMax = 2 * load.bumperEnergy / (v * v) - load.movingParts;
+    if (!load.vertical) {
+        // The weight hangs at the free length plus the load's distance: a cantilever with an end load.
+        const double arm = freeLength + std::fabs(load.along);
+        massMax = Least(massMax, 3 * rigidity * RodDeflectionShare / (arm * arm) / Gravity);
+    } else {
+        // The weight runs along the rod; off the axis it bends the rod with a constant moment.
+        massMax = Least(massMax, 2 * rigidity * RodDeflectionShare / (freeLength * std::fabs(load.offAxis)) / Gravity);
+        massMax = Least(massMax, VerticalLoadRatio * load.pressure * area / Gravity - load.movingParts);
+    }
+    c.massMax = NotNegative(massMax);
+    return c;
+}
+
 double PlateMomentCapacity(const GuideRods& rods) {
     return rods.count * Least(rods.bendingStress * RodSection(rods.diameter), rods.bushingRating * rods.span);
 }

@@ -97,4 +97,34 @@ double GuideRodDeflection(const GuideRods& rods, double stroke, double tipLoad);
 // as a couple across the span.
 double PlateMomentCapacity(const GuideRods& rods);
 
+// A cylinder whose plain rod runs in a bush in the head, the load on the rod end (NUR, VEK). The rod
+// is fixed in its bush and free at its end: a cantilever of the free length l + stroke.
+struct PlainRod {
+    double bore = 0;         // mm
+    double rod = 0;          // rod diameter, mm
+    double modulus = 0;      // of the rod, N/mm²
+    double protrusion = 0;   // rod out of its bush with the rod retracted, mm
+};
+// How the load sits on the rod and what stops it.
+struct PlainRodLoad {
+    bool vertical = false;      // lifted along the rod; else hanging on the rod end
+    double pressure = 0;        // MPa
+    double stroke = 0;          // mm
+    double meanSpeed = 0;       // mm/s
+    double along = 0;           // horizontal: rod end to the load's centre of gravity along the rod, mm
+    double offAxis = 0;         // vertical: the load's centre of gravity off the rod axis, mm
+    double movingParts = 0;     // piston and rod, kg
+    double bumperEnergy = 0;    // energy the bumper takes at the stroke end, J
+};
+struct PlainRodCheck {
+    double pressureMax = 0;   // MPa: the rated 1.0, unless the extended rod buckles first
+    double endSpeed = 0;      // mm/s at the stroke end
+    double endSpeedMin = 0;   // mm/s: the end speed of the slowest smooth run (mean 50 mm/s)
+    double massMax = 0;       // kg, never below 0
+};
+// Pressure: Euler buckling of the rod (effective length twice the free length, safety 3). Load mass:
+// the least the bumper stops, the rod carries within 1/1000 of its length of deflection and, lifted,
+// half the thrust holds.
+PlainRodCheck CheckPlainRod(const PlainRod& rod, const PlainRodLoad& load);
+
 } // namespace moment::physics

@@ -154,6 +154,20 @@ std::vector<InputDef> PressureAndSpeed(KeyFilter filter) {
     };
 }
 
+std::vector<InputDef> FrameLoadInputs() {
+    return {
+        {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "P"},
+        {.label = "LBLLL", .control = "CBLL", .kind = InputKind::DropDownList, .unitButton = "SBLL", .unitTag = 2,
+         .strokeList = true, .record = RecordValue::UnitValue, .field = "st"},
+        {.label = "LBVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va"},
+        {.label = "LBLM", .control = "CBM", .kind = InputKind::RichEdit, .unitButton = "SBM", .unitTag = 4,
+         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
+         .gravityButton = true},
+    };
+}
+
 std::vector<InputDef> GuidedLoadInputs(KeyFilter filter) {
     const std::vector<int> lateralLoad = {1, 2};
     const std::vector<int> vertical = {3};

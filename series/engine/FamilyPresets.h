@@ -75,6 +75,10 @@ std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const ch
 // mounting offers, empty for all), sent as the chosen entry's number + 1.
 InputDef MountingOption(const char* field, std::vector<std::vector<int>> entriesByMounting);
 
+// The frame form's pressure "CBP", stroke list "CBLL", mean speed "CBVa" and load mass "CBM" with
+// "..." (unit Tags 1 to 4, fields P, st, Va, m), as NQI and NQU take them.
+std::vector<InputDef> FrameLoadInputs();
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

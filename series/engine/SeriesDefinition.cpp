@@ -66,6 +66,13 @@ BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup
         s.sql += QStringLiteral(" and %1=?").arg(QLatin1String(q->Column()));
         s.params << record.Double(q->offset);
     }
+    if (lookup.qualifier2) {
+        const RecordField* q = def.record.find(lookup.qualifier2);
+        if (!q)
+            throw std::out_of_range(std::string("record has no field ") + lookup.qualifier2);
+        s.sql += QStringLiteral(" and %1=?").arg(QLatin1String(q->Column()));
+        s.params << record.Double(q->offset);
+    }
     return s;
 }
 
@@ -128,7 +135,7 @@ std::vector<PrintInputDef> PrintRowsOf(const SeriesDefinition& def) {
         if (!in.printed || !in.label)
             continue;
         if (!in.control)
-            rows.push_back({in.label, PrintKind::Heading});
+            rows.push_back({in.label, PrintKind::Heading, nullptr, nullptr, in.modes});
         else
             rows.push_back({in.label, in.unitButton && !in.unitHidden ? PrintKind::TextWithUnit : PrintKind::Text, in.control,
                             in.unitButton, in.modes});
@@ -222,7 +229,16 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault(std::string("look-up ") + l.column + " names no constant field of the record");
         if (l.qualifier)
             needField(l.qualifier, {FieldRole::Input}, std::string("qualifier of ") + l.column);
+        if (l.qualifier2)
+            needField(l.qualifier2, {FieldRole::Input}, std::string("second qualifier of ") + l.column);
+        if (l.qualifier2 && !l.qualifier)
+            fault(std::string("look-up of ") + l.column + " has a second qualifier without a first");
     }
+    if (def.strokeChoice && !def.input(def.strokeChoice))
+        fault(std::string("the stroke choice ") + def.strokeChoice + " is no input");
+    for (const MountingDef& m : def.mountings)
+        if (m.modelCount < 0 || m.modelCount > int(def.models.size()))
+            fault(std::string("mounting ") + (m.radio ? m.radio : "?") + " offers more models than there are");
     if (!def.lookups.empty() && !isIdentifier(def.table.toLatin1().constData()))
         fault("table is no plain name");
     for (const char* kept : def.keptFields)

@@ -56,6 +56,12 @@ struct ModelDef {
     std::vector<int> listEntries{};   // entries of the per-model language list offered (empty: all)
     // Positions (from 0) taken out of the stroke list its unit button refills in the next unit.
     std::vector<int> strokeThinning{};
+    // The stroke variant while the definition's strokeChoice list has its strokeChoiceItem chosen
+    // (-1: strokeVariant).
+    int strokeChoiceVariant = -1;
+    // The stroke variant by mounting index where a mounting has lists of its own (-1, or past the
+    // end: as above).
+    std::vector<int> strokeByMounting{};
 };
 
 enum class InputKind { EditableCombo, DropDownList, RichEdit, Heading };
@@ -115,6 +121,7 @@ struct MountingDef {
     int code;
     bool languagePicture = false;   // the picture (not its overlays) is drawn per language: key + language name
     int pictureNumber = 0;          // <n> of its picture keys "<code>/<code>_<n>..."; 0: its position + 1
+    int modelCount = 0;             // the mounting offers the first modelCount models only; 0: all
 };
 
 // One series constant read before (or after) the library call: "select <column> from <table>
@@ -124,6 +131,7 @@ struct ConstantLookup {
     const char* column;
     const char* qualifier = nullptr;    // a record field
     bool afterCall = false;
+    const char* qualifier2 = nullptr;   // a second record field, " and <its column>=?" after the first
 };
 
 // A statement with its bound values.
@@ -318,6 +326,12 @@ struct SeriesDefinition {
     OutputCheck outputCheck;
     // Print rows: empty, they follow from the inputs (PrintRowsOf); set, they are these.
     std::vector<PrintInputDef> printInputs;
+    // The list (a control) whose choice of entry strokeChoiceItem picks the models' strokeChoiceVariant:
+    // a change of it rebuilds the stroke list.
+    const char* strokeChoice = nullptr;
+    int strokeChoiceItem = 1;
+    // A suffix the model names show that the record and the catalogue know them without ("-Z").
+    const char* recordDropsSuffix = nullptr;
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
     QString historyKey;             // empty: the launcher's code
     QString printTitle;

@@ -7,6 +7,8 @@
 #include "series/nq/FrmNQI.h"
 #include "series/nq/FrmNUR.h"
 #include "series/nq/FrmNQO.h"
+#include "series/nq/FrmNQU.h"
+#include "series/nq/FrmVEK.h"
 
 void RegisterNQForms() {
     series::RegisterForm<TFrmNQE>();
@@ -15,4 +17,6 @@ void RegisterNQForms() {
     series::RegisterForm<TFrmNQI>();
     series::RegisterForm<TFrmNQAY>();
     series::RegisterForm<TFrmNQAX>();
+    series::RegisterForm<TFrmVEK>();
+    series::RegisterForm<TFrmNQU>();
 }

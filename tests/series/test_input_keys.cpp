@@ -63,7 +63,8 @@ TEST_F(InputKeys, NumericInputsTakeNoLettersAndAMinusOnlyWhereValuesMayBeNegativ
 // The "..." button opens the composite-load dialog; its rows take a minus sign in the KT forms only,
 // whose overhangs are measured either side of the carriage.
 TEST_F(InputKeys, CompositeLoadDialogTakesAMinusInTheKtFormsOnly) {
-    const QStringList minusForms = {"KTN", "KTD", "KTV", "KTR", "KTL", "KTU", "KTE"};
+    // Also VEK, whose overhangs off the rod axis are signed.
+    const QStringList minusForms = {"KTN", "KTD", "KTV", "KTR", "KTL", "KTU", "KTE", "VEK"};
     int checked = 0;
     forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         auto* gravity = form->find<QAbstractButton>(QStringLiteral("SBGravity"));

@@ -708,6 +708,23 @@ SeriesPictureSet NQAKPictureSet() {
                                                        {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly}}};
 }
 
+// The compact and NQ forms on the library: VEK a plain-rod cylinder lifting (Lx, Ly off the rod axis)
+// or pushing (L along the rod) its load; NQU a miniature guided cylinder (L off the guide's centre
+// line vertically, L1 and L2 along and across the stroke horizontally).
+std::vector<SeriesPictureSet> CompactLibraryPictureSets() {
+    using M = Mounting;
+    using D = Dimension;
+    return {
+        {"VEK", ActuatorKind::RodCylinder, {}, {{"VEK_1", M::Vertical, D::None}, {"VEK_1_Lx", M::Vertical, D::Ly},
+                                                {"VEK_1_Ly", M::Vertical, D::Lz}, {"VEK_1_m", M::Vertical, D::Mass},
+                                                {"VEK_2", M::Horizontal, D::None}, {"VEK_2_L", M::Horizontal, D::Lx},
+                                                {"VEK_2_m", M::Horizontal, D::Mass}}},
+        {"NQU", ActuatorKind::GuidedCylinder, {}, {{"NQU_1", M::Vertical, D::None}, {"NQU_1_L", M::Vertical, D::Ly},
+                                                   {"NQU_2", M::Horizontal, D::None}, {"NQU_2_Lx", M::Horizontal, D::Lx},
+                                                   {"NQU_2_Ly", M::Horizontal, D::Ly}}},
+    };
+}
+
 // The LW forms: rod cylinders with the mountings of each form; W and Wb emphasise load and
 // attachment, L0 the reach along the rod, A the incline (drawn in the wall mounting).
 std::vector<SeriesPictureSet> LWPictureSets() {
@@ -757,6 +774,8 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
     };
     AddKtFamilyPictures(sets);
     for (SeriesPictureSet& set : LWPictureSets())
+        sets.push_back(std::move(set));
+    for (SeriesPictureSet& set : CompactLibraryPictureSets())
         sets.push_back(std::move(set));
     return sets;
     }();

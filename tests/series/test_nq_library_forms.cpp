@@ -1,0 +1,92 @@
+// The rules of the NQ and compact forms on the library that the conformance suite does not see: the
+// lists that follow another input are built for the restored choices before a history file chooses
+// in them, and each form's stroke lists.
+#include "series/SeriesFixture.h"
+
+#include "series/nq/NQForms.h"
+
+#include <QTest>
+
+namespace {
+
+using namespace seriestest;
+using series::TSeriesFormEngine;
+
+class NqLibraryForms : public HistoryFixture<TSeriesFormEngine> {
+protected:
+    NqLibraryForms() : HistoryFixture("", RegisterNQForms) {}
+
+    TSeriesFormEngine* open(const char* code) {
+        TSeriesFormEngine* f = openFromButton(code);
+        boxes.clear();
+        return f;
+    }
+    static QComboBox* combo(const TSeriesFormEngine* f, const char* name) {
+        return f->find<QComboBox>(QLatin1String(name));
+    }
+    static QStringList entries(const TSeriesFormEngine* f, const char* name) {
+        QStringList out;
+        const QComboBox* c = combo(f, name);
+        for (int i = 0; c && i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+    static void pickText(const TSeriesFormEngine* f, const char* name, const char* text) {
+        QComboBox* c = combo(f, name);
+        ASSERT_TRUE(c) << name;
+        const int i = c->findText(QLatin1String(text));
+        ASSERT_GE(i, 0) << name << " has no " << text;
+        Pick(c, i);
+    }
+    void pickModel(TSeriesFormEngine* f, const char* model) {
+        const int i = f->ModelCombo()->findText(QLatin1String(model));
+        ASSERT_GE(i, 0) << model;
+        Pick(f->ModelCombo(), i);
+    }
+    // Saves, frees the form and opens the file again through the History button.
+    TSeriesFormEngine* saveAndReopen(TSeriesFormEngine* f, const char* name) {
+        const QString file = save(f, name, f->HistoryKey().toLatin1().constData());
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        freeAndReopen(f, file);
+        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        return current();
+    }
+};
+
+// A stroke only the restored model builds comes back in that model's list.
+TEST_F(NqLibraryForms, NquRestoresTheStrokeListOfTheSavedModel) {
+    TSeriesFormEngine* f = open("NQU");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(entries(f, "CBLL").last(), QStringLiteral("30"));   // NQU6 up to 30 mm
+    pickModel(f, "NQU10");
+    ASSERT_EQ(entries(f, "CBLL").last(), QStringLiteral("50"));
+    pickText(f, "CBLL", "50");
+    TypeInto(f, "CBP", QStringLiteral("0.5"));
+    QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(f->ResultsValid());
+    const series::RowView mass = f->Row(3);
+
+    TSeriesFormEngine* again = saveAndReopen(f, "nqu10");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ModelCombo()->currentText(), QStringLiteral("NQU10"));
+    EXPECT_EQ(entries(again, "CBLL").last(), QStringLiteral("50"));
+    EXPECT_EQ(combo(again, "CBLL")->currentText(), QStringLiteral("50"));
+    EXPECT_EQ(again->Row(3).range, mass.range);
+}
+
+// Two bores share each stroke list; from bore 50 up one list serves all.
+TEST_F(NqLibraryForms, VekStrokeListsByBore) {
+    TSeriesFormEngine* f = open("VEK");
+    ASSERT_TRUE(f);
+    const struct {
+        const char* model;
+        const char* last;
+    } cases[] = {{"VEK12", "50"}, {"VEK16", "50"}, {"VEK20", "75"}, {"VEK40", "100"}, {"VEK50", "200"},
+                 {"VEK100", "200"}};
+    for (const auto& c : cases) {
+        pickModel(f, c.model);
+        EXPECT_EQ(entries(f, "CBSt").last(), QLatin1String(c.last)) << c.model;
+    }
+}
+
+} // namespace
