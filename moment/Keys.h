@@ -22,5 +22,6 @@ void CalculateNQO(const unsigned char* in, unsigned char* out);
 void CalculateLW6E(const unsigned char* in, unsigned char* out);
 void CalculateVEK(const unsigned char* in, unsigned char* out);
 void CalculateNQU(const unsigned char* in, unsigned char* out);
+void CalculateNQAT(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

@@ -29,6 +29,7 @@ constexpr KeyEntry kKeys[] = {
     {"LW6E", moment::CalculateLW6E},
     {"VEK", moment::CalculateVEK},
     {"NQU", moment::CalculateNQU},
+    {"NQAT", moment::CalculateNQAT},
 };
 
 } // namespace

@@ -185,4 +185,37 @@ double PlateMomentCapacity(const GuideRods& rods) {
     return rods.count * Least(rods.bendingStress * RodSection(rods.diameter), rods.bushingRating * rods.span);
 }
 
+PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load) {
+    PlateCheck c;
+    const double v = CollisionSpeed(load.meanSpeed);
+    c.energy = KineticEnergy(load.mass + load.movingParts, v);
+    const double momentMax = PlateMomentCapacity(cylinder.rods);   // N·mm
+    if (load.vertical) {
+        const double arm = std::hypot(load.along, load.across);
+        c.moment = load.mass * Gravity * arm / 1000;
+        const double d = cylinder.bore, r = cylinder.pistonRod;
+        const double area = load.retracting ? Pi / 4 * (d * d - r * r) : Pi / 4 * d * d;
+        const double lifted = VerticalLoadRatio * load.pressure * area / Gravity - load.movingParts;
+        c.massMax = NotNegative(Least(lifted, momentMax / (Gravity * arm)));
+    } else {
+        // The weight sits beyond the plate: the rods' arm grows by `along`.
+        GuideRods rods = cylinder.rods;
+        rods.overhang += std::fabs(load.along);
+        const double carried = GuideRodCapacity(rods, load.stroke) / Gravity - load.movingParts;
+        c.moment = load.mass * Gravity * std::fabs(load.across) / 1000;
+        c.massMax = NotNegative(Least(carried, momentMax / (Gravity * std::fabs(load.across))));
+    }
+    return c;
+}
+
+double StopperMassMax(const GuidedPlate& cylinder, double stroke, double transferSpeed, double height,
+                      double absorberEnergy, double absorberStroke) {
+    const double v = transferSpeed / 60;   // m/s
+    GuideRods rods = cylinder.rods;
+    rods.overhang += std::fabs(height);
+    const double force = GuideRodCapacity(rods, stroke);   // N the rods take at the hit
+    // ½·M·v² within the absorber's energy, and as mean force over its stroke within the rods'.
+    return NotNegative(Least(2 * absorberEnergy / (v * v), 2 * force * (absorberStroke / 1000) / (v * v)));
+}
+
 } // namespace moment::physics

@@ -127,4 +127,40 @@ struct PlainRodCheck {
 // half the thrust holds.
 PlainRodCheck CheckPlainRod(const PlainRod& rod, const PlainRodLoad& load);
 
+// A guided cylinder whose plate rides on two guide rods in bushings (the NQA kind: NQA, NQAT, NQAK,
+// NQAH): the rods as GuideRods, the piston that lifts.
+struct GuidedPlate {
+    GuideRods rods;
+    double bore = 0;        // mm
+    double pistonRod = 0;   // mm
+};
+// The load on the plate. Vertical: lifted, its centre of gravity off the axis by `along` and `across`
+// at right angles. Horizontal: its weight across the stroke, `along` beyond the plate's centre along
+// the stroke (a longer arm for the rods) and `across` to the side (turning the plate).
+struct PlateLoad {
+    bool vertical = false;
+    double pressure = 0;      // MPa
+    bool retracting = false;  // vertical: the rod side lifts (the ring around the piston rod)
+    double stroke = 0;        // mm
+    double meanSpeed = 0;     // mm/s
+    double mass = 0;          // kg
+    double movingParts = 0;   // plate, rods, piston at this stroke, kg
+    double along = 0;         // mm
+    double across = 0;        // mm
+};
+struct PlateCheck {
+    double energy = 0;    // J at the stroke end
+    double moment = 0;    // Nm of the load's weight on the plate
+    double massMax = 0;   // kg, never below 0
+};
+// Energy ½(m + mp)(1.4·Va)²; the plate moment m·g·e; the load mass the thrust lifts (half of it) and
+// the plate moment allows (vertical), or the rods carry at their longer arm and the plate moment
+// allows (horizontal).
+PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load);
+// The plate used as a stopper: a work of the transfer mass, carried at the transfer speed (m/min),
+// hits it at `height` beyond the plate's centre. The plate's absorber takes its energy over its own
+// stroke; the mean force of that stop bends the rods at their arm. The transfer mass allowed, kg.
+double StopperMassMax(const GuidedPlate& cylinder, double stroke, double transferSpeed, double height,
+                      double absorberEnergy, double absorberStroke);
+
 } // namespace moment::physics

@@ -45,6 +45,16 @@ std::vector<ResultRowDef> RowsWithoutEnergy(const char* code, const char* speedM
 // after the launcher the form was opened from.
 SeriesDefinition RVForm(const char* code, const moment::RecordDescription& record);
 
+// The transfer form (NQA, NQAT: the RV skeleton with a plate cylinder): vertical, horizontal and
+// stopper mountings ("RBMs<n>", pictures ImgFirst ..., the horizontal one per language); pressure,
+// stroke list, mean speed, load mass with "...", direction "IN"/"OUT" and the offsets L1, L2 while the
+// plate carries (MS 1, 2); transfer mass, speed (m/min by default, parameter 931's unit) and height L
+// for the stopper (MS 3). Seven rows: pressure, speed, energy, load mass, moment (MS 1), transfer speed
+// and mass (MS 3); explanation keys <code>1 .. <code>14, row 4 <code>08 beside the vertical mounting.
+// Record fields P, st, Va, m, Direction, L1, L2, Mh, Vh, L and the limits PressureMin, PressureMax,
+// SpeedMin, SpeedMax, Speed, Energy, Ea, MassMax, Moment, Wa, TransferSpeedMax, TransferMassMax.
+SeriesDefinition TransferForm(const char* code, const moment::RecordDescription& record);
+
 // The compact form (told on NQE): model list, numbered mountings, limits with two decimals, results
 // in decimal fields; pressure and piston speed (fields P, Va) first; the composite-load dialog opens
 // without minus signs.

@@ -7,6 +7,7 @@
 #include "series/nq/FrmNQI.h"
 #include "series/nq/FrmNUR.h"
 #include "series/nq/FrmNQO.h"
+#include "series/nq/FrmNQAT.h"
 #include "series/nq/FrmNQU.h"
 #include "series/nq/FrmVEK.h"
 
@@ -19,4 +20,5 @@ void RegisterNQForms() {
     series::RegisterForm<TFrmNQAX>();
     series::RegisterForm<TFrmVEK>();
     series::RegisterForm<TFrmNQU>();
+    series::RegisterForm<TFrmNQAT>();
 }

@@ -26,16 +26,9 @@ struct Model {
 };
 
 TMomentBlock NquBlock(const Model& c, const Inputs& in) {
-    TMomentBlock b{};
-    moment::SetSeriesKey(b, "NQU");
-    for (std::size_t off = 104; off < 304; off += 8)
-        WriteDouble(b.Data, off, 1.0);
-    const std::pair<std::size_t, double> fields[] = {
+    return momenttest::FormBlock("NQU", 304, {
         {MS, in.ms}, {P, in.p}, {St, in.st}, {Va, in.va}, {M, in.m}, {L1, in.l1}, {L2, in.l2}, {L, in.l},
-        {D, c.d}, {WL, c.wl}, {Ea, c.ea}, {PictureNumber, 1}, {CurveNumber, c.curve}};
-    for (const auto& [off, value] : fields)
-        WriteDouble(b.Data, off, value);
-    return b;
+        {D, c.d}, {WL, c.wl}, {Ea, c.ea}, {PictureNumber, 1}, {CurveNumber, c.curve}});
 }
 
 double Out(const TMomentBlock& b, std::size_t offset) { return ReadDouble(b.Data, offset); }

@@ -28,17 +28,10 @@ constexpr Model Vek32At50{0.2389, 32, 16, 14, 0.17};
 constexpr Model Vek50At100{0.6266, 50, 20, 18, 0.46};
 
 TMomentBlock VekBlock(const Model& c, const Inputs& in) {
-    TMomentBlock b{};
-    moment::SetSeriesKey(b, "VEK");
-    for (std::size_t off = 104; off < 368; off += 8)
-        WriteDouble(b.Data, off, 1.0);
-    const std::pair<std::size_t, double> fields[] = {
+    return momenttest::FormBlock("VEK", 368, {
         {MS, in.ms}, {P, in.p}, {St, in.st}, {Va, in.va}, {M, in.m}, {L, in.l}, {Lx, in.lx}, {Ly, in.ly},
         {Pmin, 0.05}, {Vmax, 700}, {Mk, c.mk}, {BigD, c.d}, {L2, c.l2}, {Smalld, c.rod}, {S, c.s}, {L3, 30},
-        {E, 206000}};
-    for (const auto& [off, value] : fields)
-        WriteDouble(b.Data, off, value);
-    return b;
+        {E, 206000}});
 }
 
 double Out(const TMomentBlock& b, std::size_t offset) { return ReadDouble(b.Data, offset); }

@@ -115,6 +115,10 @@ const std::map<std::string, Example>& DocumentedExamples() {
                  {{1, true}, {2, true}, {3, true}}}},
         {"NQU", {"NQU10", 0, {{"CBP", "0.5"}, {"CBLL", "20"}, {"CBVa", "150"}, {"CBM", "0.2"}, {"CBL", "20"}},
                  {{1, true}, {2, true}, {3, true}, {4, true}}}},
+        {"NQAT", {"NQAT50", 0,
+                  {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "200"}, {"CBLoad", "10"}, {"CBInOut", "#0"},
+                   {"CBL1", "20"}, {"CBL2", "10"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
         {"LW6E", {"LW6E20", 2,
                   {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"}, {"CBmu", "0.2"},
                    {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
@@ -157,7 +161,7 @@ protected:
         const int model = f->ModelCombo()->findText(QLatin1String(e.model));
         ASSERT_GE(model, 0) << e.model;
         Pick(f->ModelCombo(), model);
-        QTest::mouseClick(f->Mountings()[std::size_t(e.mounting)].radio, Qt::LeftButton);
+        QTest::mouseClick(f->Mountings()[std::size_t(e.mounting)].radio, Qt::LeftButton, {}, QPoint(5, 5));   // on its mark
         for (const auto& [name, text] : e.inputs) {
             TSeriesFormEngine::InputWidgets* in = f->Input(QLatin1String(name));
             ASSERT_TRUE(in) << name;
@@ -344,7 +348,7 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
     int calculations = 0;
     for (int m = 0; m < mountings; ++m) {
         if (mountings > 1)
-            QTest::mouseClick(f->Mountings()[std::size_t(m)].radio, Qt::LeftButton);
+            QTest::mouseClick(f->Mountings()[std::size_t(m)].radio, Qt::LeftButton, {}, QPoint(5, 5));
         for (int model = 0; model < f->ModelCombo()->count(); ++model) {
             Pick(f->ModelCombo(), model);
             SCOPED_TRACE(f->ModelCombo()->currentText().toStdString());

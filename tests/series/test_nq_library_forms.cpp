@@ -89,4 +89,47 @@ TEST_F(NqLibraryForms, VekStrokeListsByBore) {
     }
 }
 
+// The stopper has strokes of its own; the transfer speed is typed in either unit of its button and the
+// result row shows that one speed in m/min, caption and value agreeing; the file brings back the
+// stopper's stroke list.
+TEST_F(NqLibraryForms, NqatStopperTakesTheTransferSpeedInEitherUnitAndComesBackWithItsStrokes) {
+    TSeriesFormEngine* f = open("NQAT");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(entries(f, "CBst").last(), QStringLiteral("100"));
+    QTest::mouseClick(f->Mountings()[2].radio, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(f->MountingMode(), 3);
+    ASSERT_EQ(entries(f, "CBst").last(), QStringLiteral("30"));
+    pickText(f, "CBst", "20");
+    TypeInto(f, "CBMh", QStringLiteral("20"));
+    TypeInto(f, "CBL", QStringLiteral("30"));
+    auto* unit = f->find<QAbstractButton>(QStringLiteral("SBVh"));
+    ASSERT_TRUE(unit);
+    const struct {
+        const char* typed;
+        const char* unitShown;
+    } cases[] = {{"500", "mm/s"}, {"30", "m/min"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unitShown);
+        for (int i = 0; i < 4 && unit->text() != QLatin1String(c.unitShown); ++i)
+            QTest::mouseClick(unit, Qt::LeftButton);
+        ASSERT_EQ(unit->text(), QLatin1String(c.unitShown));
+        TypeInto(f, "CBVh", QLatin1String(c.typed));
+        QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+        ASSERT_TRUE(f->ResultsValid());
+        const series::RowView speed = f->Row(6);
+        EXPECT_EQ(speed.unit, QStringLiteral("m/min"));
+        EXPECT_EQ(speed.value, QStringLiteral("30.000"));
+        EXPECT_EQ(speed.verdict, InRangeText);
+        EXPECT_DOUBLE_EQ(f->Record().Double(176), 30);   // held in m/min, as parameter 931
+    }
+    EXPECT_EQ(f->Row(7).verdict, InRangeText);
+
+    TSeriesFormEngine* again = saveAndReopen(f, "nqat-stopper");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->MountingMode(), 3);
+    EXPECT_EQ(entries(again, "CBst").last(), QStringLiteral("30"));
+    EXPECT_EQ(combo(again, "CBst")->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(again->Row(6).value, QStringLiteral("30.000"));
+}
+
 } // namespace

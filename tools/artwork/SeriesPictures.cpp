@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <string>
 #include <memory>
 
 namespace artwork {
@@ -708,6 +710,20 @@ SeriesPictureSet NQAKPictureSet() {
                                                        {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly}}};
 }
 
+// The transfer forms: vertical (L1, L2 off the axis), horizontal with words (L1 along, L2 across) and the
+// stopper (L the height of the hit, m and v the work).
+SeriesPictureSet TransferPictureSet(const char* code) {
+    static std::deque<std::string> names;
+    const auto name = [code](const char* suffix) { return names.emplace_back(std::string(code) + suffix).c_str(); };
+    using M = Mounting;
+    using D = Dimension;
+    return {code, ActuatorKind::GuidedCylinder, {}, {{name("_1"), M::Vertical, D::None}, {name("_1_L1"), M::Vertical, D::Lx},
+                                                     {name("_1_L2"), M::Vertical, D::Ly}, {name("_2English"), M::Horizontal, D::None},
+                                                     {name("_2_L1"), M::Horizontal, D::Lx}, {name("_2_L2"), M::Horizontal, D::Ly},
+                                                     {name("_3"), M::Wall, D::None}, {name("_3_L"), M::Wall, D::Lz},
+                                                     {name("_3_m"), M::Wall, D::Mass}, {name("_3_v"), M::Wall, D::Lx}}};
+}
+
 // The compact and NQ forms on the library: VEK a plain-rod cylinder lifting (Lx, Ly off the rod axis)
 // or pushing (L along the rod) its load; NQU a miniature guided cylinder (L off the guide's centre
 // line vertically, L1 and L2 along and across the stroke horizontally).
@@ -722,6 +738,7 @@ std::vector<SeriesPictureSet> CompactLibraryPictureSets() {
         {"NQU", ActuatorKind::GuidedCylinder, {}, {{"NQU_1", M::Vertical, D::None}, {"NQU_1_L", M::Vertical, D::Ly},
                                                    {"NQU_2", M::Horizontal, D::None}, {"NQU_2_Lx", M::Horizontal, D::Lx},
                                                    {"NQU_2_Ly", M::Horizontal, D::Ly}}},
+        TransferPictureSet("NQAT"),
     };
 }
 
