@@ -23,5 +23,6 @@ void CalculateLW6E(const unsigned char* in, unsigned char* out);
 void CalculateVEK(const unsigned char* in, unsigned char* out);
 void CalculateNQU(const unsigned char* in, unsigned char* out);
 void CalculateNQAT(const unsigned char* in, unsigned char* out);
+void CalculateNQA(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

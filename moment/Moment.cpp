@@ -30,6 +30,7 @@ constexpr KeyEntry kKeys[] = {
     {"VEK", moment::CalculateVEK},
     {"NQU", moment::CalculateNQU},
     {"NQAT", moment::CalculateNQAT},
+    {"NQA", moment::CalculateNQA},
 };
 
 } // namespace

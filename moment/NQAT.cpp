@@ -44,9 +44,9 @@ void CalculateNQAT(const unsigned char* in, unsigned char* out) {
     put(nqat::Energy, c.energy);
     put(nqat::Moment, c.moment);
     put(nqat::MassMax, c.massMax);
-    // The stopper (MS 3): never more than the heaviest work catalogued (mh1).
-    const double stopped = StopperMassMax(cylinder, stroke, get(nqat::Vh), get(nqat::L), get(nqat::E0), get(nqat::AL));
-    put(nqat::TransferMassMax, Least(stopped, get(nqat::mh1)));
+    // The stopper (MS 3).
+    const Stopper stopper{get(nqat::Vh), get(nqat::L), get(nqat::E0), get(nqat::AL), get(nqat::mh1)};
+    put(nqat::TransferMassMax, StopperMassMax(cylinder, stroke, stopper));
 }
 
 } // namespace moment

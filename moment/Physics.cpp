@@ -208,14 +208,15 @@ PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load) 
     return c;
 }
 
-double StopperMassMax(const GuidedPlate& cylinder, double stroke, double transferSpeed, double height,
-                      double absorberEnergy, double absorberStroke) {
-    const double v = transferSpeed / 60;   // m/s
+double StopperMassMax(const GuidedPlate& cylinder, double stroke, const Stopper& stopper) {
+    const double v = stopper.transferSpeed / 60;   // m/s
     GuideRods rods = cylinder.rods;
-    rods.overhang += std::fabs(height);
+    rods.overhang += std::fabs(stopper.height);
     const double force = GuideRodCapacity(rods, stroke);   // N the rods take at the hit
     // ½·M·v² within the absorber's energy, and as mean force over its stroke within the rods'.
-    return NotNegative(Least(2 * absorberEnergy / (v * v), 2 * force * (absorberStroke / 1000) / (v * v)));
+    const double byEnergy = 2 * stopper.absorberEnergy / (v * v);
+    const double byRods = 2 * force * (stopper.absorberStroke / 1000) / (v * v);
+    return NotNegative(Least(Least(byEnergy, byRods), stopper.heaviestWork));
 }
 
 } // namespace moment::physics

@@ -159,8 +159,15 @@ struct PlateCheck {
 PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load);
 // The plate used as a stopper: a work of the transfer mass, carried at the transfer speed (m/min),
 // hits it at `height` beyond the plate's centre. The plate's absorber takes its energy over its own
-// stroke; the mean force of that stop bends the rods at their arm. The transfer mass allowed, kg.
-double StopperMassMax(const GuidedPlate& cylinder, double stroke, double transferSpeed, double height,
-                      double absorberEnergy, double absorberStroke);
+// stroke; the mean force of that stop bends the rods at their arm. The transfer mass allowed, kg, never
+// more than the heaviest work catalogued.
+struct Stopper {
+    double transferSpeed = 0;    // m/min
+    double height = 0;           // mm
+    double absorberEnergy = 0;   // J
+    double absorberStroke = 0;   // mm
+    double heaviestWork = 0;     // kg
+};
+double StopperMassMax(const GuidedPlate& cylinder, double stroke, const Stopper& stopper);
 
 } // namespace moment::physics

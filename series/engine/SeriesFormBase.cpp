@@ -640,7 +640,11 @@ void TSeriesFormEngine::FormShow() {
     // A history file sets texts and units itself: no change handler may clear or re-read them.
     const auto restoreHistory = [this] {
         const LoadingGuard guard(this);
-        return SeriesFormHooks::RestoreFormHistory && SeriesFormHooks::RestoreFormHistory(this);
+        // A mounting the file checks rebuilds its lists: the stroke it chose comes with the file.
+        m_showing = true;
+        const bool applied = SeriesFormHooks::RestoreFormHistory && SeriesFormHooks::RestoreFormHistory(this);
+        m_showing = false;
+        return applied;
     };
     // A form kept for the other button of a shared form binds that button's series (LW6E-Z is 9).
     if (TUnitManag* um = unitManager())

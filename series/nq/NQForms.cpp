@@ -7,6 +7,7 @@
 #include "series/nq/FrmNQI.h"
 #include "series/nq/FrmNUR.h"
 #include "series/nq/FrmNQO.h"
+#include "series/nq/FrmNQA.h"
 #include "series/nq/FrmNQAT.h"
 #include "series/nq/FrmNQU.h"
 #include "series/nq/FrmVEK.h"
@@ -21,4 +22,5 @@ void RegisterNQForms() {
     series::RegisterForm<TFrmVEK>();
     series::RegisterForm<TFrmNQU>();
     series::RegisterForm<TFrmNQAT>();
+    series::RegisterForm<TFrmNQA>();
 }

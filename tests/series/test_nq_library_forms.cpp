@@ -132,4 +132,68 @@ TEST_F(NqLibraryForms, NqatStopperTakesTheTransferSpeedInEitherUnitAndComesBackW
     EXPECT_EQ(again->Row(6).value, QStringLiteral("30.000"));
 }
 
+// The cushion and the mounting choose the stroke list; the stopper offers the slide-bearing models.
+TEST_F(NqLibraryForms, NqaStrokesFollowBoreCushionAndMounting) {
+    TSeriesFormEngine* f = open("NQA");
+    ASSERT_TRUE(f);
+    const auto strokesEndAt = [&](const char* model, int cushion, const char* last) {
+        SCOPED_TRACE(std::string(model) + " cushion " + std::to_string(cushion));
+        pickModel(f, model);
+        Pick(combo(f, "CBKs"), cushion);
+        EXPECT_EQ(entries(f, "CBst").last(), QLatin1String(last));
+    };
+    // Bore 12 has no air cushion: its second entry is the shock absorber.
+    pickModel(f, "NQAM12-Z");
+    EXPECT_EQ(entries(f, "CBKs").size(), 2);
+    strokesEndAt("NQAM12-Z", 1, "50");
+    strokesEndAt("NQAM16-Z", 0, "50");
+    strokesEndAt("NQAM16-Z", 1, "30");
+    strokesEndAt("NQAL25-Z", 1, "100");
+    strokesEndAt("NQAM25-Z", 2, "75");
+    strokesEndAt("NQAL63-Z", 1, "100");
+    strokesEndAt("NQAM80-Z", 0, "100");
+    strokesEndAt("NQAM80-Z", 1, "200");
+
+    pickModel(f, "NQAL40-Z");
+    QTest::mouseClick(f->Mountings()[2].radio, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f->ModelCombo()->count(), 10);
+    EXPECT_EQ(f->ModelCombo()->currentText(), QStringLiteral("NQAM12-Z"));
+    EXPECT_EQ(entries(f, "CBst").last(), QStringLiteral("20"));
+    pickModel(f, "NQAM25-Z");
+    EXPECT_EQ(entries(f, "CBst").last(), QStringLiteral("30"));
+    pickModel(f, "NQAM100-Z");
+    EXPECT_EQ(entries(f, "CBst").last(), QStringLiteral("50"));
+    QTest::mouseClick(f->Mountings()[0].radio, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f->ModelCombo()->count(), 20);
+    EXPECT_EQ(f->ModelCombo()->currentText(), QStringLiteral("NQAM100-Z"));
+}
+
+// Sold as NQA-Z: the record and the catalogue know the model without the suffix; the shock absorber
+// of bore 12 is cushion 3; a file brings back the cushion and a stroke only that cushion's list has.
+TEST_F(NqLibraryForms, NqaSendsTheCatalogueNamesAndComesBackWithTheCushionsStrokes) {
+    TSeriesFormEngine* f = open("NQA");
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->TitlePanel()->Caption().startsWith(QStringLiteral("NQA-Z "))) << f->TitlePanel()->Caption().toStdString();
+    pickModel(f, "NQAM12-Z");
+    Pick(combo(f, "CBKs"), 1);
+    TypeInto(f, "CBPress", QStringLiteral("0.5"));
+    QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(f->ResultsValid());
+    EXPECT_EQ(f->Record().ModelText(), QStringLiteral("NQAM12"));
+    EXPECT_DOUBLE_EQ(f->Record().Double(144), 3);
+
+    pickModel(f, "NQAM80-Z");
+    Pick(combo(f, "CBKs"), 1);
+    pickText(f, "CBst", "200");
+    QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(f->ResultsValid());
+    EXPECT_EQ(f->HistoryKey(), QStringLiteral("NQA-Z"));
+    TSeriesFormEngine* again = saveAndReopen(f, "nqa80");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ModelCombo()->currentText(), QStringLiteral("NQAM80-Z"));
+    EXPECT_EQ(combo(again, "CBKs")->currentIndex(), 1);
+    EXPECT_EQ(entries(again, "CBst").last(), QStringLiteral("200"));
+    EXPECT_EQ(combo(again, "CBst")->currentText(), QStringLiteral("200"));
+}
+
 } // namespace

@@ -739,6 +739,7 @@ std::vector<SeriesPictureSet> CompactLibraryPictureSets() {
                                                    {"NQU_2", M::Horizontal, D::None}, {"NQU_2_Lx", M::Horizontal, D::Lx},
                                                    {"NQU_2_Ly", M::Horizontal, D::Ly}}},
         TransferPictureSet("NQAT"),
+        TransferPictureSet("NQA"),
     };
 }
 
