@@ -24,5 +24,6 @@ void CalculateVEK(const unsigned char* in, unsigned char* out);
 void CalculateNQU(const unsigned char* in, unsigned char* out);
 void CalculateNQAT(const unsigned char* in, unsigned char* out);
 void CalculateNQA(const unsigned char* in, unsigned char* out);
+void CalculateNQAK(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

@@ -31,6 +31,7 @@ constexpr KeyEntry kKeys[] = {
     {"NQU", moment::CalculateNQU},
     {"NQAT", moment::CalculateNQAT},
     {"NQA", moment::CalculateNQA},
+    {"NQAK", moment::CalculateNQAK},
 };
 
 } // namespace

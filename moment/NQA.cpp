@@ -4,42 +4,20 @@
 // docs/calculation-library.md.
 #include "moment/Keys.h"
 #include "moment/records/NQA.h"
-#include "moment/Physics.h"
+#include "moment/PlateCylinder.h"
 
 namespace moment {
-namespace {
-
-constexpr double RatedPressure = 1.0;       // MPa
-constexpr double MeanSpeedMin = 50;         // mm/s
-constexpr double RodBendingStress = 100;    // N/mm², hardened guide rods
-constexpr double Vertical = 1;
-constexpr double Retracting = 1;            // direction "IN"
-
-} // namespace
 
 void CalculateNQA(const unsigned char* in, unsigned char* out) {
     using namespace physics;
+    using namespace nqa;
+    const GuidedPlate cylinder =
+        CalculatePlateCylinder(in, out, {P, st, Va, m, Direction, L1, L2, mk, BigD, Smalld, r, A, C, L0, PressureMax,
+                                         SpeedMin, Speed, Energy, Moment, MassMax});
+    // The stopper (MS 3), never more than the heaviest work catalogued (mh1).
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
-    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
-
-    put(nqa::PressureMax, RatedPressure);
-    put(nqa::SpeedMin, MeanSpeedMin);
-    put(nqa::Speed, get(nqa::Va));
-
-    // Two rods of radius r, their bushings A apart and rated C each, the plate centre L0 beyond the
-    // front bushings at stroke 0.
-    const GuidedPlate cylinder{{2, 2 * get(nqa::r), get(nqa::A), get(nqa::L0), get(nqa::C), RodBendingStress},
-                               get(nqa::BigD), get(nqa::Smalld)};
-    const double stroke = get(nqa::st);
-    const PlateLoad load{get(frame::MS) == Vertical, get(nqa::P), get(nqa::Direction) == Retracting, stroke,
-                         get(nqa::Va), get(nqa::m), get(nqa::mk), get(nqa::L1), get(nqa::L2)};
-    const PlateCheck c = CheckGuidedPlate(cylinder, load);
-    put(nqa::Energy, c.energy);
-    put(nqa::Moment, c.moment);
-    put(nqa::MassMax, c.massMax);
-    // The stopper (MS 3).
-    const Stopper stopper{get(nqa::Vh), get(nqa::L), get(nqa::E0), get(nqa::AL), get(nqa::mh1)};
-    put(nqa::TransferMassMax, StopperMassMax(cylinder, stroke, stopper));
+    const Stopper stopper{get(Vh), get(L), get(E0), get(AL), get(mh1)};
+    WriteDouble(out, TransferMassMax, Reported(StopperMassMax(cylinder, get(st), stopper)));
 }
 
 } // namespace moment

@@ -236,6 +236,16 @@ std::vector<InputDef> FrameLoadInputs() {
     };
 }
 
+std::vector<InputDef> PlateOffsetInputs() {
+    const auto offset = [](const char* label, const char* control, const char* unit, int tag, const char* field,
+                           int axis) {
+        return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
+                        .unitTag = tag, .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = field,
+                        .record = RecordValue::UnitValue, .field = field, .gravityAxis = axis};
+    };
+    return {offset("LBLL1", "CBL1", "SBL1", 5, "L1", 1), offset("LBLL2", "CBL2", "SBL2", 6, "L2", 2)};
+}
+
 std::vector<InputDef> GuidedLoadInputs(KeyFilter filter) {
     const std::vector<int> lateralLoad = {1, 2};
     const std::vector<int> vertical = {3};

@@ -89,6 +89,10 @@ InputDef MountingOption(const char* field, std::vector<std::vector<int>> entries
 // "..." (unit Tags 1 to 4, fields P, st, Va, m), as NQI and NQU take them.
 std::vector<InputDef> FrameLoadInputs();
 
+// The offsets of a load on a plate, "CBL1" and "CBL2" (unit Tags 5 and 6, fields L1 and L2, overlays
+// and the composite-load axes 1 and 2; an empty text reads as 0), as NQAK, NQAY and NQAX take them.
+std::vector<InputDef> PlateOffsetInputs();
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

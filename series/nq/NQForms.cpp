@@ -8,6 +8,7 @@
 #include "series/nq/FrmNUR.h"
 #include "series/nq/FrmNQO.h"
 #include "series/nq/FrmNQA.h"
+#include "series/nq/FrmNQAK.h"
 #include "series/nq/FrmNQAT.h"
 #include "series/nq/FrmNQU.h"
 #include "series/nq/FrmVEK.h"
@@ -23,4 +24,5 @@ void RegisterNQForms() {
     series::RegisterForm<TFrmNQU>();
     series::RegisterForm<TFrmNQAT>();
     series::RegisterForm<TFrmNQA>();
+    series::RegisterForm<TFrmNQAK>();
 }

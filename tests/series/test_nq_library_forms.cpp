@@ -3,6 +3,7 @@
 // in them, and each form's stroke lists.
 #include "series/SeriesFixture.h"
 
+#include "core/dialogs/FrmMsg.h"
 #include "series/nq/NQForms.h"
 
 #include <QTest>
@@ -194,6 +195,39 @@ TEST_F(NqLibraryForms, NqaSendsTheCatalogueNamesAndComesBackWithTheCushionsStrok
     EXPECT_EQ(combo(again, "CBKs")->currentIndex(), 1);
     EXPECT_EQ(entries(again, "CBst").last(), QStringLiteral("200"));
     EXPECT_EQ(combo(again, "CBst")->currentText(), QStringLiteral("200"));
+}
+
+// A change of cushion rebuilds the stroke list at once; the file brings back cushion and stroke in the
+// lists they were chosen in; the row-4 explanation follows the restored mounting.
+TEST_F(NqLibraryForms, NqakCushionRebuildsTheStrokesAndARestoreExplainsAsItsMounting) {
+    TSeriesFormEngine* f = open("NQAK");
+    ASSERT_TRUE(f);
+    pickModel(f, "NQAK80-Z");
+    ASSERT_EQ(entries(f, "CBLL").last(), QStringLiteral("100"));
+    Pick(combo(f, "CBKs"), 1);
+    ASSERT_EQ(entries(f, "CBLL").last(), QStringLiteral("200"));
+    pickText(f, "CBLL", "150");
+    QTest::mouseClick(f->Mountings()[1].radio, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(f->MountingMode(), 2);
+    TypeInto(f, "CBP", QStringLiteral("0.5"));
+    f->Input(QStringLiteral("CBM"))->edit->setPlainText(QStringLiteral("400"));   // far beyond the rods
+    QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(f->ResultsValid());
+    EXPECT_EQ(f->Record().ModelText(), QStringLiteral("NQAK80"));
+    ASSERT_EQ(f->Row(4).verdict, OutRangeText);
+
+    TSeriesFormEngine* again = saveAndReopen(f, "nqak80");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->MountingMode(), 2);
+    EXPECT_EQ(combo(again, "CBKs")->currentIndex(), 1);
+    EXPECT_EQ(combo(again, "CBLL")->currentText(), QStringLiteral("150"));
+    EXPECT_EQ(entries(again, "CBLL").last(), QStringLiteral("200"));
+    auto* explain = again->find<QAbstractButton>(QStringLiteral("Btexplain4"));
+    ASSERT_TRUE(explain && explain->isEnabled());
+    QTest::mouseClick(explain, Qt::LeftButton);
+    ASSERT_TRUE(FrmMsg);
+    EXPECT_EQ(FrmMsg->Lblmsg->text(), BaseClass->Lan->GetMessageText(QStringLiteral("NQAK07")));
+    EXPECT_EQ(FrmMsg->LblRant->text(), BaseClass->Lan->GetMessageText(QStringLiteral("NQAK08")));
 }
 
 } // namespace

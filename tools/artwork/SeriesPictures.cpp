@@ -693,8 +693,8 @@ void AddKtFamilyPictures(std::vector<SeriesPictureSet>& sets) {
         sets.push_back({code, ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
 }
 // The guided cylinders the program calculates itself: NQI (vertical picture 2 first, the horizontal
-// one with words, per language) and the NQAK pictures the NQAY and NQAX forms show (L1 along the
-// stroke, L2 across it).
+// one with words, per language) and the NQAK pictures the NQAK, NQAY and NQAX forms show (L1 along
+// the stroke, L2 across it, M the load).
 SeriesPictureSet NQIPictureSet() {
     return {"NQI", ActuatorKind::GuidedCylinder, {}, {{"NQI_2", Mounting::Vertical, Dimension::None},
                                                       {"NQI_2_L", Mounting::Vertical, Dimension::Ly},
@@ -705,9 +705,11 @@ SeriesPictureSet NQAKPictureSet() {
     return {"NQAK", ActuatorKind::GuidedCylinder, {}, {{"NQAK_1", Mounting::Vertical, Dimension::None},
                                                        {"NQAK_1_L1", Mounting::Vertical, Dimension::Lx},
                                                        {"NQAK_1_L2", Mounting::Vertical, Dimension::Ly},
+                                                       {"NQAK_1_M", Mounting::Vertical, Dimension::Mass},
                                                        {"NQAK_2English", Mounting::Horizontal, Dimension::None},
                                                        {"NQAK_2_L1", Mounting::Horizontal, Dimension::Lx},
-                                                       {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly}}};
+                                                       {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly},
+                                                       {"NQAK_2_M", Mounting::Horizontal, Dimension::Mass}}};
 }
 
 // The transfer forms: vertical (L1, L2 off the axis), horizontal with words (L1 along, L2 across) and the
