@@ -25,5 +25,6 @@ void CalculateNQU(const unsigned char* in, unsigned char* out);
 void CalculateNQAT(const unsigned char* in, unsigned char* out);
 void CalculateNQA(const unsigned char* in, unsigned char* out);
 void CalculateNQAK(const unsigned char* in, unsigned char* out);
+void CalculateNQAH(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

@@ -32,6 +32,7 @@ constexpr KeyEntry kKeys[] = {
     {"NQAT", moment::CalculateNQAT},
     {"NQA", moment::CalculateNQA},
     {"NQAK", moment::CalculateNQAK},
+    {"NQAH", moment::CalculateNQAH},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "series/nq/FrmNUR.h"
 #include "series/nq/FrmNQO.h"
 #include "series/nq/FrmNQA.h"
+#include "series/nq/FrmNQAH.h"
 #include "series/nq/FrmNQAK.h"
 #include "series/nq/FrmNQAT.h"
 #include "series/nq/FrmNQU.h"
@@ -25,4 +26,5 @@ void RegisterNQForms() {
     series::RegisterForm<TFrmNQAT>();
     series::RegisterForm<TFrmNQA>();
     series::RegisterForm<TFrmNQAK>();
+    series::RegisterForm<TFrmNQAH>();
 }

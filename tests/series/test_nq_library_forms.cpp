@@ -93,44 +93,92 @@ TEST_F(NqLibraryForms, VekStrokeListsByBore) {
 // The stopper has strokes of its own; the transfer speed is typed in either unit of its button and the
 // result row shows that one speed in m/min, caption and value agreeing; the file brings back the
 // stopper's stroke list.
-TEST_F(NqLibraryForms, NqatStopperTakesTheTransferSpeedInEitherUnitAndComesBackWithItsStrokes) {
-    TSeriesFormEngine* f = open("NQAT");
-    ASSERT_TRUE(f);
-    EXPECT_EQ(entries(f, "CBst").last(), QStringLiteral("100"));
-    QTest::mouseClick(f->Mountings()[2].radio, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(f->MountingMode(), 3);
-    ASSERT_EQ(entries(f, "CBst").last(), QStringLiteral("30"));
-    pickText(f, "CBst", "20");
-    TypeInto(f, "CBMh", QStringLiteral("20"));
-    TypeInto(f, "CBL", QStringLiteral("30"));
-    auto* unit = f->find<QAbstractButton>(QStringLiteral("SBVh"));
-    ASSERT_TRUE(unit);
+TEST_F(NqLibraryForms, StoppersTakeTheTransferSpeedInEitherUnitAndComeBackWithTheirStrokes) {
     const struct {
-        const char* typed;
-        const char* unitShown;
-    } cases[] = {{"500", "mm/s"}, {"30", "m/min"}};
+        const char* code;
+        const char* model;
+        const char* lastStroke;         // of the first mounting's list and of the stopper's
+        const char* stopperLastStroke;
+        std::size_t stopper;            // mounting index
+        int speedRow, massRow;
+        std::size_t speedField;         // record offset of the transfer speed
+    } cases[] = {
+        {"NQAT", "NQAT50", "100", "30", 2, 6, 7, 176},
+        {"NQA", "NQAM32-Z", "100", "50", 2, 6, 7, 184},
+        {"NQAH", "NQAHM32-Z", "100", "30", 3, 4, 5, 168},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.unitShown);
-        for (int i = 0; i < 4 && unit->text() != QLatin1String(c.unitShown); ++i)
-            QTest::mouseClick(unit, Qt::LeftButton);
-        ASSERT_EQ(unit->text(), QLatin1String(c.unitShown));
-        TypeInto(f, "CBVh", QLatin1String(c.typed));
-        QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
-        ASSERT_TRUE(f->ResultsValid());
-        const series::RowView speed = f->Row(6);
-        EXPECT_EQ(speed.unit, QStringLiteral("m/min"));
-        EXPECT_EQ(speed.value, QStringLiteral("30.000"));
-        EXPECT_EQ(speed.verdict, InRangeText);
-        EXPECT_DOUBLE_EQ(f->Record().Double(176), 30);   // held in m/min, as parameter 931
-    }
-    EXPECT_EQ(f->Row(7).verdict, InRangeText);
+        SCOPED_TRACE(c.code);
+        TSeriesFormEngine* f = open(c.code);
+        ASSERT_TRUE(f);
+        pickModel(f, c.model);
+        EXPECT_EQ(entries(f, "CBst").last(), QLatin1String(c.lastStroke));
+        QTest::mouseClick(f->Mountings()[c.stopper].radio, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(f->MountingIndex(), int(c.stopper));
+        ASSERT_EQ(entries(f, "CBst").last(), QLatin1String(c.stopperLastStroke));
+        pickText(f, "CBst", "20");
+        TypeInto(f, "CBMh", QStringLiteral("10"));
+        TypeInto(f, "CBL", QStringLiteral("30"));
+        auto* unit = f->find<QAbstractButton>(QStringLiteral("SBVh"));
+        ASSERT_TRUE(unit);
+        const struct {
+            const char* typed;
+            const char* unitShown;
+        } speeds[] = {{"250", "mm/s"}, {"15", "m/min"}};
+        for (const auto& speed : speeds) {
+            SCOPED_TRACE(speed.unitShown);
+            for (int i = 0; i < 4 && unit->text() != QLatin1String(speed.unitShown); ++i)
+                QTest::mouseClick(unit, Qt::LeftButton);
+            ASSERT_EQ(unit->text(), QLatin1String(speed.unitShown));
+            TypeInto(f, "CBVh", QLatin1String(speed.typed));
+            QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+            ASSERT_TRUE(f->ResultsValid());
+            const series::RowView row = f->Row(c.speedRow);
+            EXPECT_EQ(row.unit, QStringLiteral("m/min"));
+            EXPECT_EQ(row.value, QStringLiteral("15.000"));
+            EXPECT_EQ(row.verdict, InRangeText);
+            EXPECT_DOUBLE_EQ(f->Record().Double(c.speedField), 15);   // held in m/min, as parameter 931
+        }
+        EXPECT_EQ(f->Row(c.massRow).verdict, InRangeText);
 
-    TSeriesFormEngine* again = saveAndReopen(f, "nqat-stopper");
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->MountingMode(), 3);
-    EXPECT_EQ(entries(again, "CBst").last(), QStringLiteral("30"));
-    EXPECT_EQ(combo(again, "CBst")->currentText(), QStringLiteral("20"));
-    EXPECT_EQ(again->Row(6).value, QStringLiteral("30.000"));
+        TSeriesFormEngine* again = saveAndReopen(f, c.code);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->MountingIndex(), int(c.stopper));
+        EXPECT_EQ(entries(again, "CBst").last(), QLatin1String(c.stopperLastStroke));
+        EXPECT_EQ(combo(again, "CBst")->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(again->Row(c.speedRow).value, QStringLiteral("15.000"));
+        QTest::mouseClick(again->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        window->FreeSeriesForms();
+    }
+}
+
+// Mode 4 offers the slide-bearing models only and has strokes of its own; a mounting change keeps the
+// model where the list has it; beside the plate the load mass is explained by the plate's turning.
+TEST_F(NqLibraryForms, NqahModelsStrokesAndExplanationByMounting) {
+    TSeriesFormEngine* f = open("NQAH");
+    ASSERT_TRUE(f);
+    pickModel(f, "NQAHL100-Z");
+    EXPECT_EQ(entries(f, "CBst").last(), QStringLiteral("200"));
+    QTest::mouseClick(f->Mountings()[1].radio, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f->ModelCombo()->currentText(), QStringLiteral("NQAHL100-Z"));
+    QTest::mouseClick(f->Mountings()[3].radio, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f->ModelCombo()->count(), 8);
+    EXPECT_EQ(f->ModelCombo()->currentText(), QStringLiteral("NQAHM20-Z"));
+    pickModel(f, "NQAHM100-Z");
+    EXPECT_EQ(entries(f, "CBst").last(), QStringLiteral("50"));
+
+    QTest::mouseClick(f->Mountings()[2].radio, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f->ModelCombo()->count(), 16);
+    EXPECT_EQ(f->ModelCombo()->currentText(), QStringLiteral("NQAHM100-Z"));
+    TypeInto(f, "CBPress", QStringLiteral("0.5"));
+    TypeInto(f, "CBL2", QStringLiteral("500"));
+    f->Input(QStringLiteral("CBLoad"))->edit->setPlainText(QStringLiteral("200"));   // turns the plate too far
+    QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(f->ResultsValid());
+    ASSERT_EQ(f->Row(3).verdict, OutRangeText);
+    QTest::mouseClick(f->find<QAbstractButton>(QStringLiteral("SBShuoming3")), Qt::LeftButton);
+    ASSERT_TRUE(FrmMsg);
+    EXPECT_EQ(FrmMsg->LblRant->text(), BaseClass->Lan->GetMessageText(QStringLiteral("NQAH06")));
 }
 
 // The cushion and the mounting choose the stroke list; the stopper offers the slide-bearing models.

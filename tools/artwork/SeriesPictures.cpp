@@ -742,6 +742,12 @@ std::vector<SeriesPictureSet> CompactLibraryPictureSets() {
                                                    {"NQU_2_Ly", M::Horizontal, D::Ly}}},
         TransferPictureSet("NQAT"),
         TransferPictureSet("NQA"),
+        // Lifting (L1 off the axis), carrying with the load ahead (L1) or beside (L2), the stopper.
+        {"NQAH", ActuatorKind::GuidedCylinder, {}, {{"NQAH_1", M::Vertical, D::None}, {"NQAH_1_L1", M::Vertical, D::Lx},
+                                                    {"NQAH_2", M::Horizontal, D::None}, {"NQAH_2_L1", M::Horizontal, D::Lx},
+                                                    {"NQAH_3", M::Horizontal, D::None}, {"NQAH_3_L2", M::Horizontal, D::Ly},
+                                                    {"NQAH_4", M::Wall, D::None}, {"NQAH_4_L", M::Wall, D::Lz},
+                                                    {"NQAH_4_m", M::Wall, D::Mass}, {"NQAH_4_v", M::Wall, D::Lx}}},
     };
 }
 
