@@ -31,5 +31,11 @@ void CalculateLW6K(const unsigned char* in, unsigned char* out);
 void CalculateBHN(const unsigned char* in, unsigned char* out);
 void CalculateBHNJ(const unsigned char* in, unsigned char* out);
 void CalculateLWA(const unsigned char* in, unsigned char* out);
+void CalculateVEK(const unsigned char* in, unsigned char* out);
+void CalculateNQU(const unsigned char* in, unsigned char* out);
+void CalculateNQAT(const unsigned char* in, unsigned char* out);
+void CalculateNQA(const unsigned char* in, unsigned char* out);
+void CalculateNQAK(const unsigned char* in, unsigned char* out);
+void CalculateNQAH(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

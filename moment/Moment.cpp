@@ -40,6 +40,12 @@ constexpr KeyEntry kKeys[] = {
     {"BHN", moment::CalculateBHN},
     {"BHNJ", moment::CalculateBHNJ},
     {"LWA", moment::CalculateLWA},
+    {"VEK", moment::CalculateVEK},
+    {"NQU", moment::CalculateNQU},
+    {"NQAT", moment::CalculateNQAT},
+    {"NQA", moment::CalculateNQA},
+    {"NQAK", moment::CalculateNQAK},
+    {"NQAH", moment::CalculateNQAH},
 };
 
 } // namespace

@@ -147,8 +147,76 @@ double GuideRodDeflection(const GuideRods& rods, double stroke, double tipLoad) 
            (3 * SteelModulus * RodInertia(rods.diameter));
 }
 
+namespace {
+constexpr double BucklingSafety = 3;               // thrust over the rod's Euler load still allowed
+constexpr double RodDeflectionShare = 1.0 / 1000;   // rod-end deflection allowed, of the free length
+constexpr double VerticalLoadRatio = 0.5;           // share of the thrust that may hold a lifted load
+constexpr double PlainRodRatedPressure = 1.0;       // MPa, the plain-rod series' rating
+constexpr double PlainRodMeanSpeedMin = 50;         // mm/s: slower, a small cylinder sticks and slips
+} // namespace
+
+PlainRodCheck CheckPlainRod(const PlainRod& rod, const PlainRodLoad& load) {
+    PlainRodCheck c;
+    const double area = Pi / 4 * rod.bore * rod.bore;
+    const double rigidity = rod.modulus * RodInertia(rod.rod);
+    const double freeLength = rod.protrusion + std::fabs(load.stroke);
+    // No free length gives an infinite Euler load: the rating decides.
+    const double euler = Pi * Pi * rigidity / ((2 * freeLength) * (2 * freeLength));
+    c.pressureMax = Least(PlainRodRatedPressure, euler / (BucklingSafety * area));
+    c.endSpeed = CollisionSpeed(load.meanSpeed);
+    c.endSpeedMin = CollisionSpeed(PlainRodMeanSpeedMin);
+    // The bumper takes load and moving parts at the stroke end (no limit when nothing moves).
+    const double v = c.endSpeed / 1000;
+    double massMax = 2 * load.bumperEnergy / (v * v) - load.movingParts;
+    if (!load.vertical) {
+        // The weight hangs at the free length plus the load's distance: a cantilever with an end load.
+        const double arm = freeLength + std::fabs(load.along);
+        massMax = Least(massMax, 3 * rigidity * RodDeflectionShare / (arm * arm) / Gravity);
+    } else {
+        // The weight runs along the rod; off the axis it bends the rod with a constant moment.
+        massMax = Least(massMax, 2 * rigidity * RodDeflectionShare / (freeLength * std::fabs(load.offAxis)) / Gravity);
+        massMax = Least(massMax, VerticalLoadRatio * load.pressure * area / Gravity - load.movingParts);
+    }
+    c.massMax = NotNegative(massMax);
+    return c;
+}
+
 double PlateMomentCapacity(const GuideRods& rods) {
     return rods.count * Least(rods.bendingStress * RodSection(rods.diameter), rods.bushingRating * rods.span);
+}
+
+PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load) {
+    PlateCheck c;
+    const double v = CollisionSpeed(load.meanSpeed);
+    c.energy = KineticEnergy(load.mass + load.movingParts, v);
+    const double momentMax = PlateMomentCapacity(cylinder.rods);   // N·mm
+    if (load.vertical) {
+        const double arm = std::hypot(load.along, load.across);
+        c.moment = load.mass * Gravity * arm / 1000;
+        const double d = cylinder.bore, r = cylinder.pistonRod;
+        const double area = load.retracting ? Pi / 4 * (d * d - r * r) : Pi / 4 * d * d;
+        const double lifted = VerticalLoadRatio * load.pressure * area / Gravity - load.movingParts;
+        c.massMax = NotNegative(Least(lifted, momentMax / (Gravity * arm)));
+    } else {
+        // The weight sits beyond the plate: the rods' arm grows by `along`.
+        GuideRods rods = cylinder.rods;
+        rods.overhang += std::fabs(load.along);
+        const double carried = GuideRodCapacity(rods, load.stroke) / Gravity - load.movingParts;
+        c.moment = load.mass * Gravity * std::fabs(load.across) / 1000;
+        c.massMax = NotNegative(Least(carried, momentMax / (Gravity * std::fabs(load.across))));
+    }
+    return c;
+}
+
+double StopperMassMax(const GuidedPlate& cylinder, double stroke, const Stopper& stopper) {
+    const double v = stopper.transferSpeed / 60;   // m/s
+    GuideRods rods = cylinder.rods;
+    rods.overhang += std::fabs(stopper.height);
+    const double force = GuideRodCapacity(rods, stroke);   // N the rods take at the hit
+    // ½·M·v² within the absorber's energy, and as mean force over its stroke within the rods'.
+    const double byEnergy = 2 * stopper.absorberEnergy / (v * v);
+    const double byRods = 2 * force * (stopper.absorberStroke / 1000) / (v * v);
+    return NotNegative(Least(Least(byEnergy, byRods), stopper.heaviestWork));
 }
 
 } // namespace moment::physics

@@ -97,4 +97,77 @@ double GuideRodDeflection(const GuideRods& rods, double stroke, double tipLoad);
 // as a couple across the span.
 double PlateMomentCapacity(const GuideRods& rods);
 
+// A cylinder whose plain rod runs in a bush in the head, the load on the rod end (NUR, VEK). The rod
+// is fixed in its bush and free at its end: a cantilever of the free length l + stroke.
+struct PlainRod {
+    double bore = 0;         // mm
+    double rod = 0;          // rod diameter, mm
+    double modulus = 0;      // of the rod, N/mm²
+    double protrusion = 0;   // rod out of its bush with the rod retracted, mm
+};
+// How the load sits on the rod and what stops it.
+struct PlainRodLoad {
+    bool vertical = false;      // lifted along the rod; else hanging on the rod end
+    double pressure = 0;        // MPa
+    double stroke = 0;          // mm
+    double meanSpeed = 0;       // mm/s
+    double along = 0;           // horizontal: rod end to the load's centre of gravity along the rod, mm
+    double offAxis = 0;         // vertical: the load's centre of gravity off the rod axis, mm
+    double movingParts = 0;     // piston and rod, kg
+    double bumperEnergy = 0;    // energy the bumper takes at the stroke end, J
+};
+struct PlainRodCheck {
+    double pressureMax = 0;   // MPa: the rated 1.0, unless the extended rod buckles first
+    double endSpeed = 0;      // mm/s at the stroke end
+    double endSpeedMin = 0;   // mm/s: the end speed of the slowest smooth run (mean 50 mm/s)
+    double massMax = 0;       // kg, never below 0
+};
+// Pressure: Euler buckling of the rod (effective length twice the free length, safety 3). Load mass:
+// the least the bumper stops, the rod carries within 1/1000 of its length of deflection and, lifted,
+// half the thrust holds.
+PlainRodCheck CheckPlainRod(const PlainRod& rod, const PlainRodLoad& load);
+
+// A guided cylinder whose plate rides on two guide rods in bushings (the NQA kind: NQA, NQAT, NQAK,
+// NQAH): the rods as GuideRods, the piston that lifts.
+struct GuidedPlate {
+    GuideRods rods;
+    double bore = 0;        // mm
+    double pistonRod = 0;   // mm
+};
+// The load on the plate. Vertical: lifted, its centre of gravity off the axis by `along` and `across`
+// at right angles. Horizontal: its weight across the stroke, `along` beyond the plate's centre along
+// the stroke (a longer arm for the rods) and `across` to the side (turning the plate).
+struct PlateLoad {
+    bool vertical = false;
+    double pressure = 0;      // MPa
+    bool retracting = false;  // vertical: the rod side lifts (the ring around the piston rod)
+    double stroke = 0;        // mm
+    double meanSpeed = 0;     // mm/s
+    double mass = 0;          // kg
+    double movingParts = 0;   // plate, rods, piston at this stroke, kg
+    double along = 0;         // mm
+    double across = 0;        // mm
+};
+struct PlateCheck {
+    double energy = 0;    // J at the stroke end
+    double moment = 0;    // Nm of the load's weight on the plate
+    double massMax = 0;   // kg, never below 0
+};
+// Energy ½(m + mp)(1.4·Va)²; the plate moment m·g·e; the load mass the thrust lifts (half of it) and
+// the plate moment allows (vertical), or the rods carry at their longer arm and the plate moment
+// allows (horizontal).
+PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load);
+// The plate used as a stopper: a work of the transfer mass, carried at the transfer speed (m/min),
+// hits it at `height` beyond the plate's centre. The plate's absorber takes its energy over its own
+// stroke; the mean force of that stop bends the rods at their arm. The transfer mass allowed, kg, never
+// more than the heaviest work catalogued.
+struct Stopper {
+    double transferSpeed = 0;    // m/min
+    double height = 0;           // mm
+    double absorberEnergy = 0;   // J
+    double absorberStroke = 0;   // mm
+    double heaviestWork = 0;     // kg
+};
+double StopperMassMax(const GuidedPlate& cylinder, double stroke, const Stopper& stopper);
+
 } // namespace moment::physics

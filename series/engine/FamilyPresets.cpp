@@ -320,6 +320,74 @@ SeriesDefinition RV4TForm(const char* code, const char* keyCode, const moment::R
     return d;
 }
 
+SeriesDefinition TransferForm(const char* code, const moment::RecordDescription& record) {
+    SeriesDefinition d = RVForm(code, record);
+    d.inertComponents.clear();
+    d.mountings = LWMountings(3);
+    d.mountings[1].languagePicture = true;   // the horizontal picture carries words
+    const std::vector<int> carried = {1, 2};
+    const std::vector<int> stopper = {3};
+    const auto length = [](const char* label, const char* control, const char* unit, int tag, const char* field,
+                           const std::vector<int>& modes, int axis) {
+        return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
+                        .unitTag = tag, .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .readEmpty = true,
+                        .fixedItems = {"10", "20", "30"}, .overlay = field, .record = RecordValue::UnitValue,
+                        .field = field, .selectAfterUnitCycle = true, .modes = modes, .gravityAxis = axis};
+    };
+    d.inputs = {
+        {.label = "LBLPress", .control = "CBPress", .kind = InputKind::EditableCombo, .unitButton = "SBpress",
+         .unitTag = 1, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "P",
+         .selectAfterUnitCycle = true, .modes = carried},
+        {.label = "LblSt", .control = "CBst", .kind = InputKind::DropDownList, .unitButton = "SBSt", .unitTag = 2,
+         .strokeList = true, .record = RecordValue::UnitValue, .field = "st", .selectAfterUnitCycle = true},
+        {.label = "LblAvgv", .control = "cbAVGV", .kind = InputKind::EditableCombo, .unitButton = "SBAvgv",
+         .unitTag = 3, .exit = ExitCheck::ComboRange, .fixedItems = {"100", "150", "200", "250"},
+         .record = RecordValue::UnitValue, .field = "Va", .selectAfterUnitCycle = true, .modes = carried},
+        {.label = "LblLoad", .control = "CBLoad", .kind = InputKind::RichEdit, .unitButton = "SBLoad", .unitTag = 4,
+         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
+         .gravityButton = true, .modes = carried},
+        {.label = "LblInOut", .control = "CBInOut", .kind = InputKind::DropDownList, .fixedItems = {"IN", "OUT"},
+         .record = RecordValue::ItemIndexPlusOne, .field = "Direction", .modes = carried},
+        {.label = "LblL1L2", .kind = InputKind::Heading, .modes = carried},
+        length("LblL1", "CBL1", "SBL1", 5, "L1", carried, 1),
+        length("LblL2", "CBL2", "SBL2", 6, "L2", carried, 2),
+        {.label = "LblMh", .control = "CBMh", .kind = InputKind::EditableCombo, .unitButton = "SBMh", .unitTag = 7,
+         .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .overlay = "m", .record = RecordValue::UnitValue,
+         .field = "Mh", .modes = stopper},
+        // Each unit button acts on its own field: this one re-selects the transfer speed's entry.
+        {.label = "LblVh", .control = "CBVh", .kind = InputKind::EditableCombo, .unitButton = "SBVh", .unitTag = 8,
+         .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .overlay = "v", .record = RecordValue::UnitValue,
+         .field = "Vh", .selectAfterUnitCycle = true, .modes = stopper},
+        length("LblL", "CBL", "SBL", 9, "L", stopper, 0),
+    };
+    const auto key = [code](int n) { return Key(code, std::to_string(n)); };
+    d.rows = {
+        {.number = 1, .field = "P", .min = RecordLimit("PressureMin"), .max = RecordLimit("PressureMax"),
+         .fixedUnit = "MPa", .commonPara = units::common::Pressure, .schemeItem = 10, .explainTitle = key(1),
+         .explainText = key(2), .modes = carried},
+        {.number = 2, .field = "Speed", .min = RecordLimit("SpeedMin"), .max = RecordLimit("SpeedMax"),
+         .fixedUnit = "mm/s", .commonPara = units::common::Speed, .schemeItem = 11, .explainTitle = key(3),
+         .explainText = key(4), .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max", .modes = carried},
+        {.number = 3, .field = "Energy", .max = RecordLimit("Ea"), .fixedUnit = "J", .explainTitle = key(5),
+         .explainText = key(6), .modes = carried},
+        {.number = 4, .field = "m", .max = RecordLimit("MassMax"), .fixedUnit = "kg", .commonPara = units::common::Mass,
+         .schemeItem = 13, .explainTitle = key(7), .explainText = key(8), .modes = carried},
+        {.number = 5, .field = "Moment", .max = RecordLimit("Wa"), .fixedUnit = "Nm", .explainTitle = key(9),
+         .explainText = key(10), .modes = {1}},
+        // The transfer speed in the unit of parameter 931 (m/min unless the scheme says otherwise).
+        {.number = 6, .field = "Vh", .max = RecordLimit("TransferSpeedMax"), .fixedUnit = "m/min",
+         .commonPara = units::common::SpeedPerMinute, .schemeItem = 15, .explainTitle = key(11),
+         .explainText = key(12), .modes = stopper},
+        {.number = 7, .field = "Mh", .max = RecordLimit("TransferMassMax"), .fixedUnit = "kg",
+         .commonPara = units::common::Mass, .schemeItem = 16, .explainTitle = key(13), .explainText = key(14),
+         .modes = stopper},
+    };
+    // Beside the vertical mounting the load mass is limited by the guide rods, not by the thrust.
+    d.explainVariants = {{.row = 4, .mountings = {2, 3}, .text = Key(code, "08")}};
+    d.compositeLoad = {.offsetY = 87, .allowMinus = false};
+    return d;
+}
+
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter) {
     return {
         {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,
@@ -327,6 +395,30 @@ std::vector<InputDef> PressureAndSpeed(KeyFilter filter) {
         {.label = "LBVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 2,
          .filter = filter, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va"},
     };
+}
+
+std::vector<InputDef> FrameLoadInputs() {
+    return {
+        {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "P"},
+        {.label = "LBLLL", .control = "CBLL", .kind = InputKind::DropDownList, .unitButton = "SBLL", .unitTag = 2,
+         .strokeList = true, .record = RecordValue::UnitValue, .field = "st"},
+        {.label = "LBVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va"},
+        {.label = "LBLM", .control = "CBM", .kind = InputKind::RichEdit, .unitButton = "SBM", .unitTag = 4,
+         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
+         .gravityButton = true},
+    };
+}
+
+std::vector<InputDef> PlateOffsetInputs() {
+    const auto offset = [](const char* label, const char* control, const char* unit, int tag, const char* field,
+                           int axis) {
+        return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
+                        .unitTag = tag, .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = field,
+                        .record = RecordValue::UnitValue, .field = field, .gravityAxis = axis};
+    };
+    return {offset("LBLL1", "CBL1", "SBL1", 5, "L1", 1), offset("LBLL2", "CBL2", "SBL2", 6, "L2", 2)};
 }
 
 std::vector<InputDef> GuidedLoadInputs(KeyFilter filter) {

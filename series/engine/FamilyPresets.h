@@ -45,6 +45,16 @@ std::vector<ResultRowDef> RowsWithoutEnergy(const char* code, const char* speedM
 // after the launcher the form was opened from.
 SeriesDefinition RVForm(const char* code, const moment::RecordDescription& record);
 
+// The transfer form (NQA, NQAT: the RV skeleton with a plate cylinder): vertical, horizontal and
+// stopper mountings ("RBMs<n>", pictures ImgFirst ..., the horizontal one per language); pressure,
+// stroke list, mean speed, load mass with "...", direction "IN"/"OUT" and the offsets L1, L2 while the
+// plate carries (MS 1, 2); transfer mass, speed (m/min by default, parameter 931's unit) and height L
+// for the stopper (MS 3). Seven rows: pressure, speed, energy, load mass, moment (MS 1), transfer speed
+// and mass (MS 3); explanation keys <code>1 .. <code>14, row 4 <code>08 beside the vertical mounting.
+// Record fields P, st, Va, m, Direction, L1, L2, Mh, Vh, L and the limits PressureMin, PressureMax,
+// SpeedMin, SpeedMax, Speed, Energy, Ea, MassMax, Moment, Wa, TransferSpeedMax, TransferMassMax.
+SeriesDefinition TransferForm(const char* code, const moment::RecordDescription& record);
+
 // The compact form (told on NQE): model list, numbered mountings, limits with two decimals, results
 // in decimal fields; pressure and piston speed (fields P, Va) first; the composite-load dialog opens
 // without minus signs.
@@ -136,6 +146,13 @@ void SmallestAllowableLoad(unsigned char* record);
 // vertical mountings; pressure, one stroke list, mean speed, load with "..." and the overhangs Lx, Ly,
 // Lz (no minus); a title panel; values and limits with three decimals, a zero minimum as "0.00".
 SeriesDefinition FourOrientationForm(const char* code, const moment::RecordDescription& record);
+// The frame form's pressure "CBP", stroke list "CBLL", mean speed "CBVa" and load mass "CBM" with
+// "..." (unit Tags 1 to 4, fields P, st, Va, m), as NQI and NQU take them.
+std::vector<InputDef> FrameLoadInputs();
+
+// The offsets of a load on a plate, "CBL1" and "CBL2" (unit Tags 5 and 6, fields L1 and L2, overlays
+// and the composite-load axes 1 and 2; an empty text reads as 0), as NQAK, NQAY and NQAX take them.
+std::vector<InputDef> PlateOffsetInputs();
 
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);

@@ -70,6 +70,13 @@ BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup
         s.sql += QStringLiteral(" and %1=?").arg(QLatin1String(q->Column()));
         s.params << record.Double(q->offset);
     }
+    if (lookup.qualifier2) {
+        const RecordField* q = def.record.find(lookup.qualifier2);
+        if (!q)
+            throw std::out_of_range(std::string("record has no field ") + lookup.qualifier2);
+        s.sql += QStringLiteral(" and %1=?").arg(QLatin1String(q->Column()));
+        s.params << record.Double(q->offset);
+    }
     if (lookup.atLeast) {
         double threshold = 0;
         for (const char* name : lookup.thresholdSum) {
@@ -245,7 +252,16 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault(std::string("threshold look-up ") + l.column + " adds no fields");
         for (const char* term : l.thresholdSum)
             needField(term, {FieldRole::Input, FieldRole::Constant}, std::string("threshold of ") + l.column);
+        if (l.qualifier2)
+            needField(l.qualifier2, {FieldRole::Input}, std::string("second qualifier of ") + l.column);
+        if (l.qualifier2 && !l.qualifier)
+            fault(std::string("look-up of ") + l.column + " has a second qualifier without a first");
     }
+    if (def.strokeChoice && !def.input(def.strokeChoice))
+        fault(std::string("the stroke choice ") + def.strokeChoice + " is no input");
+    for (const MountingDef& m : def.mountings)
+        if (m.modelCount < 0 || m.modelCount > int(def.models.size()))
+            fault(std::string("mounting ") + (m.radio ? m.radio : "?") + " offers more models than there are");
     if (!def.lookups.empty() && !isIdentifier(def.table.toLatin1().constData()))
         fault("table is no plain name");
     for (const char* kept : def.keptFields)

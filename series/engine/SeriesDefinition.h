@@ -60,6 +60,12 @@ struct ModelDef {
     // catalogue's); the models sharing a stroke parameter may differ in their longest stroke.
     double strokeMin = 0;
     double strokeMax = 0;
+    // The stroke variant while the definition's strokeChoice list has its strokeChoiceItem chosen
+    // (-1: strokeVariant).
+    int strokeChoiceVariant = -1;
+    // The stroke variant by mounting index where a mounting has lists of its own (-1, or past the
+    // end: as above).
+    std::vector<int> strokeByMounting{};
 };
 
 enum class InputKind { EditableCombo, DropDownList, RichEdit, Heading };
@@ -125,6 +131,7 @@ struct MountingDef {
     int code;
     bool languagePicture = false;   // the picture (not its overlays) is drawn per language: key + language name
     int pictureNumber = 0;          // <n> of its picture keys "<code>/<code>_<n>..."; 0: its position + 1
+    int modelCount = 0;             // the mounting offers the first modelCount models only; 0: all
 };
 
 // One series constant read before (or after) the library call: "select <column> from <table>
@@ -137,6 +144,7 @@ struct ConstantLookup {
     const char* column;
     const char* qualifier = nullptr;    // a record field
     bool afterCall = false;
+    const char* qualifier2 = nullptr;   // a second record field, " and <its column>=?" after the first
     const char* atLeast = nullptr;      // catalogue column of a threshold look-up
     std::vector<const char*> thresholdSum{};   // record fields added, in this order
     const char* table = nullptr;        // another table of the series (one row per qualifier); null: the definition's
@@ -390,6 +398,12 @@ struct SeriesDefinition {
     const char* explainLabels = nullptr;
     // Print rows: empty, they follow from the inputs (PrintRowsOf); set, they are these.
     std::vector<PrintInputDef> printInputs;
+    // The list (a control) whose choice of entry strokeChoiceItem picks the models' strokeChoiceVariant:
+    // a change of it rebuilds the stroke list.
+    const char* strokeChoice = nullptr;
+    int strokeChoiceItem = 1;
+    // A suffix the model names show that the record and the catalogue know them without ("-Z").
+    const char* recordDropsSuffix = nullptr;
     QString seriesKey;              // TMomentBlock.SeriesKey (SeriesKeyRule::Fixed)
     QString historyKey;             // empty: the launcher's code
     QString printTitle;

@@ -687,7 +687,11 @@ void TSeriesFormEngine::FormShow() {
     // A history file sets texts and units itself: no change handler may clear or re-read them.
     const auto restoreHistory = [this] {
         const LoadingGuard guard(this);
-        return SeriesFormHooks::RestoreFormHistory && SeriesFormHooks::RestoreFormHistory(this);
+        // A mounting the file checks rebuilds its lists: the stroke it chose comes with the file.
+        m_showing = true;
+        const bool applied = SeriesFormHooks::RestoreFormHistory && SeriesFormHooks::RestoreFormHistory(this);
+        m_showing = false;
+        return applied;
     };
     // A form kept for the other button of a shared form binds that button's series (LW6E-Z is 9).
     if (TUnitManag* um = unitManager())
@@ -705,8 +709,11 @@ void TSeriesFormEngine::FormShow() {
         if (BaseClass)
             for (std::size_t i = 0; i < m_mountings.size(); ++i)
                 BaseClass->LoadPicture(m_mountings[i].picture, PictureKey(int(i)), true);
-        if (!m_mountings.empty())
+        if (!m_mountings.empty()) {
+            m_showing = true;
             MountingClick(0);
+            m_showing = false;
+        }
         if (BaseClass)
             BaseClass->FormReady = true;
         if (const InputDef* stroke = m_def.strokeInput(); stroke && BaseClass)
@@ -714,7 +721,19 @@ void TSeriesFormEngine::FormShow() {
                 BaseClass->SaveComboText(in->combo);
         // Results that came back from a history file are as good as calculated ones: their units
         // can be switched, and they can be printed and saved again.
-        const bool restored = restoreHistory();
+        bool restored = restoreHistory();
+        if (restored && HasDependentLists()) {
+            // The lists that follow the restored mounting, model and choices are built first, then
+            // the file chooses in them again.
+            {
+                const LoadingGuard guard(this);
+                m_showing = true;
+                FillModelsOfMounting();
+                CBTypeChange();
+                m_showing = false;
+            }
+            restored = restoreHistory();
+        }
         ShowInputsOfMounting(MountingMode());   // the file may have checked another mounting
         if (restored) {
             // The lists and locks of that mounting, keeping the texts the file chose.
@@ -1032,16 +1051,39 @@ void TSeriesFormEngine::refillFollowers(const InputWidgets& source) {
 int TSeriesFormEngine::StrokeVariant(int modelIndex) const {
     if (modelIndex < 0 || modelIndex >= int(m_def.models.size()))
         return 0;
-    return m_def.models[std::size_t(modelIndex)].strokeVariant;
+    const ModelDef& model = m_def.models[std::size_t(modelIndex)];
+    // A mounting with lists of its own decides first, then the choice that changes the strokes.
+    const int mounting = MountingIndex();
+    if (mounting >= 0 && std::size_t(mounting) < model.strokeByMounting.size() &&
+        model.strokeByMounting[std::size_t(mounting)] >= 0)
+        return model.strokeByMounting[std::size_t(mounting)];
+    if (model.strokeChoiceVariant >= 0 && m_def.strokeChoice)
+        for (const InputWidgets& in : m_inputs)
+            if (in.combo && in.combo->objectName() == QLatin1String(m_def.strokeChoice) &&
+                in.combo->currentIndex() == m_def.strokeChoiceItem)
+                return model.strokeChoiceVariant;
+    return model.strokeVariant;
 }
 
-void TSeriesFormEngine::CBTypeChange() {
-    ClearResults();
+bool TSeriesFormEngine::HasDependentLists() const {
+    if (m_def.strokeChoice)
+        return true;
+    for (const MountingDef& m : m_def.mountings)
+        if (m.modelCount > 0)
+            return true;
+    for (const ModelDef& m : m_def.models)
+        if (!m.strokeByMounting.empty())
+            return true;
+    return false;
+}
+
+void TSeriesFormEngine::RebuildStrokeList() {
+    const InputDef* d = m_def.strokeInput();
+    InputWidgets* stroke = d ? Input(QString::fromLatin1(d->control)) : nullptr;
+    if (!stroke || !stroke->combo)
+        return;
     const int model = m_model->currentIndex();
-    InputWidgets* stroke = nullptr;
-    if (const InputDef* d = m_def.strokeInput())
-        stroke = Input(QString::fromLatin1(d->control));
-    if (stroke && stroke->combo) {
+    {
         const QSignalBlocker block(stroke->combo);
         stroke->combo->clear();
         if (TUnitManag* um = unitManager(); um && stroke->unit && model >= 0) {
@@ -1053,17 +1095,10 @@ void TSeriesFormEngine::CBTypeChange() {
                 um->SetParaLimits(stroke->unit->Para, -1, m.strokeMin, m.strokeMax, true, true);
         }
     }
-    std::vector<QString> chosen(m_inputs.size());
-    for (std::size_t i = 0; i < m_inputs.size(); ++i)
-        if (m_inputs[i].combo && m_inputs[i].def->keepChoice)
-            chosen[i] = m_inputs[i].combo->currentText();
-    for (InputWidgets& in : m_inputs)
-        if (in.combo && in.def->perModelItems)
-            fillLanguageList(in, ListEntries(*in.def, model));
     // The remembered stroke stays when the new list holds it; otherwise the user is told. While the
     // form is being shown the remembered text is the one the form just put there itself (the first
     // entry of its fixed list, which a list in inches never holds): nothing to tell then.
-    if (stroke && stroke->combo && stroke->combo->count() > 0 && BaseClass) {
+    if (stroke->combo->count() > 0 && BaseClass) {
         const QSignalBlocker block(stroke->combo);
         const int remembered =
             stroke->combo->findText(BaseClass->SavedComboText, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -1072,17 +1107,46 @@ void TSeriesFormEngine::CBTypeChange() {
         else
             BaseClass->RestoreComboText(stroke->combo);
     }
+    InputChange(stroke->combo->objectName());
+}
+
+void TSeriesFormEngine::FillModelsOfMounting() {
+    const int mounting = MountingIndex();
+    const int offered = mounting >= 0 ? m_def.mountings[std::size_t(mounting)].modelCount : 0;
+    const int count = offered > 0 ? std::min(offered, int(m_def.models.size())) : int(m_def.models.size());
+    if (m_model->count() == count)
+        return;
+    // The model chosen stays where the new list holds it; else the first model.
+    const QString chosen = m_model->currentText();
+    const QSignalBlocker block(m_model);
+    m_model->clear();
+    for (int i = 0; i < count; ++i)
+        m_model->addItem(QString::fromLatin1(m_def.models[std::size_t(i)].name));
+    const int kept = m_model->findText(chosen);
+    m_model->setCurrentIndex(kept >= 0 ? kept : 0);
+}
+
+void TSeriesFormEngine::CBTypeChange() {
+    ClearResults();
+    const int model = m_model->currentIndex();
+    // The model's own lists first: a choice in them may decide the strokes.
+    std::vector<QString> chosen(m_inputs.size());
+    for (std::size_t i = 0; i < m_inputs.size(); ++i)
+        if (m_inputs[i].combo && m_inputs[i].def->keepChoice)
+            chosen[i] = m_inputs[i].combo->currentText();
     for (std::size_t i = 0; i < m_inputs.size(); ++i) {
         InputWidgets& in = m_inputs[i];
-        if (in.combo && in.def->perModelItems && in.combo->count() > 0) {
+        if (!in.combo || !in.def->perModelItems)
+            continue;
+        fillLanguageList(in, ListEntries(*in.def, model));
+        if (in.combo->count() > 0) {
             const QSignalBlocker block(in.combo);
             // A kept choice stays only where the new list holds it beyond its first entry.
             const int kept = in.def->keepChoice && !chosen[i].isEmpty() ? in.combo->findText(chosen[i]) : -1;
             in.combo->setCurrentIndex(kept > 0 ? kept : 0);
         }
     }
-    if (stroke && stroke->combo)
-        InputChange(stroke->combo->objectName());
+    RebuildStrokeList();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1106,6 +1170,8 @@ void TSeriesFormEngine::InputChange(const QString& control) {
             applyLock(other);
     if (in->def->strokeList && in->combo && BaseClass)
         BaseClass->SaveComboText(in->combo);
+    if (m_def.strokeChoice && in->combo && in->combo->objectName() == QLatin1String(m_def.strokeChoice))
+        RebuildStrokeList();
 }
 
 void TSeriesFormEngine::runExit(InputWidgets& in) {
@@ -1280,6 +1346,12 @@ void TSeriesFormEngine::MountingClick(int index) {
     ClearResults();
     MountingWidgets& m = m_mountings[std::size_t(index)];
     m.radio->setChecked(true);
+    if (HasDependentLists()) {
+        // A mounting with models or strokes of its own: its lists, keeping what they still hold.
+        const LoadingGuard guard(this);
+        FillModelsOfMounting();
+        CBTypeChange();
+    }
     ApplyMountingChoices();
     if (BaseClass)
         BaseClass->HighlightPicture(m.picture, m.flag);
@@ -1352,6 +1424,11 @@ void TSeriesFormEngine::DumpDebug() {
 }
 
 QString TSeriesFormEngine::RecordModelText() const {
+    if (m_def.recordDropsSuffix) {
+        const QString text = m_model->currentText().trimmed();
+        const QString suffix = QLatin1String(m_def.recordDropsSuffix);
+        return text.endsWith(suffix) ? text.chopped(int(suffix.size())) : text;
+    }
     if (m_def.policy.trimModelText)
         return m_model->currentText().trimmed();
     if (m_def.policy.dropModelSuffix) {

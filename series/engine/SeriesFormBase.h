@@ -203,8 +203,14 @@ protected:
 
     // Takes the model's strokeThinning positions out of a refilled stroke list.
     void ThinStrokeList(QComboBox* combo, int modelIndex) const;
-    // Stroke parameter variant of a model (the model table).
+    // Stroke parameter variant of a model (the model table), by the mounting and the stroke choice.
     int StrokeVariant(int modelIndex) const;
+    // Lists that follow the mounting or a choice (models by mounting, strokes by mounting or choice).
+    bool HasDependentLists() const;
+    // Binds the stroke list of the model, mounting and choice anew, keeping the remembered stroke.
+    void RebuildStrokeList();
+    // The models the checked mounting offers, keeping the one chosen where the list holds it.
+    void FillModelsOfMounting();
     // Language entries of a per-model list that a model offers (the variant's, the model's, or all).
     std::vector<int> ListEntries(const InputDef& input, int modelIndex) const;
     // Model text written into the record (the model list's text, in the series' own names).

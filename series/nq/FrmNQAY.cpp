@@ -1,6 +1,7 @@
 #include "series/nq/FrmNQAY.h"
 
 #include "core/units/CommonParameters.h"
+#include "series/engine/FamilyPresets.h"
 #include "series/nq/FrmNQI.h"
 #include "series/nq/NQAYCalc.h"
 
@@ -11,14 +12,8 @@ SeriesDefinition NQAYForm(const char* code, const moment::RecordDescription& rec
     // Vertical (1) first, horizontal (2) with words in its picture, per language.
     d.pictureCode = QStringLiteral("NQAK");
     d.mountings[1].languagePicture = true;
-    const auto offset = [](const char* label, const char* control, const char* unit, int tag, const char* field,
-                           int axis) {
-        return InputDef{.label = label, .control = control, .kind = InputKind::EditableCombo, .unitButton = unit,
-                        .unitTag = tag, .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = field,
-                        .record = RecordValue::UnitValue, .field = field, .gravityAxis = axis};
-    };
-    d.inputs.push_back(offset("LBLL1", "CBL1", "SBL1", 5, "L1", 1));
-    d.inputs.push_back(offset("LBLL2", "CBL2", "SBL2", 6, "L2", 2));
+    for (const InputDef& in : PlateOffsetInputs())
+        d.inputs.push_back(in);
 
     d.rows.insert(d.rows.begin() + 2, {.number = 3, .field = "E", .decimals = 2, .max = RecordLimit("Ea"),
                                        .fixedUnit = "J"});

@@ -12,17 +12,7 @@ SeriesDefinition InProgramFrameForm(const char* code, const moment::RecordDescri
     d.policy.readinessGuard = true;
     d.policy.resultDec = 2;
     d.policy.trimModelText = true;
-    d.inputs = {
-        {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,
-         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "P"},
-        {.label = "LBLLL", .control = "CBLL", .kind = InputKind::DropDownList, .unitButton = "SBLL", .unitTag = 2,
-         .strokeList = true, .record = RecordValue::UnitValue, .field = "st"},
-        {.label = "LBVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
-         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va"},
-        {.label = "LBLM", .control = "CBM", .kind = InputKind::RichEdit, .unitButton = "SBM", .unitTag = 4,
-         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
-         .gravityButton = true},
-    };
+    d.inputs = FrameLoadInputs();
     d.compositeLoad = {.offsetY = 87, .allowMinus = false, .perMounting = false};
 
     d.rows = {

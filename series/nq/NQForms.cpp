@@ -7,6 +7,12 @@
 #include "series/nq/FrmNQI.h"
 #include "series/nq/FrmNUR.h"
 #include "series/nq/FrmNQO.h"
+#include "series/nq/FrmNQA.h"
+#include "series/nq/FrmNQAH.h"
+#include "series/nq/FrmNQAK.h"
+#include "series/nq/FrmNQAT.h"
+#include "series/nq/FrmNQU.h"
+#include "series/nq/FrmVEK.h"
 
 void RegisterNQForms() {
     series::RegisterForm<TFrmNQE>();
@@ -15,4 +21,10 @@ void RegisterNQForms() {
     series::RegisterForm<TFrmNQI>();
     series::RegisterForm<TFrmNQAY>();
     series::RegisterForm<TFrmNQAX>();
+    series::RegisterForm<TFrmVEK>();
+    series::RegisterForm<TFrmNQU>();
+    series::RegisterForm<TFrmNQAT>();
+    series::RegisterForm<TFrmNQA>();
+    series::RegisterForm<TFrmNQAK>();
+    series::RegisterForm<TFrmNQAH>();
 }

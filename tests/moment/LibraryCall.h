@@ -32,4 +32,16 @@ inline void ExpectOnlySlotsChange(const moment::TMomentBlock& in, const moment::
     }
 }
 
+// A block as a form sends it: the key, every double from MS up to the tail 1.0, then the fields.
+inline moment::TMomentBlock FormBlock(const char* key, std::size_t tail,
+                                      std::initializer_list<std::pair<std::size_t, double>> fields) {
+    moment::TMomentBlock b{};
+    moment::SetSeriesKey(b, key);
+    for (std::size_t off = moment::frame::FirstDouble; off < tail; off += 8)
+        moment::WriteDouble(b.Data, off, 1.0);
+    for (const auto& [off, value] : fields)
+        moment::WriteDouble(b.Data, off, value);
+    return b;
+}
+
 } // namespace momenttest

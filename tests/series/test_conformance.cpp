@@ -93,6 +93,51 @@ const std::map<std::string, Example>& DocumentedExamples() {
                    {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "2"}, {"CBSt1", "#1"}, {"CBSt2", "#0"},
                     {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
                    {{2, true}}}},
+        {"NQE", {"NQEM20", 0, {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "50"}, {"CBap", "#0"}},
+                 {{2, true}}}},
+        {"NUR", {"NUR16", 0,
+                 {{"CBP", "0.5"}, {"CBst", "30"}, {"CBVa", "200"}, {"CBLoad", "0.3"}, {"CBendLock", "#0"},
+                  {"CBL", "20"}},
+                 {{1, true}, {2, true}, {3, true}}}},
+        {"NQO", {"NQOM32", 0,
+                 {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "40"}, {"CBINOut", "#0"}},
+                 {{1, true}, {2, true}, {3, true}}}},
+        {"NQI", {"NQI40", 0, {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "140"}, {"CBM", "2"}, {"CBL", "50"}},
+                 {{1, true}, {2, true}, {3, true}, {4, true}}}},
+        {"NQAY", {"NQAYM20", 0,
+                  {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "200"}, {"CBM", "1"}, {"CBL1", "10"}, {"CBL2", "20"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
+        {"NQAX", {"NQAXM20", 0,
+                  {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "200"}, {"CBM", "1"}, {"CBL1", "10"}, {"CBL2", "20"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
+        {"VEK", {"VEK32", 0,
+                 {{"CBP", "0.5"}, {"CBSt", "50"}, {"CBVa", "200"}, {"CBLoad", "3"}, {"CBLx", "20"}, {"CBLy", "10"}},
+                 {{1, true}, {2, true}, {3, true}}}},
+        {"NQU", {"NQU10", 0, {{"CBP", "0.5"}, {"CBLL", "20"}, {"CBVa", "150"}, {"CBM", "0.2"}, {"CBL", "20"}},
+                 {{1, true}, {2, true}, {3, true}, {4, true}}}},
+        {"NQAT", {"NQAT50", 0,
+                  {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "200"}, {"CBLoad", "10"}, {"CBInOut", "#0"},
+                   {"CBL1", "20"}, {"CBL2", "10"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
+        {"NQA", {"NQAM25-Z", 0,
+                 {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "150"}, {"CBLoad", "2"}, {"CBKs", "#0"},
+                  {"CBInOut", "#1"}, {"CBL1", "20"}, {"CBL2", "10"}},
+                 {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
+        {"NQAK", {"NQAK25-Z", 0,
+                  {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "150"}, {"CBM", "2"}, {"CBKs", "#0"}, {"CBInOut", "#1"},
+                   {"CBL1", "20"}, {"CBL2", "10"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
+        {"NQAH", {"NQAHM32-Z", 0,
+                  {{"CBPress", "0.5"}, {"CBst", "50"}, {"cbAVGV", "200"}, {"CBLoad", "3"}, {"CBL1", "20"}},
+                  {{1, true}, {2, true}, {3, true}}}},
+        {"LW6E", {"LW6E20", 2,
+                  {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"}, {"CBmu", "0.2"},
+                   {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
+                  {{1, true}, {2, false}, {3, true}, {5, true}, {6, false}}}},
+        {"LW6EZ", {"LW6E20-Z", 2,
+                   {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"},
+                    {"CBmu", "0.2"}, {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
+                   {{1, true}, {2, false}, {3, true}, {5, true}, {6, false}}}},
         {"RV4D", {"RV4D32", 0,
                   {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "5"}, {"CBSt1", "#2"}, {"CBSt2", "#1"},
                    {"CBLx", "30"}, {"CBLy", "20"}, {"CBLz", "40"}},
@@ -140,31 +185,6 @@ const std::map<std::string, Example>& DocumentedExamples() {
                     {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "5"}, {"CBSt1", "#1"}, {"CBSt2", "#3"},
                      {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
                     {{1, true}, {2, true}, {3, true}, {10, true}}}},
-        {"NQE", {"NQEM20", 0, {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "50"}, {"CBap", "#0"}},
-                 {{2, true}}}},
-        {"NUR", {"NUR16", 0,
-                 {{"CBP", "0.5"}, {"CBst", "30"}, {"CBVa", "200"}, {"CBLoad", "0.3"}, {"CBendLock", "#0"},
-                  {"CBL", "20"}},
-                 {{1, true}, {2, true}, {3, true}}}},
-        {"NQO", {"NQOM32", 0,
-                 {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "40"}, {"CBINOut", "#0"}},
-                 {{1, true}, {2, true}, {3, true}}}},
-        {"NQI", {"NQI40", 0, {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "140"}, {"CBM", "2"}, {"CBL", "50"}},
-                 {{1, true}, {2, true}, {3, true}, {4, true}}}},
-        {"NQAY", {"NQAYM20", 0,
-                  {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "200"}, {"CBM", "1"}, {"CBL1", "10"}, {"CBL2", "20"}},
-                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
-        {"NQAX", {"NQAXM20", 0,
-                  {{"CBP", "0.5"}, {"CBLL", "50"}, {"CBVa", "200"}, {"CBM", "1"}, {"CBL1", "10"}, {"CBL2", "20"}},
-                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}}},
-        {"LW6E", {"LW6E20", 2,
-                  {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"}, {"CBmu", "0.2"},
-                   {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
-                  {{1, true}, {2, false}, {3, true}, {5, true}, {6, false}}}},
-        {"LW6EZ", {"LW6E20-Z", 2,
-                   {{"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"},
-                    {"CBmu", "0.2"}, {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}},
-                   {{1, true}, {2, false}, {3, true}, {5, true}, {6, false}}}},
         {"LW6K", {"LW6K20", 2,
                   {{"CBLoad", "#0"}, {"CBPress", "0.5"}, {"CBst", "50"}, {"CBVa", "200"}, {"CBm", "2"}, {"CBmb", "0.3"},
                    {"CBmu", "0.2"}, {"CBL0", "20"}, {"CBmsm", "#1"}, {"CBtheta", "30"}, {"CBsr", "#1"},
@@ -226,9 +246,7 @@ protected:
         const int model = f->ModelCombo()->findText(QLatin1String(e.model));
         ASSERT_GE(model, 0) << e.model;
         Pick(f->ModelCombo(), model);
-        // On the radio's circle: a stretched radio button takes no click beyond its caption.
-        QWidget* radio = f->Mountings()[std::size_t(e.mounting)].radio;
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        QTest::mouseClick(f->Mountings()[std::size_t(e.mounting)].radio, Qt::LeftButton, {}, QPoint(5, 5));   // on its mark
         for (const auto& [name, text] : e.inputs) {
             TSeriesFormEngine::InputWidgets* in = f->Input(QLatin1String(name));
             ASSERT_TRUE(in) << name;
@@ -363,18 +381,30 @@ void ExpectTheValueFollowsTheQualifier(const SeriesDefinition& def, const series
                                          << " but its look-up has no qualifier";
         return;
     }
-    const series::RecordField* field = def.record.find(l.qualifier);
-    ASSERT_TRUE(field);
-    QueryRows pairs;
+    // Every row of the model, asked with its own qualifiers, answers its own value.
+    std::vector<const series::RecordField*> fields;
+    for (const char* qualifier : {l.qualifier, l.qualifier2})
+        if (qualifier) {
+            fields.push_back(def.record.find(qualifier));
+            ASSERT_TRUE(fields.back()) << qualifier;
+        }
+    QStringList columns;
+    for (const series::RecordField* field : fields)
+        columns << QLatin1String(field->Column());
+    QueryRows rows;
     ASSERT_TRUE(DM->QueryToData(QStringLiteral("select %1, %2 from %3 where SeriesName=? and %2 is not null")
-                                    .arg(QLatin1String(field->Column()), column, series::LookupTable(def, l)),
-                                {model}, pairs));
-    for (const QVariantList& row : pairs.rows) {
+                                    .arg(columns.join(QStringLiteral(", ")), column, series::LookupTable(def, l)),
+                                {model}, rows));
+    for (const QVariantList& row : rows.rows) {
         series::TCalcRecord asked = record;
-        asked.SetDouble(field->offset, row.value(0).toDouble());
+        QString with;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            asked.SetDouble(fields[i]->offset, row.value(int(i)).toDouble());
+            with += QLatin1Char(' ') + columns[int(i)] + QLatin1Char('=') + row.value(int(i)).toString();
+        }
         const series::BoundStatement q = series::LookupStatement(def, l, asked);
-        EXPECT_DOUBLE_EQ(DM->QueryScalar(q.sql, q.params), row.value(1).toDouble())
-            << l.column << " of " << model.toStdString() << " with " << l.qualifier << " " << row.value(0).toString().toStdString();
+        EXPECT_DOUBLE_EQ(DM->QueryScalar(q.sql, q.params), row.value(int(fields.size())).toDouble())
+            << l.column << " of " << model.toStdString() << " with" << with.toStdString();
     }
 }
 
@@ -396,26 +426,33 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
     }
     // The lists whose choice qualifies a look-up, and the mountings when one is by mounting.
     const auto qualifies = [&def](const char* field) {
-        return field && std::any_of(def.lookups.begin(), def.lookups.end(), [field](const series::ConstantLookup& l) {
-                   return (l.qualifier && std::strcmp(l.qualifier, field) == 0) ||
-                          std::any_of(l.thresholdSum.begin(), l.thresholdSum.end(),
-                                      [field](const char* term) { return std::strcmp(term, field) == 0; });
+        const auto named = [field](const char* q) { return q && std::strcmp(q, field) == 0; };
+        return field && std::any_of(def.lookups.begin(), def.lookups.end(), [&named](const series::ConstantLookup& l) {
+                   return named(l.qualifier) || named(l.qualifier2) ||
+                          std::any_of(l.thresholdSum.begin(), l.thresholdSum.end(), named);
                });
     };
     std::vector<QComboBox*> lists;
     for (const InputDef& d : def.inputs)
         if (d.kind == InputKind::DropDownList && qualifies(d.field))
             lists.push_back(f->Input(QLatin1String(d.control))->combo);
-    const int mountings = qualifies("MS") ? int(f->Mountings().size()) : 1;
+    // Every mounting where one qualifies a look-up or has models or strokes of its own, then every
+    // model that mounting offers.
+    bool listsByMounting = qualifies("MS");
+    for (const series::ModelDef& m : def.models)
+        listsByMounting = listsByMounting || !m.strokeByMounting.empty();
+    for (const series::MountingDef& m : def.mountings)
+        listsByMounting = listsByMounting || m.modelCount > 0;
+    const int mountings = listsByMounting ? int(f->Mountings().size()) : 1;
 
     int calculations = 0;
-    for (int model = 0; model < f->ModelCombo()->count(); ++model) {
-        Pick(f->ModelCombo(), model);
-        SCOPED_TRACE(f->ModelCombo()->currentText().toStdString());
-        bool qualifiersChecked = false;
-        for (int m = 0; m < mountings; ++m) {
-            if (mountings > 1)
-                QTest::mouseClick(f->Mountings()[std::size_t(m)].radio, Qt::LeftButton);
+    for (int m = 0; m < mountings; ++m) {
+        if (mountings > 1)
+            QTest::mouseClick(f->Mountings()[std::size_t(m)].radio, Qt::LeftButton, {}, QPoint(5, 5));
+        for (int model = 0; model < f->ModelCombo()->count(); ++model) {
+            Pick(f->ModelCombo(), model);
+            SCOPED_TRACE(f->ModelCombo()->currentText().toStdString());
+            bool qualifiersChecked = false;
             // Every combination of the qualifying lists' entries, as an odometer.
             std::vector<int> at(lists.size(), 0);
             for (;;) {
@@ -433,7 +470,7 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
                     qualifiersChecked = true;
                 }
                 std::size_t i = 0;
-                while (i < lists.size() && ++at[i] == lists[i]->count())
+                while (i < lists.size() && ++at[i] >= lists[i]->count())   // a list may change with another
                     at[i++] = 0;
                 if (i == lists.size())
                     break;

@@ -63,8 +63,9 @@ TEST_F(InputKeys, NumericInputsTakeNoLettersAndAMinusOnlyWhereValuesMayBeNegativ
 // The "..." button opens the composite-load dialog; its rows take a minus sign in the KT forms only,
 // whose overhangs are measured either side of the carriage.
 TEST_F(InputKeys, CompositeLoadDialogTakesAMinusInTheKtFormsOnly) {
-    // LW4N-Z's overhangs lie either side of the table's centre, as the KT forms' do.
-    const QStringList minusForms = {"KTN", "KTD", "KTV", "KTR", "KTL", "KTU", "KTE", "LW4N"};
+    // LW4N-Z's overhangs lie either side of the table's centre, as the KT forms' do; VEK's overhangs off
+    // the rod axis are signed.
+    const QStringList minusForms = {"KTN", "KTD", "KTV", "KTR", "KTL", "KTU", "KTE", "LW4N", "VEK"};
     int checked = 0;
     forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         auto* gravity = form->find<QAbstractButton>(QStringLiteral("SBGravity"));

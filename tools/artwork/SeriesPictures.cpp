@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <string>
 #include <memory>
 
 namespace artwork {
@@ -694,8 +695,8 @@ void AddKtFamilyPictures(std::vector<SeriesPictureSet>& sets) {
         sets.push_back({code, ActuatorKind::GuidedCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
 }
 // The guided cylinders the program calculates itself: NQI (vertical picture 2 first, the horizontal
-// one with words, per language) and the NQAK pictures the NQAY and NQAX forms show (L1 along the
-// stroke, L2 across it).
+// one with words, per language) and the NQAK pictures the NQAK, NQAY and NQAX forms show (L1 along
+// the stroke, L2 across it, M the load).
 SeriesPictureSet NQIPictureSet() {
     return {"NQI", ActuatorKind::GuidedCylinder, {}, {{"NQI_2", Mounting::Vertical, Dimension::None},
                                                       {"NQI_2_L", Mounting::Vertical, Dimension::Ly},
@@ -706,9 +707,50 @@ SeriesPictureSet NQAKPictureSet() {
     return {"NQAK", ActuatorKind::GuidedCylinder, {}, {{"NQAK_1", Mounting::Vertical, Dimension::None},
                                                        {"NQAK_1_L1", Mounting::Vertical, Dimension::Lx},
                                                        {"NQAK_1_L2", Mounting::Vertical, Dimension::Ly},
+                                                       {"NQAK_1_M", Mounting::Vertical, Dimension::Mass},
                                                        {"NQAK_2English", Mounting::Horizontal, Dimension::None},
                                                        {"NQAK_2_L1", Mounting::Horizontal, Dimension::Lx},
-                                                       {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly}}};
+                                                       {"NQAK_2_L2", Mounting::Horizontal, Dimension::Ly},
+                                                       {"NQAK_2_M", Mounting::Horizontal, Dimension::Mass}}};
+}
+
+// The transfer forms: vertical (L1, L2 off the axis), horizontal with words (L1 along, L2 across) and the
+// stopper (L the height of the hit, m and v the work).
+SeriesPictureSet TransferPictureSet(const char* code) {
+    static std::deque<std::string> names;
+    const auto name = [code](const char* suffix) { return names.emplace_back(std::string(code) + suffix).c_str(); };
+    using M = Mounting;
+    using D = Dimension;
+    return {code, ActuatorKind::GuidedCylinder, {}, {{name("_1"), M::Vertical, D::None}, {name("_1_L1"), M::Vertical, D::Lx},
+                                                     {name("_1_L2"), M::Vertical, D::Ly}, {name("_2English"), M::Horizontal, D::None},
+                                                     {name("_2_L1"), M::Horizontal, D::Lx}, {name("_2_L2"), M::Horizontal, D::Ly},
+                                                     {name("_3"), M::Wall, D::None}, {name("_3_L"), M::Wall, D::Lz},
+                                                     {name("_3_m"), M::Wall, D::Mass}, {name("_3_v"), M::Wall, D::Lx}}};
+}
+
+// The compact and NQ forms on the library: VEK a plain-rod cylinder lifting (Lx, Ly off the rod axis)
+// or pushing (L along the rod) its load; NQU a miniature guided cylinder (L off the guide's centre
+// line vertically, L1 and L2 along and across the stroke horizontally).
+std::vector<SeriesPictureSet> CompactLibraryPictureSets() {
+    using M = Mounting;
+    using D = Dimension;
+    return {
+        {"VEK", ActuatorKind::RodCylinder, {}, {{"VEK_1", M::Vertical, D::None}, {"VEK_1_Lx", M::Vertical, D::Ly},
+                                                {"VEK_1_Ly", M::Vertical, D::Lz}, {"VEK_1_m", M::Vertical, D::Mass},
+                                                {"VEK_2", M::Horizontal, D::None}, {"VEK_2_L", M::Horizontal, D::Lx},
+                                                {"VEK_2_m", M::Horizontal, D::Mass}}},
+        {"NQU", ActuatorKind::GuidedCylinder, {}, {{"NQU_1", M::Vertical, D::None}, {"NQU_1_L", M::Vertical, D::Ly},
+                                                   {"NQU_2", M::Horizontal, D::None}, {"NQU_2_Lx", M::Horizontal, D::Lx},
+                                                   {"NQU_2_Ly", M::Horizontal, D::Ly}}},
+        TransferPictureSet("NQAT"),
+        TransferPictureSet("NQA"),
+        // Lifting (L1 off the axis), carrying with the load ahead (L1) or beside (L2), the stopper.
+        {"NQAH", ActuatorKind::GuidedCylinder, {}, {{"NQAH_1", M::Vertical, D::None}, {"NQAH_1_L1", M::Vertical, D::Lx},
+                                                    {"NQAH_2", M::Horizontal, D::None}, {"NQAH_2_L1", M::Horizontal, D::Lx},
+                                                    {"NQAH_3", M::Horizontal, D::None}, {"NQAH_3_L2", M::Horizontal, D::Ly},
+                                                    {"NQAH_4", M::Wall, D::None}, {"NQAH_4_L", M::Wall, D::Lz},
+                                                    {"NQAH_4_m", M::Wall, D::Mass}, {"NQAH_4_v", M::Wall, D::Lx}}},
+    };
 }
 
 // The BH forms: guided cylinders; on the BHN kind, Lx runs across the stroke and Ly along it.
@@ -852,6 +894,8 @@ const std::vector<SeriesPictureSet>& SeriesPictureSets() {
     for (SeriesPictureSet& set : BHPictureSets())
         sets.push_back(std::move(set));
     for (SeriesPictureSet& set : InProgramLWBHPictureSets())
+        sets.push_back(std::move(set));
+    for (SeriesPictureSet& set : CompactLibraryPictureSets())
         sets.push_back(std::move(set));
     return sets;
     }();

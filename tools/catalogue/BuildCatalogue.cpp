@@ -244,6 +244,22 @@ CheckResult checkGuideRodGeometry(sqlite3* db) {
     return all;
 }
 
+// The transfer speed of the stopper mountings (NQA, NQAT, NQAH: parameter 80 of series 29, 31, 32) is
+// held in the default unit of the result parameter 931 that shows it, so that value and caption agree:
+// one default unit for both.
+CheckResult checkTransferSpeedUnit(sqlite3* db) {
+    if (!hasTables(db, {"ParaInfo"}))
+        return {};
+    const char* sql =
+        "select 'series ' || p.SeriesID || ' parameter 80 holds ' || p.UnitCategoryID || '/' || "
+        " p.SubUnitCategoryID || ', parameter 931 ' || c.UnitCategoryID || '/' || c.SubUnitCategoryID "
+        "from ParaInfo p join ParaInfo c on c.SeriesID = 0 and c.ParaId = 931 and c.IsDefaultUnit = 1 "
+        "where p.SeriesID in (29, 31, 32) and p.ParaId = 80 and p.IsDefaultUnit = 1 "
+        " and (p.UnitCategoryID <> c.UnitCategoryID or p.SubUnitCategoryID <> c.SubUnitCategoryID) "
+        "order by p.SeriesID";
+    return offendingRows(db, sql, "transfer speeds held in another unit than parameter 931");
+}
+
 struct DataCheck {
     const char* name;
     CheckResult (*run)(sqlite3*);
@@ -260,6 +276,7 @@ const DataCheck kChecks[] = {
     {"KTN constants agree", checkKtnConstants},
     {"RV4K constants agree", checkRv4kConstants},
     {"NQ guide geometry fits the body", checkGuideRodGeometry},
+    {"transfer speed in the unit of parameter 931", checkTransferSpeedUnit},
 };
 
 bool readFile(const std::string& path, std::string& text) {
