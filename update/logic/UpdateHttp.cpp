@@ -72,7 +72,8 @@ HttpReply UpdateHttp::run(const QByteArray& verb, const QUrl& url, const QByteAr
         upload->setData(body);
         upload->open(QIODevice::ReadOnly);
     }
-    QNetworkReply* reply = m_manager->sendCustomRequest(request, verb, upload);
+    // HEAD through its own call: as a custom verb the reply would wait for the announced body.
+    QNetworkReply* reply = verb == "HEAD" ? m_manager->head(request) : m_manager->sendCustomRequest(request, verb, upload);
     if (upload)
         upload->setParent(reply);
     QEventLoop loop;
