@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QNetworkInformation>
 #include <QProcess>
+#include <QStorageInfo>
 #include <cstdio>
 #include <optional>
 
@@ -45,6 +46,13 @@ bool IsOffline() {
         return false;
     const auto* info = QNetworkInformation::instance();
     return info && info->reachability() == QNetworkInformation::Reachability::Disconnected;
+}
+
+bool IsLocalFixedFolder(const QString& folder) {
+    static const QStringList remote{"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "9p", "afs", "davfs", "fuse.davfs2"};
+    const QStorageInfo storage(folder);
+    return QFileInfo(folder).isDir() && storage.isValid() && storage.isReady() && !storage.isReadOnly() &&
+           !remote.contains(QString::fromLatin1(storage.fileSystemType()));
 }
 
 int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,

@@ -42,6 +42,8 @@ enum class RunOutcome { Finished, BackToFolder, Failed };
 
 // True when the system knows it has no network connection (unknown counts as connected).
 bool IsOffline();
+// A folder on a local, writable file system (not a network share, not read-only media).
+bool IsLocalFixedFolder(const QString& folder);
 
 // -1 when a listed program file is missing, 0 when every entry is current, 1 otherwise; marks each
 // entry's UpToDate. `localIniVersion` is IniFileVersion of section System of the local AppSet.ini.
