@@ -151,6 +151,7 @@ void TFrmSetProxy::btnOkClick() {
         code = TestService(&error);
     QApplication::restoreOverrideCursor();
     if (!code) {
+        Confirmed = false;
         // Not reached: the reason is shown and the dialog stays for other values.
         platform::MessageRequest box;
         box.text = error;
@@ -159,12 +160,12 @@ void TFrmSetProxy::btnOkClick() {
         platform::dialogs().message(this, box);
         return;
     }
+    Confirmed = *code == 0;
     if (*code == 1)
         return;   // the service wants other values: the dialog stays open
     if (*code == 2)
         ShowLangMessageDlg(message("MSG0074").replace(QStringLiteral("%d"), QStringLiteral("2")), message("MSG001"),
                            platform::MsgKind::Warning, platform::mbOK, DlgButtonTexts, 1, true, this);
-    Confirmed = *code == 0;
     EndModalForm(this, Confirmed ? platform::mrOk : platform::mrCancel);
 }
 
