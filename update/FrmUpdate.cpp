@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QStorageInfo>
 #include <QTimer>
+#include <QBoxLayout>
 
 TFrmUpdate* FrmUpdate = nullptr;
 
@@ -94,7 +95,6 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : TFrmShell(QStringLiteral("FrmUpdate"),
 
     nbMain = new QStackedWidget(panClient);
     nbMain->setObjectName(QStringLiteral("nbMain"));
-    nbMain->setGeometry(0, 0, 534, 360);
     for (const char* name : PageNames) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(name));
@@ -114,7 +114,7 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : TFrmShell(QStringLiteral("FrmUpdate"),
     big.setBold(true);
     lbl2Welcome->setFont(big);
     mem2Welcome = own(new TMemo(Pages[2]), QStringLiteral("mem2Welcome"), vkMemo);
-    mem2Welcome->setGeometry(180, 70, 340, 230);
+    mem2Welcome->setGeometry(180, 70, 340, 220);
 
     // Destination folder
     Panel7 = header(this, Pages[4], "Panel7", lbl4Folder, "lbl4Folder", lbl4FolderMore, "lbl4FolderMore");
@@ -130,7 +130,7 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : TFrmShell(QStringLiteral("FrmUpdate"),
     // Ready
     Panel9 = header(this, Pages[5], "Panel9", lbl5Install, "lbl5Install", lbl5InstallMore, "lbl5InstallMore");
     mem5Install = own(new TMemo(Pages[5]), QStringLiteral("mem5Install"), vkMemo);
-    mem5Install->setGeometry(16, 72, 500, 270);
+    mem5Install->setGeometry(16, 72, 500, 220);
 
     // Copy
     Panel11 = header(this, Pages[7], "Panel11", lbl6Install, "lbl6Install", lbl6InstallMore, "lbl6InstallMore");
@@ -152,7 +152,7 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : TFrmShell(QStringLiteral("FrmUpdate"),
     btnDetailed2->setText(QStringLiteral("<< Details"));
     btnDetailed2->hide();
     sgCopyLog = logGrid(this, Pages[7], "sgCopyLog");
-    sgCopyLog->setGeometry(16, 230, 500, 120);
+    sgCopyLog->setGeometry(16, 228, 500, 80);
     sgCopyLog->hide();
 
     // Finish
@@ -164,7 +164,7 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : TFrmShell(QStringLiteral("FrmUpdate"),
     lblLog = own(new TLabel(Pages[8]), QStringLiteral("lblLog"), vkLabel);
     lblLog->setGeometry(16, 116, 500, 20);
     sgLog = logGrid(this, Pages[8], "sgLog");
-    sgLog->setGeometry(16, 140, 500, 200);
+    sgLog->setGeometry(16, 140, 500, 168);
 
     // Cancel
     lbl7Cancel = own(new TLabel(Pages[9]), QStringLiteral("lbl7Cancel"), vkLabel);
@@ -173,19 +173,34 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : TFrmShell(QStringLiteral("FrmUpdate"),
     mem7Cancel = own(new TMemo(Pages[9]), QStringLiteral("mem7Cancel"), vkMemo);
     mem7Cancel->setGeometry(16, 48, 500, 120);
 
-    for (TMemo* memo : {mem2Welcome, mem5Install, mem6Install, mem7Ok, mem7Cancel})
+    for (TMemo* memo : {mem2Welcome, mem5Install, mem6Install, mem7Ok, mem7Cancel}) {
         memo->setReadOnly(true);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
     for (QProgressBar* bar : {pbarMain, pbarSecondary})
         bar->setTextVisible(false);
 
     Panel17 = own(new TPanel(panClient), QStringLiteral("Panel17"), vkPanel);
-    Panel17->setGeometry(0, 360, 534, 48);
+    Panel17->setFixedHeight(44);
     btnBack = own(new TBitBtn(Panel17), QStringLiteral("btnBack"), vkBitBtn);
     btnNext = own(new TBitBtn(Panel17), QStringLiteral("btnNext"), vkBitBtn);
     btnCancel = own(new TBitBtn(Panel17), QStringLiteral("btnCancel"), vkBitBtn);
-    btnBack->setGeometry(240, 12, 88, 25);
-    btnNext->setGeometry(328, 12, 88, 25);
-    btnCancel->setGeometry(428, 12, 90, 25);
+    btnBack->setFixedWidth(88);
+    btnNext->setFixedWidth(88);
+    btnCancel->setFixedWidth(90);
+    auto* buttons = new QHBoxLayout(Panel17);
+    buttons->setContentsMargins(12, 8, 14, 8);
+    buttons->addStretch();
+    buttons->addWidget(btnBack);
+    buttons->addSpacing(0);
+    buttons->addWidget(btnNext);
+    buttons->addSpacing(10);
+    buttons->addWidget(btnCancel);
+    auto* column = new QVBoxLayout(panClient);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(nbMain, 1);
+    column->addWidget(Panel17);
     btnBack->setText(QStringLiteral("< Back"));
     btnNext->setText(QStringLiteral("Next >"));
     btnNext->setDefault(true);
