@@ -416,8 +416,9 @@ void TFrmUpdate::RunUpdate() {
     Files = run.List.Files;
     if (run.UpdatePending && BaseClass)
         BaseClass->UpdatePending = true;
+    // The reason is for whoever looks into a failed update; the page keeps the language file's texts.
     if (!run.LastError.isEmpty())
-        mem7Cancel->appendPlainText(run.LastError);
+        qInfo("update: %s", qPrintable(run.LastError));
 
     if (Cancelled)
         Step = 7;

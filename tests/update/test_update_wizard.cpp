@@ -268,7 +268,7 @@ TEST_F(ProxyTest, WizardOffersTheProxyAndTestsAgainBeforeGoingOn) {
     Click(w.btnNext);
     Click(w.btnNext);
     Click(w.btnNext);
-    EXPECT_EQ(PageName(w), u"Finish") << w.mem7Cancel->toPlainText().toStdString();
+    EXPECT_EQ(PageName(w), u"Finish");
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/x.html")), "x");
     // The dialog's test, then the run's own test of the new values, then the version comparison.
     const QStringList soap = server.log.filter(QStringLiteral("POST /VorskWebService_qpx.dll/soap"));
