@@ -13,6 +13,7 @@
 #include "series/rv/RVForms.h"
 #include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
+#include "update/UpdateFlow.h"
 
 #include <QApplication>
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     InstallHistory();
     InstallSeriesServices();
     InstallSettings();
+    InstallUpdate();
     CreateStartupSeriesForms();
 
     FrmSplash->hide();
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
 
     delete FrmShell;
     delete FrmMainShell;
+    FinishUpdateAtExit();
     DestroyCoreObjects();
     return rc;
 }

@@ -121,11 +121,23 @@ std::optional<int> parseInteger(const QString& text) {
 
 IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
+IniFile IniFile::fromText(const QByteArray& text) {
+    IniFile ini{QString()};
+    ini.m_text = text;
+    ini.m_inMemory = true;
+    return ini;
+}
+
 QStringList IniFile::loadLines() const {
-    QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    if (m_inMemory) {
+        bytes = m_text;
+    } else {
+        QFile f(m_fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        bytes = f.readAll();
+    }
     if (bytes.isEmpty())
         return {};
     // The decoder drops a byte order mark; it is kept as the first character so a write puts it back.
@@ -135,6 +147,8 @@ QStringList IniFile::loadLines() const {
 }
 
 bool IniFile::saveLines(const QStringList& lines) const {
+    if (m_inMemory)
+        return false;
     // The profile functions refuse a read-only file; a rename over it would not.
     const QFileInfo info(m_fileName);
     if (info.exists() && !info.isWritable())

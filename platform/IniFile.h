@@ -14,6 +14,8 @@ namespace platform {
 class IniFile {
 public:
     explicit IniFile(QString fileName);
+    // An ini text held in memory (a downloaded file before it is trusted); its writers answer false.
+    static IniFile fromText(const QByteArray& text);
 
     const QString& fileName() const { return m_fileName; }
 
@@ -41,6 +43,8 @@ private:
     bool saveLines(const QStringList& lines) const;
 
     QString m_fileName;
+    QByteArray m_text;
+    bool m_inMemory = false;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds the fuzz targets with clang (libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer) in
 # build-fuzz/ and runs each for the given time.
-#   scripts/fuzz.sh [seconds per target, default 60] [target ...]   (targets: history language ini picture expression)
+#   scripts/fuzz.sh [seconds per target, default 60] [target ...]   (targets: history language ini picture expression versionlist soap)
 # FUZZ_JOBS=N runs N targets at once (default 1). Each target starts from a copy of its seeds in
 # fuzz/corpus/<target> and grows it in build-fuzz/corpus/<target>; an input that crashes, leaks or
 # times out is written to fuzz/crashes/<target>/, where CTest replays it in every build from then on.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 SECONDS_PER_TARGET=${1:-60}
 [ $# -gt 0 ] && shift
-TARGETS=${*:-"history language ini picture expression"}
+TARGETS=${*:-"history language ini picture expression versionlist soap"}
 JOBS=${FUZZ_JOBS:-1}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVS_FUZZ=ON \

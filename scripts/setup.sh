@@ -9,6 +9,8 @@ PACKAGES="
   libsqlite3-dev sqlite3
   libturbojpeg0-dev
   libmuparser-dev
+  libsodium-dev qtkeychain-qt6-dev
+  php-cli php-soap
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   clang libclang-rt-dev

@@ -38,6 +38,7 @@
 TFrmMainShell* FrmMainShell = nullptr;
 std::function<void(TFrmMainShell&)> TFrmMainShell::HistoryOpenHandler;
 std::function<void(TFrmMainShell&)> TFrmMainShell::SettingsHandler;
+std::function<void(TFrmMainShell&)> TFrmMainShell::UpdateHandler;
 std::function<bool(QWindow*)> TFrmMainShell::StartSystemMove = [](QWindow* window) {
     return window && window->startSystemMove();
 };
@@ -280,6 +281,7 @@ void TFrmMainShell::createComponents() {
     connect(SkbHistory, &QAbstractButton::clicked, this, &TFrmMainShell::SkbHistoryClick);
     connect(sbkHelp, &QAbstractButton::clicked, this, &TFrmMainShell::sbkHelpClick);
     connect(sbExit, &QAbstractButton::clicked, this, &TFrmMainShell::sbExitClick);
+    connect(skbUpdate, &QAbstractButton::clicked, this, &TFrmMainShell::skbUpdateClick);
 
     // Work page: the parent of the docked series forms. Sized by hand (syncWorkPage): the notebook
     // lays out only its current page, and a form is docked before its page is shown.
@@ -738,6 +740,11 @@ void TFrmMainShell::skbOtherSetClick() {
 void TFrmMainShell::SkbHistoryClick() {
     if (HistoryOpenHandler)
         HistoryOpenHandler(*this);
+}
+
+void TFrmMainShell::skbUpdateClick() {
+    if (UpdateHandler)
+        UpdateHandler(*this);
 }
 
 void TFrmMainShell::sbExitClick() { close(); }

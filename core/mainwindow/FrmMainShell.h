@@ -95,6 +95,8 @@ public:
     // one the button is disabled.
     static std::function<void(TFrmMainShell&)> HistoryOpenHandler;
     static std::function<void(TFrmMainShell&)> SettingsHandler;
+    // What the Update button runs. The button itself stays hidden and disabled.
+    static std::function<void(TFrmMainShell&)> UpdateHandler;
     // Hands a window move to the window manager; false when there is none (the window then follows
     // the pointer itself). Tests stand in for a window manager here.
     static std::function<bool(QWindow*)> StartSystemMove;
@@ -131,6 +133,7 @@ public:
     void sbExitClick();
     void skbOtherSetClick();
     void SkbHistoryClick();
+    void skbUpdateClick();
 
     // SeriesLaunchHost
     QWidget* workPanel() const override;

@@ -1,0 +1,140 @@
+#pragma once
+// A program folder, an update server on 127.0.0.1 serving signed version lists, and the key pair
+// of the test fixture (made from a fixed seed: the program's own key is not used here).
+#include "support/FakeUpdateServer.h"
+#include "update/logic/UpdateRun.h"
+
+#include "core/DataModule.h"
+#include "platform/FileTimes.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+namespace updatetest {
+
+struct KeyPair {
+    QByteArray publicKey = QByteArray(crypto_sign_PUBLICKEYBYTES, '\0');
+    QByteArray secretKey = QByteArray(crypto_sign_SECRETKEYBYTES, '\0');
+    explicit KeyPair(char seedByte = 7) {
+        EXPECT_GE(sodium_init(), 0);
+        const QByteArray seed(crypto_sign_SEEDBYTES, seedByte);
+        crypto_sign_seed_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
+                                 reinterpret_cast<unsigned char*>(secretKey.data()),
+                                 reinterpret_cast<const unsigned char*>(seed.constData()));
+    }
+    QByteArray sign(const QByteArray& text) const {
+        QByteArray sig(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(text.constData()), text.size(),
+                             reinterpret_cast<const unsigned char*>(secretKey.constData()));
+        return sig.toBase64();
+    }
+};
+
+inline void WriteFile(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(data);
+}
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline QByteArray Pattern(int size, char salt = 0) {
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 31 + salt) & 0xff);
+    return data;
+}
+
+// One list entry: path as the list writes it (backslash between folder and name), date, size, digest.
+struct Entry {
+    QString path;
+    QByteArray data;
+    QString date = QStringLiteral("2026-11-02 10:15");
+    bool addFile = false;
+};
+
+class UpdateServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path();
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/data")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/data/VorskData.db"), folder + QStringLiteral("/data/VorskData.db")));
+        QFile::setPermissions(folder + QStringLiteral("/data/VorskData.db"), QFile::ReadOwner | QFile::WriteOwner);
+        WriteFile(folder + QStringLiteral("/AppSet.ini"), "[System]\nIniFileVersion=5\nDefaultLanguage=German\n");
+        settings.UrlInfo.Url = server.base();
+        settings.FilePath = QStringLiteral("KVSUpdate");
+    }
+
+    // Serves the files and a list naming them; signs it with `signer` (the fixture's key by default).
+    QByteArray Publish(const QList<Entry>& entries, const QByteArray& extra = {}, const KeyPair* signer = nullptr) {
+        QByteArray list = "[FileInfo]\n";
+        QByteArray add = "[AddFile]\n";
+        int files = 0, adds = 0;
+        for (const Entry& e : entries) {
+            const QByteArray line = e.path.toUtf8() + ';' + e.date.toUtf8() + ';' + QByteArray::number(e.data.size()) +
+                                    " B;" + update::Sha256(e.data).toHex() + '\n';
+            if (e.addFile)
+                add += "FileName[" + QByteArray::number(++adds) + "]=" + line;
+            else
+                list += "FileName[" + QByteArray::number(++files) + "]=" + line;
+            server.setFile(QStringLiteral("KVSUpdate/") + QString(e.path).replace(u'\\', u'/'), e.data);
+        }
+        list += "FileCount=" + QByteArray::number(files) + "\n" + add + "FileCount=" + QByteArray::number(adds) + "\n" + extra;
+        server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini"), list);
+        server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini.sig"), (signer ? *signer : keys).sign(list));
+        return list;
+    }
+
+    update::RunHooks Hooks() {
+        update::RunHooks h;
+        h.message = [this](const QString& id, platform::MsgKind, unsigned, int arg) {
+            messages << (arg >= 0 ? id + QStringLiteral(":%1").arg(arg) : id);
+            return answers.isEmpty() ? int(platform::mrYes) : answers.takeFirst();
+        };
+        h.askProxy = [this](update::TUrlInfo&) {
+            messages << QStringLiteral("proxy dialog");
+            return false;
+        };
+        return h;
+    }
+
+    update::RunOutcome Run(update::RunHooks hooks, TDM* dm = nullptr, bool* pending = nullptr) {
+        update::UpdateRun run(folder, settings, dm, std::move(hooks));
+        run.PublicKey = keys.publicKey;
+        run.Http.timeoutMs = 2000;
+        const update::RunOutcome outcome = run.Run();
+        lastError = run.LastError;
+        if (pending)
+            *pending = run.UpdatePending;
+        return outcome;
+    }
+
+    QStringList FileRequests() const {
+        QStringList out;
+        for (const QString& l : server.log)
+            if (!l.contains(QStringLiteral("Vorsk_VERSION")) && !l.contains(QStringLiteral("VorskWebService")))
+                out << l;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    FakeUpdateServer server;
+    KeyPair keys;
+    update::UpdateSettings settings;
+    QStringList messages;
+    QList<int> answers;
+    QString lastError;
+};
+
+} // namespace updatetest

@@ -1,0 +1,135 @@
+// Table synchronisation through the web service of the fake server: which tables are copied, how a
+// new one is made, what is never touched, one transaction per table, the compaction.
+#include "UpdateFixture.h"
+
+using namespace updatetest;
+
+namespace {
+
+QueryRows Rows(TDM& dm, const QString& sql) {
+    QueryRows rows;
+    EXPECT_TRUE(dm.QueryToData(sql, {}, rows)) << sql.toStdString() << dm.lastError().toStdString();
+    return rows;
+}
+
+int LocalVersion(TDM& dm, const QString& table) {
+    return Rows(dm, QStringLiteral("SELECT VersionID FROM Version WHERE ModelName='%1'").arg(table)).rows.value(0).value(0, -1).toInt();
+}
+
+void Exec(TDM& dm, const QStringList& statements) {
+    for (const QString& s : statements)
+        dm.Execute(s);
+}
+
+} // namespace
+
+TEST(TableSql, ServerQueryAndNewTable) {
+    EXPECT_EQ(update::BuildServerQuery(QStringLiteral("T"), {"ID", "INDIVIDUAL EXHAUST", "SIZE", "D"}),
+              u"SELECT ID, [INDIVIDUAL EXHAUST], [SIZE], D FROM T");
+    EXPECT_EQ(update::BuildCreateTable(QStringLiteral("T"), {"ID", "SeriesName", "D"}),
+              u"CREATE TABLE \"T\"(\"ID\" INTEGER,\"SeriesName\" CHARACTER,\"D\" DOUBLE)");
+    for (const char* bad : {"", "1abc", "a;b", "a\"b", "a ", "a-b", "a\nb", "sqlite_master x"})
+        EXPECT_FALSE(update::ValidIdentifier(QString::fromUtf8(bad)) && !update::ProtectedTable(QString::fromUtf8(bad))) << bad;
+    for (const char* good : {"KTE_Z", "INDIVIDUAL EXHAUST", "_x1"})
+        EXPECT_TRUE(update::ValidIdentifier(QString::fromUtf8(good))) << good;
+    for (const char* kept : {"Version", "version", "sqlite_sequence", "CommonValue", "UnitSchemeMaster", "UnitSchemeDetail"})
+        EXPECT_TRUE(update::ProtectedTable(QString::fromUtf8(kept))) << kept;
+}
+
+class TableSyncTest : public UpdateServerTest {
+protected:
+    void SetUp() override {
+        UpdateServerTest::SetUp();
+        serverDb = dir.filePath(QStringLiteral("server.db"));
+        ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/data/VorskData.db"), serverDb));
+        local = std::make_unique<TDM>(nullptr, folder + QStringLiteral("/data/VorskData.db"));
+        ASSERT_TRUE(local->connected());
+        TDM server(nullptr, serverDb);
+        Exec(*local, {"CREATE TABLE T1 (ID INTEGER, SeriesName TEXT, D DOUBLE)", "INSERT INTO T1 VALUES (1, 'a', 1.0)",
+                      "CREATE TABLE T3 (ID INTEGER)", "INSERT INTO T3 VALUES (30)",
+                      "CREATE TABLE T4 (ID INTEGER)", "INSERT INTO T4 VALUES (40)",
+                      "CREATE TABLE T5 (ID INTEGER, SeriesName TEXT NOT NULL)", "INSERT INTO T5 VALUES (50, 'x')",
+                      "DELETE FROM Version",
+                      "INSERT INTO Version VALUES ('T1', 3), ('T3', 2), ('T4', 5), ('T5', 1), ('CommonValue', 1)"});
+        Exec(server, {"CREATE TABLE T1 (ID INTEGER, SeriesName TEXT, D DOUBLE)",
+                      "INSERT INTO T1 VALUES (1, 'a', 2.0), (2, 'b', 3.5)",
+                      "CREATE TABLE T2 (ID INTEGER, SeriesName TEXT, \"INDIVIDUAL EXHAUST\" REAL, SIZE REAL)",
+                      "INSERT INTO T2 VALUES (7, 'n', 0.25, 16)",
+                      "CREATE TABLE T3 (ID INTEGER)", "INSERT INTO T3 VALUES (31)",
+                      "CREATE TABLE T4 (ID INTEGER)", "INSERT INTO T4 VALUES (41)",
+                      "CREATE TABLE T5 (ID INTEGER, SeriesName TEXT)", "INSERT INTO T5 VALUES (51, NULL)",
+                      "DELETE FROM CommonValue", "DELETE FROM Version",
+                      "INSERT INTO Version VALUES ('T1', 4), ('T2', 7), ('T3', 2), ('T4', 2), ('CommonValue', 9), "
+                      "('bad;name', 3), ('T5', 2)"});
+        ASSERT_TRUE(this->server.setCatalogue(serverDb));
+    }
+
+    std::unique_ptr<TDM> local;
+    QString serverDb;
+};
+
+TEST_F(TableSyncTest, CopiesNewerAndNewTablesEachInItsTransactionAndCompacts) {
+    update::UpdateHttp http;
+    update::VorskWebService service(http);
+    ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
+    update::TableSync sync(*local, service);
+    ASSERT_EQ(sync.ListTablesToSync(), 3) << sync.lastError.toStdString();
+    EXPECT_EQ(sync.Tables[0].TableName, u"T1");
+    EXPECT_EQ(sync.Tables[1].TableName, u"T2");
+    EXPECT_TRUE(sync.Tables[1].New);
+    EXPECT_EQ(sync.Tables[2].TableName, u"T5");
+
+    int rowsSeen = 0;
+    update::SyncHooks hooks;
+    hooks.rowProgress = [&](int, int) { ++rowsSeen; };
+    EXPECT_FALSE(sync.SyncTables(hooks));   // T5's NULL breaks the local NOT NULL
+    EXPECT_TRUE(sync.lastError.startsWith(u"T5")) << sync.lastError.toStdString();
+
+    // Newer on the server: filled again, new version.
+    const QueryRows t1 = Rows(*local, QStringLiteral("SELECT ID, SeriesName, D FROM T1 ORDER BY ID"));
+    ASSERT_EQ(t1.rows.size(), 2);
+    EXPECT_EQ(t1.rows[1], (QVariantList{2, "b", 3.5}));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4);
+    // New on the server: made with the fixed types, filled, recorded with the server's version.
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT type FROM pragma_table_info('T2')")).rows,
+              (QList<QVariantList>{{"INTEGER"}, {"CHARACTER"}, {"DOUBLE"}, {"DOUBLE"}}));
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT \"INDIVIDUAL EXHAUST\", SIZE FROM T2")).rows.value(0), (QVariantList{0.25, 16.0}));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T2")), 7);
+    EXPECT_EQ(rowsSeen, 3);
+    // The failed table is as it was, rows and version.
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT ID FROM T5")).rows, (QList<QVariantList>{{50}}));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T5")), 1);
+    // Equal, older on the server, the user's tables and a name that is no table name: untouched.
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT ID FROM T3")).rows, (QList<QVariantList>{{30}}));
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT ID FROM T4")).rows, (QList<QVariantList>{{40}}));
+    EXPECT_GT(Rows(*local, QStringLiteral("SELECT count(*) FROM CommonValue")).rows[0][0].toInt(), 0);
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT count(*) FROM Version")).rows[0][0].toInt(), 6);
+
+    // Without the failing table the run ends with the file compacted.
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'", "DELETE FROM SeriesDetail"});
+    ASSERT_EQ(sync.ListTablesToSync(), 0);
+    ASSERT_GT(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
+    sync.Tables = {{QStringLiteral("T1"), 4, false}};
+    EXPECT_TRUE(sync.SyncTables({}));
+    EXPECT_EQ(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
+}
+
+TEST_F(TableSyncTest, RunWithTablesLiveServiceAndProxyOffer) {
+    settings.DownloadModle = 1;
+    Publish({{QStringLiteral("data\\VorskData.db"), "never fetched"}});
+    EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);   // T5 fails as above
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4);
+    EXPECT_FALSE(FileRequests().join(u' ').contains(QStringLiteral("VorskData")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
+
+    messages.clear();
+    server.serviceAnswersOne = true;
+    EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
+    EXPECT_EQ(messages, QStringList{"MSG0074:2"});
+
+    // Not reached at all: the proxy dialog is offered first.
+    messages.clear();
+    settings.UrlInfo.Url = QStringLiteral("http://127.0.0.1:1/");
+    EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
+    EXPECT_EQ(messages, (QStringList{"proxy dialog", "MSG0074:2"}));
+}

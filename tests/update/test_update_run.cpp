@@ -1,0 +1,172 @@
+// Whole update runs against the fake update server: the list, its signature, the downloads into the
+// staging folder, their checks, putting them in place, and what is refused.
+#include "UpdateFixture.h"
+
+using namespace updatetest;
+using update::RunOutcome;
+
+namespace {
+
+QVariant Scalar(const QString& db, const QString& sql) {
+    TDM dm(nullptr, db);
+    QueryRows rows;
+    dm.QueryToData(sql, {}, rows);
+    return rows.rows.value(0).value(0);
+}
+
+} // namespace
+
+class UpdateRunTest : public UpdateServerTest {
+protected:
+    // A new catalogue whose user tables differ from the local one's, to see that the user's survive.
+    QByteArray NewCatalogue() {
+        const QString path = dir.filePath(QStringLiteral("server.db"));
+        QFile::copy(folder + QStringLiteral("/data/VorskData.db"), path);
+        {
+            TDM dm(nullptr, path);
+            dm.Execute(QStringLiteral("DELETE FROM UnitSchemeMaster"));
+            dm.Execute(QStringLiteral("CREATE TABLE NewSeries (ID INTEGER)"));
+        }
+        return ReadFile(path);
+    }
+};
+
+TEST_F(UpdateRunTest, FullUpdateStagesChecksAndReplacesFilesKeepingTheUsersData) {
+    // The user's own scheme must survive the new catalogue.
+    {
+        TDM dm(nullptr, folder + QStringLiteral("/data/VorskData.db"));
+        dm.Execute(QStringLiteral("INSERT INTO UnitSchemeMaster (SchemeID, SchemeName, Memol) VALUES (77, 'Mine', 'kept')"));
+    }
+    WriteFile(folder + QStringLiteral("/KVS"), "old program");
+    WriteFile(folder + QStringLiteral("/Language/German.xml"), "present: never fetched");
+    const QByteArray program = Pattern(5000, 1);
+    const QByteArray catalogue = NewCatalogue();
+    const QByteArray ini = "[System]\nIniFileVersion=6\nDefaultLanguage=English\nNewKey=1\n";
+    Publish({{QStringLiteral("KVS"), program},
+             {QStringLiteral("data\\VorskData.db"), catalogue, QStringLiteral("2026-11-01 08:00")},
+             {QStringLiteral("AppSet.ini"), ini},
+             {QStringLiteral("Help\\English\\index.html"), "<html>help</html>", QStringLiteral("2026-11-02 10:15"), true},
+             {QStringLiteral("Language\\German.xml"), "new", QStringLiteral("2026-11-02 10:15"), true}},
+            "[FileVersion]\nIniFileVersion=6\n[VersionInfo]\nInfoCount=2\nInfoString[1]=System;DefaultLanguage\n"
+            "InfoString[2]=System;NotThere\n");
+
+    TDM dm(nullptr, folder + QStringLiteral("/data/VorskData.db"));
+    update::RunHooks hooks = Hooks();
+    QList<int> phases, logged;
+    hooks.status = [&](int phase, const QString&) { phases << phase; };
+    hooks.fileDone = [&](int index) { logged << index; };
+    bool pending = false;
+    ASSERT_EQ(Run(hooks, &dm, &pending), RunOutcome::Finished) << lastError.toStdString();
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
+    EXPECT_EQ(phases, (QList<int>{0, 1, 2, 3, 3, 3, 3}));
+    EXPECT_EQ(logged, (QList<int>{0, 1, 2, 3}));
+    // Exactly the pieces of each file, in list order; the AddFile entry that exists is not asked for.
+    const QString db = QString::number(catalogue.size());
+    QStringList expected{"HEAD /KVSUpdate/KVS", "GET /KVSUpdate/KVS bytes=0-2048", "GET /KVSUpdate/KVS bytes=2048-4096",
+                         "GET /KVSUpdate/KVS bytes=4096-5000", "HEAD /KVSUpdate/data/VorskData.db"};
+    for (qint64 p = 0; p < catalogue.size(); p += 2048)
+        expected << QStringLiteral("GET /KVSUpdate/data/VorskData.db bytes=%1-%2").arg(p).arg(qMin<qint64>(p + 2048, catalogue.size()));
+    expected << QStringLiteral("HEAD /KVSUpdate/AppSet.ini")
+             << QStringLiteral("GET /KVSUpdate/AppSet.ini bytes=0-%1").arg(ini.size())
+             << QStringLiteral("HEAD /KVSUpdate/Help/English/index.html")
+             << QStringLiteral("GET /KVSUpdate/Help/English/index.html bytes=0-17");
+    EXPECT_EQ(FileRequests(), expected);
+
+    // The running program is not touched; the new one waits beside it.
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), "old program");
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), program);
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/English/index.html")), "<html>help</html>");
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Language/German.xml")), "present: never fetched");
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini")));
+    // Every new file has the list's date.
+    EXPECT_EQ(platform::fileStamp(folder + QStringLiteral("/KVS.bak")), u"2026-11-02 10:15");
+    EXPECT_EQ(platform::fileStamp(folder + QStringLiteral("/data/VorskData.db")), u"2026-11-01 08:00");
+    // The new AppSet.ini with the kept value of the old one; a kept key the old file lacks stays out.
+    const platform::IniFile newIni(folder + QStringLiteral("/AppSet.ini"));
+    EXPECT_EQ(newIni.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), u"German");
+    EXPECT_EQ(newIni.readString(QStringLiteral("System"), QStringLiteral("NewKey")), u"1");
+    EXPECT_FALSE(newIni.valueExists(QStringLiteral("System"), QStringLiteral("NotThere")));
+    // The new catalogue, with the user's schemes carried over, and the connection open again.
+    EXPECT_TRUE(dm.connected());
+    EXPECT_EQ(Scalar(folder + QStringLiteral("/data/VorskData.db"),
+                     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name='NewSeries'")).toInt(), 1);
+    EXPECT_EQ(Scalar(folder + QStringLiteral("/data/VorskData.db"),
+                     QStringLiteral("SELECT SchemeName FROM UnitSchemeMaster WHERE SchemeID=77")).toString(), u"Mine");
+
+    // At the end of the program the new file takes the old one's place.
+    EXPECT_TRUE(update::FinishPendingUpdate(folder, false));
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), program);
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/KVS")).isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVS.bak")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini")));
+    EXPECT_FALSE(update::FinishPendingUpdate(folder, false));
+}
+
+TEST_F(UpdateRunTest, RefusedListsAndFilesChangeNothing) {
+    WriteFile(folder + QStringLiteral("/KVS"), "old program");
+    const QByteArray before = ReadFile(folder + QStringLiteral("/AppSet.ini"));
+    const KeyPair stranger(42);
+    const struct {
+        const char* name;
+        std::function<void()> publish;
+        QStringList messages;
+        int fileRequests;
+    } cases[] = {
+        {"signed by another key", [&] { Publish({{QStringLiteral("KVS"), Pattern(3000)}}, {}, &stranger); }, {"MSG0076"}, 0},
+        {"list changed after signing",
+         [&] {
+             const QByteArray list = Publish({{QStringLiteral("KVS"), Pattern(3000)}});
+             server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini"), list + "[x]\n");
+         },
+         {"MSG0076"}, 0},
+        {"name leaving the folder", [&] { Publish({{QStringLiteral("..\\KVS"), Pattern(3000)}}); }, {"MSG0076"}, 0},
+        {"file other than listed",
+         [&] {
+             Publish({{QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=9\n"}, {QStringLiteral("KVS"), Pattern(3000)}});
+             server.setFile(QStringLiteral("KVSUpdate/KVS"), Pattern(3000, 9));
+         },
+         {}, 5},
+    };
+    for (const auto& c : cases) {
+        server.log.clear();
+        messages.clear();
+        c.publish();
+        bool pending = true;
+        EXPECT_EQ(Run(Hooks(), nullptr, &pending), RunOutcome::Failed) << c.name;
+        EXPECT_FALSE(pending) << c.name;
+        EXPECT_EQ(messages, c.messages) << c.name;
+        EXPECT_EQ(FileRequests().size(), c.fileRequests) << c.name << FileRequests().join(u'|').toStdString();
+        // The AppSet.ini that checked is not put in place either when another file fails.
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/AppSet.ini")), before) << c.name;
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), "old program") << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVS.bak"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging"))) << c.name;
+    }
+}
+
+TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackToTheFolder) {
+    WriteFile(folder + QStringLiteral("/Help/a.html"), "a");
+    ASSERT_TRUE(platform::restoreFileTime(folder + QStringLiteral("/Help/a.html"), QStringLiteral("2026-11-02 10:15")));
+    Publish({{QStringLiteral("Help\\a.html"), "a2"}, {QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=5\nDefaultLanguage=English\n"}},
+            "[FileVersion]\nIniFileVersion=5\n[VersionInfo]\nInfoCount=1\nInfoString[1]=System;DefaultLanguage\n");
+    answers = {platform::mrNo};
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_EQ(messages, QStringList{"MSG0066"});
+    EXPECT_TRUE(FileRequests().isEmpty());
+
+    // Yes fetches everything again; the new AppSet.ini keeps the listed values all the same.
+    messages.clear();
+    answers = {platform::mrYes};
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/a.html")), "a2");
+    EXPECT_EQ(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")),
+              u"German");
+
+    messages.clear();
+    Publish({{QStringLiteral("Help\\gone.html"), "x"}});
+    EXPECT_EQ(Run(Hooks()), RunOutcome::BackToFolder);
+    EXPECT_EQ(messages, QStringList{"MSG0071"});
+}

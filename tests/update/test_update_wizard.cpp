@@ -1,0 +1,301 @@
+// The wizard and the proxy dialog driven by clicks, against the fake server and a proxy on 127.0.0.1
+// that asks for a login.
+#include "UpdateFixture.h"
+
+#include "core/BaseClass.h"
+#include "core/CommonUnit.h"
+#include "core/StartUp.h"
+#include "core/XMLLan.h"
+#include "core/mainwindow/FrmMainShell.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/StdControls.h"
+#include "update/FrmSetProxy.h"
+#include "update/FrmUpdate.h"
+#include "update/ProxyPassword.h"
+#include "update/UpdateFlow.h"
+
+#include <QDialog>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace updatetest;
+
+namespace {
+
+struct MemoryPasswords : update::ProxyPasswordStore {
+    MemoryPasswords() { update::setProxyPasswordStore(this); }
+    ~MemoryPasswords() override { update::setProxyPasswordStore(nullptr); }
+    QString read() override { return value; }
+    void write(const QString& p) override { value = p; }
+    QString value;
+};
+
+void Click(QWidget* w) {
+    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    // Near the left edge: a check box answers only over its box and caption.
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(qMin(10, w->width() / 2), w->height() / 2));
+}
+
+QString PageName(const TFrmUpdate& w) { return w.nbMain->currentWidget()->objectName(); }
+
+// The pictures looked at while developing go to the build tree, never compared.
+void Grab(QWidget* w, const char* name) {
+    w->grab().save(QStringLiteral(KVS_APP_DIR "/../update-%1.png").arg(QLatin1String(name)));
+}
+
+} // namespace
+
+class WizardTest : public UpdateServerTest {
+protected:
+    void SetUp() override {
+        UpdateServerTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Language")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/Language/English.xml"), folder + QStringLiteral("/Language/English.xml")));
+        WriteFile(folder + QStringLiteral("/AppSet.ini"),
+                  "[System]\nIniFileVersion=5\nDefaultLanguage=English\nDisplayAgree=0\n[HTTPURL]\nUrl=" + server.base().toUtf8() +
+                      "\nFilePath=KVSUpdate\nUseProxy=0\n[DBModle]\nDownloadModle=0\n");
+        ASSERT_TRUE(platform::restoreFileTime(folder + QStringLiteral("/AppSet.ini"), QStringLiteral("2026-01-02 03:04")));
+        PrepareProgram(folder);
+        CreateCoreObjects();
+    }
+    void TearDown() override {
+        delete wizard;
+        DestroyCoreObjects();
+    }
+    TFrmUpdate* Open() {
+        wizard = new TFrmUpdate();
+        wizard->PublicKey = keys.publicKey;
+        wizard->show();
+        QTest::qWaitForWindowExposed(wizard);
+        return wizard;
+    }
+
+    platform::ScriptedDialogService boxes;
+    MemoryPasswords passwords;
+    TFrmUpdate* wizard = nullptr;
+};
+
+TEST_F(WizardTest, StepsBackAndForthAndFolderChecks) {
+    TFrmUpdate& w = *Open();
+    EXPECT_EQ(PageName(w), u"Welcome");
+    EXPECT_FALSE(w.btnBack->isEnabled());
+    Grab(&w, "1-welcome");
+    Click(w.btnNext);
+    EXPECT_EQ(PageName(w), u"SelectPath");
+    EXPECT_EQ(w.lbl4InstallFolder->text(), QDir(folder).absolutePath());
+    Grab(&w, "2-folder");
+    boxes.answerFile(dir.filePath(QStringLiteral("data")) + u'/');
+    Click(w.btnChangeFolder);
+    EXPECT_EQ(w.lbl4InstallFolder->text(), dir.filePath(QStringLiteral("data")));
+    Click(w.btnNext);
+    EXPECT_EQ(PageName(w), u"BeforeCopyFile");
+    EXPECT_EQ(w.btnNext->text(), u"Install");
+    Grab(&w, "3-ready");
+    // Back to the folder step forgets the folder chosen with Change.
+    Click(w.btnBack);
+    EXPECT_EQ(w.lbl4InstallFolder->text(), QDir(folder).absolutePath());
+    Click(w.btnBack);
+    EXPECT_EQ(PageName(w), u"Welcome");
+
+    // No server address: refused at the folder step.
+    w.Settings.UrlInfo.Url = QStringLiteral("  ");
+    Click(w.btnNext);
+    Click(w.btnNext);
+    EXPECT_EQ(PageName(w), u"SelectPath");
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0063")));
+
+    // Cancel answered No changes nothing; Yes shows the Cancel page, whose button closes.
+    boxes.answerMessage(platform::mrNo);
+    Click(w.btnCancel);
+    EXPECT_EQ(PageName(w), u"SelectPath");
+    boxes.answerMessage(platform::mrYes);
+    Click(w.btnCancel);
+    EXPECT_EQ(PageName(w), u"Cancel");
+    EXPECT_EQ(w.btnNext->text(), u"Finish");
+    EXPECT_FALSE(w.btnCancel->isEnabled());
+}
+
+TEST_F(WizardTest, InstallRunsTheUpdateAndShowsTheLog) {
+    WriteFile(folder + QStringLiteral("/KVS"), "old");
+    Publish({{QStringLiteral("KVS"), Pattern(7000)}, {QStringLiteral("Help\\index.html"), "<p>", QStringLiteral("2026-11-02 10:15"), true}});
+    TFrmUpdate& w = *Open();
+    Click(w.btnNext);
+    Click(w.btnNext);
+    Click(w.btnNext);   // Install: the run ends on the Finish page
+    EXPECT_EQ(PageName(w), u"Finish");
+    EXPECT_EQ(w.sgLog->rowCount(), 2);
+    EXPECT_EQ(w.sgLog->Cell(1, 0), u"KVS");
+    EXPECT_EQ(w.sgLog->Cell(2, 0), u"7000 B");
+    EXPECT_EQ(w.sgLog->Cell(4, 1), u"2026-11-02 10:15");
+    EXPECT_EQ(w.lblLog->text(), u"Files updated:    2");
+    EXPECT_EQ(w.sgCopyLog->rowCount(), 2);
+    EXPECT_EQ(w.pbarMain->value(), w.pbarMain->maximum());
+    EXPECT_TRUE(BaseClass->UpdatePending);
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(7000));
+    Grab(&w, "5-finish");
+    Click(w.btnNext);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(WizardTest, CancelBetweenPiecesStopsTheDownloadAndChangesNothing) {
+    WriteFile(folder + QStringLiteral("/KVS"), "old");
+    Publish({{QStringLiteral("KVS"), Pattern(400 * 1024)}});
+    TFrmUpdate& w = *Open();
+    Click(w.btnNext);
+    Click(w.btnNext);
+    bool clicked = false;
+    QObject::connect(w.pbarSecondary, &QProgressBar::valueChanged, &w, [&](int value) {
+        if (value < 2048 || clicked)
+            return;
+        clicked = true;
+        Click(w.btnDetailed1);
+        Grab(&w, "4-copy");
+        boxes.answerMessage(platform::mrYes);
+        QTimer::singleShot(0, &w, [&] { Click(w.btnCancel); });
+    });
+    Click(w.btnNext);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(PageName(w), u"Cancel");
+    const int pieces = int(FileRequests().size()) - 1;
+    EXPECT_GE(pieces, 1);
+    EXPECT_LT(pieces, 200);   // far fewer than the file's 200 pieces
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVS.bak")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
+    EXPECT_FALSE(BaseClass->UpdatePending);
+    Grab(&w, "6-cancel");
+}
+
+class ProxyTest : public WizardTest {
+protected:
+    void SetUp() override {
+        WizardTest::SetUp();
+        ASSERT_TRUE(server.setCatalogue(folder + QStringLiteral("/data/VorskData.db")));
+        proxy.actAsProxyFor(&server, "alice", "s3cret");
+    }
+    // Fills the dialog as a user would and presses Ok.
+    static void Type(TFrmSetProxy& d, quint16 port, const QString& password) {
+        if (!d.cboxUseProxy->isChecked())
+            Click(d.cboxUseProxy);
+        d.edtProxyAddress->setText(QStringLiteral("127.0.0.1"));
+        d.edtProxyPort->setText(QString::number(port));
+        if (!d.cboxProxyLogin->isChecked())
+            Click(d.cboxProxyLogin);
+        d.edtUseName->setText(QStringLiteral("alice"));
+        d.edtUsePassword->setText(password);
+    }
+    FakeUpdateServer proxy;
+};
+
+TEST_F(ProxyTest, ClickRulesAndWhatOkWrites) {
+    TFrmSetProxy d;
+    d.UrlInfo.UseProxy = true;
+    d.FormShow();
+    d.show();
+    EXPECT_TRUE(d.edtProxyAddress->isEnabled());
+    EXPECT_FALSE(d.edtUseName->isEnabled());
+    Click(d.cboxProxyLogin);
+    EXPECT_TRUE(d.edtUsePassword->isEnabled());
+    Click(d.cboxUseProxy);
+    for (QWidget* c : {static_cast<QWidget*>(d.cboxProxyLogin), static_cast<QWidget*>(d.edtProxyAddress),
+                       static_cast<QWidget*>(d.edtProxyPort), static_cast<QWidget*>(d.edtUseName),
+                       static_cast<QWidget*>(d.edtUsePassword)})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    Click(d.cboxUseProxy);
+    EXPECT_TRUE(d.edtUseName->isEnabled());   // the login box's rule again
+
+    Type(d, 3128, QStringLiteral("s3cret"));
+    Grab(&d, "7-proxy");
+    Click(d.btnOk);   // DownloadModle 0: saved and confirmed without a test
+    EXPECT_TRUE(d.Confirmed);
+    EXPECT_EQ(proxy.log.size(), 0);
+    const platform::IniFile ini(folder + QStringLiteral("/AppSet.ini"));
+    EXPECT_EQ(ini.readString(QStringLiteral("HTTPURL"), QStringLiteral("UseProxy")), u"1");
+    EXPECT_EQ(ini.readString(QStringLiteral("HTTPURL"), QStringLiteral("UserLogin")), u"1");
+    EXPECT_EQ(ini.readString(QStringLiteral("HTTPURL"), QStringLiteral("ProxyAddress")), u"127.0.0.1");
+    EXPECT_EQ(ini.readString(QStringLiteral("HTTPURL"), QStringLiteral("ProxyPort")), u"3128");
+    EXPECT_EQ(ini.readString(QStringLiteral("HTTPURL"), QStringLiteral("UserName")), u"alice");
+    EXPECT_TRUE(ini.valueExists(QStringLiteral("HTTPURL"), QStringLiteral("UserPassword")));
+    EXPECT_EQ(ini.readString(QStringLiteral("HTTPURL"), QStringLiteral("UserPassword")), u"");
+    EXPECT_FALSE(ReadFile(folder + QStringLiteral("/AppSet.ini")).contains("s3cret"));
+    EXPECT_EQ(passwords.value, u"s3cret");
+    EXPECT_EQ(platform::fileStamp(folder + QStringLiteral("/AppSet.ini")), u"2026-01-02 03:04");
+}
+
+TEST_F(ProxyTest, TestThroughAProxyThatAsksForALogin) {
+    TFrmSetProxy d;
+    d.DownloadModle = 1;
+    d.UrlInfo.Url = update::WsdlAddress(server.base());
+    d.FormShow();
+    d.show();
+    Type(d, proxy.port(), QStringLiteral("wrong"));
+    Click(d.btnOk);   // not reached: the error box, the dialog stays
+    EXPECT_FALSE(d.Confirmed);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].kind, platform::MsgKind::Error);
+    EXPECT_TRUE(proxy.log.value(0).startsWith(u"PROXY refused")) << proxy.log.join(u'\n').toStdString();
+
+    proxy.log.clear();
+    d.edtUsePassword->setText(QStringLiteral("s3cret"));
+    Click(d.btnOk);
+    EXPECT_TRUE(d.Confirmed);
+    EXPECT_TRUE(proxy.log.join(u'\n').contains(QStringLiteral("PROXY authorised POST"))) << proxy.log.join(u'\n').toStdString();
+
+    // The service's own answers: 1 keeps the dialog open, 2 closes it unconfirmed with MSG0074.
+    EXPECT_FALSE(d.isVisible());
+    server.serviceAnswersOne = true;
+    d.show();
+    Click(d.btnOk);
+    EXPECT_FALSE(d.Confirmed);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(boxes.messages().size(), 1u);
+}
+
+TEST_F(ProxyTest, WizardOffersTheProxyAndTestsAgainBeforeGoingOn) {
+    // Nothing answers at the stored address; through the proxy the update server does.
+    WriteFile(folder + QStringLiteral("/AppSet.ini"),
+              "[System]\nIniFileVersion=5\n[HTTPURL]\nUrl=http://127.0.0.1:1/\nFilePath=KVSUpdate\n[DBModle]\nDownloadModle=1\n");
+    Publish({{QStringLiteral("Help\\x.html"), "x", QStringLiteral("2026-11-02 10:15"), true}});
+    TFrmUpdate& w = *Open();
+    boxes.answerExec([&](QDialog* host) {
+        host->show();
+        Type(*w.FrmSetProxy, proxy.port(), QStringLiteral("s3cret"));
+        Click(w.FrmSetProxy->btnOk);
+        return host->result();
+    });
+    Click(w.btnNext);
+    Click(w.btnNext);
+    Click(w.btnNext);
+    EXPECT_EQ(PageName(w), u"Finish");
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/x.html")), "x");
+    // The dialog's test, then the run's own test of the new values, then the version comparison.
+    const QStringList soap = server.log.filter(QStringLiteral("POST /VorskWebService_qpx.dll/soap"));
+    EXPECT_GE(soap.size(), 2);
+    EXPECT_TRUE(proxy.log.join(u'\n').contains(QStringLiteral("authorised GET http://127.0.0.1:1/KVSUpdate/Vorsk_VERSION.ini")))
+        << proxy.log.join(u'\n').toStdString();
+}
+
+TEST_F(WizardTest, MainWindowKeepsUpdateHiddenAndRestartsAfterYes) {
+    InstallUpdate();
+    TFrmMainShell window;
+    window.show();
+    EXPECT_FALSE(window.skbUpdate->isVisible());
+    EXPECT_FALSE(window.skbUpdate->isEnabled());
+    // The wizard closed at once; a waiting program file brings the restart question.
+    BaseClass->UpdatePending = true;
+    boxes.answerExec([](QDialog*) { return int(platform::mrCancel); });
+    boxes.answerMessage(platform::mrNo);
+    RunUpdateWizard(window);
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0075")));
+    EXPECT_TRUE(window.isVisible());
+    boxes.answerExec([](QDialog*) { return int(platform::mrCancel); });
+    boxes.answerMessage(platform::mrYes);   // restart
+    boxes.answerMessage(platform::mrNo);    // the exit question keeps the program
+    RunUpdateWizard(window);
+    ASSERT_EQ(boxes.messages().size(), 3u);
+    EXPECT_EQ(boxes.messages()[2].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0034")));
+    TFrmMainShell::UpdateHandler = nullptr;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// One file fetched as the update server expects it: HEAD for the length, then ranged GETs in pieces
+// of 2048 bytes, each checked against what was asked, written straight to the staging file.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace update {
+
+class UpdateHttp;
+
+constexpr qint64 PieceSize = 2048;
+
+struct PieceDownloadResult {
+    bool ok = false;
+    bool cancelled = false;
+    QString error;
+};
+
+// The Range header of the piece starting at `position` of a file of `length` bytes. The end is the
+// one the server has always been sent (position + 2048, or the length for the last piece); ranges
+// are inclusive, so a full piece asks one byte more than it keeps.
+QByteArray PieceRange(qint64 position, qint64 length);
+
+// Fetches url into fileName (replaced). `cancelled` is asked before each piece; `progress` gets the
+// position after each piece. On any failure the file is removed.
+PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QString& fileName,
+                                     const std::function<bool()>& cancelled,
+                                     const std::function<void(qint64 position, qint64 length)>& progress);
+
+} // namespace update

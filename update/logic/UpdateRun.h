@@ -1,0 +1,91 @@
+#pragma once
+// One update run, without windows: the service binding, the signed version list, the comparison with
+// the program folder, the downloads into a staging folder, their checks, putting them in place and
+// the table synchronisation. The wizard supplies the hooks (status line, boxes, proxy dialog,
+// progress, Cancel).
+#include "platform/DialogService.h"
+#include "update/logic/SoapClient.h"
+#include "update/logic/TableSync.h"
+#include "update/logic/UpdateHttp.h"
+#include "update/logic/UpdateSettings.h"
+#include "update/logic/VersionList.h"
+
+#include <QString>
+#include <functional>
+
+class TDM;
+
+namespace update {
+
+inline const QString VersionListName = QStringLiteral("Vorsk_VERSION.ini");
+inline const QString SignatureSuffix = QStringLiteral(".sig");
+inline const QString LocalListName = QStringLiteral("TmpVersion.ini");
+inline const QString StagingFolderName = QStringLiteral(".update-staging");
+// The new program file waits under this name until the program ends.
+inline const QString PendingProgramName = QStringLiteral("KVS.bak");
+
+struct RunHooks {
+    std::function<void(int phase, const QString& extra)> status;
+    // A box of the language file's message `id` (with `arg` in its placeholder when not negative);
+    // answers the modal result.
+    std::function<int(const QString& id, platform::MsgKind kind, unsigned buttons, int arg)> message;
+    // The proxy dialog: true when the user confirmed new values (written into `info`).
+    std::function<bool(TUrlInfo& info)> askProxy;
+    std::function<bool()> cancelled;
+    std::function<void(qint64 position, qint64 length)> fileProgress;
+    std::function<void(int position, int maximum)> totalProgress;
+    std::function<void(int index)> fileDone;         // entry `index` of Files is in the staging folder
+    std::function<void(int done, int total)> rowProgress;
+};
+
+enum class RunOutcome { Finished, BackToFolder, Failed };
+
+// True when the system knows it has no network connection (unknown counts as connected).
+bool IsOffline();
+// A folder on a local, writable file system (not a network share, not read-only media).
+bool IsLocalFixedFolder(const QString& folder);
+
+// -1 when a listed program file is missing, 0 when every entry is current, 1 otherwise; marks each
+// entry's UpToDate. `localIniVersion` is IniFileVersion of section System of the local AppSet.ini.
+int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
+                 const QString& listIniVersion, const QString& localIniVersion);
+
+// Copies the user's own tables (value lists, unit schemes) of the catalogue `from` into `into`.
+bool CarryUserTables(const QString& from, const QString& into, QString* error = nullptr);
+
+class UpdateRun {
+public:
+    UpdateRun(QString folder, UpdateSettings settings, TDM* dm, RunHooks hooks);
+
+    RunOutcome Run();
+
+    QByteArray PublicKey = BuiltInPublicKey();
+    UpdateHttp Http;
+    UpdateSettings Settings;
+    VersionList List;
+    int TablesToSync = 0;
+    bool UpdatePending = false;   // a new program file waits as KVS.bak
+    QString LastError;
+
+private:
+    bool connectService();
+    bool fetchList();
+    bool download();
+    bool placeFiles();
+    bool cancelled() const { return m_hooks.cancelled && m_hooks.cancelled(); }
+    int ask(const char* id, platform::MsgKind kind, unsigned buttons, int arg = -1);
+    QString target(const TFileInfo& file) const;
+    QString staged(const TFileInfo& file) const;
+    QUrl fileUrl(const QString& relativePath) const;
+
+    QString m_folder;
+    TDM* m_dm;
+    RunHooks m_hooks;
+    VorskWebService m_service{Http};
+};
+
+// Run when the program ends with a new program file waiting: puts it in place and, when asked,
+// starts the program again. False when nothing was waiting or it could not be put in place.
+bool FinishPendingUpdate(const QString& folder, bool restart);
+
+} // namespace update
