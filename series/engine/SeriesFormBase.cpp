@@ -25,6 +25,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -72,8 +74,50 @@ QLabel* boldHeading(TLabel* label) {
 
 constexpr int kPictureWidth = 164;
 constexpr int kPictureHeight = 123;
+constexpr int kLeastPictureHeight = 84;   // below this a column scrolls rather than shrink them
 constexpr int kFieldHeight = 24;
+constexpr int kLeastFieldWidth = 100;
 constexpr int kLeftColumnWidth = 352;
+
+// A list never narrower than its longest entry, whichever entries it holds now: a layout short of
+// room squeezes the other columns first, never the entries of a list.
+class FittingComboBox : public TComboBox {
+public:
+    explicit FittingComboBox(QWidget* parent) : TComboBox(parent) { setSizeAdjustPolicy(AdjustToContents); }
+    QSize minimumSizeHint() const override {
+        return {std::max(kLeastFieldWidth, sizeHint().width()), TComboBox::minimumSizeHint().height()};
+    }
+};
+
+// A column of the form that scrolls up and down where the form is too low for it. It asks for its
+// content's width, so nothing in it is ever cut off at the side.
+class ColumnScroll : public QScrollArea {
+public:
+    ColumnScroll(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(content);
+        content->installEventFilter(this);
+        // The scroll bar coming or going changes the width the column needs.
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+    }
+    QSize minimumSizeHint() const override { return {neededWidth(), 0}; }
+    QSize sizeHint() const override { return {neededWidth(), widget()->sizeHint().height()}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int neededWidth() const {
+        const int bar = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0;
+        return std::max(widget()->minimumSizeHint().width(), widget()->minimumWidth()) + bar;
+    }
+};
 
 } // namespace
 
@@ -136,7 +180,7 @@ void TSeriesFormEngine::CreateComponents() {
     m_inputPanel = own(new TPanel(this), L(n.inputPanel), vkNone);
     m_inputHeading = own(new TLabel(m_inputPanel), L(n.inputHeading), vkNone);
     m_modelLabel = own(new TLabel(m_inputPanel), L(n.modelLabel), vkNone);
-    m_model = own(new TComboBox(m_inputPanel), L(n.modelCombo), vkNone);
+    m_model = own(new FittingComboBox(m_inputPanel), L(n.modelCombo), vkNone);
     m_model->setEditable(false);
     m_modelLabel->setBuddy(m_model);
 
@@ -153,7 +197,7 @@ void TSeriesFormEngine::CreateComponents() {
         if (d.kind == InputKind::RichEdit) {
             in.edit = own(new TRichEdit(m_inputPanel), L(d.control), vkNone);
         } else {
-            in.combo = own(new TComboBox(m_inputPanel), L(d.control), vkNone);
+            in.combo = own(new FittingComboBox(m_inputPanel), L(d.control), vkNone);
             in.combo->setEditable(d.kind == InputKind::EditableCombo);
             in.combo->setInsertPolicy(QComboBox::NoInsert);
         }
@@ -292,29 +336,25 @@ void TSeriesFormEngine::installKeyFilter(InputWidgets& in) {
 }
 
 void TSeriesFormEngine::ArrangeComponents() {
-    QHBoxLayout* root = nullptr;
-    if (m_title) {
-        // The title runs across the whole form above both columns.
-        auto* outer = new QVBoxLayout(this);
-        outer->setContentsMargins(10, 10, 10, 10);
-        outer->setSpacing(8);
-        m_title->setFixedHeight(30);
-        QFont f = m_title->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.3);
-        m_title->setFont(f);
-        outer->addWidget(m_title);
-        root = new QHBoxLayout;
-        outer->addLayout(root, 1);
-    } else {
-        root = new QHBoxLayout(this);
-        root->setContentsMargins(10, 10, 10, 10);
-    }
+    // One height for every field and unit button of a row, never below what any of them needs.
+    int fieldHeight = std::max(kFieldHeight, m_model->minimumSizeHint().height());
+    for (const InputWidgets& in : m_inputs)
+        for (const QWidget* w : {in.control(), static_cast<QWidget*>(in.unit)})
+            if (w)
+                fieldHeight = std::max(fieldHeight, w->minimumSizeHint().height());
+    for (const RowWidgets& r : m_rows)
+        for (const QWidget* w : {static_cast<QWidget*>(r.unit), static_cast<QWidget*>(r.value),
+                                 static_cast<QWidget*>(r.range), static_cast<QWidget*>(r.verdict)})
+            fieldHeight = std::max(fieldHeight, w->minimumSizeHint().height());
+
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(12);
 
-    // Left: the mounting pictures with their choice, below them the operating conditions.
-    auto* leftColumn = new QWidget(this);
-    leftColumn->setFixedWidth(kLeftColumnWidth);
+    // Left: the mounting pictures with their choice, below them the operating conditions. The
+    // pictures give up height first; a column still too long for the form scrolls.
+    auto* leftColumn = new QWidget;
+    leftColumn->setMinimumWidth(kLeftColumnWidth);
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(8);
@@ -342,6 +382,8 @@ void TSeriesFormEngine::ArrangeComponents() {
     radios->setContentsMargins(8, 4, 8, 4);
     for (std::size_t i = 0; i < m_mountings.size(); ++i)
         radios->addWidget(m_mountings[i].radio, int(i) / 2, int(i) % 2);
+    // A radio button is as wide as its caption: a click beside the caption is no choice.
+    radios->setColumnStretch(2, 1);
     left->addWidget(m_mountingGroup);
 
     m_inputPanel->setFrameShape(QFrame::StyledPanel);
@@ -367,36 +409,53 @@ void TSeriesFormEngine::ArrangeComponents() {
             inputs->addWidget(in.label, row, 0);
         }
         if (QWidget* c = in.control()) {
-            c->setMinimumWidth(100);
-            c->setFixedHeight(kFieldHeight);
+            if (in.edit)
+                c->setMinimumWidth(kLeastFieldWidth);
+            c->setFixedHeight(fieldHeight);
             if (in.def->gravityButton && m_gravity) {
                 // The composite-load button stands right beside the field it fills.
                 auto* withButton = new QHBoxLayout;
                 withButton->setSpacing(2);
                 withButton->addWidget(c, 1);
-                m_gravity->setFixedSize(24, kFieldHeight);
+                m_gravity->setFixedSize(24, fieldHeight);
                 withButton->addWidget(m_gravity);
                 inputs->addLayout(withButton, row, 1);
             } else {
-                inputs->addWidget(c, row, 1);
+                // A list without a unit takes the unit's column too: long entries need the room.
+                inputs->addWidget(c, row, 1, 1, in.unit && !in.def->unitHidden ? 1 : 2);
             }
         }
         if (in.unit) {
             in.unit->setMinimumWidth(48);
-            in.unit->setFixedHeight(kFieldHeight);
+            in.unit->setFixedHeight(fieldHeight);
             inputs->addWidget(in.unit, row, 2);
         }
         ++row;
     }
-    m_model->setFixedHeight(kFieldHeight);
+    m_model->setFixedHeight(fieldHeight);
     left->addWidget(m_inputPanel);
     left->addStretch(1);
-    root->addWidget(leftColumn, 0);
+    m_leftColumn = new ColumnScroll(leftColumn, this);
+    m_leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The pictures follow the room the column has and the rows the mounting shows.
+    m_leftColumn->viewport()->installEventFilter(this);
+    leftColumn->installEventFilter(this);
+    root->addWidget(m_leftColumn, 0);
 
-    // Right: the result grid in columns (name, unit, value, range, verdict, explanation), the
-    // command buttons below it.
-    auto* right = new QVBoxLayout;
+    // Right: the title where the layout has one, the result grid in columns (name, unit, value,
+    // range, verdict, explanation), the command buttons below it.
+    auto* rightColumn = new QWidget;
+    auto* right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(8);
+    if (m_title) {
+        m_title->setFixedHeight(30);
+        QFont f = m_title->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        m_title->setFont(f);
+        right->addWidget(m_title);
+    }
     right->addWidget(boldHeading(m_resultHeading));
     m_resultGrid->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(m_resultGrid);
@@ -418,17 +477,17 @@ void TSeriesFormEngine::ArrangeComponents() {
         unitBox->setContentsMargins(0, 0, 0, 0);
         unitBox->addWidget(w.unit);
         w.unit->setMinimumWidth(44);
-        w.unitPanel->setFixedHeight(kFieldHeight);
+        w.unitPanel->setFixedHeight(fieldHeight);
         grid->addWidget(w.unitPanel, r, 1);
         for (TRichEdit* e : {w.value, w.range, w.verdict})
-            e->setFixedHeight(kFieldHeight);
+            e->setFixedHeight(fieldHeight);
         w.value->setMinimumWidth(72);
-        w.range->setMinimumWidth(150);
+        w.range->setMinimumWidth(140);
         w.verdict->setMinimumWidth(84);
         grid->addWidget(w.value, r, 2);
         grid->addWidget(w.range, r, 3);
         grid->addWidget(w.verdict, r, 4);
-        w.explain->setFixedSize(22, kFieldHeight);
+        w.explain->setFixedSize(22, fieldHeight);
         grid->addWidget(w.explain, r, 5);
         ++r;
     }
@@ -439,9 +498,9 @@ void TSeriesFormEngine::ArrangeComponents() {
         line->setHorizontalSpacing(4);
         line->addWidget(v.label, 0, 0);
         v.unit->setMinimumWidth(44);
-        v.unit->setFixedHeight(kFieldHeight);
+        v.unit->setFixedHeight(fieldHeight);
         line->addWidget(v.unit, 0, 1);
-        v.value->setFixedHeight(kFieldHeight);
+        v.value->setFixedHeight(fieldHeight);
         v.value->setMinimumWidth(72);
         line->addWidget(v.value, 0, 2);
         line->setColumnStretch(3, 1);
@@ -461,7 +520,24 @@ void TSeriesFormEngine::ArrangeComponents() {
         right->addWidget(m_debug, 1);
     }
     right->addStretch(1);
-    root->addLayout(right, 1);
+    auto* rightScroll = new ColumnScroll(rightColumn, this);
+    rightScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    root->addWidget(rightScroll, 1);
+}
+
+void TSeriesFormEngine::FitPictures() {
+    if (!m_leftColumn || m_mountings.empty())
+        return;
+    // What the column needs besides its pictures, and the room left to them in each picture row.
+    const int rows = (int(m_mountings.size()) + 1) / 2;
+    const int shownHeight = m_mountings.front().picture->minimumHeight();
+    const int others = m_leftColumn->widget()->minimumSizeHint().height() - rows * shownHeight;
+    const int height = std::clamp((m_leftColumn->viewport()->height() - others) / rows, kLeastPictureHeight,
+                                  kPictureHeight);
+    const QSize size(height * kPictureWidth / kPictureHeight, height);
+    for (MountingWidgets& m : m_mountings)
+        for (TImage* img : {m.picture, m.overlay})
+            img->setFixedSize(size);
 }
 
 void TSeriesFormEngine::ConnectHandlers() {
@@ -550,8 +626,16 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
+    case QEvent::LayoutRequest:
+        if (m_leftColumn && watched == m_leftColumn->widget())
+            FitPictures();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
+        if (m_leftColumn && watched == m_leftColumn->viewport()) {
+            FitPictures();
+            break;
+        }
         // The highlight frame stays on the chosen picture when the layout moves it.
         if (const int i = MountingIndex(); i >= 0 && BaseClass && BaseClass->HighlightShape) {
             TImage* picture = m_mountings[std::size_t(i)].picture;
