@@ -84,9 +84,11 @@ constexpr int kLeftColumnWidth = 352;
 class FittingComboBox : public TComboBox {
 public:
     explicit FittingComboBox(QWidget* parent) : TComboBox(parent) { setSizeAdjustPolicy(AdjustToContents); }
-    QSize minimumSizeHint() const override {
-        return {std::max(kLeastFieldWidth, sizeHint().width()), TComboBox::minimumSizeHint().height()};
+    QSize sizeHint() const override {
+        const QSize hint = TComboBox::sizeHint();
+        return {std::max(kLeastFieldWidth, hint.width()), hint.height()};
     }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), TComboBox::minimumSizeHint().height()}; }
 };
 
 // A column of the form that scrolls up and down where the form is too low for it. It asks for its
@@ -383,6 +385,7 @@ void TSeriesFormEngine::ArrangeComponents() {
     for (std::size_t i = 0; i < m_mountings.size(); ++i)
         radios->addWidget(m_mountings[i].radio, int(i) / 2, int(i) % 2);
     // A radio button is as wide as its caption: a click beside the caption is no choice.
+    radios->setHorizontalSpacing(24);
     radios->setColumnStretch(2, 1);
     left->addWidget(m_mountingGroup);
 
@@ -393,14 +396,15 @@ void TSeriesFormEngine::ArrangeComponents() {
     inputs->setVerticalSpacing(4);
     inputs->setColumnStretch(1, 1);
     int row = 0;
-    inputs->addWidget(boldHeading(m_inputHeading), row++, 0, 1, 3);
+    // Columns: caption, field, the composite-load button of the one field that has it, unit.
+    inputs->addWidget(boldHeading(m_inputHeading), row++, 0, 1, 4);
     // Captions sit level with the middle of their fields.
     m_modelLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     inputs->addWidget(m_modelLabel, row, 0);
-    inputs->addWidget(m_model, row++, 1);
+    inputs->addWidget(m_model, row++, 1, 1, 2);
     for (InputWidgets& in : m_inputs) {
         if (in.label && !in.control()) {   // a heading over the inputs that follow
-            inputs->addWidget(in.label, row++, 0, 1, 3);
+            inputs->addWidget(in.label, row++, 0, 1, 4);
             continue;
         }
         if (in.label) {
@@ -414,21 +418,21 @@ void TSeriesFormEngine::ArrangeComponents() {
             c->setFixedHeight(fieldHeight);
             if (in.def->gravityButton && m_gravity) {
                 // The composite-load button stands right beside the field it fills.
-                auto* withButton = new QHBoxLayout;
-                withButton->setSpacing(2);
-                withButton->addWidget(c, 1);
+                inputs->addWidget(c, row, 1);
                 m_gravity->setFixedSize(24, fieldHeight);
-                withButton->addWidget(m_gravity);
-                inputs->addLayout(withButton, row, 1);
+                inputs->addWidget(m_gravity, row, 2);
             } else {
                 // A list without a unit takes the unit's column too: long entries need the room.
-                inputs->addWidget(c, row, 1, 1, in.unit && !in.def->unitHidden ? 1 : 2);
+                inputs->addWidget(c, row, 1, 1, in.unit && !in.def->unitHidden ? 2 : 3);
             }
         }
         if (in.unit) {
+            // As wide as its caption: the room a long list takes from the unit column goes to the
+            // fields, not to the unit buttons.
+            in.unit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             in.unit->setMinimumWidth(48);
             in.unit->setFixedHeight(fieldHeight);
-            inputs->addWidget(in.unit, row, 2);
+            inputs->addWidget(in.unit, row, 3);
         }
         ++row;
     }
