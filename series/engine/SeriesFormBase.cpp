@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -79,6 +78,15 @@ constexpr int kFieldHeight = 24;
 constexpr int kLeastFieldWidth = 100;
 constexpr int kLeftColumnWidth = 352;
 
+// A result field at least `least` wide and never narrower than the text it shows.
+void fitText(TRichEdit* e, int least) {
+    e->setMinimumWidth(least);
+    QObject::connect(e, &QTextEdit::textChanged, e, [e, least] {
+        const int margins = 2 * int(e->document()->documentMargin()) + 2 * e->frameWidth() + 4;
+        e->setMinimumWidth(std::max(least, e->fontMetrics().horizontalAdvance(e->toPlainText()) + margins));
+    });
+}
+
 // A list never narrower than its longest entry, whichever entries it holds now: a layout short of
 // room squeezes the other columns first, never the entries of a list.
 class FittingComboBox : public TComboBox {
@@ -89,36 +97,6 @@ public:
         return {std::max(kLeastFieldWidth, hint.width()), hint.height()};
     }
     QSize minimumSizeHint() const override { return {sizeHint().width(), TComboBox::minimumSizeHint().height()}; }
-};
-
-// A column of the form that scrolls up and down where the form is too low for it. It asks for its
-// content's width, so nothing in it is ever cut off at the side.
-class ColumnScroll : public QScrollArea {
-public:
-    ColumnScroll(QWidget* content, QWidget* parent) : QScrollArea(parent) {
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(true);
-        setWidget(content);
-        content->installEventFilter(this);
-        // The scroll bar coming or going changes the width the column needs.
-        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
-    }
-    QSize minimumSizeHint() const override { return {neededWidth(), 0}; }
-    QSize sizeHint() const override { return {neededWidth(), widget()->sizeHint().height()}; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    int neededWidth() const {
-        const int bar = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0;
-        return std::max(widget()->minimumSizeHint().width(), widget()->minimumWidth()) + bar;
-    }
 };
 
 } // namespace
@@ -349,17 +327,30 @@ void TSeriesFormEngine::ArrangeComponents() {
                                  static_cast<QWidget*>(r.range), static_cast<QWidget*>(r.verdict)})
             fieldHeight = std::max(fieldHeight, w->minimumSizeHint().height());
 
-    auto* root = new QHBoxLayout(this);
+    // The form scrolls where it is too small for its columns; nothing in it is ever squeezed.
+    auto* page = new QWidget;
+    auto* root = new QHBoxLayout(page);
     root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(12);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(page);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
 
     // Left: the mounting pictures with their choice, below them the operating conditions. The
-    // pictures give up height first; a column still too long for the form scrolls.
-    auto* leftColumn = new QWidget;
-    leftColumn->setMinimumWidth(kLeftColumnWidth);
+    // pictures give up height first, before the form scrolls.
+    m_leftColumn = new QWidget;
+    QWidget* leftColumn = m_leftColumn;
+    leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(8);
+    // The column's least width as an item, not as the widget's minimum: that would let a layout
+    // short of room squeeze the column's content below what it needs.
+    left->addItem(new QSpacerItem(kLeftColumnWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     boldHeading(m_pictureHeading);
     left->addWidget(m_pictureHeading);
     auto* pictures = new QGridLayout;
@@ -439,12 +430,10 @@ void TSeriesFormEngine::ArrangeComponents() {
     m_model->setFixedHeight(fieldHeight);
     left->addWidget(m_inputPanel);
     left->addStretch(1);
-    m_leftColumn = new ColumnScroll(leftColumn, this);
-    m_leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    // The pictures follow the room the column has and the rows the mounting shows.
-    m_leftColumn->viewport()->installEventFilter(this);
+    // The pictures follow the room the form has and the rows the mounting shows.
+    m_scroll->viewport()->installEventFilter(this);
     leftColumn->installEventFilter(this);
-    root->addWidget(m_leftColumn, 0);
+    root->addWidget(leftColumn, 0);
 
     // Right: the title where the layout has one, the result grid in columns (name, unit, value,
     // range, verdict, explanation), the command buttons below it.
@@ -485,9 +474,9 @@ void TSeriesFormEngine::ArrangeComponents() {
         grid->addWidget(w.unitPanel, r, 1);
         for (TRichEdit* e : {w.value, w.range, w.verdict})
             e->setFixedHeight(fieldHeight);
-        w.value->setMinimumWidth(72);
-        w.range->setMinimumWidth(140);
-        w.verdict->setMinimumWidth(84);
+        fitText(w.value, 72);
+        fitText(w.range, 140);
+        fitText(w.verdict, 84);
         grid->addWidget(w.value, r, 2);
         grid->addWidget(w.range, r, 3);
         grid->addWidget(w.verdict, r, 4);
@@ -505,7 +494,7 @@ void TSeriesFormEngine::ArrangeComponents() {
         v.unit->setFixedHeight(fieldHeight);
         line->addWidget(v.unit, 0, 1);
         v.value->setFixedHeight(fieldHeight);
-        v.value->setMinimumWidth(72);
+        fitText(v.value, 72);
         line->addWidget(v.value, 0, 2);
         line->setColumnStretch(3, 1);
         grid->addWidget(v.panel, r++, 0, 1, 6);
@@ -524,9 +513,7 @@ void TSeriesFormEngine::ArrangeComponents() {
         right->addWidget(m_debug, 1);
     }
     right->addStretch(1);
-    auto* rightScroll = new ColumnScroll(rightColumn, this);
-    rightScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    root->addWidget(rightScroll, 1);
+    root->addWidget(rightColumn, 1);
 }
 
 void TSeriesFormEngine::FitPictures() {
@@ -535,9 +522,10 @@ void TSeriesFormEngine::FitPictures() {
     // What the column needs besides its pictures, and the room left to them in each picture row.
     const int rows = (int(m_mountings.size()) + 1) / 2;
     const int shownHeight = m_mountings.front().picture->minimumHeight();
-    const int others = m_leftColumn->widget()->minimumSizeHint().height() - rows * shownHeight;
-    const int height = std::clamp((m_leftColumn->viewport()->height() - others) / rows, kLeastPictureHeight,
-                                  kPictureHeight);
+    const QMargins margins = m_scroll->widget()->layout()->contentsMargins();
+    const int room = m_scroll->viewport()->height() - margins.top() - margins.bottom();
+    const int others = m_leftColumn->minimumSizeHint().height() - rows * shownHeight;
+    const int height = std::clamp((room - others) / rows, kLeastPictureHeight, kPictureHeight);
     const QSize size(height * kPictureWidth / kPictureHeight, height);
     for (MountingWidgets& m : m_mountings)
         for (TImage* img : {m.picture, m.overlay})
@@ -631,12 +619,12 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::LayoutRequest:
-        if (m_leftColumn && watched == m_leftColumn->widget())
+        if (watched == m_leftColumn)
             FitPictures();
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (m_leftColumn && watched == m_leftColumn->viewport()) {
+        if (m_scroll && watched == m_scroll->viewport()) {
             FitPictures();
             break;
         }

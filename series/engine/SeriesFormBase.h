@@ -211,8 +211,8 @@ protected:
     QString RecordModelText() const;
     // TMomentBlock.SeriesKey (by the policy's key rule).
     std::string BlockSeriesKey() const;
-    // Places the built components: pictures and inputs left, the result grid right, each column
-    // scrolling where the form is too low for it.
+    // Places the built components: pictures and inputs left, the result grid right, all in a view
+    // that scrolls where the form is too small for them.
     void ArrangeComponents();
     // Sizes the mounting pictures to the room the left column leaves them (never below a legible size).
     void FitPictures();
@@ -257,7 +257,8 @@ protected:
     TSkinButton* m_return = nullptr;
     TPanel* m_title = nullptr;
     TMemo* m_debug = nullptr;
-    QScrollArea* m_leftColumn = nullptr;
+    QScrollArea* m_scroll = nullptr;      // everything but the form's own frame
+    QWidget* m_leftColumn = nullptr;      // pictures, mounting and inputs
     QString m_titleText;   // the translated title, before any variant renaming
     std::vector<QStringList> m_listTexts;   // language texts of the language lists, by input
 

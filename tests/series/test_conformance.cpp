@@ -14,6 +14,8 @@
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 
 #include <limits>
@@ -501,8 +503,8 @@ QStringList ShownTexts(const QWidget* w) {
     return {};
 }
 
-// Every visible component: inside its parent all the way up to the form (a scrolled column's content
-// counts as inside when it is no wider than its view), not below its minimum size, its texts whole,
+// Every visible component: inside its parent all the way up to the form (what a view scrolls counts
+// as inside when the view scrolls that way), not below its minimum size, its texts whole,
 // and clear of every other visible component but the panels it lies on.
 void ExpectReadable(const TSeriesFormEngine* f, const std::string& where) {
     SCOPED_TRACE(where);
@@ -520,7 +522,7 @@ void ExpectReadable(const TSeriesFormEngine* f, const std::string& where) {
             if (const auto* view = qobject_cast<const QAbstractScrollArea*>(p ? p->parentWidget() : nullptr);
                 view && view->viewport() == p) {
                 if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-                    EXPECT_LE(c->width(), p->width()) << name << ": its column is cut off at the side";
+                    EXPECT_LE(c->width(), p->width()) << name << ": its view cuts it off at the side";
                 }
                 continue;
             }
@@ -554,19 +556,30 @@ TEST_P(Conformance, EveryMountingAndModelIsReadableAtTheProgramsSize) {
         for (int model = 0; model < f->ModelCombo()->count(); ++model) {
             Pick(f->ModelCombo(), model);
             Settle();
-            ASSERT_NO_FATAL_FAILURE(ExpectReadable(
-                f, "mounting " + std::to_string(m) + ", " + f->ModelCombo()->currentText().toStdString()));
+            const std::string where = "mounting " + std::to_string(m) + ", " + f->ModelCombo()->currentText().toStdString();
+            ASSERT_NO_FATAL_FAILURE(ExpectReadable(f, where));
+            for (const QScrollArea* view : f->findChildren<QScrollArea*>())
+                EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << where << ": the form scrolls sideways";
             if (HasFailure())
                 return;   // one look is enough to show what is wrong
         }
     }
     // The documented example's results: values, ranges and verdicts fit their fields.
     const auto example = DocumentedExamples().find(GetParam());
-    if (example == DocumentedExamples().end())
-        return;
-    ASSERT_NO_FATAL_FAILURE(enterExample(f, example->second));
+    if (example != DocumentedExamples().end()) {
+        ASSERT_NO_FATAL_FAILURE(enterExample(f, example->second));
+        Settle();
+        ExpectReadable(f, "with results");
+    }
+
+    // Far smaller than its columns, the form scrolls and squeezes nothing.
+    f->resize(f->width() * 2 / 3, 360);
     Settle();
-    ExpectReadable(f, "with results");
+    ExpectReadable(f, "two thirds wide, 360 pixels high");
+    const auto views = f->findChildren<QScrollArea*>();
+    EXPECT_TRUE(std::any_of(views.begin(), views.end(), [](const QScrollArea* v) {
+        return v->verticalScrollBar()->maximum() > 0 && v->horizontalScrollBar()->maximum() > 0;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(RegisteredForms, Conformance, ::testing::ValuesIn(RegisteredCodes()),
