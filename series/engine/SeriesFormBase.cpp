@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -72,7 +73,9 @@ QLabel* boldHeading(TLabel* label) {
 
 constexpr int kPictureWidth = 164;
 constexpr int kPictureHeight = 123;
+constexpr int kLeastPictureHeight = 84;   // below this a column scrolls rather than shrink them
 constexpr int kFieldHeight = 24;
+constexpr int kLeastFieldWidth = 100;
 constexpr int kLeftColumnWidth = 352;
 // Height the left column may take in the designed window (the estimate of PictureColumns; the
 // fullest forms with two pictures a row, RV4K and the KT forms, stay within it).
@@ -95,6 +98,27 @@ int PictureColumns(int mountings, int inputs) {
 }
 
 namespace {
+
+// A result field at least `least` wide and never narrower than the text it shows.
+void fitText(TRichEdit* e, int least) {
+    e->setMinimumWidth(least);
+    QObject::connect(e, &QTextEdit::textChanged, e, [e, least] {
+        const int margins = 2 * int(e->document()->documentMargin()) + 2 * e->frameWidth() + 4;
+        e->setMinimumWidth(std::max(least, e->fontMetrics().horizontalAdvance(e->toPlainText()) + margins));
+    });
+}
+
+// A list never narrower than its longest entry, whichever entries it holds now: a layout short of
+// room squeezes the other columns first, never the entries of a list.
+class FittingComboBox : public TComboBox {
+public:
+    explicit FittingComboBox(QWidget* parent) : TComboBox(parent) { setSizeAdjustPolicy(AdjustToContents); }
+    QSize sizeHint() const override {
+        const QSize hint = TComboBox::sizeHint();
+        return {std::max(kLeastFieldWidth, hint.width()), hint.height()};
+    }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), TComboBox::minimumSizeHint().height()}; }
+};
 
 } // namespace
 
@@ -157,7 +181,7 @@ void TSeriesFormEngine::CreateComponents() {
     m_inputPanel = own(new TPanel(this), L(n.inputPanel), vkNone);
     m_inputHeading = own(new TLabel(m_inputPanel), L(n.inputHeading), vkNone);
     m_modelLabel = own(new TLabel(m_inputPanel), L(n.modelLabel), vkNone);
-    m_model = own(new TComboBox(m_inputPanel), L(n.modelCombo), vkNone);
+    m_model = own(new FittingComboBox(m_inputPanel), L(n.modelCombo), vkNone);
     m_model->setEditable(false);
     m_modelLabel->setBuddy(m_model);
 
@@ -174,7 +198,7 @@ void TSeriesFormEngine::CreateComponents() {
         if (d.kind == InputKind::RichEdit) {
             in.edit = own(new TRichEdit(m_inputPanel), L(d.control), vkNone);
         } else {
-            in.combo = own(new TComboBox(m_inputPanel), L(d.control), vkNone);
+            in.combo = own(new FittingComboBox(m_inputPanel), L(d.control), vkNone);
             in.combo->setEditable(d.kind == InputKind::EditableCombo);
             in.combo->setInsertPolicy(QComboBox::NoInsert);
         }
@@ -321,32 +345,41 @@ void TSeriesFormEngine::installKeyFilter(InputWidgets& in) {
 }
 
 void TSeriesFormEngine::ArrangeComponents() {
-    QHBoxLayout* root = nullptr;
-    if (m_title) {
-        // The title runs across the whole form above both columns.
-        auto* outer = new QVBoxLayout(this);
-        outer->setContentsMargins(10, 10, 10, 10);
-        outer->setSpacing(8);
-        m_title->setFixedHeight(30);
-        QFont f = m_title->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.3);
-        m_title->setFont(f);
-        outer->addWidget(m_title);
-        root = new QHBoxLayout;
-        outer->addLayout(root, 1);
-    } else {
-        root = new QHBoxLayout(this);
-        root->setContentsMargins(10, 10, 10, 10);
-    }
-    root->setSpacing(12);
+    // One height for every field and unit button of a row, never below what any of them needs.
+    int fieldHeight = std::max(kFieldHeight, m_model->minimumSizeHint().height());
+    for (const InputWidgets& in : m_inputs)
+        for (const QWidget* w : {in.control(), static_cast<QWidget*>(in.unit)})
+            if (w)
+                fieldHeight = std::max(fieldHeight, w->minimumSizeHint().height());
+    for (const RowWidgets& r : m_rows)
+        for (const QWidget* w : {static_cast<QWidget*>(r.unit), static_cast<QWidget*>(r.value),
+                                 static_cast<QWidget*>(r.range), static_cast<QWidget*>(r.verdict)})
+            fieldHeight = std::max(fieldHeight, w->minimumSizeHint().height());
 
-    // Left: the mounting pictures with their choice, below them the operating conditions.
-    auto* leftColumn = new QWidget(this);
-    leftColumn->setFixedWidth(kLeftColumnWidth);
+    // The form scrolls where it is too small for its columns; nothing in it is ever squeezed.
+    auto* page = new QWidget;
+    auto* root = new QHBoxLayout(page);
+    root->setContentsMargins(10, 10, 10, 10);
+    root->setSpacing(12);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(page);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+
+    // Left: the mounting pictures with their choice, below them the operating conditions. The
+    // pictures give up height first, before the form scrolls.
+    m_leftColumn = new QWidget;
+    QWidget* leftColumn = m_leftColumn;
+    leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(8);
+    // The column's least width as an item, not as the widget's minimum: that would let a layout
+    // short of room squeeze the column's content below what it needs.
+    left->addItem(new QSpacerItem(kLeftColumnWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     boldHeading(m_pictureHeading);
     left->addWidget(m_pictureHeading);
     auto* pictures = new QGridLayout;
@@ -376,6 +409,9 @@ void TSeriesFormEngine::ArrangeComponents() {
     radios->setContentsMargins(8, 4, 8, 4);
     for (std::size_t i = 0; i < m_mountings.size(); ++i)
         radios->addWidget(m_mountings[i].radio, int(i) / columns, int(i) % columns);
+    // A radio button is as wide as its caption: a click beside the caption is no choice.
+    radios->setHorizontalSpacing(24);
+    radios->setColumnStretch(columns, 1);
     left->addWidget(m_mountingGroup);
 
     m_inputPanel->setFrameShape(QFrame::StyledPanel);
@@ -385,14 +421,15 @@ void TSeriesFormEngine::ArrangeComponents() {
     inputs->setVerticalSpacing(4);
     inputs->setColumnStretch(1, 1);
     int row = 0;
-    inputs->addWidget(boldHeading(m_inputHeading), row++, 0, 1, 3);
+    // Columns: caption, field, the composite-load button of the one field that has it, unit.
+    inputs->addWidget(boldHeading(m_inputHeading), row++, 0, 1, 4);
     // Captions sit level with the middle of their fields.
     m_modelLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     inputs->addWidget(m_modelLabel, row, 0);
-    inputs->addWidget(m_model, row++, 1);
+    inputs->addWidget(m_model, row++, 1, 1, 2);
     for (InputWidgets& in : m_inputs) {
         if (in.label && !in.control()) {   // a heading over the inputs that follow
-            inputs->addWidget(in.label, row++, 0, 1, 3);
+            inputs->addWidget(in.label, row++, 0, 1, 4);
             continue;
         }
         if (in.label) {
@@ -401,36 +438,51 @@ void TSeriesFormEngine::ArrangeComponents() {
             inputs->addWidget(in.label, row, 0);
         }
         if (QWidget* c = in.control()) {
-            c->setMinimumWidth(100);
-            c->setFixedHeight(kFieldHeight);
+            if (in.edit)
+                c->setMinimumWidth(kLeastFieldWidth);
+            c->setFixedHeight(fieldHeight);
             if (in.def->gravityButton && m_gravity) {
                 // The composite-load button stands right beside the field it fills.
-                auto* withButton = new QHBoxLayout;
-                withButton->setSpacing(2);
-                withButton->addWidget(c, 1);
-                m_gravity->setFixedSize(24, kFieldHeight);
-                withButton->addWidget(m_gravity);
-                inputs->addLayout(withButton, row, 1);
-            } else {
                 inputs->addWidget(c, row, 1);
+                m_gravity->setFixedSize(24, fieldHeight);
+                inputs->addWidget(m_gravity, row, 2);
+            } else {
+                // A list without a unit takes the unit's column too: long entries need the room.
+                inputs->addWidget(c, row, 1, 1, in.unit && !in.def->unitHidden ? 2 : 3);
             }
         }
         if (in.unit) {
+            // As wide as its caption: the room a long list takes from the unit column goes to the
+            // fields, not to the unit buttons.
+            in.unit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             in.unit->setMinimumWidth(48);
-            in.unit->setFixedHeight(kFieldHeight);
-            inputs->addWidget(in.unit, row, 2);
+            in.unit->setFixedHeight(fieldHeight);
+            inputs->addWidget(in.unit, row, 3);
         }
         ++row;
     }
-    m_model->setFixedHeight(kFieldHeight);
+    m_model->setFixedHeight(fieldHeight);
     left->addWidget(m_inputPanel);
     left->addStretch(1);
+    // The pictures follow the room the form has and the rows the mounting shows.
+    m_scroll->viewport()->installEventFilter(this);
+    leftColumn->installEventFilter(this);
     root->addWidget(leftColumn, 0);
 
-    // Right: the result grid in columns (name, unit, value, range, verdict, explanation), the
-    // command buttons below it.
-    auto* right = new QVBoxLayout;
+    // Right: the title where the layout has one, the result grid in columns (name, unit, value,
+    // range, verdict, explanation), the command buttons below it.
+    auto* rightColumn = new QWidget;
+    auto* right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(8);
+    if (m_title) {
+        m_title->setFixedHeight(30);
+        QFont f = m_title->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        m_title->setFont(f);
+        right->addWidget(m_title);
+    }
     right->addWidget(boldHeading(m_resultHeading));
     m_resultGrid->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(m_resultGrid);
@@ -452,20 +504,20 @@ void TSeriesFormEngine::ArrangeComponents() {
         unitBox->setContentsMargins(0, 0, 0, 0);
         unitBox->addWidget(w.unit);
         w.unit->setMinimumWidth(44);
-        w.unitPanel->setFixedHeight(kFieldHeight);
+        w.unitPanel->setFixedHeight(fieldHeight);
         grid->addWidget(w.unitPanel, r, 1);
         for (TRichEdit* e : {w.value, w.range, w.verdict})
-            e->setFixedHeight(kFieldHeight);
-        w.value->setMinimumWidth(72);
-        w.range->setMinimumWidth(150);
-        w.verdict->setMinimumWidth(84);
+            e->setFixedHeight(fieldHeight);
+        fitText(w.value, 72);
+        fitText(w.range, 140);
+        fitText(w.verdict, 84);
         grid->addWidget(w.value, r, 2);
         grid->addWidget(w.range, r, 3);
         grid->addWidget(w.verdict, r, 4);
         if (m_def.explainLabels)
-            w.explain->setMinimumSize(22, kFieldHeight);   // a caption from the language file
+            w.explain->setMinimumHeight(fieldHeight);   // as wide as its caption from the language file
         else
-            w.explain->setFixedSize(22, kFieldHeight);
+            w.explain->setFixedSize(22, fieldHeight);
         grid->addWidget(w.explain, r, 5);
         ++r;
     }
@@ -476,10 +528,10 @@ void TSeriesFormEngine::ArrangeComponents() {
         line->setHorizontalSpacing(4);
         line->addWidget(v.label, 0, 0);
         v.unit->setMinimumWidth(44);
-        v.unit->setFixedHeight(kFieldHeight);
+        v.unit->setFixedHeight(fieldHeight);
         line->addWidget(v.unit, 0, 1);
-        v.value->setFixedHeight(kFieldHeight);
-        v.value->setMinimumWidth(72);
+        v.value->setFixedHeight(fieldHeight);
+        fitText(v.value, 72);
         line->addWidget(v.value, 0, 2);
         line->setColumnStretch(3, 1);
         grid->addWidget(v.panel, r++, 0, 1, 6);
@@ -498,7 +550,23 @@ void TSeriesFormEngine::ArrangeComponents() {
         right->addWidget(m_debug, 1);
     }
     right->addStretch(1);
-    root->addLayout(right, 1);
+    root->addWidget(rightColumn, 1);
+}
+
+void TSeriesFormEngine::FitPictures() {
+    if (!m_leftColumn || m_mountings.empty())
+        return;
+    // What the column needs besides its pictures, and the room left to them in each picture row.
+    const int rows = (int(m_mountings.size()) + 1) / 2;
+    const int shownHeight = m_mountings.front().picture->minimumHeight();
+    const QMargins margins = m_scroll->widget()->layout()->contentsMargins();
+    const int room = m_scroll->viewport()->height() - margins.top() - margins.bottom();
+    const int others = m_leftColumn->minimumSizeHint().height() - rows * shownHeight;
+    const int height = std::clamp((room - others) / rows, kLeastPictureHeight, kPictureHeight);
+    const QSize size(height * kPictureWidth / kPictureHeight, height);
+    for (MountingWidgets& m : m_mountings)
+        for (TImage* img : {m.picture, m.overlay})
+            img->setFixedSize(size);
 }
 
 void TSeriesFormEngine::ConnectHandlers() {
@@ -594,8 +662,16 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
+    case QEvent::LayoutRequest:
+        if (watched == m_leftColumn)
+            FitPictures();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
+        if (m_scroll && watched == m_scroll->viewport()) {
+            FitPictures();
+            break;
+        }
         // The highlight frame stays on the chosen picture when the layout moves it.
         if (const int i = MountingIndex(); i >= 0 && BaseClass && BaseClass->HighlightShape) {
             TImage* picture = m_mountings[std::size_t(i)].picture;

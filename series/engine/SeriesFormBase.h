@@ -21,6 +21,7 @@
 #include <vector>
 
 class QComboBox;
+class QScrollArea;
 class TGroupBox;
 class TImage;
 class TLabel;
@@ -217,8 +218,11 @@ protected:
     QString RecordModelText() const;
     // TMomentBlock.SeriesKey (by the policy's key rule).
     std::string BlockSeriesKey() const;
-    // Places the built components: pictures and inputs left, the result grid right.
+    // Places the built components: pictures and inputs left, the result grid right, all in a view
+    // that scrolls where the form is too small for them.
     void ArrangeComponents();
+    // Sizes the mounting pictures to the room the left column leaves them (never below a legible size).
+    void FitPictures();
     // The value of a named record field.
     double Field(const char* name) const { return m_record.Double(m_def.offset(name)); }
     // Captions and hints that follow the mounting (the definition's mountingTexts).
@@ -260,6 +264,8 @@ protected:
     TSkinButton* m_return = nullptr;
     TPanel* m_title = nullptr;
     TMemo* m_debug = nullptr;
+    QScrollArea* m_scroll = nullptr;      // everything but the form's own frame
+    QWidget* m_leftColumn = nullptr;      // pictures, mounting and inputs
     QString m_titleText;   // the translated title, before any variant renaming
     std::vector<QStringList> m_listTexts;   // language texts of the language lists, by input
 
