@@ -31,5 +31,7 @@ void CalculateLW6K(const unsigned char* in, unsigned char* out);
 void CalculateBHN(const unsigned char* in, unsigned char* out);
 void CalculateBHNJ(const unsigned char* in, unsigned char* out);
 void CalculateLWA(const unsigned char* in, unsigned char* out);
+void CalculateBHL(const unsigned char* in, unsigned char* out);
+void CalculateBH7P(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

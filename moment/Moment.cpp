@@ -40,6 +40,8 @@ constexpr KeyEntry kKeys[] = {
     {"BHN", moment::CalculateBHN},
     {"BHNJ", moment::CalculateBHNJ},
     {"LWA", moment::CalculateLWA},
+    {"BHL", moment::CalculateBHL},
+    {"BH7P", moment::CalculateBH7P},
 };
 
 } // namespace

@@ -136,6 +136,12 @@ void SmallestAllowableLoad(unsigned char* record);
 // vertical mountings; pressure, one stroke list, mean speed, load with "..." and the overhangs Lx, Ly,
 // Lz (no minus); a title panel; values and limits with three decimals, a zero minimum as "0.00".
 SeriesDefinition FourOrientationForm(const char* code, const moment::RecordDescription& record);
+// The four-orientation slide table with a reach that grows with the stroke (told on BHL, also BH7P):
+// the mounting type "CBMStype" (two language entries, field MStype) before the overhangs; the
+// constants Pmin, mvmax, mmax, L1, L2 by stroke, M2max, Ea, C by mounting type and CurveNumber;
+// seven rows: pressure from Pmin, speed, load mass (shown: an overload must be visible), pitch, roll
+// and yaw moments, energy. The member gives the models (stroke parameter 20 or 21 each).
+SeriesDefinition ReachSlideTableForm(const char* code, const moment::RecordDescription& record);
 
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
