@@ -37,5 +37,7 @@ void CalculateNQAT(const unsigned char* in, unsigned char* out);
 void CalculateNQA(const unsigned char* in, unsigned char* out);
 void CalculateNQAK(const unsigned char* in, unsigned char* out);
 void CalculateNQAH(const unsigned char* in, unsigned char* out);
+void CalculateBHL(const unsigned char* in, unsigned char* out);
+void CalculateBH7P(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

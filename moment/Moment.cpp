@@ -46,6 +46,8 @@ constexpr KeyEntry kKeys[] = {
     {"NQA", moment::CalculateNQA},
     {"NQAK", moment::CalculateNQAK},
     {"NQAH", moment::CalculateNQAH},
+    {"BHL", moment::CalculateBHL},
+    {"BH7P", moment::CalculateBH7P},
 };
 
 } // namespace

@@ -539,6 +539,31 @@ SeriesDefinition FourOrientationForm(const char* code, const moment::RecordDescr
     return d;
 }
 
+SeriesDefinition ReachSlideTableForm(const char* code, const moment::RecordDescription& record) {
+    SeriesDefinition d = FourOrientationForm(code, record);
+    d.insertInputs("LblLxyz", {{.label = "LblMStype", .control = "CBMStype", .kind = InputKind::DropDownList,
+                                .languageItems = 2, .record = RecordValue::ItemIndexPlusOne, .field = "MStype"}});
+    d.lookups = {{"Pmin"}, {"mvmax"}, {"mmax"}, {"L1"}, {"L2", "st"}, {"M2max"}, {"Ea"}, {"C", "MStype"},
+                 {"CurveNumber"}};
+    using namespace units::common;
+    ResultRowDef mass = MassRow(3, "MassMax", 10, Key(code, 5), Key(code, 6));
+    mass.hiddenMinName = "EdtMax3Min";
+    mass.hiddenMaxName = "EdtMax3Max";
+    d.rows = {
+        {.number = 1, .field = "P", .min = RecordLimit("Pmin"), .max = RecordLimit("PressureMax"), .fixedUnit = "MPa",
+         .commonPara = Pressure, .schemeItem = 8, .explainTitle = Key(code, 1), .explainText = Key(code, 2)},
+        {.number = 2, .field = "Speed", .min = RecordLimit("SpeedMin"), .max = RecordLimit("SpeedMax"),
+         .fixedUnit = "mm/s", .commonPara = Speed, .schemeItem = 9, .explainTitle = Key(code, 3),
+         .explainText = Key(code, 4)},
+        mass,
+        FixedUnitRow(4, "Pitch", "PitchMax", "Nm", Key(code, 7), Key(code, 8)),
+        FixedUnitRow(5, "Roll", "M2max", "Nm", Key(code, 9), Key(code, 10)),
+        FixedUnitRow(6, "Yaw", "YawMax", "Nm", Key(code, 11), Key(code, 12)),
+        FixedUnitRow(7, "Energy", "Ea", "J", Key(code, 13), Key(code, 14)),
+    };
+    return d;
+}
+
 std::vector<InputDef> FrameConditions() {
     return {
         {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,

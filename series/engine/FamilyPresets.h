@@ -154,6 +154,13 @@ std::vector<InputDef> FrameLoadInputs();
 // and the composite-load axes 1 and 2; an empty text reads as 0), as NQAK, NQAY and NQAX take them.
 std::vector<InputDef> PlateOffsetInputs();
 
+// The four-orientation slide table with a reach that grows with the stroke (told on BHL, also BH7P):
+// the mounting type "CBMStype" (two language entries, field MStype) before the overhangs; the
+// constants Pmin, mvmax, mmax, L1, L2 by stroke, M2max, Ea, C by mounting type and CurveNumber;
+// seven rows: pressure from Pmin, speed, load mass (shown: an overload must be visible), pitch, roll
+// and yaw moments, energy. The member gives the models (stroke parameter 20 or 21 each).
+SeriesDefinition ReachSlideTableForm(const char* code, const moment::RecordDescription& record);
+
 // Pressure "CBP" and speed "CBVa" of the model-list layouts (unit Tags 1 and 2, fields P and Va).
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter = KeyFilter::None);
 

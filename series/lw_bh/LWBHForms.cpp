@@ -1,6 +1,7 @@
 #include "series/lw_bh/LWBHForms.h"
 
 #include "series/engine/Registration.h"
+#include "series/lw_bh/FrmBHL.h"
 #include "series/lw_bh/FrmBHN.h"
 #include "series/lw_bh/FrmLW6E.h"
 #include "series/lw_bh/FrmBHE.h"
@@ -15,6 +16,8 @@ void RegisterLWBHForms() {
     series::RegisterForm<TFrmBHNJ>();
     series::RegisterForm<TFrmBHN2>();
     series::RegisterForm<TFrmLWA>();
+    series::RegisterForm<TFrmBHL>();
+    series::RegisterForm<TFrmBH7P>();
     series::RegisterForm<TFrmBHE>();
     series::RegisterForm<TFrmLW4N_Z>();
 }

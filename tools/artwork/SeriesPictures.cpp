@@ -769,6 +769,8 @@ std::vector<SeriesPictureSet> BHPictureSets() {
     }
     // The four-orientation forms: the KT drawing in its four mountings with Lx, Ly, Lz.
     sets.push_back({"LWA", ActuatorKind::GuidedCylinder, {D::Lx, D::Ly, D::Lz}});
+    for (const char* code : {"BHL", "BH7P"})
+        sets.push_back({code, ActuatorKind::GuidedCylinder, {D::Lx, D::Ly, D::Lz}});
     return sets;
 }
 
