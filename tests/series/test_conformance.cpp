@@ -140,6 +140,16 @@ const std::map<std::string, Example>& DocumentedExamples() {
                     {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "5"}, {"CBSt1", "#1"}, {"CBSt2", "#3"},
                      {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "30"}},
                     {{1, true}, {2, true}, {3, true}, {10, true}}}},
+        // An air cushion at the left end, the machine's end stop at 5 G at the right: rows 10 and 11 both judged.
+        {"RV6U", {"RV6U25", 0,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "2"}, {"CBCollisionSpeed", "5"}, {"CBSt1", "#0"},
+                   {"CBSt2", "#1"}, {"CBLx", "30"}, {"CBLy", "10"}, {"CBLz", "20"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {11, true}}}},
+        // Vertical: a light absorber below, the machine's end stop at 5 G above, whose energy row stays empty.
+        {"RV6E", {"RV6E40", 3,
+                  {{"CBPress", "0.5"}, {"cbAVGV", "300"}, {"CBLoad", "4"}, {"CBCollisionSpeed", "5"}, {"CBSt1", "#1"},
+                   {"CBSt2", "#3"}, {"CBLx", "10"}, {"CBLy", "20"}, {"CBLz", "40"}},
+                  {{1, true}, {2, true}, {3, true}, {9, true}, {10, true}, {12, true}}}},
         {"NQE", {"NQEM20", 0, {{"CBP", "0.5"}, {"CBVa", "200"}, {"CBSt", "50"}, {"CBFH", "50"}, {"CBap", "#0"}},
                  {{2, true}}}},
         {"NUR", {"NUR16", 0,
