@@ -16,6 +16,8 @@ void CalculateRZ4K(const unsigned char* in, unsigned char* out);
 void CalculateRV6D(const unsigned char* in, unsigned char* out);
 void CalculateRV4T(const unsigned char* in, unsigned char* out);
 void CalculateRV4E(const unsigned char* in, unsigned char* out);
+void CalculateRV6U(const unsigned char* in, unsigned char* out);
+void CalculateRV6E(const unsigned char* in, unsigned char* out);
 void CalculateNQE(const unsigned char* in, unsigned char* out);
 void CalculateKTB(const unsigned char* in, unsigned char* out);
 void CalculateNUR(const unsigned char* in, unsigned char* out);

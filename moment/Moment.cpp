@@ -25,6 +25,8 @@ constexpr KeyEntry kKeys[] = {
     {"RV6D", moment::CalculateRV6D},
     {"RV4T", moment::CalculateRV4T},
     {"RV4E", moment::CalculateRV4E},
+    {"RV6U", moment::CalculateRV6U},
+    {"RV6E", moment::CalculateRV6E},
     {"NQE", moment::CalculateNQE},
     {"KTB", moment::CalculateKTB},
     {"NUR", moment::CalculateNUR},

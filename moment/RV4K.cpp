@@ -3,6 +3,7 @@
 // end. The mechanics are one; each key has its catalogue and (but RV4D, RV5T, RV5TT, RV6D) its own
 // record; where row 1's minimum is a library output the library hands back the catalogue's Pmin. Record offsets, the
 // constants' meanings and the formulas are in docs/calculation-library.md.
+#include "moment/Carriage.h"
 #include "moment/Keys.h"
 #include "moment/records/RV4D.h"
 #include "moment/records/RV4K.h"
@@ -16,14 +17,6 @@
 
 namespace moment {
 namespace {
-
-// Rated pressure of the series' seals and end covers.
-constexpr double RatedPressure = 0.8;
-// Below this mean speed the magnetically coupled carriage starts to stick-slip.
-constexpr double MeanSpeedMin = 50;
-// Share of the theoretical thrust that may hold a load in vertical mounting.
-constexpr double VerticalLoadRatio = 0.5;
-constexpr double Pi = 3.14159265358979323846;
 
 // The slots of a carriage record, found by the field names every RV record shares.
 struct CarriageSlots {
@@ -71,52 +64,31 @@ void CalculateCarriage(const unsigned char* in, unsigned char* out, const Carria
     const double movingParts = get(k.movingParts);   // carriage, piston and their magnets
 
     // Pressure and speed: the slower-rated adjuster of the two ends sets the top speed.
-    put(k.pressureMax, RatedPressure);
+    put(k.pressureMax, carriage::RatedPressure);
     if (k.pressureMin && k.pmin)
         put(k.pressureMin->offset, get(k.pmin->offset));
-    put(k.speedMin, MeanSpeedMin);
+    put(k.speedMin, carriage::MeanSpeedMin);
     put(k.speedMax, Least(get(k.vamax1), get(k.vamax2)));
 
-    // Load mass: the carriage's rating in this mounting; lifting, also what the thrust holds once it
-    // holds the carriage and piston.
-    const double thrust = pressure * Pi / 4 * bore * bore;   // N
-    double massMax = massRating;
-    if (mounting == Mounting::Vertical)
-        massMax = Least(massMax, NotNegative(VerticalLoadRatio * thrust / Gravity - movingParts));
-    put(k.massMax, massMax);
+    const double thrust = carriage::Thrust(pressure, bore);   // N
+    put(k.massMax, carriage::MassMax(mounting, massRating, thrust, movingParts));
 
     // Moments about the guide centre: the overhangs are measured from the centre of the carriage top,
     // which lies the guide offset above the guide centre. The stop at either end hits the load; the
     // harder of the two adjusters counts.
     const double armZ = lz + guideOffset;
     const double collision = CollisionSpeed(meanSpeed);
-    const Moments statics = StaticMoments(mounting, mass, lx, ly, armZ);
     const double delta = Greatest(get(k.delta1), get(k.delta2));
-    const Moments dynamics = DynamicMoments(ImpactForce(delta, collision, mass), ly, armZ);
-    put(k.pitch, statics.pitch);
-    put(k.roll, statics.roll);
-    put(k.yaw, statics.yaw);
-    put(k.dynamicPitch, dynamics.pitch);
-    put(k.dynamicYaw, dynamics.yaw);
-    put(k.pitchMax, m1max);
-    put(k.rollMax, m2max);
-    put(k.yawMax, m3max);
-    put(k.dynamicPitchMax, m1max);
-    put(k.dynamicYawMax, m3max);
+    carriage::PutMoments(out,
+                         {k.pitch, k.roll, k.yaw, k.dynamicPitch, k.dynamicYaw, k.pitchMax, k.rollMax, k.yawMax,
+                          k.dynamicPitchMax, k.dynamicYawMax, k.loadFactorMax, k.loadFactor},
+                         mounting, mass, lx, ly, armZ, ImpactForce(delta, collision, mass),
+                         {massRating, m1max, m2max, m3max});
 
-    // Load factor: every share of the carriage's rating at once.
-    const double factor = Ratio(mass, massRating) + Ratio(statics.pitch, m1max) + Ratio(statics.roll, m2max) +
-                          Ratio(statics.yaw, m3max) + Ratio(dynamics.pitch, m1max) + Ratio(dynamics.yaw, m3max);
-    put(k.loadFactorMax, 1.0);
-    put(k.loadFactor, factor);
-
-    // Energy each adjuster takes: the kinetic energy of load, carriage and piston plus the work the
-    // drive (and, at the lower end of a vertical axis, their weight) does over the adjuster's stroke.
-    const double movingMass = mass + movingParts;
-    const double kinetic = KineticEnergy(movingMass, collision);
-    const double weight = mounting == Mounting::Vertical ? movingMass * Gravity : 0;
-    put(k.energy1, kinetic + (thrust + weight) * get(k.s1) / 1000);
-    put(k.energy2, kinetic + thrust * get(k.s2) / 1000);
+    const carriage::EndEnergies energy =
+        carriage::AdjusterEnergies(mounting, mass + movingParts, collision, thrust, get(k.s1), get(k.s2));
+    put(k.energy1, energy.first);
+    put(k.energy2, energy.second);
 }
 
 } // namespace

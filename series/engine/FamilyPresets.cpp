@@ -388,6 +388,33 @@ SeriesDefinition TransferForm(const char* code, const moment::RecordDescription&
     return d;
 }
 
+SeriesDefinition RVCushionForm(const char* code, const moment::RecordDescription& record, int cushionNames,
+                               int endStopCode, int collisionRow) {
+    SeriesDefinition d = RVCarriageForm(code, record, cushionNames, false, RVLongStrokes);
+    d.input("cbAVGV")->fixedItems = {"100", "300", "500"};
+    // The deceleration the machine's end stop gives, in G: an input like any other (unit Tag 5), so the
+    // overhangs move on to Tags 6 to 8 and the result rows' scheme items to 9 to 11.
+    d.insertInputs("Lblst12",
+                   {{.label = "LblCollisionSpeed", .control = "CBCollisionSpeed", .kind = InputKind::EditableCombo,
+                     .unitButton = "SBCollisionSpeed", .unitTag = 5, .filter = KeyFilter::Combo,
+                     .exit = ExitCheck::ComboRange, .fixedItems = {"5", "10", "20", "30", "40", "50"},
+                     .record = RecordValue::UnitValue, .field = "Deceleration", .selectAfterUnitCycle = true}});
+    for (const char* overhang : {"CBLx", "CBLy", "CBLz"})
+        ++d.input(overhang)->unitTag;
+    d.lookups = RVLookups(record);
+    d.rows = RVRows(code, "PressureMin", 0);
+    d.rows.resize(9);
+    for (int i = 0; i < 3; ++i)
+        ++d.rows[i].schemeItem;
+    // Judged while an end has an end stop; the member adds its energy rows before it.
+    d.rows.push_back({.number = collisionRow, .field = "Deceleration", .max = RecordLimit("DecelerationMax"),
+                      .fixedUnit = "G", .explainTitle = Key(code, 2 * collisionRow - 1),
+                      .explainText = Key(code, 2 * collisionRow),
+                      .shownWhen = {{{"Code1", double(endStopCode)}}, {{"Code2", double(endStopCode)}}}});
+    d.mountingTexts = {{"LblSt1", true}, {"LblSt2", true}};
+    return d;
+}
+
 std::vector<InputDef> PressureAndSpeed(KeyFilter filter) {
     return {
         {.label = "LBLP", .control = "CBP", .kind = InputKind::EditableCombo, .unitButton = "SBP", .unitTag = 1,

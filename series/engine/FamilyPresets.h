@@ -117,6 +117,14 @@ SeriesDefinition RV5Form(const char* code, const moment::RecordDescription& reco
 SeriesDefinition RV4TForm(const char* code, const char* keyCode, const moment::RecordDescription& record,
                           std::vector<const char*> strokes);
 
+// The RV form with end cushions (told on RV6U, also RV6E): `cushionNames` names offered by every model
+// at either end (codes sk1, sk2); the machine's end stop (`endStopCode`) is judged by the collision
+// deceleration "CBCollisionSpeed" (unit Tag 5, in G) against what the library allows, in the row
+// `collisionRow`, shown while either end has one. The overhangs take Tags 6 to 8, the result rows
+// scheme items 9 to 11. The member gives its models and its energy rows.
+SeriesDefinition RVCushionForm(const char* code, const moment::RecordDescription& record, int cushionNames,
+                               int endStopCode, int collisionRow);
+
 // The left and right stroke adjusters (or end cushions) "CBSt1", "CBSt2" under the heading
 // "Lblst12", from the language list "cbst12" of `names` entries, into the record fields Code1 and
 // Code2; the model table says which entries each model offers when `perModel` is set.

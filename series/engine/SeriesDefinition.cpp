@@ -306,8 +306,9 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
     for (const ExplainVariant& v : def.explainVariants) {
         if (!rowNumbers.count(v.row))
             fault("explanation variant of row " + std::to_string(v.row) + ", which does not exist");
-        for (const char* f : v.anyFieldIs)
-            needField(f, {}, "explanation variant of row " + std::to_string(v.row));
+        for (const std::vector<const char*>* fields : {&v.anyFieldIs, &v.allFieldsAre})
+            for (const char* f : *fields)
+                needField(f, {}, "explanation variant of row " + std::to_string(v.row));
     }
     for (const InputDef& in : def.inputs) {
         if (in.lockedBy && (!def.input(in.lockedBy) || def.input(in.lockedBy)->kind != InputKind::DropDownList))

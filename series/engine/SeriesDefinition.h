@@ -220,6 +220,9 @@ struct ResultRowDef {
     // A row that exists only for some choices: shown (and judged) while one of the alternatives holds,
     // each a list of record fields with the code every one of them must hold; empty: always.
     std::vector<std::vector<FieldIs>> shownWhen{};
+    // While shownWhen (or shownUnless) leaves the row empty, its explanation button stays enabled: it
+    // says why the quantity is not judged for this choice.
+    bool explainWhenHidden = false;
     RowHint hint{};                 // field null: none
 };
 
@@ -292,17 +295,19 @@ struct MountingText {
 };
 
 // Other explanation keys of a row while a condition holds: the mounting shown is one of `mountings`,
-// or one of the record fields `anyFieldIs` holds `code`. Set keys replace the row's; `addText` is a
-// message appended to the text. Every variant that holds applies, in order.
+// or one of the record fields `anyFieldIs` holds `code`, or every one of `allFieldsAre` does. Set keys
+// replace the row's; `addText` is a message appended to the text. Every variant that holds applies, in order.
 struct ExplainVariant {
     int row;
     std::vector<int> mountings{};
     std::vector<const char*> anyFieldIs{};
     double code = 0;
+    std::vector<const char*> allFieldsAre{};
     const char* title = nullptr;
     const char* text = nullptr;
     const char* addText = nullptr;
     std::vector<int> exceptModels{};   // model indexes (as the model list shows at the click) it does not hold for
+    std::vector<int> onlyMountings{};  // mounting codes outside which it does not hold (with a code condition: both)
 };
 
 // How the "..." button opens the composite-load dialog: the axes are the inputs with a gravityAxis

@@ -1776,8 +1776,12 @@ void TSeriesFormEngine::SetResultUnitValues() {
 
 void TSeriesFormEngine::showRows() {
     for (RowWidgets& r : m_rows) {
-        if (!rowShown(r))
-            continue;   // the choice made has no such quantity: the row stays empty
+        if (!rowShown(r)) {
+            // The choice made has no such quantity: the row stays empty (perhaps saying why).
+            if (r.def->explainWhenHidden)
+                r.explain->setEnabled(true);
+            continue;
+        }
         const ResultRowDef& d = *r.def;
         const int rd = d.rangeDecimals.value_or(m_def.policy.rangeDecimals);
         const auto limitText = [this, rd](double v) { return rd >= 0 ? valueText(v, rd) : platform::floatToStr(v); };
@@ -1921,10 +1925,16 @@ namespace {
 bool variantHolds(const ExplainVariant& v, int mounting, int model, const std::function<double(const char*)>& field) {
     if (std::find(v.exceptModels.begin(), v.exceptModels.end(), model) != v.exceptModels.end())
         return false;
+    if (!v.onlyMountings.empty() &&
+        std::find(v.onlyMountings.begin(), v.onlyMountings.end(), mounting) == v.onlyMountings.end())
+        return false;
     if (std::find(v.mountings.begin(), v.mountings.end(), mounting) != v.mountings.end())
         return true;
     // NaN equals no code.
-    return std::any_of(v.anyFieldIs.begin(), v.anyFieldIs.end(), [&](const char* f) { return field(f) == v.code; });
+    const auto holds = [&](const char* f) { return field(f) == v.code; };
+    if (!v.allFieldsAre.empty() && std::all_of(v.allFieldsAre.begin(), v.allFieldsAre.end(), holds))
+        return true;
+    return std::any_of(v.anyFieldIs.begin(), v.anyFieldIs.end(), holds);
 }
 } // namespace
 

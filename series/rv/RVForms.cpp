@@ -12,6 +12,8 @@
 #include "series/rv/FrmRV4T.h"
 #include "series/rv/FrmRV4E.h"
 #include "series/rv/FrmRV4EZ1.h"
+#include "series/rv/FrmRV6U.h"
+#include "series/rv/FrmRV6E.h"
 
 void RegisterRVForms() {
     series::RegisterForm<TFrmRV4K>();
@@ -25,4 +27,6 @@ void RegisterRVForms() {
     series::RegisterForm<TFrmRV4T>();
     series::RegisterForm<TFrmRV4E>();
     series::RegisterForm<TFrmRV4EZ1>();
+    series::RegisterForm<TFrmRV6U>();
+    series::RegisterForm<TFrmRV6E>();
 }

@@ -7,6 +7,8 @@
 #include "moment/records/RV4T.h"
 #include "moment/records/RV4TT.h"
 #include "moment/records/RV6D.h"
+#include "moment/records/RV6E.h"
+#include "moment/records/RV6U.h"
 #include "moment/records/RZ4K.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +233,7 @@ TEST(Rv5Library, WorkedExampleUnderEachKey) {
     }
 }
 
-// RV4TT, RZ4K, RV6D, RV4T and RV4E: each key's worked example, recomputed by hand, with the fields where each
+// RV4TT, RZ4K, RV6D, RV4T, RV4E, RV6U and RV6E: each key's worked example, recomputed by hand, with the fields where each
 // record puts them.
 struct RecordedExample {
     const char* name;
@@ -249,6 +251,11 @@ TEST(RvCarriageLibrary, WorkedExamplesOfTheOtherRecords) {
     const double dThrust = 0.5 * pi / 4 * 40 * 40, dImpact = 4 * v1 * 8 * g, dKinetic = 0.5 * (8 + 2.8) * v1 * v1;
     const double tThrust = 0.5 * pi / 4 * 32 * 32, tImpact = 8 * v1 * 3 * g, tKinetic = 0.5 * 3.82 * v1 * v1;
     const double v3 = 0.28, eImpact = 8 * v3 * 10 * g;
+    // RV6U: the end stop decelerates at the 5 G given, harder than the air cushion's 8 x 0.42 G; with air
+    // cushions at both ends the given deceleration plays no part (8 x 0.7 G).
+    const double uImpact = 5 * 2 * g, uVertImpact = 8 * 0.7 * 10 * g;
+    // RV6E, vertical: the end stop above (5 G) is harder than the light absorber below (4 x 0.42 G).
+    const double eThrust = 0.5 * pi / 4 * 40 * 40, e6Impact = 5 * 4 * g, e6Kinetic = 0.5 * 6 * v1 * v1;
     const RecordedExample examples[] = {
         {"RV4TT50, horizontal, air cushion and shock absorber", &moment::rv4tt::Record, "RV4TT50",
          {{"MS", 1}, {"P", 0.5}, {"Va", 300}, {"Mass", 20}, {"Code1", 1}, {"Code2", 2}, {"Lx", 50}, {"Ly", 30},
@@ -296,6 +303,36 @@ TEST(RvCarriageLibrary, WorkedExamplesOfTheOtherRecords) {
           {"DynamicYaw", eImpact * 20 / 3000},
           {"LoadFactor", 10.0 / 60 + 2.94 / 45 + 1.96 / 10 + eImpact * 91 / 3000 / 45 + eImpact * 20 / 3000 / 25},
           {"Energy1", 0.5 * 12.2 * v3 * v3}, {"Energy2", 0.5 * 12.2 * v3 * v3}}},
+        {"RV6U25, horizontal, air cushion and an end stop at 5 G", &moment::rv6u::Record, "RV6U25",
+         {{"MS", 1}, {"P", 0.5}, {"Va", 300}, {"Mass", 2}, {"Deceleration", 5}, {"Code1", 1}, {"Code2", 2},
+          {"Lx", 30}, {"Ly", 10}, {"Lz", 20}, {"Bore", 25}, {"M1max", 10}, {"M2max", 2.5}, {"M3max", 6}, {"Mmax", 20},
+          {"GuideOffset", 28}, {"MovingParts", 0.6}, {"Pmin", 0.15}, {"Vamax1", 500}, {"Vamax2", 1000}, {"Ea", 0.35},
+          {"Fs", 420}},
+         {{"PressureMin", 0.15}, {"PressureMax", 0.8}, {"SpeedMin", 50}, {"SpeedMax", 500}, {"MassMax", 20},
+          {"Pitch", 2 * g * 30 / 1000}, {"Roll", 2 * g * 10 / 1000}, {"Yaw", 0},
+          {"DynamicPitch", uImpact * 48 / 3000}, {"DynamicYaw", uImpact * 10 / 3000},
+          {"LoadFactor", 2.0 / 20 + 0.588 / 10 + 0.196 / 2.5 + uImpact * 48 / 3000 / 10 + uImpact * 10 / 3000 / 6},
+          {"Energy", 0.5 * 2.6 * v1 * v1}, {"DecelerationMax", 420 / (2.6 * g)}, {"Deceleration", 5}}},
+        {"RV6U40, vertical, air cushions at both ends", &moment::rv6u::Record, "RV6U40",
+         {{"MS", 4}, {"P", 0.5}, {"Va", 500}, {"Mass", 10}, {"Deceleration", 40}, {"Code1", 1}, {"Code2", 1},
+          {"Lx", 20}, {"Ly", 15}, {"Lz", 30}, {"Bore", 40}, {"M1max", 38}, {"M2max", 9}, {"M3max", 22},
+          {"Mmax", 12.5}, {"GuideOffset", 40}, {"MovingParts", 1.75}, {"Pmin", 0.12}, {"Vamax1", 500},
+          {"Vamax2", 500}, {"Ea", 1.2}, {"Fs", 1100}},
+         {{"MassMax", 12.5}, {"Pitch", 10 * g * 70 / 1000}, {"Yaw", 10 * g * 15 / 1000}, {"Roll", 0},
+          {"DynamicPitch", uVertImpact * 70 / 3000}, {"DynamicYaw", uVertImpact * 15 / 3000},
+          {"LoadFactor", 10 / 12.5 + 6.86 / 38 + 1.47 / 22 + uVertImpact * 70 / 3000 / 38 + uVertImpact * 15 / 3000 / 22},
+          {"Energy", 0.5 * 11.75 * 0.7 * 0.7}, {"DecelerationMax", 1100 / (11.75 * g)}}},
+        {"RV6E40, vertical, light absorber below, end stop at 5 G above", &moment::rv6e::Record, "RV6E40",
+         {{"MS", 4}, {"P", 0.5}, {"Va", 300}, {"Mass", 4}, {"Deceleration", 5}, {"Code1", 2}, {"Code2", 4},
+          {"Lx", 10}, {"Ly", 20}, {"Lz", 40}, {"Bore", 40}, {"M1max", 42}, {"M2max", 10}, {"M3max", 24},
+          {"Mmax", 12.5}, {"GuideOffset", 41}, {"MovingParts", 2}, {"Pmin", 0.12}, {"Delta1", 4}, {"Vamax1", 1000},
+          {"Ea1", 15}, {"S1", 14}, {"Delta2", 0}, {"Vamax2", 1000}, {"Ea2", 0}, {"S2", 0}, {"Fs", 1100}},
+         {{"PressureMin", 0.12}, {"SpeedMax", 1000}, {"MassMax", 12.5}, {"Pitch", 4 * g * 81 / 1000},
+          {"Yaw", 4 * g * 20 / 1000}, {"Roll", 0}, {"DynamicPitch", e6Impact * 81 / 3000},
+          {"DynamicYaw", e6Impact * 20 / 3000},
+          {"LoadFactor", 4 / 12.5 + 3.1752 / 42 + 0.784 / 24 + e6Impact * 81 / 3000 / 42 + e6Impact * 20 / 3000 / 24},
+          {"Energy1", e6Kinetic + (eThrust + 6 * g) * 14 / 1000}, {"Energy2", e6Kinetic},
+          {"DecelerationMax", 1100 / (6 * g)}}},
     };
     const std::map<std::string, double> documented[] = {
         {{"LoadFactor", 0.944325}, {"Energy2", 18.806511}},
@@ -303,6 +340,9 @@ TEST(RvCarriageLibrary, WorkedExamplesOfTheOtherRecords) {
         {{"LoadFactor", 0.645359}, {"Energy1", 11.230779}, {"Energy2", 13.518931}},
         {{"LoadFactor", 0.401300}, {"Energy2", 6.368782}},
         {{"LoadFactor", 0.634511}, {"Energy1", 0.47824}},
+        {{"LoadFactor", 0.448444}, {"Energy", 0.22932}, {"DecelerationMax", 16.483516}},
+        {},
+        {{"LoadFactor", 0.608711}, {"Energy1", 10.148859}, {"DecelerationMax", 18.707483}},
     };
     for (std::size_t i = 0; i < std::size(examples); ++i) {
         const RecordedExample& ex = examples[i];

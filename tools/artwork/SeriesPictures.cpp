@@ -791,7 +791,8 @@ std::vector<SeriesPictureSet> LWPictureSets() {
 
 // The RV-family members beyond RV4K: rodless carriages with the four mountings and Lx, Ly, Lz each.
 void AddRVFamilyPictures(std::vector<SeriesPictureSet>& sets) {
-    for (const char* code : {"RV4D", "RV4T", "RV4TT", "RV4E", "RV5K", "RV5T", "RV5TT", "RZ4K", "RV6D"})
+    for (const char* code : {"RV4D", "RV4T", "RV4TT", "RV4E", "RV5K", "RV5T", "RV5TT", "RZ4K", "RV6D", "RV6U",
+                             "RV6E"})
         sets.push_back({code, ActuatorKind::RodlessCylinder, {Dimension::Lx, Dimension::Ly, Dimension::Lz}});
 }
 
