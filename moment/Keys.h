@@ -31,5 +31,6 @@ void CalculateLW6K(const unsigned char* in, unsigned char* out);
 void CalculateBHN(const unsigned char* in, unsigned char* out);
 void CalculateBHNJ(const unsigned char* in, unsigned char* out);
 void CalculateLWA(const unsigned char* in, unsigned char* out);
+void CalculateLW4D(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

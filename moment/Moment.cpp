@@ -40,6 +40,7 @@ constexpr KeyEntry kKeys[] = {
     {"BHN", moment::CalculateBHN},
     {"BHNJ", moment::CalculateBHNJ},
     {"LWA", moment::CalculateLWA},
+    {"LW4D", moment::CalculateLW4D},
 };
 
 } // namespace

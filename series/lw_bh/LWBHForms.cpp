@@ -7,6 +7,7 @@
 #include "series/lw_bh/FrmLW4N_Z.h"
 #include "series/lw_bh/FrmLW6K.h"
 #include "series/lw_bh/FrmLWA.h"
+#include "series/lw_bh/FrmLW4D.h"
 
 void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW6E>();
@@ -17,4 +18,5 @@ void RegisterLWBHForms() {
     series::RegisterForm<TFrmLWA>();
     series::RegisterForm<TFrmBHE>();
     series::RegisterForm<TFrmLW4N_Z>();
+    series::RegisterForm<TFrmLW4D>();
 }
