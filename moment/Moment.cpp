@@ -50,6 +50,7 @@ constexpr KeyEntry kKeys[] = {
     {"NQAH", moment::CalculateNQAH},
     {"BHL", moment::CalculateBHL},
     {"BH7P", moment::CalculateBH7P},
+    {"LW4D", moment::CalculateLW4D},
 };
 
 } // namespace

@@ -557,12 +557,17 @@ void TSeriesFormEngine::FitPictures() {
     if (!m_leftColumn || m_mountings.empty())
         return;
     // What the column needs besides its pictures, and the room left to them in each picture row.
-    const int rows = (int(m_mountings.size()) + 1) / 2;
+    // As many pictures a row as the arrangement puts there, never wider than their share of the column.
+    const int columns = PictureColumns(int(m_mountings.size()), int(m_inputs.size()));
+    const int rows = (int(m_mountings.size()) + columns - 1) / columns;
+    const int largest = columns == 2 ? kPictureHeight
+                                     : (kLeftColumnWidth - 6 - 6 * (columns - 1)) / columns * kPictureHeight / kPictureWidth;
+    const int least = std::min(kLeastPictureHeight, largest);
     const int shownHeight = m_mountings.front().picture->minimumHeight();
     const QMargins margins = m_scroll->widget()->layout()->contentsMargins();
     const int room = m_scroll->viewport()->height() - margins.top() - margins.bottom();
     const int others = m_leftColumn->minimumSizeHint().height() - rows * shownHeight;
-    const int height = std::clamp((room - others) / rows, kLeastPictureHeight, kPictureHeight);
+    const int height = std::clamp((room - others) / rows, least, largest);
     const QSize size(height * kPictureWidth / kPictureHeight, height);
     for (MountingWidgets& m : m_mountings)
         for (TImage* img : {m.picture, m.overlay})

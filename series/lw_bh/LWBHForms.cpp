@@ -8,6 +8,7 @@
 #include "series/lw_bh/FrmLW4N_Z.h"
 #include "series/lw_bh/FrmLW6K.h"
 #include "series/lw_bh/FrmLWA.h"
+#include "series/lw_bh/FrmLW4D.h"
 
 void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW6E>();
@@ -20,4 +21,5 @@ void RegisterLWBHForms() {
     series::RegisterForm<TFrmBH7P>();
     series::RegisterForm<TFrmBHE>();
     series::RegisterForm<TFrmLW4N_Z>();
+    series::RegisterForm<TFrmLW4D>();
 }

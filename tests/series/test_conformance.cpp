@@ -261,6 +261,11 @@ const std::map<std::string, Example>& DocumentedExamples() {
                    {"cmbmsnType", "#0"}, {"CBLx", "20"}, {"CBLY", "50"}, {"CBLZ", "10"}},
                   {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true},
                    {10, true}, {11, true}}}},
+        {"LW4D", {"LW4D15", 0,
+                  {{"CBPress", "0.5"}, {"CBSt", "50"}, {"CBVa", "200"}, {"CBLoad", "1"}, {"CBmsm", "#1"},
+                   {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "10"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true},
+                   {10, true}}}},
     };
     return examples;
 }

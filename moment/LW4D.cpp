@@ -1,0 +1,111 @@
+// LW4D: slide units on a linear guide, driven by a cylinder of bore D, in six mountings (MS 1
+// horizontal, 2 ceiling, 3 wall, 4 vertical, 5 inclined by theta with the table up, 6 inclined by
+// theta hanging). Record offsets, the constants' meanings and the formulas are in
+// docs/calculation-library.md, "LW4D".
+#include "moment/Keys.h"
+#include "moment/Physics.h"
+#include "moment/records/LW4D.h"
+
+#include <cmath>
+
+namespace moment {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double RatedPressureMin = 0.1;   // MPa
+constexpr double MeanSpeedMin = 50;        // mm/s
+constexpr double MeanSpeedMax = 500;       // mm/s
+// Share of the thrust that may lift the table's load against gravity.
+constexpr double LiftRatio = 0.5;
+
+// Peak deceleration of the stop in g per m/s of collision speed, by the stop chosen (msm): the
+// machine's stopper bolt, the unit's rubber bumpers, a shock absorber.
+double StopCoefficient(double msm) {
+    if (msm == 2)
+        return 20;
+    if (msm == 3)
+        return 5;
+    return 40;
+}
+
+// The weight split into its share normal to the table and its share along the stroke.
+struct WeightShares {
+    physics::Mounting plane;   // how the normal share acts on the table
+    double normal;
+    double along;
+};
+
+WeightShares SharesOf(double ms, double thetaDegrees) {
+    using physics::Mounting;
+    const int mounting = ms >= 1 && ms <= 6 ? static_cast<int>(ms) : 1;
+    const double theta = thetaDegrees * Pi / 180;
+    switch (mounting) {
+    case 2: return {Mounting::Ceiling, 1, 0};
+    case 3: return {Mounting::Wall, 1, 0};
+    case 4: return {Mounting::Horizontal, 0, 1};
+    case 5: return {Mounting::Horizontal, std::cos(theta), std::sin(theta)};
+    case 6: return {Mounting::Ceiling, std::cos(theta), std::sin(theta)};
+    default: return {Mounting::Horizontal, 1, 0};
+    }
+}
+
+} // namespace
+
+void CalculateLW4D(const unsigned char* in, unsigned char* out) {
+    using namespace physics;
+    const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
+    const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
+
+    const double ms = get(lw4d::MS);
+    const double mass = get(lw4d::m);
+    const double bore = get(lw4d::D);
+    const double meanSpeed = get(lw4d::Va);
+    const WeightShares shares = SharesOf(ms, get(lw4d::theta));
+    const bool lifting = shares.along > 0;
+
+    // Pressure: the lifting share of the thrust carries the weight's share along the stroke.
+    put(lw4d::PressureMin,
+        Greatest(RatedPressureMin, mass * shares.along * Gravity / (LiftRatio * Pi / 4 * bore * bore)));
+    put(lw4d::PressureMax, get(lw4d::Pmax2));
+
+    put(lw4d::Speed, meanSpeed);
+    put(lw4d::SpeedMin, MeanSpeedMin);
+    put(lw4d::SpeedMax, MeanSpeedMax);
+    put(lw4d::MassMax, lifting ? get(lw4d::m4) : get(lw4d::m123));
+
+    // The guide: the weight's moments about its centre from both shares, the stop's moments, each
+    // against the rating derated by its speed.
+    const Moments normal = StaticMoments(shares.plane, mass * shares.normal, get(lw4d::Lx), get(lw4d::Ly),
+                                         get(lw4d::Lz));
+    const Moments along = StaticMoments(Mounting::Vertical, mass * shares.along, get(lw4d::Lx), get(lw4d::Ly),
+                                        get(lw4d::Lz));
+    const Moments statics{normal.pitch + along.pitch, normal.yaw + along.yaw, normal.roll + along.roll};
+    const double collision = CollisionSpeed(meanSpeed);
+    const Moments dynamics = DynamicMoments(ImpactForce(StopCoefficient(get(lw4d::msm)), collision, mass),
+                                            get(lw4d::Ly), get(lw4d::Lz));
+    const double staticShare = SpeedDerating(meanSpeed);
+    const double dynamicShare = SpeedDerating(collision);
+    const Moments staticMax{get(lw4d::M1Max) * staticShare, get(lw4d::M3Max) * staticShare,
+                            get(lw4d::M2Max) * staticShare};
+    const Moments dynamicMax{get(lw4d::M1Max) * dynamicShare, get(lw4d::M3Max) * dynamicShare, 0};
+    put(lw4d::StaticPitch, statics.pitch);
+    put(lw4d::StaticRoll, statics.roll);
+    put(lw4d::StaticYaw, statics.yaw);
+    put(lw4d::DynamicPitch, dynamics.pitch);
+    put(lw4d::DynamicYaw, dynamics.yaw);
+    put(lw4d::StaticPitchMax, staticMax.pitch);
+    put(lw4d::StaticRollMax, staticMax.roll);
+    put(lw4d::StaticYawMax, staticMax.yaw);
+    put(lw4d::DynamicPitchMax, dynamicMax.pitch);
+    put(lw4d::DynamicYawMax, dynamicMax.yaw);
+
+    // Load factor: the weight pressing on the guide over the centred-load rating, plus every moment
+    // over its allowable.
+    put(lw4d::LoadFactor, Ratio(mass * shares.normal, get(lw4d::m123)) + Ratio(statics.pitch, staticMax.pitch) +
+                              Ratio(statics.roll, staticMax.roll) + Ratio(statics.yaw, staticMax.yaw) +
+                              Ratio(dynamics.pitch, dynamicMax.pitch) + Ratio(dynamics.yaw, dynamicMax.yaw));
+    put(lw4d::LoadFactorMax, 1);
+    put(lw4d::Energy, KineticEnergy(mass, collision));
+}
+
+} // namespace moment
