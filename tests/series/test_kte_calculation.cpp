@@ -72,7 +72,7 @@ TEST(KteZCalculation, WorkedExample) {
     EXPECT_DOUBLE_EQ(c.V_q_Max, 400);
     EXPECT_DOUBLE_EQ(c.m_h_Max, 2.5);
     EXPECT_DOUBLE_EQ(c.V_h_Max, 500);
-    EXPECT_DOUBLE_EQ(c.m_Moving, 0.43);   // body 0.4 + absorber's moving part 0.03
+    EXPECT_DOUBLE_EQ(c.m_Moving, 0.43);   // body 0.4 + the absorber's moving mass 0.03
     EXPECT_DOUBLE_EQ(c.V, 560);
     const double E = 1.43 * 0.5 * 0.56 * 0.56;   // 0.224224 J
     EXPECT_NEAR(c.E, E, 1e-12);
