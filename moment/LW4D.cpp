@@ -11,13 +11,6 @@
 namespace moment {
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double RatedPressureMin = 0.1;   // MPa
-constexpr double MeanSpeedMin = 50;        // mm/s
-constexpr double MeanSpeedMax = 500;       // mm/s
-// Share of the thrust that may lift the table's load against gravity.
-constexpr double LiftRatio = 0.5;
-
 // Peak deceleration of the stop in g per m/s of collision speed, by the stop chosen (msm): the
 // machine's stopper bolt, the unit's rubber bumpers, a shock absorber.
 double StopCoefficient(double msm) {
@@ -26,27 +19,6 @@ double StopCoefficient(double msm) {
     if (msm == 3)
         return 5;
     return 40;
-}
-
-// The weight split into its share normal to the table and its share along the stroke.
-struct WeightShares {
-    physics::Mounting plane;   // how the normal share acts on the table
-    double normal;
-    double along;
-};
-
-WeightShares SharesOf(double ms, double thetaDegrees) {
-    using physics::Mounting;
-    const int mounting = ms >= 1 && ms <= 6 ? static_cast<int>(ms) : 1;
-    const double theta = thetaDegrees * Pi / 180;
-    switch (mounting) {
-    case 2: return {Mounting::Ceiling, 1, 0};
-    case 3: return {Mounting::Wall, 1, 0};
-    case 4: return {Mounting::Horizontal, 0, 1};
-    case 5: return {Mounting::Horizontal, std::cos(theta), std::sin(theta)};
-    case 6: return {Mounting::Ceiling, std::cos(theta), std::sin(theta)};
-    default: return {Mounting::Horizontal, 1, 0};
-    }
 }
 
 } // namespace
@@ -60,17 +32,16 @@ void CalculateLW4D(const unsigned char* in, unsigned char* out) {
     const double mass = get(lw4d::m);
     const double bore = get(lw4d::D);
     const double meanSpeed = get(lw4d::Va);
-    const WeightShares shares = SharesOf(ms, get(lw4d::theta));
+    const WeightShares shares = SixMountingShares(ms, get(lw4d::theta));
     const bool lifting = shares.along > 0;
 
     // Pressure: the lifting share of the thrust carries the weight's share along the stroke.
-    put(lw4d::PressureMin,
-        Greatest(RatedPressureMin, mass * shares.along * Gravity / (LiftRatio * Pi / 4 * bore * bore)));
+    put(lw4d::PressureMin, SlideUnitPressureMin(mass * shares.along, bore));
     put(lw4d::PressureMax, get(lw4d::Pmax2));
 
     put(lw4d::Speed, meanSpeed);
-    put(lw4d::SpeedMin, MeanSpeedMin);
-    put(lw4d::SpeedMax, MeanSpeedMax);
+    put(lw4d::SpeedMin, SlideUnitSpeedMin);
+    put(lw4d::SpeedMax, SlideUnitSpeedMax);
     put(lw4d::MassMax, lifting ? get(lw4d::m4) : get(lw4d::m123));
 
     // The guide: the weight's moments about its centre from both shares, the stop's moments, each

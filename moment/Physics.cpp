@@ -76,6 +76,25 @@ Moments StaticMoments(Mounting mounting, double mass, double armX, double armY, 
     return {x, 0, y};
 }
 
+WeightShares SixMountingShares(double ms, double thetaDegrees) {
+    const int mounting = ms >= 1 && ms <= 6 ? static_cast<int>(ms) : 1;
+    const double theta = thetaDegrees * 3.14159265358979323846 / 180;
+    switch (mounting) {
+    case 2: return {Mounting::Ceiling, 1, 0};
+    case 3: return {Mounting::Wall, 1, 0};
+    case 4: return {Mounting::Horizontal, 0, 1};
+    case 5: return {Mounting::Horizontal, std::cos(theta), std::sin(theta)};
+    case 6: return {Mounting::Ceiling, std::cos(theta), std::sin(theta)};
+    default: return {Mounting::Horizontal, 1, 0};
+    }
+}
+
+double SlideUnitPressureMin(double liftedMass, double bore) {
+    constexpr double ratedMin = 0.1;    // MPa
+    constexpr double liftRatio = 0.5;   // share of the thrust that may lift the weight
+    return Greatest(ratedMin, liftedMass * Gravity / (liftRatio * 3.14159265358979323846 / 4 * bore * bore));
+}
+
 double ImpactForce(double cushionCoefficient, double collisionSpeed, double mass) {
     return cushionCoefficient * (collisionSpeed / 1000) * mass * Gravity;
 }

@@ -42,6 +42,22 @@ struct Moments {
 // centre of gravity from the guide centre, mm: along the stroke (x), across it (y), normal to the
 // table (z).
 Moments StaticMoments(Mounting mounting, double mass, double armX, double armY, double armZ);
+// The load's weight on a slide unit in six mountings (MS 1 horizontal, 2 ceiling, 3 wall, 4 vertical,
+// 5 inclined by theta with the table up, 6 inclined by theta hanging): the plane in which its share
+// normal to the table acts, that share (cos theta) and the share along the stroke (sin theta).
+// Anything outside 1..6 counts as horizontal.
+struct WeightShares {
+    Mounting plane;
+    double normal;
+    double along;
+};
+WeightShares SixMountingShares(double ms, double thetaDegrees);
+// The speed band of the slide units on a cylinder (LW4D, LW4T), mm/s.
+constexpr double SlideUnitSpeedMin = 50;
+constexpr double SlideUnitSpeedMax = 500;
+// Their least pressure, MPa: 0.1, or what lifts `liftedMass` (kg, its weight along the stroke) with half
+// the thrust of the bore (mm), whichever is larger.
+double SlideUnitPressureMin(double liftedMass, double bore);
 // Peak force of the stop, N: the cushion decelerates the load at `cushionCoefficient` g per m/s
 // of collision speed.
 double ImpactForce(double cushionCoefficient, double collisionSpeed, double mass);

@@ -528,6 +528,52 @@ InputDef MountingOption(const char* field, std::vector<std::vector<int>> entries
             .record = RecordValue::EntryIndexPlusOne, .field = field, .mountingEntries = std::move(entriesByMounting)};
 }
 
+SeriesDefinition LWSlideUnitForm(const char* code, const moment::RecordDescription& record,
+                                 std::vector<std::vector<int>> stopEntries) {
+    SeriesDefinition d = LWForm(code, record, 6);
+    d.inputs = LWPressureStrokeSpeed("SBPress", "CBSt");
+    d.inputs.insert(d.inputs.end(), {
+        {.label = "LblLoad", .control = "CBLoad", .kind = InputKind::RichEdit, .unitButton = "SBLoad", .unitTag = 4,
+         .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
+         .gravityButton = true},
+        MountingOption("msm", std::move(stopEntries)),
+        {.label = "LblTheta", .control = "CBTheta", .unitButton = "SBTheta", .unitTag = 5, .filter = KeyFilter::Combo,
+         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "theta",
+         .selectAfterUnitCycle = true, .overlayPerMounting = {nullptr, nullptr, nullptr, nullptr, "D", "D"},
+         .lockedText = {"0", "0", "0", "90", nullptr, nullptr}},
+    });
+    for (InputDef in : OverhangInputs(KeyFilter::Combo)) {
+        if (in.kind == InputKind::Heading)
+            in.label = "Lblxyz";
+        else
+            ++in.unitTag;   // Tags 6 to 8: the angle takes 5
+        d.inputs.push_back(in);
+    }
+
+    using namespace units::common;
+    const auto key = [code](int n) { return Key(code, std::to_string(n)); };
+    constexpr double unitsStop = 2;   // msm: the stop whose energy the unit's rating covers
+    d.rows = {
+        {.number = 1, .field = "P", .min = RecordLimit("PressureMin"), .max = RecordLimit("PressureMax"),
+         .fixedUnit = "MPa", .commonPara = Pressure, .schemeItem = 9, .explainTitle = key(1), .explainText = key(2)},
+        {.number = 2, .field = "Speed", .min = RecordLimit("SpeedMin"), .max = RecordLimit("SpeedMax"),
+         .fixedUnit = "mm/s", .commonPara = Speed, .schemeItem = 10, .explainTitle = key(3), .explainText = key(4),
+         .hiddenMinName = "EdtMax2Min", .hiddenMaxName = "EdtMax2Max"},
+        {.number = 3, .field = "m", .max = RecordLimit("MassMax"), .fixedUnit = "kg", .commonPara = Mass,
+         .schemeItem = 11, .explainTitle = key(5), .explainText = key(6)},
+    };
+    std::vector<const char*> momentKeys;
+    for (int n = 7; n <= 16; ++n)
+        momentKeys.push_back(key(n));
+    for (const ResultRowDef& r : AxisMomentRows(4, momentKeys))
+        d.rows.push_back(r);
+    d.rows.push_back(FixedUnitRow(9, "LoadFactor", "LoadFactorMax", "--", key(17), key(18)));
+    d.rows.push_back({.number = 10, .field = "Energy", .max = RecordLimit("Emax"), .fixedUnit = "J",
+                      .commonPara = Energy, .schemeItem = 18, .explainTitle = key(19), .explainText = key(20),
+                      .shownWhen = {{{"msm", unitsStop}}}});
+    return d;
+}
+
 std::vector<InputDef> LWPusherInputs(const char* attachmentOverlay, const char* inclineOverlay) {
     std::vector<InputDef> inputs = LWPressureStrokeSpeed("SBpress", "CBst");
     // Horizontal, vertical (the weight along the rod: no reach, 90 degrees) and on an incline.

@@ -84,6 +84,15 @@ std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const ch
 // The mounting-option list "CBmsm" (three language entries; entriesByMounting: the entries each
 // mounting offers, empty for all), sent as the chosen entry's number + 1.
 InputDef MountingOption(const char* field, std::vector<std::vector<int>> entriesByMounting);
+// The slide unit on a linear guide in six mountings (told on LW4D, also LW4T): horizontal, ceiling,
+// wall, vertical, inclined by theta, inclined hanging. Pressure "SBPress", stroke list "CBSt", speed,
+// load mass with "...", the stop "CBmsm" (stopEntries: its entries by mounting), the angle theta
+// (fixed at 0 in mountings 1 to 3 and 90 in 4, with its own picture in 5 and 6), the overhangs on
+// Tags 6 to 8; the ten rows (pressure, speed, load mass, five moments, load factor, the kinetic
+// energy while the stop is its second entry) with explanation keys <code>1 to <code>20. The member
+// gives its models, look-ups and the composite-load dialog's place.
+SeriesDefinition LWSlideUnitForm(const char* code, const moment::RecordDescription& record,
+                                 std::vector<std::vector<int>> stopEntries);
 
 // The RV form with a stroke adjuster at each end and four adjuster names (told on RV4K, also RV4D):
 // the eleven rows (pressure, mean speed, load mass, five moments, load factor, the energy at each end,

@@ -266,6 +266,11 @@ const std::map<std::string, Example>& DocumentedExamples() {
                    {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "10"}},
                   {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true},
                    {10, true}}}},
+        {"LW4T", {"LW4T15", 0,
+                  {{"CBPress", "0.5"}, {"CBSt", "50"}, {"CBVa", "200"}, {"CBLoad", "1"}, {"CBmsm", "#1"},
+                   {"CBKs", "#0"}, {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "10"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true},
+                   {10, true}}}},
     };
     return examples;
 }

@@ -1,48 +1,16 @@
 // The LW4D form's own rules: the mounting fixes theta in mountings 1 to 4 and narrows the stop option
 // in mountings 4 to 6, msm always sends the chosen entry + 1, and the kinetic-energy row belongs to the
 // rubber bumpers alone.
-#include "series/SeriesFixture.h"
+#include "series/SlideUnitFixture.h"
 #include "series/lw_bh/FrmLW4D.h"
 
 using namespace seriestest;
-using series::SeriesFormHooks;
 
 namespace {
 
-class Lw4dForm : public SeriesFormFixture<TFrmLW4D> {
+class Lw4dForm : public SlideUnitFixture<TFrmLW4D> {
 protected:
-    Lw4dForm() : SeriesFormFixture("LW4D", 36) {}
-
-    // On the indicator: a short caption leaves the radio button's centre outside what it takes.
-    void mounting(int index) {
-        QWidget* radio = form->Mountings()[std::size_t(index)].radio;
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-    }
-    // LW4D15, 0.5 MPa, stroke 50, 200 mm/s, 1 kg at 20, 10, 10 mm.
-    void enterConditions() {
-        chooseModel(1);
-        type("CBPress", QStringLiteral("0.5"));
-        chooseText("CBSt", QStringLiteral("50"));
-        type("CBVa", QStringLiteral("200"));
-        typeLoad(QStringLiteral("1"));
-        if (combo("CBTheta")->isEnabled())
-            type("CBTheta", QStringLiteral("30"));
-        type("CBLx", QStringLiteral("20"));
-        type("CBLy", QStringLiteral("10"));
-        type("CBLz", QStringLiteral("10"));
-    }
-    // A library that returns what it was sent with every row in range; records what it was sent.
-    void answerInRange() {
-        SeriesFormHooks::Calculator = [this](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
-            sent = in;
-            out = in;
-            return MomentCallResult::Ok;
-        };
-    }
-    double sentDouble(std::size_t offset) const { return moment::ReadDouble(sent.Data, offset); }
-    bool judged(int row) const { return !form->Row(row).verdict.isEmpty(); }
-
-    moment::TMomentBlock sent{};
+    Lw4dForm() : SlideUnitFixture("LW4D", 36) {}
 };
 
 // Per mounting: theta locked at "0" or "90" (a typed angle overwritten) or free; the stop options

@@ -821,13 +821,13 @@ SeriesPictureSet LWNumberedSet(const char* code, ActuatorKind kind, const std::v
     return set;
 }
 
-// LW4D: the slide unit in six mountings (the inclined ones drawn as horizontal and ceiling), each with
-// its overhangs; the inclined ones also with the angle theta.
-SeriesPictureSet LW4DPictures() {
+// LW4D, LW4T: the slide unit in six mountings (the inclined ones drawn as horizontal and ceiling), each
+// with its overhangs; the inclined ones also with the angle theta.
+SeriesPictureSet SlideUnitPictures(const char* code) {
     using M = Mounting;
     using D = Dimension;
     const LWOverlay lx{"Lx", D::Lx}, ly{"Ly", D::Ly}, lz{"Lz", D::Lz}, angle{"D", D::Lz};
-    return LWNumberedSet("LW4D", ActuatorKind::GuidedCylinder,
+    return LWNumberedSet(code, ActuatorKind::GuidedCylinder,
                          {{M::Horizontal, {lx, ly, lz}}, {M::Ceiling, {lx, ly, lz}}, {M::Wall, {lx, ly, lz}},
                           {M::Vertical, {lx, ly, lz}}, {M::Horizontal, {lx, ly, lz, angle}},
                           {M::Ceiling, {lx, ly, lz, angle}}});
@@ -840,7 +840,8 @@ std::vector<SeriesPictureSet> LWMorePictureSets() {
     return {
         LWNumberedSet("LW6K", ActuatorKind::RodCylinder,
                       {{M::Horizontal, {w, wb, l0}}, {M::Vertical, {w, wb}}, {M::Wall, {w, wb, l0, incline}}}),
-        LW4DPictures(),
+        SlideUnitPictures("LW4D"),
+        SlideUnitPictures("LW4T"),
     };
 }
 
