@@ -42,5 +42,6 @@ void CalculateNQAH(const unsigned char* in, unsigned char* out);
 void CalculateBHL(const unsigned char* in, unsigned char* out);
 void CalculateBH7P(const unsigned char* in, unsigned char* out);
 void CalculateLW4D(const unsigned char* in, unsigned char* out);
+void CalculateLW4R(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

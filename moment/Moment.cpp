@@ -51,6 +51,7 @@ constexpr KeyEntry kKeys[] = {
     {"BHL", moment::CalculateBHL},
     {"BH7P", moment::CalculateBH7P},
     {"LW4D", moment::CalculateLW4D},
+    {"LW4R", moment::CalculateLW4R},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "series/lw_bh/FrmLW6K.h"
 #include "series/lw_bh/FrmLWA.h"
 #include "series/lw_bh/FrmLW4D.h"
+#include "series/lw_bh/FrmLW4R.h"
 
 void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW6E>();
@@ -22,4 +23,5 @@ void RegisterLWBHForms() {
     series::RegisterForm<TFrmBHE>();
     series::RegisterForm<TFrmLW4N_Z>();
     series::RegisterForm<TFrmLW4D>();
+    series::RegisterForm<TFrmLW4R>();
 }
