@@ -5,7 +5,6 @@
 #include "series/lw_bh/FrmLW4D.h"
 
 using namespace seriestest;
-using series::SeriesFormHooks;
 
 namespace {
 
@@ -13,11 +12,6 @@ class Lw4dForm : public SeriesFormFixture<TFrmLW4D> {
 protected:
     Lw4dForm() : SeriesFormFixture("LW4D", 36) {}
 
-    // On the indicator: a short caption leaves the radio button's centre outside what it takes.
-    void mounting(int index) {
-        QWidget* radio = form->Mountings()[std::size_t(index)].radio;
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-    }
     // LW4D15, 0.5 MPa, stroke 50, 200 mm/s, 1 kg at 20, 10, 10 mm.
     void enterConditions() {
         chooseModel(1);
@@ -31,18 +25,7 @@ protected:
         type("CBLy", QStringLiteral("10"));
         type("CBLz", QStringLiteral("10"));
     }
-    // A library that returns what it was sent with every row in range; records what it was sent.
-    void answerInRange() {
-        SeriesFormHooks::Calculator = [this](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
-            sent = in;
-            out = in;
-            return MomentCallResult::Ok;
-        };
-    }
-    double sentDouble(std::size_t offset) const { return moment::ReadDouble(sent.Data, offset); }
     bool judged(int row) const { return !form->Row(row).verdict.isEmpty(); }
-
-    moment::TMomentBlock sent{};
 };
 
 // Per mounting: theta locked at "0" or "90" (a typed angle overwritten) or free; the stop options
@@ -53,7 +36,7 @@ TEST_F(Lw4dForm, TheMountingFixesThetaAndTheStopOptions) {
         const char* theta;   // null: free
         int options;
     } cases[] = {{0, "0", 3}, {1, "0", 3}, {2, "0", 3}, {3, "90", 2}, {4, nullptr, 2}, {5, nullptr, 2}};
-    answerInRange();
+    echoAndKeepSent();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mounting " << c.mounting + 1);
         if (!combo("CBTheta")->isEnabled())
@@ -100,7 +83,7 @@ TEST_F(Lw4dForm, AMountingChangeKeepsTheStopChosenWhereOffered) {
 
 TEST_F(Lw4dForm, MomentAndLoadFactorUnitsStayPut) {
     enterConditions();
-    answerInRange();
+    echoAndKeepSent();
     calculate();
     ASSERT_TRUE(form->ResultsValid());
     for (int row : {4, 9}) {
