@@ -86,6 +86,28 @@ TEST_F(Lw4rForm, EachMountingSetsItsInputsRowsAndArms) {
     }
 }
 
+// With the library itself, Calculate pressed by the mouse judges every row the mounting shows, on the
+// catalogue's rows of that mounting and cushion; a row of another mounting stays empty.
+TEST_F(Lw4rForm, TheLibraryJudgesEachMountingFromTheButton) {
+    form->show();
+    for (int m = 0; m < 8; ++m) {
+        SCOPED_TRACE(testing::Message() << "mounting " << m + 1);
+        mounting(m);
+        enterConditions();
+        boxes.clear();
+        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+        ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
+        EXPECT_TRUE(messageTexts().isEmpty());
+        for (int row : {1, 2, 3, 5, 6})
+            EXPECT_EQ(judged(row), rowShown(row)) << "row " << row;
+        // 1 kg on LW4R20 at 200 mm/s with a reach of 100 mm is light for every mounting.
+        EXPECT_EQ(form->Row(3).verdict, InRangeText);
+        EXPECT_EQ(form->Row(2).range, QStringLiteral("50.000 ~ 500.000")) << "the library's own speed range";
+        EXPECT_TRUE(form->PrintButton()->isEnabled());
+        EXPECT_TRUE(form->SaveButton()->isEnabled());
+    }
+}
+
 // Without the reach the stop follows the load directly (the pictures above may take the room);
 // with it the reach's row stands between them again.
 TEST_F(Lw4rForm, TheRowsCloseUpWhenTheReachIsHidden) {
