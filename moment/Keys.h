@@ -43,5 +43,6 @@ void CalculateBHL(const unsigned char* in, unsigned char* out);
 void CalculateBH7P(const unsigned char* in, unsigned char* out);
 void CalculateLW4D(const unsigned char* in, unsigned char* out);
 void CalculateLW4T(const unsigned char* in, unsigned char* out);
+void CalculateLW4R(const unsigned char* in, unsigned char* out);
 
 } // namespace moment

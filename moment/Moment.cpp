@@ -52,6 +52,7 @@ constexpr KeyEntry kKeys[] = {
     {"BH7P", moment::CalculateBH7P},
     {"LW4D", moment::CalculateLW4D},
     {"LW4T", moment::CalculateLW4T},
+    {"LW4R", moment::CalculateLW4R},
 };
 
 } // namespace

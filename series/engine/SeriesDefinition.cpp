@@ -345,6 +345,8 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             fault("a model without a name");
     if (def.mountings.empty())
         fault("no mounting");
+    else if (def.firstMounting < 0 || def.firstMounting >= int(def.mountings.size()))
+        fault("the first mounting is not one of the form's");
     return faults;
 }
 

@@ -316,6 +316,7 @@ struct CompositeLoadDef {
     int offsetY = 85;               // below the input panel's top-left corner (x + 5)
     bool allowMinus = false;        // the dialog's rows may be negative (the KT forms' overhangs)
     bool perMounting = false;       // the axes follow the mounting: a mounting change frees the dialog
+    std::vector<int> offIn{};       // mounting codes in which the button is disabled (no load to combine)
 };
 
 // A control of the layout without a role: nothing writes, reads or judges it. It exists, hidden, so
@@ -381,6 +382,7 @@ struct SeriesDefinition {
     std::vector<ModelDef> models;
     std::vector<InputDef> inputs;
     std::vector<MountingDef> mountings;
+    int firstMounting = 0;          // index of the mounting every show starts in (a history file may choose another)
     std::vector<MountingText> mountingTexts;
     RecordLayout record;
     RecordInit init;

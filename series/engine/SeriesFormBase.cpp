@@ -792,7 +792,7 @@ void TSeriesFormEngine::FormShow() {
                 BaseClass->LoadPicture(m_mountings[i].picture, PictureKey(int(i)), true);
         if (!m_mountings.empty()) {
             m_showing = true;
-            MountingClick(0);
+            MountingClick(m_def.firstMounting);
             m_showing = false;
         }
         if (BaseClass)
@@ -1449,11 +1449,17 @@ void TSeriesFormEngine::ShowInputsOfMounting(int code) {
         if (in.def->modes.empty())
             continue;
         const bool shown = std::find(in.def->modes.begin(), in.def->modes.end(), code) != in.def->modes.end();
-        for (QWidget* w : {static_cast<QWidget*>(in.label), in.control(), static_cast<QWidget*>(in.unit)})
+        // A unit button never shown stays hidden when its row comes back.
+        QWidget* unit = in.def->unitHidden ? nullptr : in.unit;
+        for (QWidget* w : {static_cast<QWidget*>(in.label), in.control(), unit})
             if (w)
                 w->setVisible(shown);
         if (in.def->gravityButton && m_gravity)
             m_gravity->setVisible(shown);
+    }
+    if (m_gravity) {
+        const std::vector<int>& off = m_def.compositeLoad.offIn;
+        m_gravity->setEnabled(std::find(off.begin(), off.end(), code) == off.end());
     }
     // Rows and value lines of other mountings leave the grid; the rest close up.
     const auto inModes = [code](const std::vector<int>& modes) {

@@ -10,6 +10,7 @@
 #include "series/lw_bh/FrmLWA.h"
 #include "series/lw_bh/FrmLW4D.h"
 #include "series/lw_bh/FrmLW4T.h"
+#include "series/lw_bh/FrmLW4R.h"
 
 void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW6E>();
@@ -24,4 +25,5 @@ void RegisterLWBHForms() {
     series::RegisterForm<TFrmLW4N_Z>();
     series::RegisterForm<TFrmLW4D>();
     series::RegisterForm<TFrmLW4T>();
+    series::RegisterForm<TFrmLW4R>();
 }

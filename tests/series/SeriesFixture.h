@@ -260,6 +260,21 @@ protected:
         b->click();
     }
     void calculate() { click("sbcacle"); }
+    // Chooses a mounting by a click on its radio button's mark: a short caption leaves the button's
+    // centre outside what it takes.
+    void mounting(int index) {
+        QWidget* radio = form->Mountings()[std::size_t(index)].radio;
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    }
+    // A library that returns the record as it was sent; `sent` keeps the last one.
+    void echoAndKeepSent() {
+        series::SeriesFormHooks::Calculator = [this](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
+            sent = in;
+            out = in;
+            return MomentCallResult::Ok;
+        };
+    }
+    double sentDouble(std::size_t offset) const { return moment::ReadDouble(sent.Data, offset); }
 
     // Any value, range, verdict or explanation shown, or Print or Save enabled. Rows are numbered from
     // 0 or from 1 depending on the layout: a number without a row shows nothing.
@@ -274,6 +289,7 @@ protected:
 
     const char* const loadField;
     std::unique_ptr<TForm> form;
+    moment::TMomentBlock sent{};
 };
 
 // ---- a form fixture with the program's own wiring of the series buttons (print, save, history,

@@ -1,6 +1,5 @@
 #pragma once
-// A slide-unit form of six mountings (LW4D, LW4T) with a library that answers every row in range and
-// keeps what it was sent.
+// A slide-unit form of six mountings (LW4D, LW4T) and the conditions their tests enter.
 #include "series/SeriesFixture.h"
 
 namespace seriestest {
@@ -10,11 +9,6 @@ class SlideUnitFixture : public SeriesFormFixture<TForm> {
 protected:
     using SeriesFormFixture<TForm>::SeriesFormFixture;
 
-    // On the indicator: a short caption leaves the radio button's centre outside what it takes.
-    void mounting(int index) {
-        QWidget* radio = this->form->Mountings()[std::size_t(index)].radio;
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-    }
     // 0.5 MPa, stroke 50, 200 mm/s, 1 kg at 20, 10, 10 mm on the model chosen (30 degrees where the
     // angle is free).
     void enterConditions(int model = 1) {
@@ -29,17 +23,7 @@ protected:
         this->type("CBLy", QStringLiteral("10"));
         this->type("CBLz", QStringLiteral("10"));
     }
-    void answerInRange() {
-        series::SeriesFormHooks::Calculator = [this](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
-            sent = in;
-            out = in;
-            return MomentCallResult::Ok;
-        };
-    }
-    double sentDouble(std::size_t offset) const { return moment::ReadDouble(sent.Data, offset); }
     bool judged(int row) const { return !this->form->Row(row).verdict.isEmpty(); }
-
-    moment::TMomentBlock sent{};
 };
 
 } // namespace seriestest

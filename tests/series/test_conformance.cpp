@@ -271,6 +271,11 @@ const std::map<std::string, Example>& DocumentedExamples() {
                    {"CBKs", "#0"}, {"CBLx", "20"}, {"CBLy", "10"}, {"CBLz", "10"}},
                   {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, true}, {9, true},
                    {10, true}}}},
+        // On the ceiling with a reach of 200 mm, stopped by the unit's rubber bumpers.
+        {"LW4R", {"LW4R20", 5,
+                  {{"CBPress", "0.5"}, {"CBSt", "50"}, {"CBVa", "200"}, {"CBLoad", "1"}, {"CBL0", "200"},
+                   {"CBmsm", "#1"}, {"CBmhf", "#0"}},
+                  {{1, true}, {2, true}, {3, true}, {4, true}}}},
     };
     return examples;
 }

@@ -21,7 +21,7 @@ TEST_F(Lw4dForm, TheMountingFixesThetaAndTheStopOptions) {
         const char* theta;   // null: free
         int options;
     } cases[] = {{0, "0", 3}, {1, "0", 3}, {2, "0", 3}, {3, "90", 2}, {4, nullptr, 2}, {5, nullptr, 2}};
-    answerInRange();
+    echoAndKeepSent();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mounting " << c.mounting + 1);
         if (!combo("CBTheta")->isEnabled())
@@ -68,7 +68,7 @@ TEST_F(Lw4dForm, AMountingChangeKeepsTheStopChosenWhereOffered) {
 
 TEST_F(Lw4dForm, MomentAndLoadFactorUnitsStayPut) {
     enterConditions();
-    answerInRange();
+    echoAndKeepSent();
     calculate();
     ASSERT_TRUE(form->ResultsValid());
     for (int row : {4, 9}) {

@@ -16,7 +16,7 @@ protected:
 // Per mounting: the stop options offered, msm sent for each, CalcStatus sent 0, and row 10 judged
 // exactly for the unit's stopper, which the vertical mounting does not offer.
 TEST_F(Lw4tForm, OnlyTheVerticalMountingNarrowsTheStop) {
-    answerInRange();
+    echoAndKeepSent();
     for (int m = 0; m < 6; ++m) {
         SCOPED_TRACE(testing::Message() << "mounting " << m + 1);
         mounting(m);
@@ -42,7 +42,7 @@ TEST_F(Lw4tForm, OnlyTheVerticalMountingNarrowsTheStop) {
 // The cushion: its number goes into the record with its own stopping distance from the catalogue;
 // choosing another empties the results; a mounting change, to the horizontal one too, keeps it.
 TEST_F(Lw4tForm, TheCushionPicksItsStoppingDistanceAndStaysChosen) {
-    answerInRange();
+    echoAndKeepSent();
     const struct {
         int model;
         int cushion;

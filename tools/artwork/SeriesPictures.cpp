@@ -833,6 +833,19 @@ SeriesPictureSet SlideUnitPictures(const char* code) {
                           {M::Ceiling, {lx, ly, lz, angle}}});
 }
 
+// LW4R: the slide unit in eight mountings (the inclined ones drawn as horizontal and ceiling, pushing as
+// horizontal); the load on the table in mounting 1, held at the end plate with the reach L0 in the
+// others; the inclined ones also with the angle theta, pushing with the friction of the work.
+SeriesPictureSet LW4RPictures() {
+    using M = Mounting;
+    using D = Dimension;
+    const LWOverlay l0{"L0", D::Lx}, angle{"D", D::Lz}, friction{"u", D::Mass};
+    return LWNumberedSet("LW4R", ActuatorKind::GuidedCylinder,
+                         {{M::Horizontal, {}}, {M::Horizontal, {l0}}, {M::Vertical, {l0}},
+                          {M::Horizontal, {l0, angle}}, {M::Ceiling, {l0, angle}}, {M::Ceiling, {l0}},
+                          {M::Horizontal, {l0, friction}}, {M::Wall, {l0}}});
+}
+
 std::vector<SeriesPictureSet> LWMorePictureSets() {
     using M = Mounting;
     using D = Dimension;
@@ -842,6 +855,7 @@ std::vector<SeriesPictureSet> LWMorePictureSets() {
                       {{M::Horizontal, {w, wb, l0}}, {M::Vertical, {w, wb}}, {M::Wall, {w, wb, l0, incline}}}),
         SlideUnitPictures("LW4D"),
         SlideUnitPictures("LW4T"),
+        LW4RPictures(),
     };
 }
 
