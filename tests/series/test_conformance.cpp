@@ -10,6 +10,7 @@
 
 #include "core/print/HtmlExport.h"
 #include "series/kt/KTForms.h"
+#include "series/kte_variants/KTEVariantForms.h"
 #include "series/lw_bh/LWBHForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
@@ -772,6 +773,17 @@ TEST_P(Conformance, EveryMountingAndModelIsReadableAtTheProgramsSize) {
     EXPECT_TRUE(std::any_of(views.begin(), views.end(), [](const QScrollArea* v) {
         return v->verticalScrollBar()->maximum() > 0 && v->horizontalScrollBar()->maximum() > 0;
     }));
+}
+
+// Every series button opens a form: the engine's forms, which the suite above covers, and the two
+// KTE variant forms, which are built apart and tested on their own.
+TEST(ConformanceCoverage, EverySeriesButtonHasItsForm) {
+    RegisterProgramForms();
+    RegisterKTEVariantForms();
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        EXPECT_TRUE(SeriesFormAvailable(l)) << l.code;
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        RegisterSeriesForm(QLatin1String(l.code), {});
 }
 
 INSTANTIATE_TEST_SUITE_P(RegisteredForms, Conformance, ::testing::ValuesIn(RegisteredCodes()),
