@@ -205,6 +205,7 @@ void TFrmPrint::CollectPrintHeader() {
     PrintPara.UserCaption = lbluse->text();
     PrintPara.DateCaption = lbldate->text();
     PrintPara.RemarksCaption = lblbeizhu->text() + QLatin1Char(':');
+    PrintPara.FontName = BaseClass && BaseClass->Lan ? BaseClass->Lan->fontName() : QString();
 }
 
 void TFrmPrint::ShowControlHint(QObject* sender) { LabHint->setText(hintOf(sender)); }
