@@ -150,7 +150,7 @@ TEST(LanguageFiles, EveryBuiltLanguageHasExactlyTheEnglishTexts) {
     TXMLLan english(folder.filePath(QStringLiteral("English.xml")));
     ASSERT_TRUE(english.isOpen());
 
-    const QStringList built = QString::fromUtf8(KVS_LANGUAGE_NAMES).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList built = QString::fromUtf8(KVS_LANGUAGE_NAMES).split(QLatin1Char(','), Qt::SkipEmptyParts);
     ASSERT_TRUE(built.contains(QStringLiteral("English")));
     for (const QString& name : built) {
         SCOPED_TRACE(name.toStdString());
