@@ -197,5 +197,10 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
         ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
         EXPECT_EQ(caption("sbcacle"), texts.GetItemValue(QStringLiteral("FrmKTN"), QStringLiteral("sbcacle.Caption")));
         EXPECT_EQ(window->font().family(), texts.fontName());
+        // Every control of the rebuilt form shows the language's font: labels, buttons, lists, grids
+        // and result fields.
+        for (const QWidget* w : window->CurrentSeriesForm->findChildren<QWidget*>())
+            if (w->isVisibleTo(window.get()))
+                EXPECT_EQ(w->font().family(), texts.fontName()) << w->objectName().toStdString();
     }
 }
