@@ -19,6 +19,7 @@
 #include "update/FrmSetProxy.h"
 #include "update/FrmUpdate.h"
 
+#include <QDateEdit>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -146,6 +147,41 @@ TEST_F(WindowTexts, EveryMessageTheCodeNamesIsInTheFile) {
     for (const QString& id : ids)
         BaseClass->Lan->GetMessageText(id);
     EXPECT_TRUE(misses.isEmpty()) << Missed();
+}
+
+// Captions longer than the English ones (as other languages write them) show whole in the print
+// dialog: the caption column and the buttons widen, the fields and the dialog follow.
+TEST_F(WindowTexts, ThePrintDialogMakesRoomForLongerCaptions) {
+    QFile english(dir.filePath(QStringLiteral("Language/English.xml")));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(english.readAll());
+    for (const char* key : {"lbluse.Caption", "btnprintSet.Caption", "btnclose.Caption"}) {
+        const QRegularExpression item(QStringLiteral(R"re((ItemName="%1" value=")([^"]*)")re").arg(QLatin1String(key)));
+        ASSERT_TRUE(item.match(text).hasMatch()) << key;
+        text.replace(item, QStringLiteral(R"(\1Considerably longer caption \2")"));
+    }
+    QFile longer(dir.filePath(QStringLiteral("Language/Longer.xml")));
+    ASSERT_TRUE(longer.open(QIODevice::WriteOnly));
+    longer.write(text.toUtf8());
+    longer.close();
+    ASSERT_TRUE(BaseClass->Lan->Reload(longer.fileName()));
+
+    std::unique_ptr<TFrmPrint> dialog(new TFrmPrint());
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->lbluse->text().startsWith(QLatin1String("Considerably")));
+    const QWidget* const shown[] = {dialog->lblCaption, dialog->lbluse,  dialog->lbldate,  dialog->lblbeizhu, dialog->btnexprot,
+                                    dialog->btnprintSet, dialog->tbnSave, dialog->btnprint, dialog->btnclose};
+    for (const QWidget* w : shown) {
+        EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
+        EXPECT_LE(w->geometry().right(), dialog->panClient->width()) << w->objectName().toStdString();
+    }
+    const QWidget* const fields[] = {dialog->EdtCaption, dialog->EdtUser, dialog->DTDate, dialog->MemBeizhu};
+    for (const QWidget* field : fields) {
+        EXPECT_GT(field->x(), dialog->lbluse->geometry().right());
+        EXPECT_LE(field->geometry().right(), dialog->panClient->width());
+    }
+    EXPECT_LE(dialog->btnprintSet->geometry().right(), dialog->btnclose->x());
 }
 
 } // namespace
