@@ -1,5 +1,7 @@
 #include "core/XMLLan.h"
 
+#include "core/LanguageMisses.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -372,16 +374,22 @@ int TXMLLan::FindParaIndex(int formIndex, const QString& key) const {
 QString TXMLLan::GetItemValue(const QString& formName, const QString& itemKey) const {
     const int form = FindElementIndex(formName, 0);
     const int item = FindItemIndex(form, itemKey);
-    if (item < 0)
+    if (item < 0) {
+        if (LanguageMissSink && m_doc)
+            LanguageMissSink(QStringLiteral("item: ") + formName + QLatin1Char('/') + itemKey);
         return QString();
+    }
     return m_doc->entry(0, form)->node->children[item].attribute(kValue);
 }
 
 QString TXMLLan::GetParaValue(const QString& formName, const QString& paraId) const {
     const int form = FindElementIndex(formName, 0);
     const int item = FindParaIndex(form, paraId);
-    if (item < 0)
+    if (item < 0) {
+        if (LanguageMissSink && m_doc)
+            LanguageMissSink(QStringLiteral("parameter: ") + formName + QLatin1Char('/') + paraId);
         return QString();
+    }
     return m_doc->entry(0, form)->node->children[item].attribute(kValue);
 }
 
@@ -389,8 +397,11 @@ QString TXMLLan::GetMessageText(const QString& messageId) const {
     if (!m_doc)
         return QString();
     const int index = FindElementIndex(messageId, 1);
-    if (index < 0)
+    if (index < 0) {
+        if (LanguageMissSink)
+            LanguageMissSink(QStringLiteral("message: ") + messageId);
         return messageId; // a missing text shows its ID rather than nothing
+    }
     const Entry* message = m_doc->entry(1, index);
     if (!message)
         return messageId;
@@ -412,6 +423,8 @@ QString TXMLLan::GetTableText(const QString& elementName, const QString& key, co
     for (const Node& c : table->node->children)
         if (c.isElement && c.name == childName)
             return c.textContent();
+    if (LanguageMissSink)
+        LanguageMissSink(QStringLiteral("table text: ") + elementName + QLatin1Char('/') + childName);
     return QString();
 }
 

@@ -3,6 +3,7 @@
 #include "core/XMLLan.h"
 
 #include "core/FormBase.h"
+#include "core/LanguageMisses.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -96,8 +98,10 @@ class FormTranslator {
     }
     void applyCaption(QObject* obj) const {
         const auto text = item(obj->objectName() + QStringLiteral(".Caption"));
-        if (!text)
+        if (!text) {
+            reportUntranslated(obj);
             return;
+        }
         if (auto* l = qobject_cast<QLabel*>(obj)) {
             l->setTextFormat(Qt::PlainText);   // a language file sets words, not markup or links
             l->setText(*text);
@@ -108,6 +112,27 @@ class FormTranslator {
             g->setTitle(*text);
         else
             obj->setProperty("Caption", *text);
+    }
+    // A control that shows words of its own while the file has no caption for it would show them
+    // in every language.
+    void reportUntranslated(QObject* obj) const {
+        // Unit buttons take their captions from the unit table, which reports its own misses.
+        if (!LanguageMissSink || (vclKinds(obj) & vkSpeedButtonEx))
+            return;
+        QString shown;
+        if (auto* l = qobject_cast<QLabel*>(obj))
+            shown = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(obj))
+            shown = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(obj))
+            shown = g->title();
+        else
+            shown = obj->property("Caption").toString();
+        // A word, not a symbol or a series code ("Lx", "MPa", "KTN-32").
+        static const QRegularExpression word(QStringLiteral("[A-Za-z][a-z]{2,}"));
+        if (word.match(shown).hasMatch())
+            LanguageMissSink(QStringLiteral("caption: %1/%2.Caption shows \"%3\"")
+                                 .arg(m_elementName, obj->objectName(), shown));
     }
     // Caption, hint, font, and the handler where the control shows hints on the main window.
     void captionControl(QObject* obj, bool withHandler) const {

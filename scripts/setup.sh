@@ -14,7 +14,8 @@ PACKAGES="
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   clang libclang-rt-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-noto-cjk
+  chromium
   poppler-utils xdg-utils
 "
 

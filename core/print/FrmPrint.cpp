@@ -27,6 +27,8 @@
 #include <QPrinter>
 #include <QTextCursor>
 
+#include <algorithm>
+
 #include <memory>
 
 TFrmPrint* FrmPrint = nullptr;
@@ -162,11 +164,41 @@ void TFrmPrint::FormCreate() {
     const MouseMoveHandler hint = [this](QObject* sender) { ShowControlHint(sender); };
     if (BaseClass && BaseClass->Lan)
         BaseClass->Lan->TranslateForm(this, nullptr, hint);
+    FitTranslatedTexts();
     printdialogs::CopyLabelHint(lblCaption, EdtCaption, hint);
     printdialogs::CopyLabelHint(lbluse, EdtUser, hint);
     printdialogs::CopyLabelHint(lblbeizhu, MemBeizhu, hint);
     // The date field shows its label's hint.
     setMouseMoveHandler(DTDate, [this](QObject*) { LabHint->setText(hintOf(lbldate)); });
+}
+
+// Captions of another language may be longer than the English ones the layout was drawn for: the
+// caption column and the buttons take the width their texts need, the fields and the dialog follow.
+void TFrmPrint::FitTranslatedTexts() {
+    constexpr int kCaptionLeft = 10, kGap = 6, kButtonLeft = 16, kButtonWidth = 119;
+    int captionWidth = 80;
+    for (QLabel* l : {lblCaption, lbluse, lbldate, lblbeizhu})
+        captionWidth = std::max(captionWidth, l->sizeHint().width());
+    int buttonWidth = kButtonWidth;
+    for (TButton* b : {btnexprot, btnprintSet, tbnSave, btnprint})
+        buttonWidth = std::max(buttonWidth, b->sizeHint().width());
+    const int closeWidth = std::max(kButtonWidth, btnclose->sizeHint().width());
+    if (captionWidth == 80 && buttonWidth == kButtonWidth && closeWidth == kButtonWidth)
+        return;   // the drawn layout holds them
+
+    const int fieldLeft = kCaptionLeft + captionWidth + kGap;
+    const int fieldRight = std::max(fieldLeft + 310, kButtonLeft + 2 * buttonWidth + 2 * kGap + closeWidth + 4);
+    for (QLabel* l : {lblCaption, lbluse, lbldate, lblbeizhu})
+        l->setGeometry(kCaptionLeft, l->y(), captionWidth, l->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtCaption, EdtUser, DTDate, MemBeizhu})
+        w->setGeometry(fieldLeft, w->y(), fieldRight - fieldLeft, w->height());
+    Bevel1->setGeometry(kButtonLeft, Bevel1->y(), fieldRight - 4 - kButtonLeft, Bevel1->height());
+    btnexprot->setGeometry(kButtonLeft, btnexprot->y(), buttonWidth, btnexprot->height());
+    btnprintSet->setGeometry(kButtonLeft + buttonWidth, btnprintSet->y(), buttonWidth, btnprintSet->height());
+    tbnSave->setGeometry(kButtonLeft, tbnSave->y(), buttonWidth, tbnSave->height());
+    btnprint->setGeometry(kButtonLeft + buttonWidth, btnprint->y(), buttonWidth, btnprint->height());
+    btnclose->setGeometry(fieldRight - 4 - closeWidth, btnclose->y(), closeWidth, btnclose->height());
+    resize(std::max(width(), width() - 406 + fieldRight), height());
 }
 
 int TFrmPrint::ShowPrintDialog(QWidget* parent) {
@@ -205,6 +237,7 @@ void TFrmPrint::CollectPrintHeader() {
     PrintPara.UserCaption = lbluse->text();
     PrintPara.DateCaption = lbldate->text();
     PrintPara.RemarksCaption = lblbeizhu->text() + QLatin1Char(':');
+    PrintPara.FontName = BaseClass && BaseClass->Lan ? BaseClass->Lan->fontName() : QString();
 }
 
 void TFrmPrint::ShowControlHint(QObject* sender) { LabHint->setText(hintOf(sender)); }

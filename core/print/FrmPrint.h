@@ -87,6 +87,7 @@ protected:
 
 private:
     void FormCreate();
+    void FitTranslatedTexts();
     void previewReport(TReportForm& report);
     void printReport(TReportForm& report);
     void showMessage(const QString& text);

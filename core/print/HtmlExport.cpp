@@ -68,8 +68,13 @@ QStringList BuildHtmlPage(const TPrintPara& para, const QString& programTitle, c
     QStringList lines;
     lines << QStringLiteral("<html> <head> <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>") +
                  T + QStringLiteral("</title> </head>");
-    lines << QStringLiteral("<body leftmargin=\"10\" topmargin=\"10\">");
-    lines << QStringLiteral("<h1><b><font size=\"5\" face=\"Arial\">&nbsp;&nbsp;") + T +
+    // The language's font leads: the page shows its script whatever the browser's default font.
+    const QString face = HtmlText(para.FontName.trimmed());
+    const QString faces = face.isEmpty() ? QStringLiteral("Arial") : face + QStringLiteral(", Arial");
+    lines << (face.isEmpty() ? QStringLiteral("<body leftmargin=\"10\" topmargin=\"10\">")
+                             : QStringLiteral("<body leftmargin=\"10\" topmargin=\"10\" style=\"font-family: '%1', "
+                                              "'DejaVu Sans', sans-serif\">").arg(face));
+    lines << QStringLiteral("<h1><b><font size=\"5\" face=\"%1\">&nbsp;&nbsp;").arg(faces) + T +
                  QStringLiteral(" </font></b></h1></tr></table>");
     lines << QStringLiteral(
                  "<div align=\"center\"><table border=\"1\" id=\"table1\" bordercolorlight=\"#000000\" cellpadding=\"0\" "
@@ -84,7 +89,7 @@ QStringList BuildHtmlPage(const TPrintPara& para, const QString& programTitle, c
                                 "width=\"205\"><p align=\"right\"><font size=\"4\">") +
                  HtmlText(para.DateCaption) + QStringLiteral(" &nbsp; ") + HtmlText(para.PrintDate) +
                  QStringLiteral("</font></td></tr></table></div>");
-    lines << QStringLiteral("<p align=\"center\"><font face=\"Arial\" size=\"4\">") + HtmlText(para.SeriesTitle) +
+    lines << QStringLiteral("<p align=\"center\"><font face=\"%1\" size=\"4\">").arg(faces) + HtmlText(para.SeriesTitle) +
                  QStringLiteral("</font></p>");
     lines << QStringLiteral("<div align=\"center\"><table border=\"1\" width=\"948\" height=\"902\" id=\"table2\" "
                             "bordercolorlight=\"#000000\" bordercolordark=\"#FFFFFF\" cellspacing=\"0\" cellpadding=\"0\">"

@@ -41,6 +41,7 @@ struct TPrintPara {
     QString UserCaption;
     QString DateCaption;
     QString RemarksCaption;
+    QString FontName;         // the language file's font; the HTML page names it first
     // Written by the series form.
     QString PictureCaption;
     QString InputCaption;

@@ -336,12 +336,17 @@ void TReportDetail::BuildReportGrids(const TPrintPara& para) {
         const double step = g.inputRowStep * i;
         const bool twoLines = !row.SubName.trimmed().isEmpty();
         const double captionTop = T2 + (twoLines ? g.captionTopSub : g.captionTop) + step;
-        addLabel(r, QStringLiteral("InputCaption%1").arg(i), QRectF(captionRight - 100, captionTop, 100, twoLines ? 10 : 15),
-                 g.basePt, Qt::AlignRight, true, true)
+        // Captions end at the values and begin no further left than the box: a long one (a group
+        // heading in another language) is set smaller rather than run over the picture's rule.
+        const double captionLeft = L2 + 4;
+        addLabel(r, QStringLiteral("InputCaption%1").arg(i),
+                 QRectF(captionLeft, captionTop, captionRight - captionLeft, twoLines ? 10 : 15), g.basePt, Qt::AlignRight,
+                 false, true)
             .text = twoLines ? row.Name : row.Name + QLatin1Char(':');
         if (twoLines)
-            addLabel(r, QStringLiteral("InputSubName%1").arg(i), QRectF(captionRight - 100, T2 + g.subTop + step, 100, 10),
-                     g.subPt, Qt::AlignRight, true, true)
+            addLabel(r, QStringLiteral("InputSubName%1").arg(i),
+                     QRectF(captionLeft, T2 + g.subTop + step, captionRight - captionLeft, 10), g.subPt, Qt::AlignRight, false,
+                     true)
                 .text = row.SubName + QLatin1Char(':');
 
         const double valueLeft = L2 + g.valueLeft;
@@ -378,6 +383,7 @@ void TReportDetail::BuildReportGrids(const TPrintPara& para) {
     for (int c = 0; c < 5; ++c) {
         TReportItem* heading = r.item(QLatin1String(kHeadingNames[c]));
         heading->rect = columnRect(c, heading->rect.top(), 17);
+        heading->autoSize = false;   // kept inside its column, set smaller when long
         heading->text = headings.value(c);
     }
 

@@ -1,5 +1,7 @@
 #include "core/print/ReportModel.h"
 
+#include "core/XMLLan.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
@@ -181,8 +183,13 @@ QStringList TReport::texts() const {
 }
 
 QStringList TReport::FontFamilies() {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-            QStringLiteral("DejaVu Sans")};
+    QStringList families = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                            QStringLiteral("DejaVu Sans")};
+    // A language whose script these lack (CJK) names its font in the language file: it comes first.
+    const TXMLLan* lan = ProgramTexts ? ProgramTexts() : nullptr;
+    if (const QString face = lan ? lan->fontName() : QString(); !face.isEmpty() && !families.contains(face))
+        families.prepend(face);
+    return families;
 }
 
 void PaintReport(const TReport& report, QPainter& painter, const QRectF& target) {

@@ -77,7 +77,7 @@ public:
     QStringList texts() const;
 
     // The font families of every text, first match wins. Liberation Sans keeps the metrics the
-    // layouts were designed with.
+    // layouts were designed with; the language file's font leads where the list lacks it.
     static QStringList FontFamilies();
 
 private:

@@ -28,6 +28,18 @@ TEST(HtmlPage, KtnPageMatchesTheGoldenFile) {
     EXPECT_EQ(HtmlPageBytes(lines), golden);
 }
 
+TEST(HtmlPage, TheLanguagesFontLeadsEveryFontList) {
+    TPrintPara p = KtnPrintPara();
+    p.FontName = QStringLiteral("Noto Sans CJK SC");
+    const QStringList lines = BuildHtmlPage(p, kTitle, QStringLiteral("p"));
+    EXPECT_EQ(lines.size(), 13);
+    EXPECT_TRUE(lines[1].contains(QLatin1String("font-family: 'Noto Sans CJK SC', 'DejaVu Sans', sans-serif")))
+        << lines[1].toStdString();
+    const QString page = lines.join(QLatin1Char('\n'));
+    EXPECT_EQ(page.count(QLatin1String("face=\"Noto Sans CJK SC, Arial\"")), 2);
+    EXPECT_FALSE(page.contains(QLatin1String("face=\"Arial\"")));
+}
+
 TEST(HtmlPage, TextsFromTheUserAndTheCatalogueAreEscaped) {
     const QString raw = QStringLiteral("<b>\"A&B\"</b>");
     const QString escaped = QStringLiteral("&lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;");

@@ -203,6 +203,28 @@ TEST(ReportLayout, InputRowsArePlacedFromTheInputBox) {
     }
 }
 
+// Long captions of other languages stay where they belong: a heading inside its column, an input
+// caption inside the input box (set smaller by the painter, never run over a rule).
+TEST(ReportLayout, LongHeadingsAndCaptionsAreFittedToTheirColumnAndBox) {
+    TPrintPara p = withRows(2, 2);
+    p.ResultNames.Range = QStringLiteral("Допустимый диапазон значений");
+    p.Inputs[0].Name = QStringLiteral("負荷のオーバーハング（重心まで）負荷のオーバーハング");
+    for (TReportLayout layout : {TReportLayout::Layout1, TReportLayout::Layout2, TReportLayout::Layout3}) {
+        std::unique_ptr<TReportDetail> report(CreateReportDetail(layout));
+        report->FillReport(p, texts(), QImage());
+        const TReport& r = report->QuickRMain;
+        const TReportItem* heading = r.item(QStringLiteral("QRLabel14"));
+        ASSERT_TRUE(heading);
+        EXPECT_FALSE(heading->autoSize);
+        EXPECT_GE(heading->rect.left(), rectOf(r, "QRShape7").left());
+        EXPECT_LE(heading->rect.right(), rectOf(r, "QRShape8").left());
+        const TReportItem* caption = r.item(QStringLiteral("InputCaption0"));
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(caption->autoSize);
+        EXPECT_GT(caption->rect.left(), rectOf(r, "QRShape2").left());
+    }
+}
+
 TEST(ReportLayout, ResultTableHasOneRowPerResultAndDividersOnTop) {
     struct Case {
         const char* name;

@@ -394,6 +394,19 @@ TEST_P(Conformance, DefinitionIsSoundAndEveryTextKeyIsInEnglish) {
             const QString key = QLatin1String(t.component) + QLatin1String(suffix) + QStringLiteral(".Caption");
             EXPECT_FALSE(lan->GetItemValue(def.formName, key).isEmpty()) << key.toStdString();
         }
+    // A picture drawn per language exists under every language the program offers.
+    const QString language = BaseClass->Language;
+    for (int m = 0; m < int(def.mountings.size()); ++m) {
+        if (!def.mountings[std::size_t(m)].languagePicture)
+            continue;
+        for (const char* name : TBaseClass::LanguageNames) {
+            BaseClass->Language = QLatin1String(name);
+            const QString key = f->PictureKey(m);
+            EXPECT_TRUE(QFileInfo::exists(ResolveProgramFile(QStringLiteral("img/") + key + QStringLiteral(".JPG"))))
+                << key.toStdString();
+        }
+    }
+    BaseClass->Language = language;
     // Every label, heading and command button of the form is translated.
     for (int i = 0; i < f->componentCount(); ++i)
         if (const auto* label = qobject_cast<const TLabel*>(f->component(i)); label && label->isVisibleTo(f))

@@ -10,11 +10,7 @@ namespace {
 using KtnPrint = seriestest::WiredFixture<KtnForm>;
 
 TEST_F(KtnPrint, PrintButtonHandsTheShownCalculationToTheReport) {
-    chooseModel(2);
-    type("CBPress", QStringLiteral("0.5"));
-    type("cbAVGV", QStringLiteral("200"));
-    typeLoad(QStringLiteral("1.5"));
-    type("CBLx", QStringLiteral("10"));
+    enterPrintableInputs();
     calculate();
     ASSERT_TRUE(form->PrintButton()->isEnabled());
 

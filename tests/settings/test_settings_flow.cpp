@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "series/kt/KTForms.h"
 #include "settings/SettingsFlow.h"
+#include "settings/logic/LanguageChoice.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -163,3 +164,43 @@ TEST_F(AllSettings, ACancelledOpeningChangesNothingAndSetsTheTimesBack) {
 }
 
 } // namespace
+
+// Every language file the build made: the dialog lists all ten languages, and choosing one by its row
+// rebuilds the main window and the open form in that file's texts.
+TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
+    const QStringList built = QDir(QStringLiteral(KVS_APP_DIR "/Language")).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    ASSERT_TRUE(built.contains(QStringLiteral("English.xml")));
+    // Russian ships: the template offers it.
+    BaseClass->LanguageAvailable[9] = true;
+    for (const QString& file : built) {
+        const QString language = QFileInfo(file).completeBaseName();
+        SCOPED_TRACE(language.toStdString());
+        const QString target = dir.filePath(QStringLiteral("Language/") + file);
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/Language/") + file, target));
+        const TXMLLan texts(target);
+        ASSERT_TRUE(texts.isOpen());
+        openKtn();
+        boxes.answerMessage(platform::mrYes);
+        allSettings([&](TFrmAllSetting& d) {
+            QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+            ASSERT_EQ(d.lvLanguage->topLevelItemCount(), 10);
+            const int row = settings::LanguageRowOf(language);
+            ASSERT_GE(row, 0);
+            EXPECT_FALSE(d.lvLanguage->topLevelItem(row)->text(1).isEmpty());
+            settingstest::ClickRow(d.lvLanguage, row);
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_EQ(BaseClass->Language, language);
+        EXPECT_EQ(window->skbOtherSet->Caption(),
+                  texts.GetItemValue(QStringLiteral("FrmMainShell"), QStringLiteral("skbOtherSet.Caption")));
+        ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
+        EXPECT_EQ(caption("sbcacle"), texts.GetItemValue(QStringLiteral("FrmKTN"), QStringLiteral("sbcacle.Caption")));
+        EXPECT_EQ(window->font().family(), texts.fontName());
+        // Every control of the rebuilt form shows the language's font: labels, buttons, lists, grids
+        // and result fields.
+        for (const QWidget* w : window->CurrentSeriesForm->findChildren<QWidget*>())
+            if (w->isVisibleTo(window.get()))
+                EXPECT_EQ(w->font().family(), texts.fontName()) << w->objectName().toStdString();
+    }
+}

@@ -1,60 +1,91 @@
-// Writes the user agreement as a picture, one per language, into the program folder's Language/
-// (English.bmp). The agreement dialog shows it at start-up and prints it page by page, before any
-// language file is loaded, so the text lives in the picture.
+// Writes the user agreement as a picture per language into the program folder's Language/
+// (<language>.bmp). The agreement dialog shows it at start-up and prints it page by page, before any
+// language file is loaded, so the text lives in the picture. Each language's text comes from
+// data/agreement/<language>.json ({"title", "paragraphs": [[heading, text], ...]}) and is drawn in the
+// font its section of the AppSet.ini template names.
 //
-//   kvs_agreement_gen <Language folder>
+//   kvs_agreement_gen <Language folder> <AppSet.ini template> <agreement .json>...
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
+#include <QSettings>
 #include <QStringList>
+#include <QTextLayout>
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 500;
 constexpr int kMargin = 24;
 
-struct Paragraph {
-    const char* heading;
-    const char* text;
+struct Agreement {
+    QString title;
+    std::vector<std::pair<QString, QString>> paragraphs;   // heading (may be empty), text
 };
 
-const Paragraph kEnglish[] = {
-    {"", "Please read this agreement carefully before you use the program. By choosing \"I agree\" you accept its "
-         "terms. If you do not accept them, choose \"I do not agree\": the program then ends."},
-    {"1. Subject", "This program helps engineers select pneumatic actuators from the maker's catalogue. It "
-                   "checks the operating conditions you enter against the catalogue's allowable values and the "
-                   "calculations described in its documentation."},
-    {"2. Licence", "You may install and use the program on any number of computers of your organisation for "
-                   "selecting and checking actuators. You may not sell, rent or lend the program, nor remove "
-                   "its notices."},
-    {"3. Results", "The results are a design aid. They rest on the values you enter and on idealised models of "
-                   "mechanics: masses, moments about the guide, kinetic energy at the stroke end, buckling of "
-                   "the rod and the like. They do not replace the review of the application by a qualified "
-                   "engineer, tests under real conditions, or the safety rules that apply to your machine."},
-    {"4. Catalogue data", "Allowable values and dimensions come from the catalogue database that ships with the "
-                          "program and may be brought up to date. Where the printed catalogue or the product's "
-                          "instruction manual differs, these take precedence."},
-    {"5. Units", "The program converts inputs and results between units of measure. Check that each value was "
-                 "entered in the unit shown beside it before you rely on a result."},
-    {"6. Warranty", "The program is provided as it is. The maker gives no warranty that it is free of errors or "
-                    "fit for a particular purpose beyond what the law requires."},
-    {"7. Liability", "The maker is not liable for damage that results from the use of the program or of its "
-                     "results, except where the law does not allow this limitation, in particular for damage "
-                     "caused intentionally or by gross negligence, and for injury to life, body or health."},
-    {"8. Updates", "Updates of the program and of the catalogue are offered from time to time. They are "
-                   "subject to this agreement unless they come with terms of their own."},
-    {"9. Records", "Calculations you save are stored on your computer only. The program sends no data about "
-                   "you or your calculations anywhere."},
-    {"10. Final provisions", "Should a provision of this agreement be invalid, the others remain in force. The "
-                             "law of the maker's seat applies."},
+bool ReadAgreement(const QString& path, Agreement* out, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return false;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parseError);
+    const QJsonObject o = doc.object();
+    if (!doc.isObject() || !o.value(QStringLiteral("title")).isString() || !o.value(QStringLiteral("paragraphs")).isArray()) {
+        *error = path + QStringLiteral(": not an agreement (title and paragraphs) ") + parseError.errorString();
+        return false;
+    }
+    out->title = o.value(QStringLiteral("title")).toString();
+    for (const QJsonValue& p : o.value(QStringLiteral("paragraphs")).toArray()) {
+        const QJsonArray pair = p.toArray();
+        if (pair.size() != 2 || !pair[0].isString() || !pair[1].isString()) {
+            *error = path + QStringLiteral(": a paragraph is not [heading, text]");
+            return false;
+        }
+        out->paragraphs.emplace_back(pair[0].toString(), pair[1].toString());
+    }
+    return true;
+}
+
+// Lays a text out in the column: at word boundaries where the script has them, between any two
+// characters where it has none (Chinese, Japanese), never past the margin.
+class Block {
+  public:
+    Block(const QString& text, const QFont& font, int width) : m_layout(text, font) {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        m_layout.endLayout();
+        m_height = int(std::ceil(y));
+    }
+    int height() const { return m_height; }
+    void draw(QPainter& p, int x, int y) const { m_layout.draw(&p, QPointF(x, y)); }
+
+  private:
+    QTextLayout m_layout;
+    int m_height = 0;
 };
 
-QImage drawAgreement(const QString& title, const Paragraph* paragraphs, int count) {
-    QFont body(QStringLiteral("DejaVu Sans"));
+QImage DrawAgreement(const Agreement& a, const QString& family) {
+    QFont body(family);
     body.setPixelSize(14);
     QFont heading = body;
     heading.setBold(true);
@@ -63,17 +94,21 @@ QImage drawAgreement(const QString& title, const Paragraph* paragraphs, int coun
     titleFont.setBold(true);
     const int textWidth = kWidth - 2 * kMargin;
 
-    // Measure first: the picture is as tall as its text.
-    auto blockHeight = [&](const QFont& f, const QString& text) {
-        return QFontMetrics(f).boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, text).height();
+    struct Placed {
+        std::unique_ptr<Block> block;
+        int gap;
     };
-    int height = kMargin + blockHeight(titleFont, title) + 20;
-    for (int i = 0; i < count; ++i) {
-        if (*paragraphs[i].heading)
-            height += blockHeight(heading, QString::fromUtf8(paragraphs[i].heading)) + 4;
-        height += blockHeight(body, QString::fromUtf8(paragraphs[i].text)) + 16;
+    std::vector<Placed> blocks;
+    blocks.push_back({std::make_unique<Block>(a.title, titleFont, textWidth), 20});
+    for (const auto& [h, text] : a.paragraphs) {
+        if (!h.isEmpty())
+            blocks.push_back({std::make_unique<Block>(h, heading, textWidth), 4});
+        blocks.push_back({std::make_unique<Block>(text, body, textWidth), 16});
     }
-    height += kMargin;
+    // The picture is as tall as its text.
+    int height = 2 * kMargin;
+    for (const auto& b : blocks)
+        height += b.block->height() + b.gap;
 
     QImage image(kWidth, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -81,17 +116,9 @@ QImage drawAgreement(const QString& title, const Paragraph* paragraphs, int coun
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QColor(0x1f, 0x2a, 0x37));
     int y = kMargin;
-    auto draw = [&](const QFont& f, const QString& text, int gap) {
-        p.setFont(f);
-        const int h = blockHeight(f, text);
-        p.drawText(QRect(kMargin, y, textWidth, h), Qt::TextWordWrap, text);
-        y += h + gap;
-    };
-    draw(titleFont, title, 20);
-    for (int i = 0; i < count; ++i) {
-        if (*paragraphs[i].heading)
-            draw(heading, QString::fromUtf8(paragraphs[i].heading), 4);
-        draw(body, QString::fromUtf8(paragraphs[i].text), 16);
+    for (const auto& b : blocks) {
+        b.block->draw(p, kMargin, y);
+        y += b.block->height() + b.gap;
     }
     return image;
 }
@@ -101,8 +128,8 @@ QImage drawAgreement(const QString& title, const Paragraph* paragraphs, int coun
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kvs_agreement_gen <Language folder>\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: kvs_agreement_gen <Language folder> <AppSet.ini template> <agreement .json>...\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -110,11 +137,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvs_agreement_gen: cannot create %s\n", argv[1]);
         return 1;
     }
-    const QImage english = drawAgreement(QStringLiteral("User agreement"), kEnglish, int(std::size(kEnglish)));
-    const QString path = folder.filePath(QStringLiteral("English.bmp"));
-    if (!english.save(path, "BMP")) {
-        std::fprintf(stderr, "kvs_agreement_gen: cannot write %s\n", qPrintable(path));
-        return 1;
+    const QSettings appSet(QString::fromLocal8Bit(argv[2]), QSettings::IniFormat);
+    int failures = 0;
+    for (int i = 3; i < argc; ++i) {
+        const QString source = QString::fromLocal8Bit(argv[i]);
+        const QString language = QFileInfo(source).completeBaseName();
+        Agreement agreement;
+        QString error;
+        if (!ReadAgreement(source, &agreement, &error)) {
+            std::fprintf(stderr, "kvs_agreement_gen: %s\n", qPrintable(error));
+            ++failures;
+            continue;
+        }
+        const QString family =
+            appSet.value(language + QStringLiteral("/FontName"), QStringLiteral("DejaVu Sans")).toString();
+        const QString path = folder.filePath(language + QStringLiteral(".bmp"));
+        if (!DrawAgreement(agreement, family).save(path, "BMP")) {
+            std::fprintf(stderr, "kvs_agreement_gen: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
     }
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

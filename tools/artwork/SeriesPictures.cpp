@@ -937,6 +937,12 @@ QImage DrawMountingPicture(ActuatorKind kind, Mounting mounting, Dimension empha
     return Picture(kind, mounting, emphasised).draw();
 }
 
+namespace {
+// The ten languages the program offers, as the file names spell them.
+const char* const kLanguageNames[] = {"Chinese", "English", "German",     "Italian", "Japanese",
+                                      "Korean",  "French",  "Portuguese", "Spanish", "Russian"};
+} // namespace
+
 int WriteSeriesPictures(const QString& imgFolder, QStringList* errors) {
     int written = 0;
     for (const SeriesPictureSet& set : SeriesPictureSets()) {
@@ -949,9 +955,22 @@ int WriteSeriesPictures(const QString& imgFolder, QStringList* errors) {
         std::vector<SeriesPictureFile> named;
         std::vector<QString> names;
         if (!set.files.empty()) {
-            named = set.files;
-            for (const SeriesPictureFile& f : set.files)
-                names.push_back(QString::fromLatin1(f.name));
+            // A picture kept per language ("..._2English") is written under every language's name, so
+            // no form lacks its picture in any language. The drawing itself has no words, only the
+            // dimension symbols, so the languages share it.
+            const QLatin1String perLanguage("English");
+            for (const SeriesPictureFile& f : set.files) {
+                const QString name = QString::fromLatin1(f.name);
+                if (!name.endsWith(perLanguage)) {
+                    named.push_back(f);
+                    names.push_back(name);
+                    continue;
+                }
+                for (const char* language : kLanguageNames) {
+                    named.push_back(f);
+                    names.push_back(name.chopped(perLanguage.size()) + QLatin1String(language));
+                }
+            }
         }
         for (Mounting mounting : {Mounting::Horizontal, Mounting::Ceiling, Mounting::Wall, Mounting::Vertical}) {
             if (!set.files.empty())
