@@ -324,6 +324,21 @@ QString TUnitManag::UnitCaption(const TSinglePop& pop, const TXMLLan* lan) {
     return lan->GetTableText(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitName"));
 }
 
+QString TUnitManag::CaptionOfUnitNamed(const QString& unitName, const TXMLLan* lan) const {
+    if (!lan)
+        return unitName;
+    for (const TSingleUnit& category : m_units)
+        for (const TUnitItem& unit : category.Units)
+            if (unit.UnitName == unitName) {
+                const QString caption = lan->GetTableText(
+                    QStringLiteral("UnitCategory"),
+                    QString::number(category.UnitCategoryId) + QString::number(unit.SubUnitCategoryId),
+                    QStringLiteral("UnitName"));
+                return caption.isEmpty() ? unitName : caption;
+            }
+    return unitName;
+}
+
 double TUnitManag::InputToCurNum(const TSpeedButtonEx* button, double v) {
     const TSinglePop* current = currentPop(button);
     const TSinglePop* def = popAt(button, button ? button->DefaultItemIndex : -1);

@@ -116,6 +116,9 @@ public:
     static double ConvertUnit(const TSinglePop& fromPop, const TSinglePop& toPop, double value);
     // The unit caption of a variant from the language file: UnitName<category><sub-category>.
     static QString UnitCaption(const TSinglePop& pop, const TXMLLan* lan);
+    // The caption of a unit named by its catalogue name ("Nm"), for a value shown in that unit only;
+    // the name itself when the catalogue or the language file has no such unit.
+    QString CaptionOfUnitNamed(const QString& unitName, const TXMLLan* lan) const;
 
     // --- unit buttons
     void BindComboUnitButton(int seriesId, int paraId, QComboBox* combo, TSpeedButtonEx* button);

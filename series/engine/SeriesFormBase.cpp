@@ -883,9 +883,12 @@ void TSeriesFormEngine::SetMountingCaptions() {
 }
 
 void TSeriesFormEngine::SetResultUnitCaptions() {
+    const TUnitManag* um = unitManager();
     for (RowWidgets& r : m_rows)
-        if (r.def->fixedUnit)
-            r.unit->setText(QString::fromLatin1(r.def->fixedUnit));
+        if (r.def->fixedUnit) {
+            const QString name = QString::fromLatin1(r.def->fixedUnit);
+            r.unit->setText(um ? um->CaptionOfUnitNamed(name, language()) : name);
+        }
 }
 
 void TSeriesFormEngine::BindUnitButtons(bool withInputs) {

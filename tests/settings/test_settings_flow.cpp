@@ -9,6 +9,7 @@
 #include "platform/FileTimes.h"
 #include "platform/IniFile.h"
 #include "series/kt/KTForms.h"
+#include "series/engine/SeriesFormBase.h"
 #include "settings/SettingsFlow.h"
 #include "settings/logic/LanguageChoice.h"
 
@@ -197,6 +198,17 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
         ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
         EXPECT_EQ(caption("sbcacle"), texts.GetItemValue(QStringLiteral("FrmKTN"), QStringLiteral("sbcacle.Caption")));
         EXPECT_EQ(window->font().family(), texts.fontName());
+        // Units that never change are shown in the language's own symbols as well.
+        const auto* ktn = qobject_cast<const series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+        ASSERT_NE(ktn, nullptr);
+        int fixedMoments = 0;
+        for (const series::ResultRowDef& r : ktn->Definition().rows)
+            if (r.fixedUnit && std::string_view(r.fixedUnit) == "Nm") {
+                ++fixedMoments;
+                EXPECT_EQ(ktn->Row(r.number).unit,
+                          texts.GetTableText(QStringLiteral("UnitCategory"), QStringLiteral("71"), QStringLiteral("UnitName")));
+            }
+        EXPECT_GT(fixedMoments, 0);
         // Every control of the rebuilt form shows the language's font: labels, buttons, lists, grids
         // and result fields.
         for (const QWidget* w : window->CurrentSeriesForm->findChildren<QWidget*>())
