@@ -7,6 +7,7 @@
 // control whole (or its caption cut with the whole as tool tip), at its size, inside its panel and
 // clear of the others, in English and in languages that run longer. A form is covered the moment it
 // is registered.
+#include "series/Readable.h"
 #include "series/SeriesFixture.h"
 
 #include "core/print/HtmlExport.h"
@@ -28,6 +29,7 @@
 #include <limits>
 #include <map>
 
+using namespace readable;
 using namespace seriestest;
 using series::InputDef;
 using series::InputKind;
@@ -55,64 +57,6 @@ std::vector<std::string> RegisteredCodes() {
 }
 
 // ---- languages that run longer than English
-
-// English.xml with every text a user reads lengthened: "Long" doubles the vowels (some 40 % more, as
-// German and Russian run), "Wide" sets every letter as its full-width form (twice as wide, as the
-// CJK scripts set). Counts, unit symbols and format placeholders stay as they are.
-QString Stretched(const QString& text, const QString& how) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const bool placeholder = i > 0 && text[i - 1] == QLatin1Char('%');
-        if (how == QLatin1String("Long")) {
-            out += c;
-            if (!placeholder && QStringLiteral("aeiouAEIOU").contains(c))
-                out += c;
-        } else {
-            const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-            out += letter && !placeholder ? QChar(c.unicode() - 0x21 + 0xFF01) : c;
-        }
-    }
-    return out;
-}
-
-QByteArray PseudoTranslation(const QString& how) {
-    QFile file(QStringLiteral(KVS_APP_DIR "/Language/English.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader in(&file);
-    QByteArray xml;
-    QXmlStreamWriter out(&xml);
-    QStringList path;
-    while (!in.atEnd()) {
-        switch (in.readNext()) {
-        case QXmlStreamReader::StartDocument: out.writeStartDocument(); break;
-        case QXmlStreamReader::EndDocument: out.writeEndDocument(); break;
-        case QXmlStreamReader::StartElement: {
-            path << in.name().toString();
-            out.writeStartElement(in.name().toString());
-            const bool texts = path.value(1) == QLatin1String("FormTexts");
-            for (const QXmlStreamAttribute& a : in.attributes()) {
-                const bool counted = a.value().toString().toInt() != 0 || a.value() == QLatin1String("0");
-                const bool text = texts && a.name() == QLatin1String("value") && !counted;
-                out.writeAttribute(a.name().toString(), text ? Stretched(a.value().toString(), how) : a.value().toString());
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            path.removeLast();
-            out.writeEndElement();
-            break;
-        case QXmlStreamReader::Characters:
-            if (!in.isWhitespace())
-                out.writeCharacters(path.value(1) == QLatin1String("Messages") ? Stretched(in.text().toString(), how)
-                                                                               : in.text().toString());
-            break;
-        default: break;
-        }
-    }
-    return in.hasError() ? QByteArray() : xml;
-}
 
 // The language files of the build besides English, by the total length of their texts; the name of
 // the longest, or empty when there is none.
@@ -755,89 +699,6 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
 
 // ---- the layout at the program's size (the window on the small screen of this suite)
 
-// Lets the layouts answer the changes made since the last look (each level of nesting posts its
-// request to the next).
-void Settle() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-
-QString NameOf(const QWidget* w) {
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-// The room a widget gives its text, and the texts it must show whole.
-int TextRoom(const QWidget* w) {
-    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(c);
-        opt.editable = c->isEditable();
-        return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() - 4;
-    }
-    if (const auto* e = qobject_cast<const QTextEdit*>(w))
-        return e->viewport()->width() - 2 * int(e->document()->documentMargin());
-    // A standard button's caption has the room its style gives the contents.
-    const auto contents = [](const QAbstractButton* b, QStyle::SubElement element) {
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        return b->style()->subElementRect(element, &opt, b).width();
-    };
-    if (const auto* r = qobject_cast<const QRadioButton*>(w))
-        return contents(r, QStyle::SE_RadioButtonContents);
-    if (const auto* c = qobject_cast<const QCheckBox*>(w))
-        return contents(c, QStyle::SE_CheckBoxContents);
-    if (const auto* b = qobject_cast<const QPushButton*>(w))
-        return contents(b, QStyle::SE_PushButtonContents);
-    if (qobject_cast<const TSkinButton*>(w))
-        return w->width() - 20;   // clear of the rounded ends
-    if (qobject_cast<const QAbstractButton*>(w))
-        return w->width() - 8;
-    if (const auto* p = qobject_cast<const TPanel*>(w))
-        return p->contentsRect().width();
-    if (const auto* l = qobject_cast<const QLabel*>(w))
-        return l->contentsRect().width() - l->indent() - 2 * l->margin();
-    return w->width();
-}
-QStringList ShownTexts(const QWidget* w) {
-    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
-        QStringList all;   // any entry may be the one shown
-        for (int i = 0; i < c->count(); ++i)
-            all << c->itemText(i);
-        return all << c->currentText();
-    }
-    if (const auto* e = qobject_cast<const QTextEdit*>(w))
-        return {e->toPlainText()};
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        return {b->text()};
-    if (const auto* l = qobject_cast<const QLabel*>(w); l && !qobject_cast<const TImage*>(w) && !l->wordWrap())
-        return {l->text()};
-    if (const auto* p = qobject_cast<const TPanel*>(w))
-        return {p->Caption()};
-    return {};
-}
-
-// Each text fits its control, or the control shows it cut with "…" and whole as its tool tip. A
-// list shows one entry at a time: an entry not shown may be longer than the list where the list cuts
-// whichever it shows.
-void ExpectTextsShown(const QWidget* w, const std::string& name) {
-    const int room = TextRoom(w);
-    const QFontMetrics fm = w->fontMetrics();
-    const auto* list = qobject_cast<const QComboBox*>(w);
-    for (const QString& text : ShownTexts(w)) {
-        if (text.isEmpty() || fm.horizontalAdvance(text) <= room)
-            continue;
-        if (list && !list->isEditable() && text != list->currentText()) {
-            EXPECT_TRUE(qobject_cast<const TComboBox*>(w)) << name << " cannot show \"" << text.toStdString() << "\"";
-            continue;
-        }
-        const QString elided = elision::ElidedText(w);
-        EXPECT_TRUE(elided.endsWith(QChar(0x2026)) && fm.horizontalAdvance(elided) <= room && w->toolTip() == text)
-            << name << " cuts off \"" << text.toStdString() << "\" (shows \"" << elided.toStdString()
-            << "\", tool tip \"" << w->toolTip().toStdString() << "\")";
-    }
-}
-
 // Every visible component: inside its parent all the way up to the form (what a view scrolls counts
 // as inside when the view scrolls that way), not below its minimum size, its texts whole,
 // and clear of every other visible component but the panels it lies on.
@@ -917,15 +778,6 @@ TEST_P(Readability, EveryMountingAndModelIsReadableAtTheProgramsSize) {
     EXPECT_TRUE(std::any_of(views.begin(), views.end(), [](const QScrollArea* v) {
         return v->verticalScrollBar()->maximum() > 0 && v->horizontalScrollBar()->maximum() > 0;
     }));
-}
-
-// Every visible control of a window shows its texts whole or cut with its tool tip.
-void ExpectWindowReadable(const QWidget* window, const std::string& where) {
-    SCOPED_TRACE(where);
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        if (w->isVisibleTo(window) && (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-                                       qobject_cast<const QComboBox*>(w) || qobject_cast<const TPanel*>(w)))
-            ExpectTextsShown(w, NameOf(w).toStdString());
 }
 
 // The main window with its series buttons, title and hint line, the print dialog and the message box
