@@ -565,8 +565,11 @@ void TFrmMainShell::FormResize() {
     LblVersion->raise();
 
     const QSize client(w - 2 * kSideWidth, height() - kTitleHeight - kBottomHeight);
-    const int pageW = width() > kDesignWidth ? client.width() : kDesignWidth - 2 * kSideWidth;
+    int pageW = width() > kDesignWidth ? client.width() : kDesignWidth - 2 * kSideWidth;
     const int pageH = height() > kDesignHeight ? client.height() : kDesignHeight - kTitleHeight - kBottomHeight;
+    // A page that scrolls up and down leaves the scroll bar its width rather than scroll sideways too.
+    if (pageH > client.height())
+        pageW = std::min(pageW, client.width() - scbMain->verticalScrollBar()->sizeHint().width());
     nbMainShell->resize(pageW, pageH);
     syncWorkPage();
     fitSeriesForms();

@@ -1,6 +1,7 @@
 #include "core/widgets/SkinButton.h"
 
 #include "core/FormBase.h"
+#include "core/widgets/Elision.h"
 #include "core/widgets/SkinImages.h"
 
 #include <QBitmap>
@@ -108,12 +109,24 @@ bool TSkinButton::showsDownLook() const {
     return (m_pressed && m_hot) || (m_style == sbsBtn && m_downIn);
 }
 
+QString TSkinButton::shownCaption() const {
+    if (m_style != sbsBtn)
+        return text();
+    // A centred caption keeps clear of the rounded ends; a left one starts at its own place.
+    int room = width() - 2 * kSlice;
+    if (m_havePicture && !m_picture.isNull())
+        room -= m_picture.width() + kPictureGap;
+    else if (m_alignment & Qt::AlignLeft)
+        room = width() - kLeftCaptionX - kSlice;
+    return elision::Fit(QFontMetrics(font()), text(), room);
+}
+
 TSkinButton::CaptionLayout TSkinButton::captionLayout() const {
     CaptionLayout layout;
     if (m_style != sbsBtn)
         return layout;
     const QFontMetrics fm(font());
-    const int w = fm.horizontalAdvance(text());
+    const int w = fm.horizontalAdvance(shownCaption());
     const int h = fm.height();
     const int y = roundEven((height() - h) / 2.0);
     if (m_havePicture && !m_picture.isNull()) {
@@ -194,10 +207,13 @@ void TSkinButton::paintEvent(QPaintEvent*) {
         if (layout.hasPicture)
             p.drawPixmap(layout.picture, m_picture);
         const QFontMetrics fm(font());
+        const QString caption = shownCaption();
+        elision::Show(this, text(), caption);
         p.setFont(font());
         p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
-        p.drawText(QRect(layout.caption, QSize(fm.horizontalAdvance(text()) + 1, fm.height())),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+        // Unclipped below the line: glyphs from a fallback font (CJK) reach lower than this font.
+        p.drawText(QRect(layout.caption, QSize(fm.horizontalAdvance(caption) + 1, fm.height())),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption);
     }
 
     if (hasFocus()) {
@@ -305,6 +321,8 @@ void TSkinButton::changeEvent(QEvent* event) {
 bool TSkinButton::event(QEvent* event) {
     if (event->type() == QEvent::DynamicPropertyChange)
         updateAccessibleName();
+    else if (elision::RoomMayChange(event))
+        elision::Show(this, text(), shownCaption());
     return QAbstractButton::event(event);
 }
 

@@ -58,6 +58,9 @@ public:
         bool hasPicture = false;
     };
     CaptionLayout captionLayout() const;
+    // The caption as drawn: whole, or cut with "…" where the button is too narrow (the whole
+    // caption is then the tool tip).
+    QString shownCaption() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

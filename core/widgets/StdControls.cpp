@@ -1,9 +1,18 @@
 #include "core/widgets/StdControls.h"
 
 #include "core/FormBase.h"
+#include "core/widgets/Elision.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+namespace {
+// Qt lets a layout shrink these buttons no narrower than their whole caption: they may shrink as far
+// as their least width, cutting the caption.
+void mayShrink(QWidget* w) { w->setSizePolicy(QSizePolicy::Preferred, w->sizePolicy().verticalPolicy()); }
+} // namespace
 
 // --- TPanel
 
@@ -16,6 +25,7 @@ void TPanel::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
+    shownCaption();
     update();
 }
 
@@ -26,13 +36,25 @@ void TPanel::setColor(const QColor& color) {
     setAutoFillBackground(true);
 }
 
+QString TPanel::shownCaption() {
+    const QString shown = elision::Fit(fontMetrics(), m_caption, contentsRect().width());
+    elision::Show(this, m_caption, shown);
+    return shown;
+}
+
+void TPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    shownCaption();
+}
+
 void TPanel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (m_caption.isEmpty())
+    const QString shown = shownCaption();
+    if (shown.isEmpty())
         return;
     QPainter p(this);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+    p.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
 // --- TImage
@@ -164,6 +186,58 @@ void TLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
 }
 
+bool TLabel::elides() const {
+    return !wordWrap() && pixmap().isNull() && !text().contains(QLatin1Char('\n'));
+}
+
+QSize TLabel::minimumSizeHint() const {
+    const QSize whole = QLabel::minimumSizeHint();
+    if (!elides() || text().isEmpty())
+        return whole;
+    const QFontMetrics fm = fontMetrics();
+    const int around = std::max(0, whole.width() - fm.horizontalAdvance(text()));
+    return {std::min(whole.width(), around + elision::LeastWidth(fm, text())), whole.height()};
+}
+
+// Where the text is drawn: the contents less margin and indent (as QLabel places plain text).
+QRect TLabel::textRect() const {
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int in = indent();
+    if (in < 0)
+        in = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    if (alignment() & Qt::AlignRight)
+        r.setRight(r.right() - in);
+    else if (!(alignment() & Qt::AlignHCenter))
+        r.setLeft(r.left() + in);
+    return r;
+}
+
+QString TLabel::shownText() {
+    const QString shown = elides() ? elision::Fit(fontMetrics(), text(), textRect().width()) : text();
+    elision::Show(this, text(), shown);
+    return shown;
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    // What is left of a cut caption starts where the caption starts.
+    const Qt::Alignment align = (alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+    style()->drawItemText(&p, textRect(), int(align) | Qt::TextSingleLine, palette(), isEnabled(), shown,
+                          foregroundRole());
+}
+
+bool TLabel::event(QEvent* event) {
+    if (elision::RoomMayChange(event))
+        shownText();
+    return QLabel::event(event);
+}
+
 // --- TShape
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {
@@ -204,12 +278,63 @@ void TShape::paintEvent(QPaintEvent*) {
 
 // --- thin controls
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) { setVclKinds(this, vkComboBox); }
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setVclKinds(this, vkComboBox);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { shownText(); });
+}
+
+QString TComboBox::shownText() {
+    if (isEditable())   // the line edit scrolls its text
+        return currentText();
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QString shown = elision::Fit(fontMetrics(), currentText(), field.width() - 4);
+    elision::Show(this, currentText(), shown);
+    return shown;
+}
+
+void TComboBox::paintEvent(QPaintEvent* event) {
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
+        opt.currentText = placeholderText();
+    } else {
+        opt.currentText = shownText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+bool TComboBox::event(QEvent* event) {
+    if (elision::RoomMayChange(event))
+        shownText();
+    return QComboBox::event(event);
+}
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setVclKinds(this, vkEdit); }
-TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) { setVclKinds(this, vkCheckBox); }
-TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) { setVclKinds(this, vkRadioButton); }
+
+TCheckBox::TCheckBox(QWidget* parent) : ElidingButton(parent) {
+    setVclKinds(this, vkCheckBox);
+    mayShrink(this);
+}
+TRadioButton::TRadioButton(QWidget* parent) : ElidingButton(parent) {
+    setVclKinds(this, vkRadioButton);
+    mayShrink(this);
+}
+TButton::TButton(QWidget* parent) : ElidingButton(parent) {
+    setVclKinds(this, vkButton);
+    mayShrink(this);
+}
+
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { setVclKinds(this, vkGroupBox); }
-TButton::TButton(QWidget* parent) : QPushButton(parent) { setVclKinds(this, vkButton); }
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) { setVclKinds(this, vkBitBtn | vkButton); }
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) { setVclKinds(this, vkMemo); }
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) { setVclKinds(this, vkPageControl); }

@@ -2,6 +2,8 @@
 // Small controls shaped like the ones the forms were designed with. Each sets its kind flags in
 // its constructor, so the language engine and the history files treat it right without the form
 // having to remember the flags.
+#include "core/widgets/Elision.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -12,12 +14,56 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
 
 class QMouseEvent;
 
-// A panel: a frame without bevel whose caption, when set, is drawn centred.
+// A standard button whose caption, when the button is narrower than it, is cut with "…" and whole in
+// the tool tip. Contents: the room its style gives the caption; Control: how it is drawn.
+template <class Base, QStyle::SubElement Contents, QStyle::ControlElement Control>
+class ElidingButton : public Base {
+public:
+    using Base::Base;
+
+    QSize minimumSizeHint() const override {
+        const QSize whole = Base::minimumSizeHint();
+        if (this->text().isEmpty())
+            return whole;
+        const QFontMetrics fm = this->fontMetrics();
+        const int around = std::max(0, whole.width() - fm.horizontalAdvance(this->text()));
+        return {std::min(whole.width(), around + elision::LeastWidth(fm, this->text())), whole.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        opt.text = shownText();
+        p.drawControl(Control, opt);
+    }
+    bool event(QEvent* event) override {
+        if (elision::RoomMayChange(event))
+            shownText();
+        return Base::event(event);
+    }
+
+private:
+    QString shownText() {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const int room = this->style()->subElementRect(Contents, &opt, this).width();
+        const QString shown = elision::Fit(this->fontMetrics(), this->text(), room);
+        elision::Show(this, this->text(), shown);
+        return shown;
+    }
+};
+
+// A panel: a frame without bevel whose caption, when set, is drawn centred (cut with "…" and
+// shown whole as tool tip when the panel is too narrow for it).
 class TPanel : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -31,8 +77,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString shownCaption();
+
     QString m_caption;
 };
 
@@ -82,12 +131,15 @@ private:
     bool m_pressedInside = false;
 };
 
-// A label on a transparent background showing plain text; no word wrap unless asked for.
+// A label on a transparent background showing plain text; no word wrap unless asked for. A
+// one-line caption given less room than it needs is cut with "…", its whole text the tool tip.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
     explicit TLabel(const QString& text, QWidget* parent = nullptr);
+
+    QSize minimumSizeHint() const override;
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -103,8 +155,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    bool elides() const;
+    QRect textRect() const;
+    QString shownText();
+
     bool m_pressedInside = false;
 };
 
@@ -131,10 +189,19 @@ private:
     QBrush m_brush = Qt::white;
 };
 
+// A list whose shown entry, when the list is narrower than it, is cut with "…" and whole in the
+// tool tip.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit TComboBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QString shownText();
 };
 
 class TEdit : public QLineEdit {
@@ -143,13 +210,13 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 };
 
-class TCheckBox : public QCheckBox {
+class TCheckBox : public ElidingButton<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox> {
     Q_OBJECT
 public:
     explicit TCheckBox(QWidget* parent = nullptr);
 };
 
-class TRadioButton : public QRadioButton {
+class TRadioButton : public ElidingButton<QRadioButton, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton> {
     Q_OBJECT
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
@@ -161,7 +228,7 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr);
 };
 
-class TButton : public QPushButton {
+class TButton : public ElidingButton<QPushButton, QStyle::SE_PushButtonContents, QStyle::CE_PushButton> {
     Q_OBJECT
 public:
     explicit TButton(QWidget* parent = nullptr);

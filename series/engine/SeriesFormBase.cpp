@@ -76,6 +76,7 @@ constexpr int kPictureHeight = 123;
 constexpr int kLeastPictureHeight = 84;   // below this a column scrolls rather than shrink them
 constexpr int kFieldHeight = 24;
 constexpr int kLeastFieldWidth = 100;
+constexpr int kLeastListWidth = 170;
 constexpr int kLeftColumnWidth = 352;
 // Height the left column may take in the designed window (the estimate of PictureColumns; the
 // fullest forms with two pictures a row, RV4K and the KT forms, stay within it).
@@ -108,8 +109,9 @@ void fitText(TRichEdit* e, int least) {
     });
 }
 
-// A list never narrower than its longest entry, whichever entries it holds now: a layout short of
-// room squeezes the other columns first, never the entries of a list.
+// A list as wide as its longest entry, whichever entries it holds now: a layout short of room cuts
+// the captions first. Only entries longer than a list's least width (long translations) may be
+// cut with "…" where the column cannot give more.
 class FittingComboBox : public TComboBox {
 public:
     explicit FittingComboBox(QWidget* parent) : TComboBox(parent) { setSizeAdjustPolicy(AdjustToContents); }
@@ -117,7 +119,9 @@ public:
         const QSize hint = TComboBox::sizeHint();
         return {std::max(kLeastFieldWidth, hint.width()), hint.height()};
     }
-    QSize minimumSizeHint() const override { return {sizeHint().width(), TComboBox::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {std::min(sizeHint().width(), kLeastListWidth), TComboBox::minimumSizeHint().height()};
+    }
 };
 
 } // namespace
@@ -373,7 +377,9 @@ void TSeriesFormEngine::ArrangeComponents() {
     // pictures give up height first, before the form scrolls.
     m_leftColumn = new QWidget;
     QWidget* leftColumn = m_leftColumn;
-    leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // As wide as its contents want where the form has the room; short of it, captions are cut
+    // before the form scrolls sideways.
+    leftColumn->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(8);
@@ -490,6 +496,7 @@ void TSeriesFormEngine::ArrangeComponents() {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(3, 1);   // the range text is the longest
+    grid->setColumnMinimumWidth(1, 44);
     const Qt::Alignment headAlign[5] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight,
                                         Qt::AlignHCenter};
     for (int c = 0; c < 5; ++c) {
@@ -503,7 +510,9 @@ void TSeriesFormEngine::ArrangeComponents() {
         auto* unitBox = new QHBoxLayout(w.unitPanel);
         unitBox->setContentsMargins(0, 0, 0, 0);
         unitBox->addWidget(w.unit);
-        w.unit->setMinimumWidth(44);
+        // A unit is a symbol: never cut, whatever the captions beside it give up (the column keeps
+        // its least width, the button the width of its caption).
+        w.unit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         w.unitPanel->setFixedHeight(fieldHeight);
         grid->addWidget(w.unitPanel, r, 1);
         for (TRichEdit* e : {w.value, w.range, w.verdict})
@@ -527,7 +536,8 @@ void TSeriesFormEngine::ArrangeComponents() {
         line->setContentsMargins(0, 0, 0, 0);
         line->setHorizontalSpacing(4);
         line->addWidget(v.label, 0, 0);
-        v.unit->setMinimumWidth(44);
+        v.unit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        line->setColumnMinimumWidth(1, 44);
         v.unit->setFixedHeight(fieldHeight);
         line->addWidget(v.unit, 0, 1);
         v.value->setFixedHeight(fieldHeight);

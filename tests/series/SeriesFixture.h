@@ -55,9 +55,16 @@ inline void copyTree(const QString& from, const QString& to) {
     }
 }
 
+// A language the program starts in: its name, and the file written as Language/<name>.xml (none:
+// the build's own file of that name).
+struct LanguageFile {
+    QString name = QStringLiteral("English");
+    QByteArray xml;
+};
+
 // Makes dir a program folder of the build. scheme: DefaultSchemeID of AppSet.ini (0 catalogue units,
 // 1 inch-pound).
-inline void WriteProgramFolder(const QTemporaryDir& dir, int scheme = 0) {
+inline void WriteProgramFolder(const QTemporaryDir& dir, int scheme = 0, const LanguageFile& language = {}) {
     ASSERT_TRUE(dir.isValid());
     QDir root(dir.path());
     root.mkpath(QStringLiteral("Language"));
@@ -66,10 +73,18 @@ inline void WriteProgramFolder(const QTemporaryDir& dir, int scheme = 0) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + QLatin1String(f), dir.filePath(QLatin1String(f))))
             << f;
     copyTree(QStringLiteral(KVS_APP_DIR "/img"), dir.filePath(QStringLiteral("img")));
+    const QString languageFile = QStringLiteral("Language/") + language.name + QStringLiteral(".xml");
+    if (!language.xml.isEmpty()) {
+        QFile xml(dir.filePath(languageFile));
+        ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+        xml.write(language.xml);
+    } else if (!QFile::exists(dir.filePath(languageFile))) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + languageFile, dir.filePath(languageFile)));
+    }
     QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[System]\nDefaultLanguage=English\nDisplayAgree=0\nUnitFreedom=1\nDefaultSchemeID=" +
-              QByteArray::number(scheme) + "\n");
+    ini.write("[System]\nDefaultLanguage=" + language.name.toUtf8() +
+              "\nDisplayAgree=0\nUnitFreedom=1\nDefaultSchemeID=" + QByteArray::number(scheme) + "\n");
     ini.close();
     PrepareProgram(dir.path());
 }
@@ -148,7 +163,7 @@ protected:
     // code: the series code of the launcher; seriesId: the number the series list must give it.
     ProgramFixture(const char* code, int seriesId) : seriesCode(QLatin1String(code)), seriesId(seriesId) {}
 
-    void writeProgramFolder(int scheme = 0) { WriteProgramFolder(dir, scheme); }
+    void writeProgramFolder(int scheme = 0) { WriteProgramFolder(dir, scheme, language); }
     void makeProgram(int scheme = 0) {
         ASSERT_NO_FATAL_FAILURE(writeProgramFolder(scheme));
         startProgram();
@@ -180,6 +195,7 @@ protected:
 
     const QString seriesCode;
     const int seriesId;
+    LanguageFile language;   // the one the program starts in
     QTemporaryDir dir;
     platform::ScriptedDialogService boxes;
 };

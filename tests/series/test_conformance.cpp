@@ -4,8 +4,10 @@
 // example and judges the rows as documented; Print holds every shown row in the PDF and the HTML
 // page; Save and the History button bring back model, inputs, units, mounting and rows; every text
 // key it uses is in English.xml; docked at the program's size, every mounting and model shows each
-// control whole, at its size, inside its panel and clear of the others. A form is covered the moment
-// it is registered.
+// control whole (or its caption cut with the whole as tool tip), at its size, inside its panel and
+// clear of the others, in English and in languages that run longer. A form is covered the moment it
+// is registered.
+#include "series/Readable.h"
 #include "series/SeriesFixture.h"
 
 #include "core/print/HtmlExport.h"
@@ -15,13 +17,20 @@
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
 
+#include "core/dialogs/FrmMsg.h"
+#include "core/widgets/Elision.h"
+
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QStyleOptionComboBox>
 
 #include <limits>
 #include <map>
 
+using namespace readable;
 using namespace seriestest;
 using series::InputDef;
 using series::InputKind;
@@ -46,6 +55,49 @@ std::vector<std::string> RegisteredCodes() {
     for (const SeriesLauncher& l : SeriesLaunchers())
         RegisterSeriesForm(QLatin1String(l.code), {});
     return codes;
+}
+
+// ---- languages that run longer than English
+
+// The language files of the build besides English, by the total length of their texts; the name of
+// the longest, or empty when there is none.
+QString LongestLanguage() {
+    QString longest;
+    qsizetype most = 0;
+    for (const QFileInfo& f : QDir(QStringLiteral(KVS_APP_DIR "/Language")).entryInfoList({QStringLiteral("*.xml")})) {
+        if (f.baseName() == QLatin1String("English"))
+            continue;
+        QFile file(f.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        qsizetype total = 0;
+        QXmlStreamReader in(&file);
+        while (!in.atEnd()) {
+            if (in.readNext() == QXmlStreamReader::Characters && !in.isWhitespace())
+                total += in.text().size();
+            else if (in.isStartElement())
+                total += in.attributes().value(QLatin1String("value")).size();
+        }
+        if (total > most) {
+            most = total;
+            longest = f.baseName();
+        }
+    }
+    return longest;
+}
+
+// Every registered form in English, in both lengthened pseudo-translations and in the longest real
+// translation the build has: "KTN", "KTN/Long", "KTN/Wide", "KTN/German".
+std::vector<std::string> CodesInLongLanguages() {
+    std::vector<std::string> cases;
+    const QString real = LongestLanguage();
+    for (const std::string& code : RegisteredCodes()) {
+        cases.push_back(code);
+        for (const QString language : {QStringLiteral("Long"), QStringLiteral("Wide"), real})
+            if (!language.isEmpty())
+                cases.push_back(code + '/' + language.toStdString());
+    }
+    return cases;
 }
 
 // A documented example (docs/calculation-library.md): the inputs as the user enters them and the
@@ -286,6 +338,18 @@ protected:
     Conformance() : HistoryFixture("", RegisterProgramForms) {}
 
     void SetUp() override {
+        // "KTN/Long": the form KTN with the program started in that language.
+        // The program reads only the languages it knows: the pseudo-translations stand in for two.
+        if (const auto slash = GetParam().find('/'); slash != std::string::npos) {
+            const QString name = QString::fromStdString(GetParam().substr(slash + 1));
+            if (name == QLatin1String("Long") || name == QLatin1String("Wide")) {
+                language = {name == QLatin1String("Long") ? QStringLiteral("German") : QStringLiteral("Japanese"),
+                            PseudoTranslation(name)};
+                ASSERT_FALSE(language.xml.isEmpty());
+            } else {
+                language.name = name;
+            }
+        }
         HistoryFixture::SetUp();
         ResultsShown = false;
     }
@@ -296,7 +360,8 @@ protected:
         HistoryFixture::TearDown();
     }
 
-    QString code() const { return QString::fromStdString(GetParam()); }
+    std::string codeOnly() const { return GetParam().substr(0, GetParam().find('/')); }
+    QString code() const { return QString::fromStdString(codeOnly()); }
     TSeriesFormEngine* openFromButton() {
         TSkinButton* button = window->SeriesButton(code());
         if (!button)
@@ -658,53 +723,6 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
 
 // ---- the layout at the program's size (the window on the small screen of this suite)
 
-// Lets the layouts answer the changes made since the last look (each level of nesting posts its
-// request to the next).
-void Settle() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-
-QString NameOf(const QWidget* w) {
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-// The room a widget gives its text, and the texts it must show whole.
-int TextRoom(const QWidget* w) {
-    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(c);
-        opt.editable = c->isEditable();
-        return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() - 4;
-    }
-    if (const auto* e = qobject_cast<const QTextEdit*>(w))
-        return e->viewport()->width() - 2 * int(e->document()->documentMargin());
-    if (const auto* r = qobject_cast<const QRadioButton*>(w))
-        return r->width() - (r->minimumSizeHint().width() - r->fontMetrics().horizontalAdvance(r->text()));
-    if (qobject_cast<const QAbstractButton*>(w))
-        return w->width() - 8;
-    if (const auto* l = qobject_cast<const QLabel*>(w))
-        return l->contentsRect().width() - l->indent() - 2 * l->margin();
-    return w->width();
-}
-QStringList ShownTexts(const QWidget* w) {
-    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
-        QStringList all;   // any entry may be the one shown
-        for (int i = 0; i < c->count(); ++i)
-            all << c->itemText(i);
-        return all << c->currentText();
-    }
-    if (const auto* e = qobject_cast<const QTextEdit*>(w))
-        return {e->toPlainText()};
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        return {b->text()};
-    if (const auto* l = qobject_cast<const QLabel*>(w); l && !qobject_cast<const TImage*>(w) && !l->wordWrap())
-        return {l->text()};
-    if (const auto* p = qobject_cast<const TPanel*>(w))
-        return {p->Caption()};
-    return {};
-}
-
 // Every visible component: inside its parent all the way up to the form (what a view scrolls counts
 // as inside when the view scrolls that way), not below its minimum size, its texts whole,
 // and clear of every other visible component but the panels it lies on.
@@ -734,10 +752,7 @@ void ExpectReadable(const TSeriesFormEngine* f, const std::string& where) {
         const QSize least = w->minimumSizeHint();
         EXPECT_GE(w->width(), least.width()) << name << " is narrower than it needs";
         EXPECT_GE(w->height(), least.height()) << name << " is lower than it needs";
-        const int room = TextRoom(w);
-        for (const QString& text : ShownTexts(w))
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), room)
-                << name << " cuts off \"" << text.toStdString() << "\"";
+        ExpectTextsShown(w, name);
     }
     // A control lies on its panel; any other two visible components share no pixel.
     const auto onForm = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
@@ -749,7 +764,10 @@ void ExpectReadable(const TSeriesFormEngine* f, const std::string& where) {
             }
 }
 
-TEST_P(Conformance, EveryMountingAndModelIsReadableAtTheProgramsSize) {
+// The layout runs also in the languages longer than English.
+class Readability : public Conformance {};
+
+TEST_P(Readability, EveryMountingAndModelIsReadableAtTheProgramsSize) {
     TSeriesFormEngine* f = openFromButton();
     ASSERT_TRUE(f);
     for (std::size_t m = 0; m < f->Mountings().size(); ++m) {
@@ -761,17 +779,15 @@ TEST_P(Conformance, EveryMountingAndModelIsReadableAtTheProgramsSize) {
             Settle();
             const std::string where = "mounting " + std::to_string(m) + ", " + f->ModelCombo()->currentText().toStdString();
             ASSERT_NO_FATAL_FAILURE(ExpectReadable(f, where));
-            // NQA's columns need 54 px more than the small screen gives: it scrolls sideways there (known,
-            // still to be made narrower); every other check holds for it.
-            if (GetParam() != "NQA")
-                for (const QScrollArea* view : f->findChildren<QScrollArea*>())
-                    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << where << ": the form scrolls sideways";
+            for (const QScrollArea* view : f->findChildren<QScrollArea*>())
+                EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << where << ": the form scrolls sideways";
+            EXPECT_EQ(window->scbMain->horizontalScrollBar()->maximum(), 0) << where << ": the window scrolls sideways";
             if (HasFailure())
                 return;   // one look is enough to show what is wrong
         }
     }
     // The documented example's results: values, ranges and verdicts fit their fields.
-    const auto example = DocumentedExamples().find(GetParam());
+    const auto example = DocumentedExamples().find(codeOnly());
     if (example != DocumentedExamples().end()) {
         ASSERT_NO_FATAL_FAILURE(enterExample(f, example->second));
         Settle();
@@ -799,7 +815,58 @@ TEST(ConformanceCoverage, EverySeriesButtonHasItsForm) {
         RegisterSeriesForm(QLatin1String(l.code), {});
 }
 
+// The main window with its series buttons, title and hint line, the print dialog and the message box
+// in the languages longer than English.
+class WindowsReadable : public Conformance {};
+
+TEST_P(WindowsReadable, MainWindowPrintDialogAndMessageBox) {
+    Settle();
+    ExpectWindowReadable(window.get(), "main window");
+    // A long hint in the hint line.
+    TSkinButton* series = window->SeriesButton(code());
+    ASSERT_TRUE(series);
+    fireMouseMove(series);   // only fills the hint line: pointing is tested with the main window
+    Settle();
+    EXPECT_FALSE(window->labHint->text().isEmpty());
+    ExpectTextsShown(window->labHint, "hint line");
+
+    TSeriesFormEngine* f = openFromButton();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(enterExample(f, DocumentedExamples().at(codeOnly())));
+    bool seen = false;
+    boxes.answerExec([&](QDialog* dialog) {
+        dialog->show();
+        Settle();
+        ExpectWindowReadable(dialog, "print dialog");
+        seen = true;
+        return int(QDialog::Rejected);
+    });
+    f->PrintButton()->click();
+    EXPECT_TRUE(seen);
+
+    TFrmMsg box;
+    box.SetTexts(BaseClass->Lan->GetMessageText(QStringLiteral("INFORMATION")),
+                 BaseClass->Lan->GetMessageText(QStringLiteral("MSGOutRange")) + QLatin1Char(' ') +
+                     BaseClass->Lan->GetMessageText(QStringLiteral("SELECTTYPE")),
+                 BaseClass->Lan->GetMessageText(QStringLiteral("MSGLanFallback")));
+    box.show();
+    Settle();
+    ExpectWindowReadable(&box, "message box");
+}
+
+INSTANTIATE_TEST_SUITE_P(LongLanguages, WindowsReadable,
+                         ::testing::Values(std::string("KTN/Long"), std::string("KTN/Wide")),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.substr(info.param.find('/') + 1);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(RegisteredForms, Conformance, ::testing::ValuesIn(RegisteredCodes()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(RegisteredForms, Readability, ::testing::ValuesIn(CodesInLongLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '/', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window's All Settings button: what a confirmed language or scheme change rebuilds, and
 // what every opening leaves behind (file times, the catalogue connection).
 #include "SettingsFixture.h"
+#include "series/Readable.h"
 
 #include "core/CommonUnit.h"
 #include "core/XMLLan.h"
@@ -84,6 +85,32 @@ protected:
     platform::ScriptedDialogService boxes;
     std::unique_ptr<TFrmMainShell> window;
 };
+
+// In a language that runs longer than English, the main window and the settings dialog show every
+// text whole or cut with the whole as tool tip.
+TEST_F(AllSettings, ALongerLanguageLeavesNoTextCutWithoutItsToolTip) {
+    QFile german(dir.filePath(QStringLiteral("Language/German.xml")));
+    ASSERT_TRUE(german.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    german.write(readable::PseudoTranslation(QStringLiteral("Long")));
+    german.close();
+    boxes.answerMessage(platform::mrYes);
+    allSettings([](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+        settingstest::ClickRow(d.lvLanguage, 6);   // German
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    ASSERT_EQ(BaseClass->Language, "German");
+    readable::Settle();
+    readable::ExpectWindowReadable(window.get(), "main window");
+    allSettings([](TFrmAllSetting& d) {
+        readable::Settle();
+        readable::ExpectWindowReadable(&d, "settings");
+        QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+        readable::Settle();
+        readable::ExpectWindowReadable(&d, "settings, languages");
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
 
 TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLanguage) {
     const QPointer<TSeriesForm> before = openKtn();
