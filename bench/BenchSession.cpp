@@ -408,7 +408,7 @@ void registerBenchmarks() {
 // ---- the sweep
 
 // Every series button in turn, as a user would click through them: the form opened, a model chosen
-// when none is, Calculate clicked, Return. A form that does not calculate on the inputs it shows is
+// when none is, Calculate clicked, its Return button clicked. A form that does not calculate on the inputs it shows is
 // named and the sweep goes on; the boxes it showed are answered by script.
 void runSweep() {
     if (!g_boxes->calls().empty()) {
@@ -452,7 +452,12 @@ void runSweep() {
         else
             std::fprintf(stderr, "%s: no results on the inputs shown%s%s\n", l.code,
                          unexpectedBoxes(before) ? ": " : "", boxTexts(before).c_str());
-        FrmMainShell->ShowMainPage();
+        // Return, as the user leaves a form: it hides the form (which then gives back what it can
+        // read again) and shows the main page.
+        if (auto* back = FrmMainShell->CurrentSeriesForm->findChild<QAbstractButton*>(QStringLiteral("SkbReturn")))
+            back->click();
+        else
+            FrmMainShell->ShowMainPage();
         QCoreApplication::processEvents();
     }
     const long long sweepNs = monotonicNs() - sweepStart;
