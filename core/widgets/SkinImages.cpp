@@ -2,6 +2,7 @@
 
 #include "core/CommonUnit.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 
@@ -19,7 +20,10 @@ QPixmap LoadSkinImage(const QString& name) {
     // The decoded picture goes over as a temporary, so the pixmap converts it in place: the artwork
     // carries an alpha channel it does not use, and copying the large pictures (button panel,
     // splash) into a second buffer costs several milliseconds of start-up.
-    QImageReader reader(path, "PNG");
+    // The large opaque pictures read at start-up ship as PPM instead: no inflating, and rows already
+    // in the pixmap's opaque format.
+    const bool png = QFileInfo::exists(path);
+    QImageReader reader(png ? path : path.chopped(3) + QStringLiteral("ppm"), png ? "PNG" : "PPM");
     const QPixmap pixmap = QPixmap::fromImage(reader.read());
     if (!pixmap.isNull())
         cache.insert(path, pixmap);   // a missing file is looked for again next time

@@ -1,6 +1,7 @@
 #pragma once
-// The generated artwork of the program folder: AppPath + "img/<name>.png". Skin buttons, the
-// dialog frame, the splash window and the main window read their pictures through here.
+// The generated artwork of the program folder: AppPath + "img/<name>.png" (the large opaque
+// pictures read at start-up, splash and button panel: "img/<name>.ppm"). Skin buttons, the dialog
+// frame, the splash window and the main window read their pictures through here.
 #include <QPixmap>
 #include <QString>
 
