@@ -7,4 +7,7 @@
 
 QString SkinImagePath(const QString& name);
 // A null pixmap when the file is missing or unreadable; callers then draw a plain fallback.
+// Kept once read: the same pictures serve every skin button and dialog frame.
 QPixmap LoadSkinImage(const QString& name);
+// The same, read afresh and not kept: for a picture shown once (the splash).
+QPixmap ReadSkinImage(const QString& name);
