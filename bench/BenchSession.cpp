@@ -111,12 +111,13 @@ void backToMainPage() {
     QCoreApplication::processEvents();
 }
 
-// Launcher click to the form shown: the launch, then the events it posted (layout, paint).
-series::TSeriesFormEngine* openForm(const SeriesLauncher& l) {
+// Launcher click to the form shown: the launch, then the events it posted (layout, paint). Any
+// series form, the KTE variant forms included.
+TSeriesForm* openForm(const SeriesLauncher& l) {
     if (!FrmMainShell->RunSeriesButton(buttonOf(l)))
         return nullptr;
     QCoreApplication::processEvents();
-    return dynamic_cast<series::TSeriesFormEngine*>(FrmMainShell->CurrentSeriesForm.data());
+    return FrmMainShell->CurrentSeriesForm.data();
 }
 
 // One launcher per form class: buttons that share a form open the same thing.
@@ -134,7 +135,7 @@ std::vector<const SeriesLauncher*> availableLaunchers() {
 series::TSeriesFormEngine* calculatedForm(const SeriesLauncher& l, moment::TMomentBlock* block = nullptr) {
     backToMainPage();
     g_calcFailure = "the form does not open";
-    series::TSeriesFormEngine* form = openForm(l);
+    auto* form = dynamic_cast<series::TSeriesFormEngine*>(openForm(l));
     if (!form || !form->CalculateButton())
         return nullptr;
     if (QComboBox* model = form->ModelCombo(); model && model->currentText().isEmpty() && model->count() > 0) {
