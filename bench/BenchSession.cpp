@@ -111,12 +111,13 @@ void backToMainPage() {
     QCoreApplication::processEvents();
 }
 
-// Launcher click to the form shown: the launch, then the events it posted (layout, paint).
-series::TSeriesFormEngine* openForm(const SeriesLauncher& l) {
+// Launcher click to the form shown: the launch, then the events it posted (layout, paint). Any
+// series form, the KTE variant forms included.
+TSeriesForm* openForm(const SeriesLauncher& l) {
     if (!FrmMainShell->RunSeriesButton(buttonOf(l)))
         return nullptr;
     QCoreApplication::processEvents();
-    return dynamic_cast<series::TSeriesFormEngine*>(FrmMainShell->CurrentSeriesForm.data());
+    return FrmMainShell->CurrentSeriesForm.data();
 }
 
 // One launcher per form class: buttons that share a form open the same thing.
@@ -134,7 +135,7 @@ std::vector<const SeriesLauncher*> availableLaunchers() {
 series::TSeriesFormEngine* calculatedForm(const SeriesLauncher& l, moment::TMomentBlock* block = nullptr) {
     backToMainPage();
     g_calcFailure = "the form does not open";
-    series::TSeriesFormEngine* form = openForm(l);
+    auto* form = dynamic_cast<series::TSeriesFormEngine*>(openForm(l));
     if (!form || !form->CalculateButton())
         return nullptr;
     if (QComboBox* model = form->ModelCombo(); model && model->currentText().isEmpty() && model->count() > 0) {
@@ -408,7 +409,7 @@ void registerBenchmarks() {
 // ---- the sweep
 
 // Every series button in turn, as a user would click through them: the form opened, a model chosen
-// when none is, Calculate clicked, Return. A form that does not calculate on the inputs it shows is
+// when none is, Calculate clicked, its Return button clicked. A form that does not calculate on the inputs it shows is
 // named and the sweep goes on; the boxes it showed are answered by script.
 void runSweep() {
     if (!g_boxes->calls().empty()) {
@@ -452,7 +453,12 @@ void runSweep() {
         else
             std::fprintf(stderr, "%s: no results on the inputs shown%s%s\n", l.code,
                          unexpectedBoxes(before) ? ": " : "", boxTexts(before).c_str());
-        FrmMainShell->ShowMainPage();
+        // Return, as the user leaves a form: it hides the form (which then gives back what it can
+        // read again) and shows the main page.
+        if (auto* back = FrmMainShell->CurrentSeriesForm->findChild<QAbstractButton*>(QStringLiteral("SkbReturn")))
+            back->click();
+        else
+            FrmMainShell->ShowMainPage();
         QCoreApplication::processEvents();
     }
     const long long sweepNs = monotonicNs() - sweepStart;

@@ -19,7 +19,7 @@ TSkinButton* ButtonOfForm(const TFrmMainShell& window, const TSeriesForm* form) 
     if (!form)
         return nullptr;
     for (const SeriesLauncher& l : SeriesLaunchers()) {
-        if (!l.formClass || SeriesFormGlobal(QLatin1String(l.formClass)).data() != form)
+        if (!IsFormOf(l, form))
             continue;
         const QString variant = l.variant ? QLatin1String(l.variant) : QString();
         if (variant == form->VariantCode)

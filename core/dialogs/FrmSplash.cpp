@@ -34,7 +34,8 @@ TFrmSplash::TFrmSplash(QWidget* parent) : TForm(QStringLiteral("FrmSplash"), par
     imgSplash = own(new TImage(this), QStringLiteral("imgSplash"), 0);
     imgSplash->setGeometry(rect());
     imgSplash->setStretch(true);
-    imgSplash->setPicture(LoadSkinImage(QStringLiteral("Splash")));
+    // Shown once: its picture goes with the window instead of staying in the artwork cache.
+    imgSplash->setPicture(ReadSkinImage(QStringLiteral("Splash")));
 
     gueLogin = own(new QProgressBar(this), QStringLiteral("gueLogin"), 0);
     gueLogin->setGeometry(210, 226, 214, 22);

@@ -62,7 +62,7 @@ constexpr int kEdgeGrip = 8;   // pixels along the frame that size the window
 // The series forms that keep their own size when the work page changes.
 bool isFitted(const TSeriesForm* form) {
     for (const SeriesLauncher& l : SeriesLaunchers())
-        if (SeriesFormGlobal(QLatin1String(l.formClass)).data() == form)
+        if (IsFormOf(l, form))
             return l.fitted;
     return true;
 }
@@ -102,6 +102,7 @@ TFrmMainShell::~TFrmMainShell() {
     // Forms docked in the work page go with it; the start-up RV4E-Z1 instance has no parent.
     for (TSeriesForm* form : LiveSeriesForms())
         delete form;
+    DropStartupSeriesForms();
     if (FrmMainShell == this)
         FrmMainShell = nullptr;
 }
@@ -757,6 +758,7 @@ void TFrmMainShell::FreeSeriesForms() {
         BaseClass->HighlightShape->setParent(nullptr);   // it may sit on a series form
     for (TSeriesForm* form : LiveSeriesForms())
         delete form;
+    DropStartupSeriesForms();
     CurrentSeriesForm = nullptr;
     // The print and export dialogs are rebuilt too, in the language then in use.
     delete FrmPrint;

@@ -142,7 +142,49 @@ TSeriesForm* CreateSeriesForm(const SeriesLauncher& launcher, QWidget* parent) {
     return (*it)(parent);
 }
 
-QPointer<TSeriesForm>& SeriesFormGlobal(const QString& formClass) { return formGlobals()[formClass]; }
+namespace {
+
+// The form class of the start-up instance that is due but not built yet. The instance is only ever
+// discarded (its launcher drops it, FreeSeriesForms frees it), so it is built only when someone asks
+// for it by its form global.
+QString& pendingStartupForm() {
+    static QString formClass;
+    return formClass;
+}
+
+// Builds the start-up instance as start-up would have: hidden, without parent, for series 0.
+TSeriesForm* buildStartupForm(const QString& formClass) {
+    for (const SeriesLauncher& l : kLaunchers) {
+        if (formClass != QLatin1String(l.formClass))
+            continue;
+        const int current = CurrentSeriesID;
+        CurrentSeriesID = 0;
+        TSeriesForm* form = CreateSeriesForm(l, nullptr);
+        CurrentSeriesID = current;
+        if (form)
+            form->hide();
+        return form;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QPointer<TSeriesForm>& SeriesFormGlobal(const QString& formClass) {
+    if (!pendingStartupForm().isEmpty() && formClass == pendingStartupForm()) {
+        pendingStartupForm().clear();
+        if (!formGlobals().value(formClass))
+            if (TSeriesForm* form = buildStartupForm(formClass))
+                formGlobals()[formClass] = form;
+    }
+    return formGlobals()[formClass];
+}
+
+bool IsFormOf(const SeriesLauncher& launcher, const TSeriesForm* form) {
+    return form && launcher.formClass && formGlobals().value(QLatin1String(launcher.formClass)).data() == form;
+}
+
+void DropStartupSeriesForms() { pendingStartupForm().clear(); }
 
 QList<TSeriesForm*> LiveSeriesForms() {
     QList<TSeriesForm*> out;
@@ -212,6 +254,9 @@ void fitToPanel(QWidget* form, const QWidget* panel) {
 } // namespace
 
 bool LaunchSeries(SeriesLaunchHost& host, const SeriesLauncher& l, const QString& caption) {
+    // A start-up instance of this series is never the current form: it would be discarded unbuilt.
+    if (pendingStartupForm() == QLatin1String(l.formClass))
+        pendingStartupForm().clear();
     QPointer<TSeriesForm>& global = SeriesFormGlobal(QLatin1String(l.formClass));
     // Only the form shown last keeps its inputs: a left-over form of this series starts afresh.
     if (global && global.data() != host.currentSeriesForm())
@@ -259,12 +304,8 @@ bool LaunchSeries(SeriesLaunchHost& host, const SeriesLauncher& l, const QString
 
 void CreateStartupSeriesForms() {
     const SeriesLauncher* l = FindSeriesLauncher(QStringLiteral("RV4EZ1"));
-    QPointer<TSeriesForm>& global = SeriesFormGlobal(QLatin1String(l->formClass));
-    if (!global && SeriesFormAvailable(*l)) {
-        global = CreateSeriesForm(*l, nullptr);
-        if (global)
-            global->hide();
-    }
+    if (!formGlobals().value(QLatin1String(l->formClass)) && SeriesFormAvailable(*l))
+        pendingStartupForm() = QLatin1String(l->formClass);
 }
 
 void TSeriesForm::SkbReturnClick() {

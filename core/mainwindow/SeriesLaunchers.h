@@ -62,6 +62,8 @@ TSeriesForm* CreateSeriesForm(const SeriesLauncher& launcher, QWidget* parent);
 
 // The live form of each form class (the form globals: FrmKTN, FrmRV4K, ...); null when none.
 QPointer<TSeriesForm>& SeriesFormGlobal(const QString& formClass);
+// Whether form is the live form of the launcher's form class (builds nothing to answer).
+bool IsFormOf(const SeriesLauncher& launcher, const TSeriesForm* form);
 // Every live series form, each once.
 QList<TSeriesForm*> LiveSeriesForms();
 
@@ -96,5 +98,8 @@ public:
 bool LaunchSeries(SeriesLaunchHost& host, const SeriesLauncher& launcher, const QString& caption);
 
 // The main routine's hidden RV4E-Z1 instance, made while CurrentSeriesID is still 0 (once that form
-// is registered); its launcher discards it at first use.
+// is registered); its launcher discards it at first use. It is never shown, so it is built only
+// when its form global is asked for; until then it costs nothing.
 void CreateStartupSeriesForms();
+// Frees the start-up instance that was never built (FreeSeriesForms frees the built ones).
+void DropStartupSeriesForms();

@@ -797,9 +797,7 @@ void TSeriesFormEngine::FormShow() {
     SetOverlaysVisible(false);
     // A failure from here on ends the show quietly: the form is shown with what was done.
     try {
-        if (BaseClass)
-            for (std::size_t i = 0; i < m_mountings.size(); ++i)
-                BaseClass->LoadPicture(m_mountings[i].picture, PictureKey(int(i)), true);
+        LoadPictures();
         if (!m_mountings.empty()) {
             m_showing = true;
             MountingClick(m_def.firstMounting);
@@ -1320,11 +1318,12 @@ void TSeriesFormEngine::InputEnter(const QString& control) {
     const char* suffix = std::size_t(index) < perMounting.size() ? perMounting[std::size_t(index)] : in->def->overlay;
     if (!suffix)
         return;
-    TImage* overlay = m_mountings[std::size_t(index)].overlay;
-    overlay->setVisible(true);
-    overlay->raise();
+    MountingWidgets& m = m_mountings[std::size_t(index)];
+    m.overlay->setVisible(true);
+    m.overlay->raise();
+    m.overlayKey = OverlayKey(index, suffix);
     if (BaseClass)
-        BaseClass->LoadPicture(overlay, OverlayKey(index, suffix), true);
+        BaseClass->LoadPicture(m.overlay, m.overlayKey, true);
 }
 
 void TSeriesFormEngine::InputUnitClick(const QString& control) {
@@ -2050,6 +2049,40 @@ void TSeriesFormEngine::SkbReturnClick() {
 void TSeriesFormEngine::closeEvent(QCloseEvent* event) {
     FormClose();
     TSeriesForm::closeEvent(event);
+}
+
+void TSeriesFormEngine::LoadPictures() {
+    m_picturesReleased = false;
+    if (!BaseClass)
+        return;
+    for (std::size_t i = 0; i < m_mountings.size(); ++i)
+        BaseClass->LoadPicture(m_mountings[i].picture, PictureKey(int(i)), true);
+}
+
+// A form hidden by Return may stay alive for the whole session: it gives back its decoded pictures
+// (the larger part of what it holds) and reads them again when it is shown. Hiding the main window
+// or its work page hides no form itself and keeps them.
+void TSeriesFormEngine::hideEvent(QHideEvent* event) {
+    TSeriesForm::hideEvent(event);
+    if (!isHidden() || m_mountings.empty())
+        return;
+    for (MountingWidgets& m : m_mountings) {
+        m.picture->clearPicture();
+        m.overlay->clearPicture();
+    }
+    m_picturesReleased = true;
+}
+
+void TSeriesFormEngine::showEvent(QShowEvent* event) {
+    // FormShow, which the launcher runs before showing a hidden form, has read them already.
+    if (m_picturesReleased) {
+        LoadPictures();
+        if (BaseClass)
+            for (const MountingWidgets& m : m_mountings)
+                if (!m.overlayKey.isEmpty() && m.overlay->isVisibleTo(this))
+                    BaseClass->LoadPicture(m.overlay, m.overlayKey, true);
+    }
+    TSeriesForm::showEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

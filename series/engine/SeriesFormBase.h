@@ -108,6 +108,7 @@ public:
         TRadioButton* radio = nullptr;
         TImage* picture = nullptr;
         TImage* overlay = nullptr;
+        QString overlayKey;  // the overlay picture shown last, read again after a hide
         bool flag = false;   // toggled by the highlight, as the shared picture flags are
     };
     struct ValueLineWidgets {
@@ -240,6 +241,10 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Mounting and overlay pictures read from their files; a hidden form keeps none decoded.
+    void LoadPictures();
 
     const SeriesDefinition& m_def;
     TCalcRecord m_record;
@@ -304,6 +309,7 @@ private:
     int m_exitRuns = 0;
     InputWidgets* m_focusedInput = nullptr;
     bool m_showing = false;
+    bool m_picturesReleased = false;   // hidden: the pictures are read again when shown
 };
 
 // Mounting pictures a row takes: two, or up to four smaller ones when pictures, mounting choice and

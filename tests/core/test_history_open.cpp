@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -309,6 +310,23 @@ TEST_F(HistoryOpen, StaleHistoryIniIsRemovedAtStart) {
     HistoryTestForm* f = launch("KTN");
     EXPECT_EQ(f->restored, 0);
     EXPECT_EQ(f->CBType->currentIndex(), 0);
+}
+
+TEST_F(HistoryOpen, AFileOfRV4EZ1ReplacesTheStartUpInstance) {
+    CreateStartupSeriesForms();
+    const QString file = desktop(QStringLiteral("calc.RV4E-Z1"));
+    writeFile(file, validFile());
+    boxes.clear();
+    boxes.answerFile(file);
+    QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
+    HistoryTestForm* f = current();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(SeriesFormGlobal(QStringLiteral("TFrmRV4EZ1")).data(), f);
+    EXPECT_EQ(f->parentWidget(), window->workPanel());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->CBType->currentIndex(), 1);
+    EXPECT_EQ(LiveSeriesForms(), QList<TSeriesForm*>{f});
 }
 
 } // namespace

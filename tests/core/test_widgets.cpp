@@ -3,6 +3,7 @@
 #include "core/FormBase.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
+#include "core/widgets/SkinImages.h"
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 
@@ -105,6 +106,26 @@ void sendLeave(QWidget* w) {
 }
 
 } // namespace
+
+// Opaque artwork may ship as PPM in place of PNG; the loader reads it pixel for pixel, and the
+// program folder's splash and button panel, written that way, load at their sizes.
+TEST_F(SkinButtonTest, OpaqueArtworkLoadsFromPpmAsFromPng) {
+    QImage picture(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(7 * x, 11 * y, (x * y) % 256));
+    ASSERT_TRUE(picture.save(s_dir->filePath(QStringLiteral("img/Opaque.ppm")), "PPM"));
+    const QPixmap loaded = LoadSkinImage(QStringLiteral("Opaque"));
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.toImage().convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_TRUE(LoadSkinImage(QStringLiteral("NoSuchPicture")).isNull());
+
+    const QString saved = AppPath;
+    AppPath = QStringLiteral(KVS_APP_DIR "/");
+    EXPECT_EQ(LoadSkinImage(QStringLiteral("Splash")).size(), QSize(496, 320));
+    EXPECT_EQ(LoadSkinImage(QStringLiteral("ButtonPanel")).size(), QSize(250, 1530));
+    AppPath = saved;
+}
 
 TEST_F(SkinButtonTest, NewButtonIsACloseButtonWithCentredCaptionAndNoPicture) {
     TSkinButton b;

@@ -42,4 +42,26 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
         EXPECT_TRUE(opened.contains(QLatin1String(code))) << code;
 }
 
+// A form kept after Return holds no decoded picture while hidden; its button brings it back with the
+// pictures it showed.
+TEST_F(AllForms, AFormShownAgainShowsItsPictures) {
+    showWindow();
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+        std::vector<QImage> shown;
+        for (const auto& m : form->Mountings()) {
+            shown.push_back(m.picture->Picture().toImage());
+            EXPECT_FALSE(shown.back().isNull()) << l.code;
+        }
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        ASSERT_TRUE(form->isHidden()) << l.code;
+        for (const auto& m : form->Mountings())
+            EXPECT_TRUE(m.picture->Picture().isNull()) << l.code;
+
+        ASSERT_EQ(open(l), form) << l.code;
+        ASSERT_TRUE(form->isVisible()) << l.code;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(form->Mountings()[i].picture->Picture().toImage(), shown[i]) << l.code << " picture " << i;
+    });
+}
+
 } // namespace

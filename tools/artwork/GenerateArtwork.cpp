@@ -12,6 +12,7 @@
 #include "SeriesPictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -63,6 +64,26 @@ void save(const QImage& image, const QString& fileName, const char* format = "PN
 }
 
 void savePng(const QImage& image, const QString& name) { save(image, name + QStringLiteral(".png")); }
+
+// The large pictures of the splash and the main window are read while the program starts: when
+// opaque they go out as binary PPM, whose rows the program reads as they are (a PNG must be
+// inflated and its alpha converted first). The other form of the same name is removed, so the
+// program never reads a stale one.
+void saveStartupPicture(const QImage& image, const QString& name) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    bool opaque = true;
+    for (int y = 0; y < argb.height() && opaque; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            opaque = opaque && qAlpha(row[x]) == 255;
+    }
+    const QString png = name + QStringLiteral(".png"), ppm = name + QStringLiteral(".ppm");
+    QFile::remove(QDir(g_folder).filePath(opaque ? png : ppm));
+    if (opaque)
+        save(image.convertToFormat(QImage::Format_RGB32), ppm, "PPM");
+    else
+        save(image, png);
+}
 
 QLinearGradient vertical(qreal top, qreal bottom, const QColor& a, const QColor& b) {
     QLinearGradient g(0, top, 0, bottom);
@@ -349,7 +370,7 @@ void writeButtonPanel() {
     p.fillRect(image.rect(), vertical(0, 1530, QColor(0xf1, 0xf4, 0xf8), QColor(0xe4, 0xe9, 0xef)));
     p.fillRect(0, 0, 1, 1530, kLine);
     p.end();
-    savePng(image, QStringLiteral("ButtonPanel"));
+    saveStartupPicture(image, QStringLiteral("ButtonPanel"));
 }
 
 // --- the front page: a guided slide driven by a pneumatic cylinder, carrying a load -----------
@@ -812,7 +833,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvs_artwork_gen: no JPEG writer in this Qt; writing Main.png instead\n");
         savePng(mainPicture, QStringLiteral("Main"));
     }
-    savePng(drawSplash(), QStringLiteral("Splash"));
+    saveStartupPicture(drawSplash(), QStringLiteral("Splash"));
 
     QStringList errors;
     g_written += artwork::WriteSeriesPictures(g_folder, &errors);
