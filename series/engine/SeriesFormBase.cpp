@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -114,10 +115,27 @@ void fitText(TRichEdit* e, int least) {
 // cut with "…" where the column cannot give more.
 class FittingComboBox : public TComboBox {
 public:
-    explicit FittingComboBox(QWidget* parent) : TComboBox(parent) { setSizeAdjustPolicy(AdjustToContents); }
+    // The width follows the entries through sizeHint alone. Qt's own AdjustToContents would also
+    // resize the list itself, outside its layout, until the layout's next pass puts it back.
+    explicit FittingComboBox(QWidget* parent) : TComboBox(parent) {
+        setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(1);
+        const auto entriesChanged = [this] { updateGeometry(); };
+        connect(model(), &QAbstractItemModel::rowsInserted, this, entriesChanged);
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, entriesChanged);
+        connect(model(), &QAbstractItemModel::modelReset, this, entriesChanged);
+        connect(model(), &QAbstractItemModel::dataChanged, this, entriesChanged);
+    }
     QSize sizeHint() const override {
-        const QSize hint = TComboBox::sizeHint();
-        return {std::max(kLeastFieldWidth, hint.width()), hint.height()};
+        int longest = 0;
+        for (int i = 0; i < count(); ++i)
+            longest = std::max(longest, fontMetrics().horizontalAdvance(itemText(i)));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QSize base = TComboBox::sizeHint();
+        const QSize fitted =
+            style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, fontMetrics().height()), this);
+        return {std::max({kLeastFieldWidth, fitted.width(), base.width()}), base.height()};
     }
     QSize minimumSizeHint() const override {
         return {std::min(sizeHint().width(), kLeastListWidth), TComboBox::minimumSizeHint().height()};
