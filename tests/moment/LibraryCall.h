@@ -20,14 +20,14 @@ inline moment::TMomentBlock CallMoment(const moment::TMomentBlock& in) {
 
 // Every byte of the returned block but those of the given data slots (offset, width) is the caller's.
 inline void ExpectOnlySlotsChange(const moment::TMomentBlock& in, const moment::TMomentBlock& out,
-                                  std::initializer_list<std::pair<std::size_t, std::size_t>> slots) {
+                                  std::initializer_list<std::pair<std::size_t, std::size_t>> changing) {
     const auto* a = reinterpret_cast<const unsigned char*>(&in);
     const auto* b = reinterpret_cast<const unsigned char*>(&out);
     for (std::size_t i = 0; i < sizeof in; ++i) {
-        bool slot = false;
-        for (const auto& [offset, width] : slots)
-            slot = slot || (i >= moment::SeriesKeySize + offset && i < moment::SeriesKeySize + offset + width);
-        if (!slot)
+        bool inSlot = false;
+        for (const auto& [offset, width] : changing)
+            inSlot = inSlot || (i >= moment::SeriesKeySize + offset && i < moment::SeriesKeySize + offset + width);
+        if (!inSlot)
             ASSERT_EQ(a[i], b[i]) << "byte " << i;
     }
 }

@@ -2,11 +2,11 @@
 // docs/calculation-library.md recomputed here by hand, and the contract of the export for each key
 // (only the output slots change; a figure that cannot be computed comes back as NaN).
 #include "moment/MomentBlock.h"
+#include "LibraryCall.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +14,7 @@
 namespace {
 
 using moment::ReadDouble;
+using momenttest::CallMoment;
 using moment::TMomentBlock;
 using moment::WriteDouble;
 
@@ -36,13 +37,6 @@ TMomentBlock Block(const Case& c) {
     for (const auto& [off, value] : c.sent)
         WriteDouble(b.Data, off, value);
     return b;
-}
-
-TMomentBlock Call(const TMomentBlock& in) {
-    TMomentBlock out;
-    std::memset(&out, 0xA5, sizeof out);
-    Moment(&out, &in);
-    return out;
 }
 
 constexpr double g = 9.8;
@@ -140,7 +134,7 @@ std::vector<Case> Cases() {
 TEST(KtFamilyCalculation, WorkedExamplesGiveTheDocumentedFigures) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
-        const TMomentBlock out = Call(Block(c));
+        const TMomentBlock out = CallMoment(Block(c));
         for (const auto& [off, value] : c.expected)
             // The documentation prints six significant digits.
             EXPECT_NEAR(ReadDouble(out.Data, off), value, std::max(1e-12, 5e-6 * std::fabs(value))) << "slot " << off;
@@ -164,7 +158,7 @@ TEST(KtFamilyCalculation, OnlyTheOutputSlotsChange) {
             continue;
         SCOPED_TRACE(c.key);
         const TMomentBlock in = Block(c);
-        const TMomentBlock out = Call(in);
+        const TMomentBlock out = CallMoment(in);
         const std::set<std::size_t>& slots = outputs.at(c.key);
         for (std::size_t i = 0; i < sizeof in; ++i) {
             const bool output = i >= 20 && slots.count((i - 20) / 8 * 8);
@@ -193,7 +187,7 @@ TEST(KtFamilyCalculation, AnUndefinedConstantFailsTheRowsItFeeds) {
         SCOPED_TRACE(c.key);
         TMomentBlock in = Block(c);
         WriteDouble(in.Data, probe->second.first, std::nan(""));
-        const TMomentBlock out = Call(in);
+        const TMomentBlock out = CallMoment(in);
         for (std::size_t off : probe->second.second)
             EXPECT_TRUE(std::isnan(ReadDouble(out.Data, off))) << "slot " << off;
     }

@@ -3,6 +3,7 @@
 // slots, never infinity, and a result that cannot be computed fails its row as the form judges it).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "LibraryCall.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 namespace {
 
 using moment::ReadDouble;
+using momenttest::CallMoment;
 using moment::TMomentBlock;
 using moment::WriteDouble;
 
@@ -60,13 +62,6 @@ TMomentBlock KtnBlock(const Inputs& in, const char* model = "KTN12") {
     for (const auto& [off, value] : fields)
         WriteDouble(b.Data, off, value);
     return b;
-}
-
-TMomentBlock CallMoment(const TMomentBlock& in) {
-    TMomentBlock out;
-    std::memset(&out, 0xA5, sizeof out);
-    Moment(&out, &in);
-    return out;
 }
 
 // The documented KTN formulas, written out once more from the documentation.

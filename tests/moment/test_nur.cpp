@@ -4,6 +4,7 @@
 // fails its row).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "LibraryCall.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 namespace {
 
 using moment::ReadDouble;
+using momenttest::CallMoment;
 using moment::TMomentBlock;
 using moment::WriteDouble;
 
@@ -62,13 +64,6 @@ TMomentBlock NurBlock(const Case& c) {
     return b;
 }
 
-TMomentBlock CallMoment(const TMomentBlock& in) {
-    TMomentBlock out;
-    std::memset(&out, 0xA5, sizeof out);
-    Moment(&out, &in);
-    return out;
-}
-
 TEST(NurCalculation, WorkedExamplesGiveTheDocumentedFigures) {
     for (const Case& c : kExamples) {
         SCOPED_TRACE(c.what);
@@ -83,16 +78,7 @@ TEST(NurCalculation, WorkedExamplesGiveTheDocumentedFigures) {
 TEST(NurCalculation, OnlyTheOutputSlotsChange) {
     const TMomentBlock in = NurBlock(kExamples[0]);
     const TMomentBlock out = CallMoment(in);
-    const auto* a = reinterpret_cast<const unsigned char*>(&in);
-    const auto* b = reinterpret_cast<const unsigned char*>(&out);
-    for (std::size_t i = 0; i < sizeof in; ++i) {
-        const std::size_t data = i - moment::SeriesKeySize;
-        bool output = false;
-        for (std::size_t slot : OutputSlots)
-            output = output || (i >= moment::SeriesKeySize && data >= slot && data < slot + 8);
-        if (!output)
-            ASSERT_EQ(a[i], b[i]) << "byte " << i;
-    }
+    momenttest::ExpectOnlySlotsChange(in, out, {{PressureMax, 8}, {SpeedMin, 8}, {EndSpeed, 8}, {MassMax, 8}});
 }
 
 TEST(NurCalculation, HostileInputsNeverGiveInfinityNorANegativeMass) {

@@ -3,6 +3,7 @@
 // (every sent value comes back, only the output slots change, a result that cannot be computed fails).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "LibraryCall.h"
 #include "moment/records/RV4E.h"
 #include "moment/records/RV4T.h"
 #include "moment/records/RV4TT.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using moment::ReadDouble;
+using momenttest::CallMoment;
 using moment::TMomentBlock;
 using moment::WriteDouble;
 
@@ -51,13 +53,6 @@ TMomentBlock Block(const std::map<std::size_t, double>& fields, const char* mode
     for (const auto& [off, value] : fields)
         WriteDouble(b.Data, off, value);
     return b;
-}
-
-TMomentBlock Call(const TMomentBlock& in) {
-    TMomentBlock out;
-    std::memset(&out, 0xA5, sizeof out);
-    Moment(&out, &in);
-    return out;
 }
 
 struct Example {
@@ -92,7 +87,7 @@ TEST(Rv4kLibrary, WorkedExamples) {
     for (const Example& ex : kExamples) {
         SCOPED_TRACE(ex.name);
         const TMomentBlock in = Block(ex.in, ex.model);
-        const TMomentBlock out = Call(in);
+        const TMomentBlock out = CallMoment(in);
         for (const auto& [off, value] : ex.expected)
             EXPECT_NEAR(ReadDouble(out.Data, off), value, 5e-7) << "offset " << off;
         // Everything but the output slots comes back as sent: the form reads its inputs and
@@ -112,17 +107,17 @@ TEST(Rv4kLibrary, WorkedExamples) {
 TEST(Rv4kLibrary, VerticalLoadIsCappedByThrustLessTheMovingParts) {
     // RV4K16 at 0.1 MPa holds 0.5 x 0.1 x 201.062 / 9.8 = 1.025826 kg, of which the carriage and
     // piston take 0.22 kg: less than its vertical rating.
-    const TMomentBlock out = Call(Block({{MS, 4}, {P, 0.1}, {D, 16}, {Mmax, 2}, {M, 1}, {m0, 0.22}}, "RV4K16"));
+    const TMomentBlock out = CallMoment(Block({{MS, 4}, {P, 0.1}, {D, 16}, {Mmax, 2}, {M, 1}, {m0, 0.22}}, "RV4K16"));
     EXPECT_NEAR(ReadDouble(out.Data, LoadMax), 1.025826 - 0.22, 5e-7);
     // Too little pressure to hold the carriage allows no load.
-    const TMomentBlock weak = Call(Block({{MS, 4}, {P, 0.02}, {D, 16}, {Mmax, 2}, {m0, 0.22}}, "RV4K16"));
+    const TMomentBlock weak = CallMoment(Block({{MS, 4}, {P, 0.02}, {D, 16}, {Mmax, 2}, {m0, 0.22}}, "RV4K16"));
     EXPECT_EQ(ReadDouble(weak.Data, LoadMax), 0);
 }
 
 // With the air cushion (s 0) the kinetic energy of load, carriage and piston is all the cushion
 // takes: the carriage alone at speed needs a cushion.
 TEST(Rv4kLibrary, CushionTakesTheCarriagesEnergyToo) {
-    const TMomentBlock out = Call(Block({{Va, 500}, {M, 0}, {S1, 0}, {S2, 0}, {m0, 1.6}}, "RV4K40"));
+    const TMomentBlock out = CallMoment(Block({{Va, 500}, {M, 0}, {S1, 0}, {S2, 0}, {m0, 1.6}}, "RV4K40"));
     EXPECT_NEAR(ReadDouble(out.Data, E1), 0.5 * 1.6 * 0.7 * 0.7, 1e-12);
     EXPECT_NEAR(ReadDouble(out.Data, E2), 0.5 * 1.6 * 0.7 * 0.7, 1e-12);
 }
@@ -152,9 +147,9 @@ TEST(Rv4kLibrary, ResultsThatCannotBeComputedFailTheirRows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TMomentBlock in = Block(kExamples[0].in, kExamples[0].model);
-        ASSERT_FALSE(fails(Call(in), c.row, c.min, c.max));
+        ASSERT_FALSE(fails(CallMoment(in), c.row, c.min, c.max));
         WriteDouble(in.Data, c.slot, c.value);
-        const TMomentBlock out = Call(in);
+        const TMomentBlock out = CallMoment(in);
         EXPECT_TRUE(fails(out, c.row, c.min, c.max));
         for (std::size_t off : OutputSlots)
             EXPECT_FALSE(std::isinf(ReadDouble(out.Data, off))) << off;
@@ -163,7 +158,7 @@ TEST(Rv4kLibrary, ResultsThatCannotBeComputedFailTheirRows) {
 
 // RV4D is computed as RV4K under its own key: its worked example, recomputed by hand.
 TEST(Rv4dLibrary, WorkedExample) {
-    const TMomentBlock out = Call(Block({{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 3}, {Code2, 2}, {M, 5},
+    const TMomentBlock out = CallMoment(Block({{MS, 1}, {P, 0.5}, {St, 300}, {Va, 300}, {Code1, 3}, {Code2, 2}, {M, 5},
                                          {Lx, 30}, {Ly, 20}, {Lz, 40}, {Delta1, 3}, {Delta2, 4}, {D, 32},
                                          {Vamax1, 1500}, {Vamax2, 1000}, {Mmax, 48}, {M1max, 30}, {M2max, 9},
                                          {M3max, 16}, {Ea1, 20}, {Ea2, 10}, {S1, 15}, {S2, 12}, {A1, 36}, {m0, 1.35}},
@@ -219,7 +214,7 @@ TEST(Rv5Library, WorkedExampleUnderEachKey) {
                  {Vamax2_, 1000}, {Mmax_, 24}, {M1max_, 12}, {M2max_, 3}, {M3max_, 7}, {Ea1_, 0.55}, {Ea2_, 5},
                  {S1_, 0}, {S2_, 10}})
             WriteDouble(in.Data, off, value);
-        const TMomentBlock out = Call(in);
+        const TMomentBlock out = CallMoment(in);
         const std::pair<std::size_t, double> expected[] = {
             {PMax_, 0.8}, {PMin_, 0.12}, {VaMax_, 500}, {LoadMax_, 24}, {M1_, 3 * 9.8 * 20 / 1000},
             {M2_, 3 * 9.8 * 10 / 1000}, {M1d_, dynPitch}, {M3d_, dynYaw},
@@ -359,7 +354,7 @@ TEST(RvCarriageLibrary, WorkedExamplesOfTheOtherRecords) {
             WriteDouble(in.Data, off, 1.0);
         for (const auto& [name, value] : ex.in)
             WriteDouble(in.Data, at(name), value);
-        const TMomentBlock out = Call(in);
+        const TMomentBlock out = CallMoment(in);
         for (const auto& [name, value] : ex.expected)
             EXPECT_NEAR(ReadDouble(out.Data, at(name)), value, 1e-9) << name;
         for (const auto& [name, value] : documented[i])
