@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
 
 TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
     setVclKinds(this, vkRichEdit);
@@ -16,6 +18,31 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
     setTabChangesFocus(true);
     document()->setDocumentMargin(2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TRichEdit::setTextAlignment(Qt::Alignment alignment) {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void TRichEdit::showText(const QString& text) {
+    QTextDocument* doc = document();
+    if (doc->toPlainText() == text)
+        return;
+    // A result field is never edited by hand, so it needs no undo history (which in-place edits
+    // would otherwise grow at every calculation).
+    if (doc->isUndoRedoEnabled())
+        doc->setUndoRedoEnabled(false);
+    // One edit block: the line is laid out once, and the cursor never measures where it stands.
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    if (text.isEmpty())
+        cursor.removeSelectedText();
+    else
+        cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 QSize TRichEdit::sizeHint() const {

@@ -12,6 +12,15 @@ public:
     QString Text() const { return toPlainText(); }
     void setText(const QString& text) { setPlainText(text); }
 
+    // For read-only result fields, refilled at every calculation. The alignment is the document's
+    // own, so it holds for every text however it is set (history, unit changes) without a block
+    // format applied after each one.
+    void setTextAlignment(Qt::Alignment alignment);
+    // Shows `text`: nothing is done when it shows already; otherwise the one line is replaced in
+    // place, so the document keeps its blocks, formats and layout and gathers no undo steps.
+    void showText(const QString& text);
+    void clearText() { showText(QString()); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

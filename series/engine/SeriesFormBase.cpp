@@ -105,6 +105,10 @@ namespace {
 void fitText(TRichEdit* e, int least) {
     e->setMinimumWidth(least);
     QObject::connect(e, &QTextEdit::textChanged, e, [e, least] {
+        if (e->document()->isEmpty()) {
+            e->setMinimumWidth(least);   // emptied before each calculation: nothing to measure
+            return;
+        }
         const int margins = 2 * int(e->document()->documentMargin()) + 2 * e->frameWidth() + 4;
         e->setMinimumWidth(std::max(least, e->fontMetrics().horizontalAdvance(e->toPlainText()) + margins));
     });
@@ -285,9 +289,9 @@ void TSeriesFormEngine::CreateComponents() {
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
         }
-        r.value->setAlignment(Qt::AlignRight);
-        r.range->setAlignment(Qt::AlignRight);
-        r.verdict->setAlignment(Qt::AlignHCenter);
+        r.value->setTextAlignment(Qt::AlignRight);
+        r.range->setTextAlignment(Qt::AlignRight);
+        r.verdict->setTextAlignment(Qt::AlignHCenter);
         // The min and max buttons and fields carry state only: nobody sees them.
         for (QWidget* w : {static_cast<QWidget*>(r.unitMin), static_cast<QWidget*>(r.unitMax),
                            static_cast<QWidget*>(r.hiddenMin), static_cast<QWidget*>(r.hiddenMax)})
@@ -307,7 +311,7 @@ void TSeriesFormEngine::CreateComponents() {
         v.unit = own(new TSpeedButtonEx(v.panel), L(d.unitButton), vkNone, d.schemeItem);
         v.value->setReadOnly(true);
         v.value->setFocusPolicy(Qt::NoFocus);
-        v.value->setAlignment(Qt::AlignRight);
+        v.value->setTextAlignment(Qt::AlignRight);
     }
 
     for (const InertComponent& c : m_def.inertComponents) {
@@ -1780,8 +1784,7 @@ void TSeriesFormEngine::showValueLines() {
             um->SetResultValue(v.unit, shown);
             shown = v.unit->CurNum;
         }
-        v.value->setPlainText(platform::floatToStrFixed(shown, 20, v.def->decimals));
-        v.value->setAlignment(Qt::AlignRight);
+        v.value->showText(platform::floatToStrFixed(shown, 20, v.def->decimals));
     }
 }
 
@@ -1810,8 +1813,8 @@ void TSeriesFormEngine::SetResultUnitValues() {
         um->SetResultValue(r.unit, rowValue(*r.def));
         um->SetResultValue(r.unitMin, limitValue(r.def->min));
         um->SetResultValue(r.unitMax, limitValue(r.def->max));
-        r.hiddenMin->setPlainText(platform::floatToStrFixed(r.unitMin->CurNum, precision, decimals));
-        r.hiddenMax->setPlainText(platform::floatToStrFixed(r.unitMax->CurNum, precision, decimals));
+        r.hiddenMin->showText(platform::floatToStrFixed(r.unitMin->CurNum, precision, decimals));
+        r.hiddenMax->showText(platform::floatToStrFixed(r.unitMax->CurNum, precision, decimals));
     }
 }
 
@@ -1831,14 +1834,14 @@ void TSeriesFormEngine::showRows() {
         const double max = limitValue(d.max);
 
         // Convertible rows show the value and limits in the row's unit; the others as returned.
-        r.value->setPlainText(valueText(r.bound() ? r.unit->CurNum : value, d.decimals));
+        r.value->showText(valueText(r.bound() ? r.unit->CurNum : value, d.decimals));
         const QString minText = d.min.kind == LimitKind::Zero
                                     ? QString::fromLatin1(m_def.policy.zeroText)
                                     : limitText(r.bound() ? r.unitMin->CurNum : min);
         double shownMax = r.bound() ? r.unitMax->CurNum : max;
         if (d.maxTextRounding >= 0)
             shownMax = units::RoundHalfEven(shownMax, d.maxTextRounding);
-        r.range->setPlainText(minText + RangeSeparatorText + limitText(shownMax));
+        r.range->showText(minText + RangeSeparatorText + limitText(shownMax));
 
         // Judged on the values as calculated, in default units, with the limits exactly as
         // returned; the shared tolerance at the limits, NaN out of range.
@@ -1853,10 +1856,7 @@ void TSeriesFormEngine::showRows() {
         }
         if (verdict == 1 && hintHolds(d))
             r.explain->setEnabled(true);   // in range, but with a word to say
-        r.verdict->setPlainText(text);
-        r.verdict->setAlignment(Qt::AlignHCenter);
-        r.value->setAlignment(Qt::AlignRight);
-        r.range->setAlignment(Qt::AlignRight);
+        r.verdict->showText(text);
     }
 }
 
@@ -1912,13 +1912,13 @@ void TSeriesFormEngine::ClearResults() {
         BaseClass->ClearStaleResults(this, m_resultGrid);
     } else {
         for (RowWidgets& r : m_rows) {
-            r.value->clear();
-            r.range->clear();
-            r.verdict->clear();
+            r.value->clearText();
+            r.range->clearText();
+            r.verdict->clearText();
         }
     }
     for (ValueLineWidgets& v : m_valueLines)
-        v.value->clear();
+        v.value->clearText();
     for (RowWidgets& r : m_rows)
         r.explain->setEnabled(false);
     setButtonsEnabled(false);
@@ -1944,10 +1944,8 @@ void TSeriesFormEngine::ResultUnitClick(int number) {
         } catch (const std::exception&) {
         }
     }
-    r->range->setPlainText(r->hiddenMin->toPlainText().trimmed() + RangeSeparatorText +
-                           r->hiddenMax->toPlainText().trimmed());
-    r->range->setAlignment(Qt::AlignRight);
-    r->value->setAlignment(Qt::AlignRight);
+    r->range->showText(r->hiddenMin->toPlainText().trimmed() + RangeSeparatorText +
+                       r->hiddenMax->toPlainText().trimmed());
 }
 
 bool TSeriesFormEngine::hintHolds(const ResultRowDef& row) const {

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -361,6 +363,58 @@ TEST(RichEditNew, StaysOneLinePlainText) {
     QApplication::clipboard()->setText(QStringLiteral("3\n4"));
     e.paste();
     EXPECT_EQ(e.Text(), QStringLiteral("123 4"));
+}
+
+// Result fields: refilled at every calculation, also set by history restores and unit changes
+// through the plain text edit calls; the alignment must hold for every one of those paths.
+TEST(RichEditNew, ResultTextKeepsItsAlignmentHoweverItIsSet) {
+    struct Case {
+        const char* how;
+        std::function<void(TRichEdit&)> set;
+    };
+    const Case cases[] = {
+        {"showText", [](TRichEdit& e) { e.showText(QStringLiteral("12.5")); }},
+        {"setPlainText", [](TRichEdit& e) { e.setPlainText(QStringLiteral("-7")); }},
+        {"clearText then showText", [](TRichEdit& e) { e.clearText(); e.showText(QStringLiteral("3")); }},
+        {"clear then setText", [](TRichEdit& e) { e.clear(); e.setText(QStringLiteral("<5")); }},
+    };
+    for (const Qt::Alignment a : {Qt::AlignRight, Qt::AlignHCenter}) {
+        TRichEdit e;   // aligned when built, as the forms do
+        e.setReadOnly(true);
+        e.setTextAlignment(a);
+        e.resize(200, 26);
+        e.show();
+        QApplication::processEvents();   // the document takes the viewport's width
+        for (const Case& c : cases) {
+            c.set(e);
+            // Short texts: the line starts near the right edge, or near the middle.
+            const int start = e.cursorRect(QTextCursor(e.document())).x();
+            if (a == Qt::AlignRight)
+                EXPECT_GT(start, e.viewport()->width() - 40) << c.how;
+            else
+                EXPECT_NEAR(start, e.viewport()->width() / 2, 25) << c.how;
+        }
+        EXPECT_EQ(e.Text(), QStringLiteral("<5"));   // plain text, never markup
+    }
+}
+
+TEST(RichEditNew, ShowTextChangesOnlyWhatDiffersAndKeepsNoUndo) {
+    TRichEdit e;
+    e.setReadOnly(true);
+    int changes = 0;
+    QObject::connect(&e, &QTextEdit::textChanged, [&changes] { ++changes; });
+    e.showText(QStringLiteral("1.25"));
+    EXPECT_EQ(changes, 1);
+    e.showText(QStringLiteral("1.25"));
+    EXPECT_EQ(changes, 1);   // the same text: nothing laid out again, no width refitted
+    e.showText(QStringLiteral("In range"));
+    e.clearText();
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(e.Text().isEmpty());
+    e.clearText();
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(e.document()->isUndoAvailable());
+    EXPECT_EQ(e.document()->blockCount(), 1);
 }
 
 TEST(StdControls, EachControlCarriesTheKindsTheLanguageEngineLooksFor) {

@@ -22,6 +22,8 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QStyleOptionButton>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -625,6 +627,29 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
 
 // ---- the documented example, printed, exported and saved
 
+// Values and ranges end at the right edge of their fields, verdicts stand in the middle, whether
+// the rows were calculated or restored from a file.
+void ExpectResultsAligned(const TSeriesFormEngine* f, const std::string& where) {
+    SCOPED_TRACE(where);
+    for (const series::ResultRowDef& d : f->Definition().rows) {
+        const TSeriesFormEngine::RowWidgets* r = f->RowWidgetsOf(d.number);
+        if (!r->value->isVisibleTo(f) || r->value->toPlainText().isEmpty())
+            continue;
+        for (const TRichEdit* e : {r->value, r->range, r->verdict}) {
+            QTextCursor at(e->document());
+            const int start = e->cursorRect(at).x();
+            at.movePosition(QTextCursor::End);
+            const int end = e->cursorRect(at).x();
+            const int margin = int(e->document()->documentMargin());
+            const int roomRight = e->viewport()->width() - margin - end;
+            if (e == r->verdict)
+                EXPECT_NEAR(start - margin, roomRight, 3) << NameOf(e).toStdString();
+            else
+                EXPECT_NEAR(roomRight, 0, 3) << NameOf(e).toStdString();
+        }
+    }
+}
+
 TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHistory) {
     const auto example = DocumentedExamples().find(GetParam());
     ASSERT_NE(example, DocumentedExamples().end()) << "no documented example for " << GetParam();
@@ -638,6 +663,7 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
         EXPECT_FALSE(r.value.isEmpty()) << "row " << row;
         EXPECT_EQ(r.verdict, inRange ? InRangeText : OutRangeText) << "row " << row << ": " << r.value.toStdString();
     }
+    ExpectResultsAligned(f, "calculated");
 
     // Print: the record holds every row the form shows, and the PDF and the HTML page hold the record.
     TPrintPara printed;
@@ -704,6 +730,7 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
     EXPECT_FALSE(QFile::exists(HistoryIniPath()));
     EXPECT_EQ(shown(again), before);
     EXPECT_TRUE(again->SaveButton()->isEnabled());
+    ExpectResultsAligned(again, "restored");
 
     // Restored results are as good as calculated ones: calculating again shows the same, and the next
     // change of an input empties them like any shown results.
