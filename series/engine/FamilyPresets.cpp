@@ -46,9 +46,11 @@ std::vector<ResultRowDef> RVRows(const char* code, const char* pressureMin, int 
                             .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n)};
     };
     const auto energy = [&](int n, const char* field, const char* max, const char* codeField) {
-        return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "J",
-                            .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n),
-                            .shownUnless = noEnergyCode ? codeField : nullptr, .hideCode = double(noEnergyCode)};
+        ResultRowDef row{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "J",
+                         .explainTitle = Key(code, 2 * n - 1), .explainText = Key(code, 2 * n)};
+        if (noEnergyCode)
+            row.shownWhen = {{FieldIsNot(codeField, noEnergyCode)}};
+        return row;
     };
     return {
         {.number = 1, .field = "P", .min = RecordLimit(pressureMin), .max = RecordLimit("PressureMax"),
@@ -659,7 +661,8 @@ SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& reco
     d.policy.keyChars = keyChars;
     d.policy.trimModelText = true;
     d.policy.precision = 4;
-    d.policy.statusMessage = Key(code, "_st1");
+    d.noResults = {.field = "CalcStatus", .test = NoResultsTest::NonZero, .message = Key(code, "_st1"),
+                   .information = true};
     d.init.calcStatus = 0;
     d.init.tailOnes = 0.0;
     const auto overhang = [](const char* label, const char* control, const char* unit, int tag, const char* field,

@@ -266,11 +266,8 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
         fault("table is no plain name");
     for (const char* kept : def.keptFields)
         needField(kept, {}, "kept field");
-    if (def.outputCheck.field) {
-        needField(def.outputCheck.field, {FieldRole::Output}, "output check");
-        if (!def.outputCheck.message)
-            fault("output check has no message");
-    }
+    if (const char* f = def.noResults.field; f && std::strcmp(f, "CalcStatus") != 0)
+        needField(f, {FieldRole::Output}, "no-results rule");
     std::set<int> rowNumbers;
     for (const ResultRowDef& row : def.rows) {
         const std::string what = "row " + std::to_string(row.number);
@@ -282,8 +279,6 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
         for (const Limit* lim : {&row.min, &row.max})
             if (lim->kind == LimitKind::Record)
                 needField(lim->field, {FieldRole::Limit, FieldRole::Constant}, what + " limit");
-        if (row.shownUnless)
-            needField(row.shownUnless, {FieldRole::Input}, what + " condition");
         for (const std::vector<FieldIs>& alternative : row.shownWhen)
             for (const FieldIs& c : alternative)
                 needField(c.field, {FieldRole::Input}, what + " condition");
@@ -317,8 +312,6 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
             in.lockedText.size() > def.mountings.size())
             fault(std::string("input ") + (in.control ? in.control : "?") + " names more mountings than the form has");
     }
-    if (def.policy.statusMessage && def.policy.libraryStatus)
-        fault("a status message and a status that means nothing was calculated");
     for (const InputRefusal& r : def.refusals) {
         needField(r.field, {FieldRole::Input}, "refusal");
         needField(r.otherField, {FieldRole::Input}, "refusal");

@@ -161,11 +161,14 @@ QString LookupTable(const SeriesDefinition& def, const ConstantLookup& lookup);
 // The statement of a look-up: names from the fixed tables only, every value bound.
 BoundStatement LookupStatement(const SeriesDefinition& def, const ConstantLookup& lookup, const TCalcRecord& record);
 
-// A record field holding a code (an option's entry number + 1, the mounting code MS).
+// A record field holding a code (an option's entry number + 1, the mounting code MS), or, with
+// `equal` false, holding a number other than that code. A field that is no number holds neither.
 struct FieldIs {
     const char* field;
     double code;
+    bool equal = true;
 };
+inline FieldIs FieldIsNot(const char* field, double code) { return {field, code, false}; }
 
 enum class LimitKind { Zero, Constant, Record };
 struct Limit {
@@ -204,10 +207,6 @@ struct ResultRowDef {
     const char* explainText = nullptr;
     const char* hiddenMinName = nullptr;  // odd spellings of the layout; null: the pattern
     const char* hiddenMaxName = nullptr;
-    // A row that exists only for some choices: while the record field shownUnless holds hideCode
-    // (or is no number) the row is disabled, left empty and not judged.
-    const char* shownUnless = nullptr;
-    double hideCode = 0;
     // Further odd spellings of the layout (caption label, range field, min and max unit buttons).
     const char* nameLabelName = nullptr;
     const char* rangeName = nullptr;
@@ -218,9 +217,10 @@ struct ResultRowDef {
     // (-1: shortest form).
     std::optional<int> rangeDecimals{};
     // A row that exists only for some choices: shown (and judged) while one of the alternatives holds,
-    // each a list of record fields with the code every one of them must hold; empty: always.
+    // each a list of record fields with the code every one of them must (or must not) hold; empty:
+    // always. Otherwise the row is disabled, left empty and not judged.
     std::vector<std::vector<FieldIs>> shownWhen{};
-    // While shownWhen (or shownUnless) leaves the row empty, its explanation button stays enabled: it
+    // While shownWhen leaves the row empty, its explanation button stays enabled: it
     // says why the quantity is not judged for this choice.
     bool explainWhenHidden = false;
     RowHint hint{};                 // field null: none
@@ -266,9 +266,6 @@ struct FormPolicy {
     int resultDec = -1;             // >= 0: value, range and hidden fields are TrichEditNew with this Dec
     bool trimModelText = false;     // the record gets the model text without surrounding blanks
     bool titlePanel = false;        // a title panel "PnlTitle" runs across the form
-    // The library reports through CalcStatus: still 1 after the call, it calculated nothing, and no
-    // row is shown.
-    bool libraryStatus = false;
     // A model without a row in the series table: this message (caption InformationText) and no
     // results, instead of judging the record's defaults.
     const char* missingRowMessage = nullptr;
@@ -279,9 +276,6 @@ struct FormPolicy {
     // The record and the look-ups get the model without its first "-" and the character after it:
     // "RV4T25-Z" is RV4T25 in the catalogue and the library.
     bool dropModelSuffix = false;
-    // The library reports through CalcStatus: other than 0 after the call, this message (caption
-    // MSGINFO) and no rows.
-    const char* statusMessage = nullptr;
     // Significant digits of the value, limit and range texts before they are fixed to their decimals.
     int precision = 20;
 };
@@ -335,12 +329,15 @@ struct TitleDef {
     const char* to = nullptr;
 };
 
-// A library output that says whether the results may be shown at all: below 0 the form shows the
-// warning `message` (caption MSG001) and no results.
-struct OutputCheck {
-    const char* field = nullptr;
-    const char* message = nullptr;
-    bool nonZero = false;           // the results are refused whenever the field is not 0 (a status)
+// A library answer that leaves nothing to show: while the record's `field` (an output, or the status
+// CalcStatus) passes `test` after the call, the form shows no rows and, with a `message`, a box that
+// says why. It is tested after the tail range.
+enum class NoResultsTest { Negative, NonZero, One };   // One: a status still at the 1 it was sent with
+struct NoResultsRule {
+    const char* field = nullptr;    // null: no rule
+    NoResultsTest test = NoResultsTest::Negative;
+    const char* message = nullptr;  // null: no box
+    bool information = false;       // the box is an information (caption MSGINFO), not a warning (MSG001)
 };
 
 // Inputs a model refuses together: with the model `model` chosen, `field` above `above` and, in one of
@@ -397,7 +394,7 @@ struct SeriesDefinition {
     CompositeLoadDef compositeLoad;
     TitleDef title;
     std::vector<VariantDef> variants;
-    OutputCheck outputCheck;
+    NoResultsRule noResults;
     std::vector<InputRefusal> refusals;
     ResultRangeCheck resultRange;
     // Explanation controls are labels of this name pattern ("LabIntor%1") instead of the layout's

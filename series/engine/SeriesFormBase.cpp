@@ -1576,22 +1576,19 @@ bool TSeriesFormEngine::rowShown(const RowWidgets& r) const {
     const std::vector<int>& modes = r.def->modes;
     if (!modes.empty() && std::find(modes.begin(), modes.end(), MountingMode()) == modes.end())
         return false;
-    if (!r.def->shownWhen.empty()) {
-        const auto holds = [this](const FieldIs& c) { return Field(c.field) == c.code; };   // NaN holds no code
-        if (std::none_of(r.def->shownWhen.begin(), r.def->shownWhen.end(), [&](const std::vector<FieldIs>& all) {
-                return std::all_of(all.begin(), all.end(), holds);
-            }))
-            return false;
-    }
-    if (!r.def->shownUnless)
-        return true;
-    const double code = Field(r.def->shownUnless);
-    return !std::isnan(code) && code != r.def->hideCode;
+    const auto holds = [this](const FieldIs& c) {
+        const double v = Field(c.field);
+        return !std::isnan(v) && (v == c.code) == c.equal;   // no number holds no condition
+    };
+    const std::vector<std::vector<FieldIs>>& when = r.def->shownWhen;
+    return when.empty() || std::any_of(when.begin(), when.end(), [&](const std::vector<FieldIs>& all) {
+               return std::all_of(all.begin(), all.end(), holds);
+           });
 }
 
 void TSeriesFormEngine::enableConditionalRows() {
     for (RowWidgets& r : m_rows) {
-        if (!r.def->shownUnless && r.def->shownWhen.empty())
+        if (r.def->shownWhen.empty())
             continue;
         const bool shown = rowShown(r);
         for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unit, r.value, r.range, r.verdict})
@@ -1710,19 +1707,6 @@ bool TSeriesFormEngine::Calculate() {
         return false;
     if (m_def.calculation.afterCall)
         m_def.calculation.afterCall(m_record.data());
-    if (const char* status = m_def.policy.statusMessage; status && m_record.CalcStatus() != 0) {
-        // The library calculated nothing for these inputs and says why.
-        ShowLangMessageDlg(message(status), message("MSGINFO"), platform::MsgKind::Information, platform::mbOK,
-                           DlgButtonTexts, 1, true, this);
-        return false;
-    }
-    if (const char* check = m_def.outputCheck.field;
-        check && (m_def.outputCheck.nonZero ? Field(check) != 0 : Field(check) < 0)) {
-        // The library refuses these inputs: say why, and show nothing of the results.
-        ShowLangMessageDlg(message(m_def.outputCheck.message), message("MSG001"), platform::MsgKind::Warning,
-                           platform::mbOK, DlgButtonTexts, 1, true, this);
-        return false;
-    }
     if (const char* field = m_def.policy.tailRangeField) {
         // Judged on the value as returned against the range the library returned with it.
         if (TBaseClass::CheckRange(Field(field), m_record.TailOne2(), m_record.TailOne1()) != 1) {
@@ -1731,8 +1715,20 @@ bool TSeriesFormEngine::Calculate() {
             return false;
         }
     }
-    if (m_def.policy.libraryStatus && m_record.CalcStatus() == 1)
-        return false;   // the library calculated nothing for these inputs
+    if (const NoResultsRule& rule = m_def.noResults; rule.field) {
+        // The library calculated nothing for these inputs (and may say why): show nothing of the results.
+        const double v = std::strcmp(rule.field, "CalcStatus") == 0 ? m_record.CalcStatus() : Field(rule.field);
+        const bool none = rule.test == NoResultsTest::Negative ? v < 0
+                          : rule.test == NoResultsTest::NonZero ? v != 0
+                                                                : v == 1;
+        if (none) {
+            if (rule.message)
+                ShowLangMessageDlg(message(rule.message), message(rule.information ? "MSGINFO" : "MSG001"),
+                                   rule.information ? platform::MsgKind::Information : platform::MsgKind::Warning,
+                                   platform::mbOK, DlgButtonTexts, 1, true, this);
+            return false;
+        }
+    }
     runLookups(true);
     SetResultUnitValues();
     showRows();

@@ -50,7 +50,7 @@ SeriesDefinition makeDefinition() {
     d.policy.zeroText = "0.00";
     // Any answer but a value from the expression library, or a maximum speed outside the range it
     // holds for: the warning and no results.
-    d.outputCheck = {.field = "ExpStatus", .message = "BHEVa", .nonZero = true};
+    d.noResults = {.field = "ExpStatus", .test = NoResultsTest::NonZero, .message = "BHEVa"};
     d.resultRange = {.field = "MaxSpeed", .lower = "SpeedLower", .upper = "SpeedUpper", .message = "BHEVa"};
 
     using namespace units::common;

@@ -41,7 +41,7 @@ SeriesDefinition makeBHN2() {
     d.pictureCode = QStringLiteral("BHN");
     d.init.modelTemplate = "BHN";
     d.init.tailText = "BHN";
-    d.policy.statusMessage = "BHN_st1";
+    d.noResults.message = "BHN_st1";
     static const char* const keys[] = {"BHN1", "BHN2", "BHN3", "BHN4", "BHN5", "BHN6"};
     for (ResultRowDef& r : d.rows) {
         r.explainTitle = keys[2 * (r.number - 1)];

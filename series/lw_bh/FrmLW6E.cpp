@@ -19,7 +19,7 @@ SeriesDefinition makeDefinition() {
     d.variants = {{.code = "LW6EZ", .shownAs = "LW6E-Z", .modelSuffix = "-Z"}};
     d.inputs = LWPusherInputs("Wb", "A");
     d.lookups = {{"Pmax2"}, {"Pmin"}, {"D"}, {"mbmax"}, {"Emax"}, {"mmax"}, {"PictureNumber"}};
-    d.policy.libraryStatus = true;
+    d.noResults = {.field = "CalcStatus", .test = NoResultsTest::One};
     d.policy.tailRangeField = "L0";
     d.policy.tailRangeMessage = "LW6EL0";
 

@@ -41,7 +41,7 @@ SeriesDefinition makeDefinition() {
     });
     d.lookups = {{"Pmax2"}, {"Pmin"}, {"D"}, {"mbmax"}, {"Emax"}, {"mmax", "load"}, {"PictureNumber"}, {"stmax"},
                  {"BigMmax"}};
-    d.policy.libraryStatus = true;
+    d.noResults = {.field = "CalcStatus", .test = NoResultsTest::One};
     d.policy.tailRangeField = "L0";
     d.policy.tailRangeMessage = "LW6EL0";
 

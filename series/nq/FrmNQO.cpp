@@ -32,7 +32,7 @@ SeriesDefinition makeDefinition() {
                                "H", "M"})
         d.lookups.push_back({column});
     // A stroke the catalogue does not build gives no results at all.
-    d.outputCheck = {.field = "Validity", .message = "NQOE2"};
+    d.noResults = {.field = "Validity", .message = "NQOE2"};
 
     const std::vector<int> lateralLoad = {1, 2};
     const std::vector<int> vertical = {3};

@@ -16,8 +16,8 @@ const SeriesDefinition& TFrmRV6E::Declaration() {
         const auto energy = [](int n, const char* field, const char* max, const char* code, const char* title,
                                const char* text) {
             return ResultRowDef{.number = n, .field = field, .max = RecordLimit(max), .fixedUnit = "J",
-                                .explainTitle = title, .explainText = text, .shownUnless = code,
-                                .hideCode = kEndStop, .explainWhenHidden = true};
+                                .explainTitle = title, .explainText = text, .shownWhen = {{FieldIsNot(code, kEndStop)}},
+                                .explainWhenHidden = true};
         };
         d.rows.insert(d.rows.end() - 1, {energy(10, "Energy1", "Ea1", "Code1", "RV6E19", "RV6E20"),
                                          energy(11, "Energy2", "Ea2", "Code2", "RV6E23", "RV6E24")});

@@ -443,7 +443,7 @@ TEST_P(Conformance, DefinitionIsSoundAndEveryTextKeyIsInEnglish) {
         message(r.explainTitle);
         message(r.explainText);
     }
-    message(def.outputCheck.message);
+    message(def.noResults.message);
     for (const series::ExplainVariant& v : def.explainVariants) {
         message(v.title);
         message(v.text);
@@ -558,7 +558,8 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
     ASSERT_TRUE(f);
     const SeriesDefinition& def = f->Definition();
     EchoLibrary();
-    if (def.policy.libraryStatus || def.policy.tailRangeField || def.policy.statusMessage) {
+    const bool reportsStatus = def.noResults.field && std::strcmp(def.noResults.field, "CalcStatus") == 0;
+    if (reportsStatus || def.policy.tailRangeField) {
         // A library that reports: calculated, and any value of the ranged field allowed.
         const std::size_t size = def.record.size;
         series::SeriesFormHooks::Calculator = [size](const moment::TMomentBlock& in, moment::TMomentBlock& out) {

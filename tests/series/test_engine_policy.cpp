@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <limits>
+
 using namespace ktntest;
 
 namespace {
@@ -125,6 +127,30 @@ TEST_F(EnginePolicy, PrintAndSaveReachTheirHooksOnlyAfterACalculation) {
     f->PrintButton()->click();
     f->SaveButton()->click();
     EXPECT_EQ(reached, (std::vector<std::string>{"print", "save"}));
+}
+
+// A row shown unless a code holds: judged for any other number, empty and unjudged for the code and
+// for a field that is no number.
+TEST_F(EnginePolicy, RowConditionOnACodeNotHeld) {
+    def.rows[2].shownWhen = {{series::FieldIsNot("MS", 3)}};
+    double returned = 0;
+    series::SeriesFormHooks::Calculator = [&returned](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
+        out = in;
+        moment::WriteDouble(out.Data, moment::frame::MS, returned);
+        return MomentCallResult::Ok;
+    };
+    PolicyForm* f = build();
+    const struct {
+        double ms;
+        bool shown;
+    } cases[] = {{1, true}, {3, false}, {std::numeric_limits<double>::quiet_NaN(), false}, {4, true}};
+    for (const auto& c : cases) {
+        returned = c.ms;
+        f->CalculateButton()->click();
+        EXPECT_EQ(!f->Row(2).value.isEmpty(), c.shown) << c.ms;
+        EXPECT_EQ(!f->Row(2).verdict.isEmpty(), c.shown) << c.ms;
+        EXPECT_FALSE(f->Row(1).value.isEmpty()) << c.ms;
+    }
 }
 
 // The overlay of the focused overhang input shows over the checked mounting's picture and goes when
