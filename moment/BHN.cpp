@@ -31,7 +31,6 @@ bool AllowableMasses(const unsigned char* in, unsigned char* out) {
     }
     WriteInt32(out, f::CalcStatusOffset, 0);
 
-    const double load = get(f::m);
     const double guides = get(f::m1);   // rods and plate
     const double piston = get(f::m2);   // piston and rod
     const double moving = guides + piston;

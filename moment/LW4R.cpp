@@ -12,10 +12,7 @@ namespace moment {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-constexpr double RatedPressureMin = 0.1;   // MPa
-constexpr double MeanSpeedMin = 50;        // mm/s
-constexpr double MeanSpeedMax = 500;       // mm/s
-// Share of the thrust that may lift the load or push a work against its friction.
+// Share of the thrust that may push a work against its friction.
 constexpr double LoadRatio = 0.5;
 
 // How the load's weight meets the table: its share normal to the table (acting as `plane` mounts
@@ -62,13 +59,12 @@ void CalculateLW4R(const unsigned char* in, unsigned char* out) {
     const Loading loading = LoadingOf(ms, get(lw4r::theta));
 
     // Pressure: half the thrust lifts the table's moving parts and the load's share along the stroke.
-    put(lw4r::PressureMin,
-        Greatest(RatedPressureMin, (mass + moving) * loading.along * Gravity / (LoadRatio * piston)));
+    put(lw4r::PressureMin, SlideUnitPressureMin((mass + moving) * loading.along, get(lw4r::D)));
     put(lw4r::PressureMax, get(lw4r::Pmax2));
 
     put(lw4r::Speed, meanSpeed);
-    put(lw4r::SpeedMin, MeanSpeedMin);
-    put(lw4r::SpeedMax, MeanSpeedMax);
+    put(lw4r::SpeedMin, SlideUnitSpeedMin);
+    put(lw4r::SpeedMax, SlideUnitSpeedMax);
 
     // Load mass: the unit's rating, and one kilogram's moments about the guide's centre, the load's centre of gravity at
     // X + L0, Y, Z from it (on the table, mounting 1, without the reach); the weight's share normal to

@@ -52,7 +52,7 @@ struct WeightShares {
     double along;
 };
 WeightShares SixMountingShares(double ms, double thetaDegrees);
-// The speed band of the slide units on a cylinder (LW4D, LW4T), mm/s.
+// The speed band of the slide units on a cylinder (LW4D, LW4T, LW4R), mm/s.
 constexpr double SlideUnitSpeedMin = 50;
 constexpr double SlideUnitSpeedMax = 500;
 // Their least pressure, MPa: 0.1, or what lifts `liftedMass` (kg, its weight along the stroke) with half
