@@ -21,7 +21,7 @@ enum VclKind : unsigned {
     vkSpeedButton = 1u << 6,  // TSpeedButton: QAbstractButton
     vkButton = 1u << 7,       // TButton: QAbstractButton
     vkGroupBox = 1u << 8,     // TGroupBox: QGroupBox
-    vkRichEdit = 1u << 9,     // TRichEdit: QTextEdit (text not translated)
+    vkRichEdit = 1u << 9,     // TRichEdit: a one-line edit (text not translated)
     vkMemo = 1u << 10,        // TMemo: QPlainTextEdit
     vkEdit = 1u << 11,        // TEdit: QLineEdit
     vkComboBox = 1u << 12,    // TComboBox: QComboBox

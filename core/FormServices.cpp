@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 
 #include <memory>
 #include <turbojpeg.h>
@@ -59,7 +59,7 @@ void setTextColour(QWidget* w, const QColor& colour) {
 }
 
 void setWidgetText(QObject* c, const QString& text) {
-    if (auto* rich = qobject_cast<QTextEdit*>(c))
+    if (auto* rich = qobject_cast<TRichEdit*>(c))
         rich->setPlainText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(c))
         edit->setText(text);
@@ -449,7 +449,7 @@ void TBaseClass::ClearStaleResults(TForm* form, QWidget* panel) {
             }
             if (!inside)
                 continue;
-            if (qobject_cast<QTextEdit*>(w) || qobject_cast<QLineEdit*>(w))
+            if (qobject_cast<TRichEdit*>(w) || qobject_cast<QLineEdit*>(w))
                 setWidgetText(w, QString());
             else if (vclKinds(w) & vkPanel)
                 w->setProperty("Caption", QString());
@@ -474,7 +474,7 @@ void TBaseClass::SetInputEnabled(QWidget* control, bool enable, bool clear, TFor
         }
         setBaseColour(control, kDisabledInputColour);
         if (clear) {
-            if (auto* rich = qobject_cast<QTextEdit*>(control))
+            if (auto* rich = qobject_cast<TRichEdit*>(control))
                 rich->clear();
             else if (auto* edit = qobject_cast<QLineEdit*>(control))
                 edit->clear();

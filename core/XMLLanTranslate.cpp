@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 #include <QTreeWidget>
 
 #include <optional>
@@ -220,7 +220,7 @@ class FormTranslator {
         const QString text = lines.join(QChar('\n'));
         if (auto* p = qobject_cast<QPlainTextEdit*>(obj))
             p->setPlainText(text);
-        else if (auto* t = qobject_cast<QTextEdit*>(obj))
+        else if (auto* t = qobject_cast<TRichEdit*>(obj))
             t->setPlainText(text);
     }
 

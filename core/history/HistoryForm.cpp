@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
 
 #include <cmath>
 #include <limits>
@@ -30,9 +29,9 @@ const QString kFalse = QStringLiteral("False");
 // Enabled as the component's own flag: a button inside a disabled panel is still "enabled" itself.
 bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
-bool isRed(const QTextEdit* edit) { return edit->palette().color(QPalette::Text) == QColor(Qt::red); }
+bool isRed(const TRichEdit* edit) { return edit->palette().color(QPalette::Text) == QColor(Qt::red); }
 
-void makeRed(QTextEdit* edit) {
+void makeRed(TRichEdit* edit) {
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Text, Qt::red);
     pal.setColor(QPalette::WindowText, Qt::red);
@@ -99,7 +98,7 @@ bool isResultComponent(const QObject* obj) {
     if (kinds & (vkLabel | vkSpeedButtonEx | vkSkinButton))
         return true;
     if (kinds & vkRichEdit)
-        if (auto* edit = qobject_cast<const QTextEdit*>(obj))
+        if (auto* edit = qobject_cast<const TRichEdit*>(obj))
             return edit->isReadOnly();
     return false;
 }
@@ -119,7 +118,7 @@ public:
             if (auto* edit = qobject_cast<QLineEdit*>(obj))
                 text(name + QStringLiteral(".Text"), [edit](const QString& t) { edit->setText(t); });
         if (kinds & vkRichEdit)
-            if (auto* edit = qobject_cast<QTextEdit*>(obj)) {
+            if (auto* edit = qobject_cast<TRichEdit*>(obj)) {
                 // Red marks a result out of range; black leaves the colour as the form has it.
                 prop<bool>(name + QStringLiteral(".Font.Color"), QString(),
                            [](const QString& t) { return std::optional<bool>(t.trimmed() == QLatin1String("Red")); },
@@ -266,7 +265,7 @@ QList<HistoryEntry> CollectHistoryEntries(const TForm& form) {
             if (auto* edit = qobject_cast<QLineEdit*>(obj))
                 add(name + QStringLiteral(".Text"), edit->text());
         if (kinds & vkRichEdit)
-            if (auto* edit = qobject_cast<QTextEdit*>(obj)) {
+            if (auto* edit = qobject_cast<TRichEdit*>(obj)) {
                 add(name + QStringLiteral(".Text"), edit->toPlainText());
                 if (isRed(edit))
                     add(name + QStringLiteral(".Font.Color"), QStringLiteral(" Red"));

@@ -60,7 +60,7 @@ void renewCaption(TSpeedButtonEx* button) {
 QString controlText(const QWidget* control) {
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText();
-    if (auto* edit = qobject_cast<const QTextEdit*>(control))
+    if (auto* edit = qobject_cast<const TRichEdit*>(control))
         return edit->toPlainText();
     if (auto* line = qobject_cast<const QLineEdit*>(control))
         return line->text();
@@ -74,7 +74,7 @@ void setControlText(QWidget* control, const QString& text) {
             combo->setEditText(text);
         else
             combo->setCurrentIndex(combo->findText(text));
-    } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
+    } else if (auto* edit = qobject_cast<TRichEdit*>(control)) {
         edit->setPlainText(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setText(text);
@@ -233,7 +233,7 @@ void TFrmSynthesis::createComponents() {
                 own(new TrichEditNew(row), QStringLiteral("Edt") + axis + n, 0);
             edit->setDec(kResultDecimals);
             edit->installEventFilter(this);
-            connect(edit, &QTextEdit::textChanged, this, [this, edit] { rowFieldChanged(edit); });
+            connect(edit, &TRichEdit::textChanged, this, [this, edit] { rowFieldChanged(edit); });
             row->layout()->addWidget(edit);
             layout->addWidget(row);
         }

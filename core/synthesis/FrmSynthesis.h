@@ -12,7 +12,7 @@
 #include <array>
 
 class QSpinBox;
-class QTextEdit;
+class TRichEdit;
 class TLabel;
 class TPanel;
 class TSkinButton;

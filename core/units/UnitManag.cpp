@@ -12,7 +12,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +104,7 @@ TSpeedButtonEx* buttonOf(const QObject* control, const TForm* form) {
 }
 
 bool isResultField(const TSpeedButtonEx* button) {
-    auto* edit = qobject_cast<QTextEdit*>(button->ResultControl.data());
+    auto* edit = qobject_cast<TRichEdit*>(button->ResultControl.data());
     return edit && edit->isReadOnly();
 }
 
@@ -112,7 +112,7 @@ void setComboText(QComboBox* combo, const QString& text) {
     const QSignalBlocker block(combo);
     combo->setCurrentText(text);
 }
-void setEditText(QTextEdit* edit, const QString& text) {
+void setEditText(TRichEdit* edit, const QString& text) {
     const QSignalBlocker block(edit);
     edit->setPlainText(text);
 }
@@ -418,7 +418,7 @@ void TUnitManag::BindComboUnitButton(int seriesId, int paraId, QComboBox* combo,
     RefreshUnitButton(button, appLanguage());
 }
 
-void TUnitManag::BindEditUnitButton(int seriesId, int itemId, int paraId, QTextEdit* edit,
+void TUnitManag::BindEditUnitButton(int seriesId, int itemId, int paraId, TRichEdit* edit,
                                     TSpeedButtonEx* button, const TXMLLan* lan, bool common) {
     if (!button)
         return;
@@ -450,7 +450,7 @@ void TUnitManag::RefreshUnitButton(TSpeedButtonEx* button, const TXMLLan* lan) {
         if (units::ReadNumber(first, v))
             button->CurNum = InputToCurNum(button, v);
         combo->setCurrentText(first);
-    } else if (auto* edit = qobject_cast<QTextEdit*>(button->ResultControl.data())) {
+    } else if (auto* edit = qobject_cast<TRichEdit*>(button->ResultControl.data())) {
         // Only bindings with popular values are refreshed; without one the field keeps its text.
         if (!pop || pop->PopData.empty())
             return;
@@ -503,7 +503,7 @@ void TUnitManag::CycleUnit(TSpeedButtonEx* button, const TXMLLan* lan) {
     if (auto* combo = qobject_cast<QComboBox*>(button->InputControl.data())) {
         FillPopularValues(button);
         setComboText(combo, CurNumText(button));
-    } else if (auto* edit = qobject_cast<QTextEdit*>(button->ResultControl.data())) {
+    } else if (auto* edit = qobject_cast<TRichEdit*>(button->ResultControl.data())) {
         if (isResultField(button)) {
             // A result holds its value in the unit shown: convert from that unit, so value and unit
             // stay together whichever unit the row started in.
@@ -560,7 +560,7 @@ bool TUnitManag::ReadInputValue(QWidget* control, TForm* form) {
         button->CurNum = stored;
         return true;
     }
-    if (auto* edit = qobject_cast<QTextEdit*>(control)) {
+    if (auto* edit = qobject_cast<TRichEdit*>(control)) {
         const QString text = edit->toPlainText();
         double v = 0;
         if (!text.isEmpty() && text != QLatin1String("-") && !units::ReadNumber(text, v))
@@ -631,7 +631,7 @@ bool TUnitManag::checkRange(QWidget* control, const QString& text, TForm* form, 
         setComboText(combo, shown);
         if (combo->isEditable())
             button->CurNum = InputToCurNum(button, shownValue);
-    } else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
+    } else if (auto* edit = qobject_cast<TRichEdit*>(control)) {
         setEditText(edit, shown);
         if (!edit->isReadOnly())
             button->CurNum = InputToCurNum(button, shownValue);
@@ -659,7 +659,7 @@ bool TUnitManag::CheckComboRange(QComboBox* combo, TForm* form, const TXMLLan* l
     return combo && checkRange(combo, combo->currentText(), form, lan, CheckKind::Plain, QString());
 }
 
-bool TUnitManag::CheckEditRange(QTextEdit* edit, TForm* form, const TXMLLan* lan) {
+bool TUnitManag::CheckEditRange(TRichEdit* edit, TForm* form, const TXMLLan* lan) {
     return edit && checkRange(edit, edit->toPlainText(), form, lan, CheckKind::Plain, QString());
 }
 
@@ -668,14 +668,14 @@ bool TUnitManag::CheckComboRangeEx(const QString& caption, QComboBox* combo, TFo
     return combo && checkRange(combo, combo->currentText(), form, lan, CheckKind::ComboEx, caption);
 }
 
-bool TUnitManag::CheckEditRangeEx(const QString& caption, QTextEdit* edit, TForm* form, const TXMLLan* lan) {
+bool TUnitManag::CheckEditRangeEx(const QString& caption, TRichEdit* edit, TForm* form, const TXMLLan* lan) {
     return edit && checkRange(edit, edit->toPlainText(), form, lan, CheckKind::EditEx, caption);
 }
 
 bool TUnitManag::CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, bool emptyReadsZero) {
     InputValid = true;
     auto* combo = qobject_cast<QComboBox*>(control);
-    auto* edit = qobject_cast<QTextEdit*>(control);
+    auto* edit = qobject_cast<TRichEdit*>(control);
     if (!combo && !edit)
         return true;
     if (combo && !combo->isEditable()) {

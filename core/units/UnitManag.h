@@ -20,7 +20,7 @@
 struct QueryRows;
 class QComboBox;
 class QObject;
-class QTextEdit;
+class TRichEdit;
 class QWidget;
 class TForm;
 class TSpeedButtonEx;
@@ -122,7 +122,7 @@ public:
 
     // --- unit buttons
     void BindComboUnitButton(int seriesId, int paraId, QComboBox* combo, TSpeedButtonEx* button);
-    void BindEditUnitButton(int seriesId, int itemId, int paraId, QTextEdit* edit, TSpeedButtonEx* button,
+    void BindEditUnitButton(int seriesId, int itemId, int paraId, TRichEdit* edit, TSpeedButtonEx* button,
                             const TXMLLan* lan, bool common);
     void RefreshUnitButton(TSpeedButtonEx* button, const TXMLLan* lan);
     void FillPopularValues(TSpeedButtonEx* button);
@@ -143,9 +143,9 @@ public:
     // The range message of a variant: "<MSG0017><min><= value <= <max><unit caption>".
     static QString RangeMessage(const TSinglePop& pop, const QString& unitCaption, const TXMLLan* lan);
     bool CheckComboRange(QComboBox* combo, TForm* form, const TXMLLan* lan);
-    bool CheckEditRange(QTextEdit* edit, TForm* form, const TXMLLan* lan);
+    bool CheckEditRange(TRichEdit* edit, TForm* form, const TXMLLan* lan);
     bool CheckComboRangeEx(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);
-    bool CheckEditRangeEx(const QString& caption, QTextEdit* edit, TForm* form, const TXMLLan* lan);
+    bool CheckEditRangeEx(const QString& caption, TRichEdit* edit, TForm* form, const TXMLLan* lan);
     // The check Calculate runs on every input shown: an empty text (unless it reads as 0), a text
     // that is not a number or a value out of range shows its box, takes the focus and answers false;
     // a good value is read, as the text stands, into the button's CurNum. Drop-down lists are read

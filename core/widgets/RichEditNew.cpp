@@ -2,53 +2,72 @@
 
 #include "core/FormBase.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
 
-TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
+namespace {
+
+// Turns every line break into a space, whichever way the text arrived (typed, pasted, dropped or
+// set). A validator sees them all, and may change the text it is given.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        if (input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r'))) {
+            const qsizetype before = input.size();
+            input.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            input.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            input.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            pos = int(std::max<qsizetype>(0, pos - (before - input.size())));
+        }
+        return Acceptable;
+    }
+};
+
+// One for all fields: it holds no state.
+const QValidator* oneLine() {
+    static QPointer<OneLine> shared;
+    if (!shared)
+        shared = new OneLine(QCoreApplication::instance());
+    return shared;
+}
+
+constexpr int kTextMargin = 2;
+
+} // namespace
+
+TRichEdit::TRichEdit(QWidget* parent) : QLineEdit(parent) {
     setVclKinds(this, vkRichEdit);
-    setAcceptRichText(false);
-    setLineWrapMode(QTextEdit::NoWrap);
-    setWordWrapMode(QTextOption::NoWrap);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabChangesFocus(true);
-    document()->setDocumentMargin(2);
+    setValidator(oneLine());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void TRichEdit::setTextAlignment(Qt::Alignment alignment) {
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(alignment);
-    document()->setDefaultTextOption(option);
+void TRichEdit::showText(const QString& text) {
+    if (this->text() != text)
+        setText(text);
 }
 
-void TRichEdit::showText(const QString& text) {
-    QTextDocument* doc = document();
-    if (doc->toPlainText() == text)
-        return;
-    // A result field is never edited by hand, so it needs no undo history (which in-place edits
-    // would otherwise grow at every calculation).
-    if (doc->isUndoRedoEnabled())
-        doc->setUndoRedoEnabled(false);
-    // One edit block: the line is laid out once, and the cursor never measures where it stands.
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    if (text.isEmpty())
-        cursor.removeSelectedText();
-    else
-        cursor.insertText(text);
-    cursor.endEditBlock();
+int TRichEdit::sideRoom() const {
+    // What the style keeps for the frame, at any width; then the text margins, the line edit's own
+    // two pixels each side, and the caret's pixel.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, 200, 30);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = QLineEdit::textMargins();
+    return option.rect.width() - contents.width() + margins.left() + margins.right() + 2 * 2 + 1;
 }
 
 QSize TRichEdit::sizeHint() const {
     const QFontMetrics fm(font());
-    const int h = fm.lineSpacing() + 2 * int(document()->documentMargin()) + 2 * frameWidth() + 2;
-    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 10 + 2 * frameWidth() + 8, h);
+    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const int h = fm.lineSpacing() + 2 * kTextMargin + 2 * frame + 2;
+    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 10 + sideRoom() + 2 * kTextMargin, h);
 }
 
 QSize TRichEdit::minimumSizeHint() const { return QSize(24, sizeHint().height()); }
@@ -59,17 +78,7 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    QTextEdit::keyPressEvent(event);
-}
-
-void TRichEdit::insertFromMimeData(const QMimeData* source) {
-    if (!source || !source->hasText())
-        return;
-    QString text = source->text();
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    insertPlainText(text);
+    QLineEdit::keyPressEvent(event);
 }
 
 TrichEditNew::TrichEditNew(QWidget* parent) : TRichEdit(parent) {

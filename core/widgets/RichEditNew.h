@@ -1,32 +1,37 @@
 #pragma once
 // The one-line rich-edit fields of the series forms: inputs and, read-only, the result values
 // (coloured by their verdict). TrichEditNew also carries the number of decimals of its row.
-#include <QTextEdit>
+//
+// A field holds one line of plain text, so it is a line edit underneath: a form has some fifty of
+// them, and a full text document each would cost six times the memory and twice the time to build.
+#include <QLineEdit>
 
-class TRichEdit : public QTextEdit {
+class TRichEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
-    // Plain text always: a result such as "<5" must never be taken for markup.
-    QString Text() const { return toPlainText(); }
-    void setText(const QString& text) { setPlainText(text); }
+    // Plain text always: a result such as "<5" must never be taken for markup. Line breaks that
+    // arrive by paste, drop or a stored text become spaces: the field holds one line.
+    QString Text() const { return text(); }
+    QString toPlainText() const { return text(); }
+    void setPlainText(const QString& text) { setText(text); }
 
-    // For read-only result fields, refilled at every calculation. The alignment is the document's
-    // own, so it holds for every text however it is set (history, unit changes) without a block
-    // format applied after each one.
-    void setTextAlignment(Qt::Alignment alignment);
-    // Shows `text`: nothing is done when it shows already; otherwise the one line is replaced in
-    // place, so the document keeps its blocks, formats and layout and gathers no undo steps.
+    void setTextAlignment(Qt::Alignment alignment) { setAlignment(alignment | Qt::AlignVCenter); }
+    // Shows `text`, doing nothing when it shows already (results are refilled at every calculation).
     void showText(const QString& text);
     void clearText() { showText(QString()); }
+
+    // The width the frame and margins take beside the text, for fields sized to what they show.
+    int sideRoom() const;
+    // The width the text has at the field's present size.
+    int textRoom() const { return width() - sideRoom(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
 };
 
 class TrichEditNew : public TRichEdit {

@@ -104,13 +104,12 @@ namespace {
 // A result field at least `least` wide and never narrower than the text it shows.
 void fitText(TRichEdit* e, int least) {
     e->setMinimumWidth(least);
-    QObject::connect(e, &QTextEdit::textChanged, e, [e, least] {
-        if (e->document()->isEmpty()) {
+    QObject::connect(e, &TRichEdit::textChanged, e, [e, least] {
+        if (e->text().isEmpty()) {
             e->setMinimumWidth(least);   // emptied before each calculation: nothing to measure
             return;
         }
-        const int margins = 2 * int(e->document()->documentMargin()) + 2 * e->frameWidth() + 4;
-        e->setMinimumWidth(std::max(least, e->fontMetrics().horizontalAdvance(e->toPlainText()) + margins));
+        e->setMinimumWidth(std::max(least, e->fontMetrics().horizontalAdvance(e->text()) + e->sideRoom() + 4));
     });
 }
 
@@ -619,7 +618,7 @@ void TSeriesFormEngine::ConnectHandlers() {
             if (QLineEdit* le = in.combo->lineEdit())
                 connect(le, &QLineEdit::textEdited, this, [this, name] { InputChange(name); });
         } else if (in.edit) {
-            connect(in.edit, &QTextEdit::textChanged, this, [this, name] {
+            connect(in.edit, &TRichEdit::textChanged, this, [this, name] {
                 if (!loading())
                     InputChange(name);
             });
@@ -2139,7 +2138,7 @@ SeriesPrintData TSeriesFormEngine::PrintData() const {
             QObject* c = findComponent(QString::fromLatin1(d.control));
             if (auto* combo = qobject_cast<QComboBox*>(c))
                 text = combo->currentText().trimmed();
-            else if (auto* edit = qobject_cast<QTextEdit*>(c))
+            else if (auto* edit = qobject_cast<TRichEdit*>(c))
                 text = edit->toPlainText().trimmed();
         }
         switch (d.kind) {

@@ -494,7 +494,7 @@ void TKteVariantForm::ConnectInputHandlers() {
         AfterStrokeChange();
     });
     NumericKeyFilter::install(CBLoad, NumericKeyFilter::Edit, false);
-    connect(CBLoad, &QTextEdit::textChanged, this, [this] {
+    connect(CBLoad, &TRichEdit::textChanged, this, [this] {
         if (!loading())
             InputChange(CBLoad, false);
     });
@@ -699,7 +699,7 @@ void TKteVariantForm::InputChange(QWidget* control, bool readEmpty) {
     QString text;
     if (auto* c = qobject_cast<QComboBox*>(control))
         text = c->currentText();
-    else if (auto* e = qobject_cast<QTextEdit*>(control))
+    else if (auto* e = qobject_cast<TRichEdit*>(control))
         text = e->toPlainText();
     if (TUnitManag* um = unitManager(); um && (readEmpty || !text.trimmed().isEmpty()))
         um->ReadInputValue(control, this);

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 #include <QVBoxLayout>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -212,7 +212,7 @@ TEST(CheckRange, LimitsAreInRange) {
 }
 
 TEST_F(FormServices, SetVerdictColoursFieldAndButton) {
-    QTextEdit field;
+    TRichEdit field;
     QPushButton button;
     QString text = QStringLiteral("before");
 
@@ -320,7 +320,7 @@ protected:
         panel = form->own(new TPanel(form.get()), QStringLiteral("PnlResult"), vkPanel);
         inner = form->own(new TPanel(panel), QStringLiteral("PnlInner"), vkPanel);
         inner->setCaption(QStringLiteral("inner caption"));
-        rich = form->own(new QTextEdit(inner), QStringLiteral("EdtResult1"), vkRichEdit | vkrichEditNew);
+        rich = form->own(new TRichEdit(inner), QStringLiteral("EdtResult1"), vkRichEdit | vkrichEditNew);
         rich->setPlainText(QStringLiteral("12.5"));
         edit = form->own(new QLineEdit(panel), QStringLiteral("EdtMax1"), vkEdit);
         edit->setText(QStringLiteral("0 ~ 20"));
@@ -335,7 +335,7 @@ protected:
     std::unique_ptr<TForm> form;
     std::unique_ptr<QWidget> stray;
     TPanel *panel = nullptr, *inner = nullptr;
-    QTextEdit* rich = nullptr;
+    TRichEdit* rich = nullptr;
     QLineEdit *edit = nullptr, *input = nullptr, *strayEdit = nullptr;
     QLabel* label = nullptr;
 };
@@ -531,7 +531,7 @@ TEST_F(FormServices, SetInputEnabledGreysAndClears) {
     plain->addItems({QStringLiteral("a"), QStringLiteral("b")});
     plain->setCurrentIndex(1);
     auto* edit = form.own(new QLineEdit(QStringLiteral("5"), &form), QStringLiteral("EdtX"), vkEdit);
-    auto* rich = form.own(new QTextEdit(&form), QStringLiteral("reX"), vkRichEdit);
+    auto* rich = form.own(new TRichEdit(&form), QStringLiteral("reX"), vkRichEdit);
     rich->setPlainText(QStringLiteral("keep"));
     const QColor grey(0xC8, 0xD0, 0xD4);
 

@@ -43,8 +43,8 @@ void writeFile(const QString& path, const QByteArray& data) {
     f.write(data);
 }
 
-QColor textColour(const QTextEdit* e) { return e->palette().color(QPalette::Text); }
-void setTextColour(QTextEdit* e, const QColor& c) {
+QColor textColour(const TRichEdit* e) { return e->palette().color(QPalette::Text); }
+void setTextColour(TRichEdit* e, const QColor& c) {
     QPalette p = e->palette();
     p.setColor(QPalette::Text, c);
     e->setPalette(p);

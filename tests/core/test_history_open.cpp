@@ -45,7 +45,7 @@ public:
         EdtValue0->setReadOnly(true);
         // Any input change clears the results, as in every series form.
         connect(CBLx, &QComboBox::editTextChanged, this, [this] { ClearResults(); });
-        connect(CBLoad, &QTextEdit::textChanged, this, [this] { ClearResults(); });
+        connect(CBLoad, &TRichEdit::textChanged, this, [this] { ClearResults(); });
         resize(300, 200);
     }
     void ClearResults() {

@@ -67,7 +67,7 @@ struct CallerForm {
             QObject::connect(c, &QComboBox::editTextChanged, &form, [this, c] {
                 BaseClass->UnitManager->ReadInputValue(c, &form);
             });
-        QObject::connect(CBLoad, &QTextEdit::textChanged, &form,
+        QObject::connect(CBLoad, &TRichEdit::textChanged, &form,
                          [this] { BaseClass->UnitManager->ReadInputValue(CBLoad, &form); });
     }
     TLabel* label(const char* name, const char* caption) {
@@ -212,7 +212,7 @@ TEST_F(SynthesisTest, CalculateRules) {
     // Emptying a mass disables Calculate and OK.
     f->BtnCount->click();
     TrichEditNew* mass = f->rowField(4, 3);
-    mass->moveCursor(QTextCursor::End);
+    mass->end(false);
     QTest::keyClick(mass, Qt::Key_Backspace);
     EXPECT_EQ(mass->Text(), "");
     EXPECT_FALSE(f->BtnCount->isEnabled());

@@ -1,6 +1,7 @@
 // Skin buttons, unit buttons, rich edits and the small standard controls.
 #include "core/CommonUnit.h"
 #include "core/FormBase.h"
+#include "support/Ink.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
@@ -14,8 +15,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -356,13 +355,18 @@ TEST(RichEditNew, StaysOneLinePlainText) {
     EXPECT_EQ(e.Text(), QStringLiteral("<b>5</b>"));   // never taken for markup
 
     e.setText(QStringLiteral("12"));
-    e.moveCursor(QTextCursor::End);
+    e.end(false);
     QTest::keyClick(&e, Qt::Key_Return);
     EXPECT_EQ(e.Text(), QStringLiteral("12"));
 
-    QApplication::clipboard()->setText(QStringLiteral("3\n4"));
-    e.paste();
-    EXPECT_EQ(e.Text(), QStringLiteral("123 4"));
+    // Line breaks become spaces however they arrive: pasted by key, or put in by the program.
+    QApplication::clipboard()->setText(QStringLiteral("3\r\n4\n5"));
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.Text(), QStringLiteral("123 4 5"));
+    QTest::keyClick(&e, Qt::Key_6);
+    EXPECT_EQ(e.Text(), QStringLiteral("123 4 56"));   // typing goes on where the paste ended
+    e.setPlainText(QStringLiteral("7\r8"));
+    EXPECT_EQ(e.Text(), QStringLiteral("7 8"));
 }
 
 // Result fields: refilled at every calculation, also set by history restores and unit changes
@@ -384,15 +388,16 @@ TEST(RichEditNew, ResultTextKeepsItsAlignmentHoweverItIsSet) {
         e.setTextAlignment(a);
         e.resize(200, 26);
         e.show();
-        QApplication::processEvents();   // the document takes the viewport's width
+        QApplication::processEvents();
         for (const Case& c : cases) {
             c.set(e);
-            // Short texts: the line starts near the right edge, or near the middle.
-            const int start = e.cursorRect(QTextCursor(e.document())).x();
+            // Short texts: drawn against the right edge, or in the middle.
+            const auto [first, last] = ink::Columns(&e);
+            ASSERT_GE(first, 0) << c.how;
             if (a == Qt::AlignRight)
-                EXPECT_GT(start, e.viewport()->width() - 40) << c.how;
+                EXPECT_LT(e.width() - 1 - last, 9) << c.how;
             else
-                EXPECT_NEAR(start, e.viewport()->width() / 2, 25) << c.how;
+                EXPECT_NEAR(first, e.width() - 1 - last, 4) << c.how;
         }
         EXPECT_EQ(e.Text(), QStringLiteral("<5"));   // plain text, never markup
     }
@@ -402,7 +407,7 @@ TEST(RichEditNew, ShowTextChangesOnlyWhatDiffersAndKeepsNoUndo) {
     TRichEdit e;
     e.setReadOnly(true);
     int changes = 0;
-    QObject::connect(&e, &QTextEdit::textChanged, [&changes] { ++changes; });
+    QObject::connect(&e, &TRichEdit::textChanged, [&changes] { ++changes; });
     e.showText(QStringLiteral("1.25"));
     EXPECT_EQ(changes, 1);
     e.showText(QStringLiteral("1.25"));
@@ -413,8 +418,7 @@ TEST(RichEditNew, ShowTextChangesOnlyWhatDiffersAndKeepsNoUndo) {
     EXPECT_TRUE(e.Text().isEmpty());
     e.clearText();
     EXPECT_EQ(changes, 3);
-    EXPECT_FALSE(e.document()->isUndoAvailable());
-    EXPECT_EQ(e.document()->blockCount(), 1);
+    EXPECT_FALSE(e.isUndoAvailable());
 }
 
 TEST(StdControls, EachControlCarriesTheKindsTheLanguageEngineLooksFor) {

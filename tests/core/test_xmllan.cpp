@@ -18,7 +18,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 #include <QXmlStreamReader>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ struct TestForm {
     QStandardItemModel* schemeModel;
     QRadioButton* rbLeft;
     QGroupBox* gbOptions;
-    QTextEdit* reNote;
+    TRichEdit* reNote;
     QLineEdit* edValue;
 
     explicit TestForm(const QString& name, int skinTag = 0) : form(std::make_unique<TForm>(name)) {
@@ -93,8 +93,8 @@ struct TestForm {
                         vkRadioButton);
         gbOptions = f->own(new QGroupBox(QStringLiteral("design options"), f), QStringLiteral("gbOptions"),
                            vkGroupBox);
-        reNote = f->own(new QTextEdit(QStringLiteral("design rich"), f), QStringLiteral("reNote"),
-                        vkRichEdit | vkrichEditNew);
+        reNote = f->own(new TRichEdit(f), QStringLiteral("reNote"), vkRichEdit | vkrichEditNew);
+        reNote->setText(QStringLiteral("design rich"));
         edValue = f->own(new QLineEdit(QStringLiteral("12.5"), f), QStringLiteral("edValue"), vkEdit);
     }
 

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <gtest/gtest.h>
@@ -40,8 +40,8 @@ inline int TextRoom(const QWidget* w) {
         opt.editable = c->isEditable();
         return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() - 4;
     }
-    if (const auto* e = qobject_cast<const QTextEdit*>(w))
-        return e->viewport()->width() - 2 * int(e->document()->documentMargin());
+    if (const auto* e = qobject_cast<const TRichEdit*>(w))
+        return e->textRoom();
     // A standard button's caption has the room its style gives the contents.
     const auto contents = [](const QAbstractButton* b, QStyle::SubElement element) {
         QStyleOptionButton opt;
@@ -72,7 +72,7 @@ inline QStringList ShownTexts(const QWidget* w) {
             all << c->itemText(i);
         return all << c->currentText();
     }
-    if (const auto* e = qobject_cast<const QTextEdit*>(w))
+    if (const auto* e = qobject_cast<const TRichEdit*>(w))
         return {e->toPlainText()};
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         return {b->text()};

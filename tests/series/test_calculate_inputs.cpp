@@ -5,7 +5,7 @@
 
 #include "core/units/UnitConvert.h"
 
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 // is registered.
 #include "series/Readable.h"
 #include "series/SeriesFixture.h"
+#include "support/Ink.h"
 
 #include "core/print/HtmlExport.h"
 #include "series/kt/KTForms.h"
@@ -22,8 +23,6 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QStyleOptionButton>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -414,7 +413,7 @@ protected:
             const QObject* c = f->findComponent(QLatin1String(d.control));
             if (const auto* combo = qobject_cast<const QComboBox*>(c))
                 out << QLatin1String(d.control) + QLatin1Char('=') + combo->currentText();
-            else if (const auto* edit = qobject_cast<const QTextEdit*>(c))
+            else if (const auto* edit = qobject_cast<const TRichEdit*>(c))
                 out << QLatin1String(d.control) + QLatin1Char('=') + edit->toPlainText();
             if (d.unitButton)
                 out << ShownUnitButtons(f, {d.unitButton}, 12);
@@ -636,17 +635,15 @@ void ExpectResultsAligned(const TSeriesFormEngine* f, const std::string& where) 
         const TSeriesFormEngine::RowWidgets* r = f->RowWidgetsOf(d.number);
         if (!r->value->isVisibleTo(f) || r->value->toPlainText().isEmpty())
             continue;
-        for (const TRichEdit* e : {r->value, r->range, r->verdict}) {
-            QTextCursor at(e->document());
-            const int start = e->cursorRect(at).x();
-            at.movePosition(QTextCursor::End);
-            const int end = e->cursorRect(at).x();
-            const int margin = int(e->document()->documentMargin());
-            const int roomRight = e->viewport()->width() - margin - end;
+        for (TRichEdit* e : {r->value, r->range, r->verdict}) {
+            // Text drawn from the first to the last column; the field's text room lies between.
+            const auto [first, last] = ink::Columns(e);
+            ASSERT_GE(first, 0) << NameOf(e).toStdString() << " shows nothing";
+            const int roomLeft = first, roomRight = e->width() - 1 - last;
             if (e == r->verdict)
-                EXPECT_NEAR(start - margin, roomRight, 3) << NameOf(e).toStdString();
+                EXPECT_NEAR(roomLeft, roomRight, 4) << NameOf(e).toStdString();
             else
-                EXPECT_NEAR(roomRight, 0, 3) << NameOf(e).toStdString();
+                EXPECT_LT(roomRight, 9) << NameOf(e).toStdString();
         }
     }
 }

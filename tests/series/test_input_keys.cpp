@@ -6,7 +6,7 @@
 #include "core/synthesis/FrmSynthesis.h"
 
 #include <QDialog>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 
 namespace {
 

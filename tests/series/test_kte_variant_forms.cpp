@@ -11,6 +11,7 @@
 #include "series/kte_variants/FrmKTE_W7KV.h"
 #include "series/kte_variants/KTEVariantForms.h"
 
+#include <QPointer>
 #include <QHeaderView>
 #include <QTextStream>
 
@@ -456,7 +457,7 @@ TEST_P(KteHistory, SavedFileReopensThroughTheHistoryButtonWithItsResults) {
     QTest::mouseClick(w(f, "RBBi"), Qt::LeftButton);
     pickText(f, "CBst", QStringLiteral("40"));
     TypeInto(w<QComboBox>(f, "CBSpeed1"), QStringLiteral("320"));
-    w<QTextEdit>(f, "CBLoad")->setPlainText(QStringLiteral("0.75"));
+    w<TRichEdit>(f, "CBLoad")->setPlainText(QStringLiteral("0.75"));
     pick(f, "CBAdjuste1", 1);
     pick(f, "CBMou", 2);
     pick(f, "CBWk", 1);
@@ -471,15 +472,16 @@ TEST_P(KteHistory, SavedFileReopensThroughTheHistoryButtonWithItsResults) {
     const QString file = dir.filePath(QStringLiteral("saved.") + QLatin1String(c.extension));
     ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
     QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
+    const QPointer<TKteVariantForm> saved(f);
     window->FreeSeriesForms();
     ASSERT_EQ(current<TKteVariantForm>(), nullptr);
+    ASSERT_TRUE(saved.isNull());   // the file must come back into a new form (its address may be reused)
     boxes.clear();
     boxes.answerFile(file);
     QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
     auto* again = current<TKteVariantForm>();
     ASSERT_TRUE(again);
-    EXPECT_NE(again, f);
     EXPECT_EQ(again->ActivePage(), 1);
     EXPECT_EQ(again->find<QLabel>(QStringLiteral("Label3"))->text(), heading);
     const QList<ShownRow> after = again->ShownRows();

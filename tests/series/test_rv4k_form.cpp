@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
-#include <QTextEdit>
+#include "core/widgets/RichEditNew.h"
 
 #include <array>
 #include <cmath>
@@ -152,7 +152,7 @@ TEST_F(Rv4kCalculation, RoleLessControlsOfTheLayoutExistHiddenAndUntouched) {
         auto* w = form->find<QWidget>(QLatin1String(name));
         ASSERT_TRUE(w) << name;
         EXPECT_FALSE(w->isVisibleTo(form.get())) << name;
-        if (auto* e = qobject_cast<QTextEdit*>(w))
+        if (auto* e = qobject_cast<TRichEdit*>(w))
             EXPECT_TRUE(e->toPlainText().isEmpty()) << name;
     }
 }
