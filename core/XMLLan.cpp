@@ -19,7 +19,9 @@ struct Node {
     bool isElement = false;
     QString name; // element name
     QString text; // text of a text node
-    QHash<QString, QString> attributes;
+    // An element has a few attributes: a list costs a fraction of a hash, and thousands of items
+    // stay read once their forms are translated.
+    std::vector<std::pair<QString, QString>> attributes;
     std::vector<Node> children;
 
     // The text of a node: a text node's own text, an element's concatenated text content. Walked
@@ -41,7 +43,16 @@ struct Node {
         }
         return out;
     }
-    QString attribute(const QString& attrName) const { return attributes.value(attrName); }
+    const QString* findAttribute(const QString& attrName) const {
+        for (const auto& [key, value] : attributes)
+            if (key == attrName)
+                return &value;
+        return nullptr;
+    }
+    QString attribute(const QString& attrName) const {
+        const QString* value = findAttribute(attrName);
+        return value ? *value : QString();
+    }
 };
 
 bool isBlank(const QString& s) {
@@ -76,8 +87,10 @@ std::optional<Node> parseRoot(QXmlStreamReader& xml) {
             Node n;
             n.isElement = true;
             n.name = xml.name().toString();
-            for (const QXmlStreamAttribute& a : xml.attributes())
-                n.attributes.insert(a.qualifiedName().toString(), a.value().toString());
+            const QXmlStreamAttributes attributes = xml.attributes();
+            n.attributes.reserve(size_t(attributes.size()));
+            for (const QXmlStreamAttribute& a : attributes)
+                n.attributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
             stack.push_back(std::move(n));
             break;
         }
@@ -277,12 +290,12 @@ struct TXMLLan::Document {
         for (int i = 0; i < int(items.size()); ++i) {
             if (!items[i].isElement)
                 continue;
-            if (auto it = items[i].attributes.constFind(kItemName); it != items[i].attributes.cend())
-                if (!e.itemIndex.contains(*it))
-                    e.itemIndex.insert(*it, i);
-            if (auto it = items[i].attributes.constFind(kParaId); it != items[i].attributes.cend())
-                if (!e.paraIndex.contains(*it))
-                    e.paraIndex.insert(*it, i);
+            if (const QString* name = items[i].findAttribute(kItemName))
+                if (!e.itemIndex.contains(*name))
+                    e.itemIndex.insert(*name, i);
+            if (const QString* id = items[i].findAttribute(kParaId))
+                if (!e.paraIndex.contains(*id))
+                    e.paraIndex.insert(*id, i);
         }
     }
 
