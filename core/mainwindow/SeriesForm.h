@@ -23,4 +23,10 @@ public:
     // The Return button: hide the form and go back to the main page. The hidden form stays alive
     // until its series is launched again or the main window frees the series forms.
     void SkbReturnClick();
+
+protected:
+    // A hidden form takes no part in its window's update passes: the main window's pages switch by
+    // turning updates off and on over all they hold, and every form kept alive would be walked.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };

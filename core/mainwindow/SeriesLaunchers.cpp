@@ -308,6 +308,17 @@ void CreateStartupSeriesForms() {
         pendingStartupForm() = QLatin1String(l->formClass);
 }
 
+void TSeriesForm::hideEvent(QHideEvent* event) {
+    TForm::hideEvent(event);
+    if (isHidden())   // hidden itself, not with its window
+        setUpdatesEnabled(false);
+}
+
+void TSeriesForm::showEvent(QShowEvent* event) {
+    setUpdatesEnabled(true);
+    TForm::showEvent(event);
+}
+
 void TSeriesForm::SkbReturnClick() {
     hide();
     if (FrmMainShell)

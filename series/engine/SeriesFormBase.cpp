@@ -382,7 +382,9 @@ void TSeriesFormEngine::ArrangeComponents() {
             fieldHeight = std::max(fieldHeight, w->minimumSizeHint().height());
 
     // The form scrolls where it is too small for its columns; nothing in it is ever squeezed.
-    auto* page = new QWidget;
+    // Every container is made inside the form: a widget moved between windows has its window's
+    // whole focus chain walked, and the program's window holds every form kept alive.
+    auto* page = new QWidget(this);
     auto* root = new QHBoxLayout(page);
     root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(12);
@@ -396,7 +398,7 @@ void TSeriesFormEngine::ArrangeComponents() {
 
     // Left: the mounting pictures with their choice, below them the operating conditions. The
     // pictures give up height first, before the form scrolls.
-    m_leftColumn = new QWidget;
+    m_leftColumn = new QWidget(page);
     QWidget* leftColumn = m_leftColumn;
     // As wide as its contents want where the form has the room; short of it, captions are cut
     // before the form scrolls sideways.
@@ -498,7 +500,7 @@ void TSeriesFormEngine::ArrangeComponents() {
 
     // Right: the title where the layout has one, the result grid in columns (name, unit, value,
     // range, verdict, explanation), the command buttons below it.
-    auto* rightColumn = new QWidget;
+    auto* rightColumn = new QWidget(page);
     auto* right = new QVBoxLayout(rightColumn);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(8);

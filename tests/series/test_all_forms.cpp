@@ -2,6 +2,7 @@
 // the real catalogue and library without any box, and goes back to the main page on Return.
 #include "series/AllFormsFixture.h"
 
+#include <QScreen>
 #include <QStackedWidget>
 
 namespace {
@@ -42,8 +43,14 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
         EXPECT_TRUE(opened.contains(QLatin1String(code))) << code;
 }
 
+// What the window's backing store holds: what the screen shows.
+QImage OnScreen(QWidget* window) {
+    QTest::qWait(100);
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
 // A form kept after Return holds no decoded picture while hidden; its button brings it back with the
-// pictures it showed.
+// pictures it showed, and the window shows it as it did before.
 TEST_F(AllForms, AFormShownAgainShowsItsPictures) {
     showWindow();
     forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
@@ -61,6 +68,11 @@ TEST_F(AllForms, AFormShownAgainShowsItsPictures) {
         ASSERT_TRUE(form->isVisible()) << l.code;
         for (std::size_t i = 0; i < shown.size(); ++i)
             EXPECT_EQ(form->Mountings()[i].picture->Picture().toImage(), shown[i]) << l.code << " picture " << i;
+        // The window shows the form as the form paints itself now, not what stood there before.
+        const QImage screen = OnScreen(window.get()).convertToFormat(QImage::Format_RGB32);
+        screen.save("/tmp/after_" + QLatin1String(l.code) + ".png"); window->grab().save("/tmp/before_" + QLatin1String(l.code) + ".png");
+        EXPECT_TRUE(screen == window->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << l.code << ": the window does not show the form";
     });
 }
 
