@@ -5,12 +5,20 @@
 #include "core/DataModule.h"
 #include "core/XMLLan.h"
 #include "platform/DialogService.h"
+#include "platform/IniFile.h"
 
 int DisplayDebug = 0;
 
 void PrepareProgram(const QString& appDir) {
     InitCommonUnit(appDir);
     ApplyInstallLanguage();
+    // The language file the application object will open, read meanwhile (the agreement and the
+    // splash need none of it). A setting changed before then only means it is read once more.
+    const QString language = platform::IniFile(AppSetIniPath())
+                                 .readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"),
+                                             QStringLiteral("English"));
+    if (TBaseClass::LanguageToLCID(language) != 0)
+        PrefetchLanguageFile(TBaseClass::LanguageFile(language));
 }
 
 void CreateDataModule() {

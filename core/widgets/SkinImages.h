@@ -2,6 +2,7 @@
 // The generated artwork of the program folder: AppPath + "img/<name>.png" (the large opaque
 // pictures read at start-up, splash and button panel: "img/<name>.ppm"). Skin buttons, the dialog
 // frame, the splash window and the main window read their pictures through here.
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -11,3 +12,9 @@ QString SkinImagePath(const QString& name);
 QPixmap LoadSkinImage(const QString& name);
 // The same, read afresh and not kept: for a picture shown once (the splash).
 QPixmap ReadSkinImage(const QString& name);
+
+// A BMP picture (the user agreement's). An uncompressed 24-bit file, the kind the program ships, is
+// read straight from the mapped file into the 32-bit opaque format, without Qt's line-by-line reader;
+// any other file goes through Qt's reader. The pixels, format and resolution are the same either way;
+// a missing or unreadable file gives a null image.
+QImage ReadBitmapPicture(const QString& path);

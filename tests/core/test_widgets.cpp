@@ -9,8 +9,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -501,4 +503,99 @@ TEST(StdControls, ImageAndLabelReportClicksOnlyWhenReleasedInside) {
     sendMouse(image, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(10, 10));
     sendMouse(image, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(80, 10));
     EXPECT_EQ(imageClicks, 1);
+}
+
+namespace {
+
+// An uncompressed 24-bit BMP written byte by byte: rows padded to four bytes, bottom-up unless the
+// height is negative.
+QByteArray bitmap24(int width, int height, qint32 dpmX, qint32 dpmY, qint64 cutAt = -1) {
+    const int rows = qAbs(height), stride = (width * 3 + 3) / 4 * 4;
+    QByteArray b;
+    const auto put32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
+    const auto put16 = [&b](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
+    b.append("BM");
+    put32(quint32(54 + stride * rows));
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(quint32(width));
+    put32(quint32(height));
+    put16(1);
+    put16(24);
+    put32(0);
+    put32(quint32(stride * rows));
+    put32(quint32(dpmX));
+    put32(quint32(dpmY));
+    put32(0);
+    put32(0);
+    for (int r = 0; r < rows; ++r) {
+        for (int x = 0; x < width; ++x)
+            b.append(char(x * 7 + r)).append(char(r * 13)).append(char((x * r) % 251));
+        b.append(QByteArray(stride - width * 3, '\0'));
+    }
+    return cutAt >= 0 ? b.left(cutAt) : b;
+}
+
+} // namespace
+
+// The agreement picture's reader gives what Qt's reader gives: pixels, format and resolution, for the
+// files it reads itself and for those it hands over (another depth, a cut file, another format).
+TEST(BitmapPicture, ReadsEveryFileAsQtsReaderDoes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage indexed(9, 5, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
+    indexed.fill(1);
+    QBuffer indexedBmp, pngNamedBmp;
+    indexedBmp.open(QIODevice::WriteOnly);
+    pngNamedBmp.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(indexed.save(&indexedBmp, "BMP"));
+    ASSERT_TRUE(indexed.save(&pngNamedBmp, "PNG"));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool whole = true;   // Qt leaves the rows a cut file lacks unset: only the size can agree
+    } cases[] = {
+        {"bottom-up, rows padded", bitmap24(5, 3, 3780, 2835)},
+        {"top-down", bitmap24(6, -4, 0, 0)},
+        {"one pixel", bitmap24(1, 1, 1, 1)},
+        {"cut in its pixels", bitmap24(7, 6, 3780, 3780, 54 + 24 * 3), false},
+        {"cut in its header", bitmap24(7, 6, 3780, 3780, 30)},
+        {"eight-bit palette", indexedBmp.data()},
+        {"a PNG under a BMP name", pngNamedBmp.data()},
+        {"not a picture", QByteArray("BM but nothing else")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".bmp"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const QImage expected(path);
+        const QImage read = ReadBitmapPicture(path);
+        EXPECT_EQ(read.isNull(), expected.isNull());
+        EXPECT_EQ(read.format(), expected.format());
+        EXPECT_EQ(read.size(), expected.size());
+        if (c.whole)
+            EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        EXPECT_EQ(read.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+    EXPECT_TRUE(ReadBitmapPicture(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
+
+    // The agreement pictures the program ships.
+    const QStringList shipped = QDir(QStringLiteral(KVS_APP_DIR "/Language")).entryList({QStringLiteral("*.bmp")});
+    ASSERT_FALSE(shipped.isEmpty());
+    for (const QString& name : shipped) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = QStringLiteral(KVS_APP_DIR "/Language/") + name;
+        const QImage expected(path);
+        const QImage read = ReadBitmapPicture(path);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.format(), expected.format());
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    }
 }
