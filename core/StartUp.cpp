@@ -4,8 +4,11 @@
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
 #include "core/XMLLan.h"
+#include "core/widgets/SkinImages.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
+
+#include <QDir>
 
 int DisplayDebug = 0;
 
@@ -19,6 +22,12 @@ void PrepareProgram(const QString& appDir) {
                                              QStringLiteral("English"));
     if (TBaseClass::LanguageToLCID(language) != 0)
         PrefetchLanguageFile(TBaseClass::LanguageFile(language));
+    // The skin pictures beside it (window frames, buttons, splash, button panel): the first windows
+    // show most of them.
+    QStringList pictures;
+    for (const QString& file : QDir(AppPath + QStringLiteral("img")).entryList({QStringLiteral("*.png"), QStringLiteral("*.ppm")}, QDir::Files))
+        pictures << file.chopped(4);
+    PrefetchSkinImages(pictures);
 }
 
 void CreateDataModule() {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 QString SkinImagePath(const QString& name);
 // A null pixmap when the file is missing or unreadable; callers then draw a plain fallback.
@@ -12,6 +13,12 @@ QString SkinImagePath(const QString& name);
 QPixmap LoadSkinImage(const QString& name);
 // The same, read afresh and not kept: for a picture shown once (the splash).
 QPixmap ReadSkinImage(const QString& name);
+// Starts reading these pictures on a worker thread, so start-up goes on meanwhile (a later call
+// drops what an earlier one read and nobody asked for).
+// A picture read ahead is used only while its file is still the one read (device, inode, size,
+// modification time); one the worker has not reached is read where it is asked for. Either way the
+// picture is the file's as it is when asked for.
+void PrefetchSkinImages(const QStringList& names);
 
 // A BMP picture (the user agreement's). An uncompressed 24-bit file, the kind the program ships, is
 // read straight from the mapped file into the 32-bit opaque format, without Qt's line-by-line reader;

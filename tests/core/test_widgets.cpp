@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -18,11 +19,13 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -129,6 +132,61 @@ TEST_F(SkinButtonTest, OpaqueArtworkLoadsFromPpmAsFromPng) {
     EXPECT_EQ(LoadSkinImage(QStringLiteral("Splash")).size(), QSize(496, 320));
     EXPECT_EQ(LoadSkinImage(QStringLiteral("ButtonPanel")).size(), QSize(250, 1530));
     AppPath = saved;
+}
+
+// Pictures read ahead are what the files hold when asked for: changed, removed, replaced by a PNG
+// or never read ahead, each reads as the file is then; a second read-ahead starts afresh.
+TEST_F(SkinButtonTest, PicturesReadAheadAnswerAsTheFilesWhenAskedFor) {
+    const auto picture = [](int seed, QSize size = {17, 9}) {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor((seed * 40 + x * 9) % 256, (y * 21) % 256, seed * 30 % 256));
+        return image;
+    };
+    const auto file = [](const char* name, const char* ext) {
+        return s_dir->filePath(QStringLiteral("img/ahead-%1.%2").arg(QLatin1String(name), QLatin1String(ext)));
+    };
+    const struct {
+        const char* name;
+        const char* ext;   // as written before the read-ahead
+        std::function<void(const QString& file)> meanwhile;
+        std::optional<QImage> expected;   // nullopt: no picture
+    } cases[] = {
+        {"unchanged", "png", [](const QString&) {}, picture(0)},
+        {"rewritten", "png", [&](const QString& f) { ASSERT_TRUE(picture(2, {5, 30}).save(f, "PNG")); }, picture(2, {5, 30})},
+        {"rewritten at the same size", "ppm",
+         [&](const QString& f) {
+             ASSERT_TRUE(picture(3).save(f, "PPM"));
+             QFile touched(f);
+             ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+         },
+         picture(3)},
+        {"removed", "png", [](const QString& f) { ASSERT_TRUE(QFile::remove(f)); }, std::nullopt},
+        {"a PNG put beside its PPM", "ppm",
+         [&](const QString& f) { ASSERT_TRUE(picture(5).save(f.chopped(3) + QStringLiteral("png"), "PNG")); }, picture(5)},
+    };
+    QStringList names;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(picture(0).save(file(c.name, c.ext), c.ext == QByteArray("png") ? "PNG" : "PPM"));
+        names << QStringLiteral("ahead-") + QLatin1String(c.name);
+    }
+    PrefetchSkinImages(names);
+    QThread::msleep(300);   // the worker has read them all, as far as a test can tell: the changes come after
+    for (const auto& c : cases)
+        c.meanwhile(file(c.name, c.ext));
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (round ? ", read again" : ""));
+            const QPixmap read = ReadSkinImage(QStringLiteral("ahead-") + QLatin1String(c.name));
+            ASSERT_EQ(read.isNull(), !c.expected.has_value());
+            if (c.expected)
+                EXPECT_EQ(read.toImage().convertToFormat(QImage::Format_RGB32), *c.expected);
+        }
+        // A second read-ahead of the same names, the files as they are now.
+        PrefetchSkinImages(names);
+    }
 }
 
 TEST_F(SkinButtonTest, NewButtonIsACloseButtonWithCentredCaptionAndNoPicture) {

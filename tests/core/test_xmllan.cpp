@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -290,6 +291,7 @@ TEST(XMLLanLookup, FileReadAheadAnswersAsTheFileWhenOpened) {
             f.write(p == other ? longer : original);
         }
         PrefetchLanguageFile(path);
+        QThread::msleep(100);   // the worker has read it, as far as a test can tell: the change comes after
         // Another file opened first is read as it is; the file read ahead is still there for its engine.
         EXPECT_EQ(TXMLLan(other).GetMessageText("MSGPLAIN"), QStringLiteral("A longer plain text"));
         c.meanwhile(path);
