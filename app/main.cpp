@@ -4,6 +4,7 @@
 #include "core/dialogs/FrmSplash.h"
 #include "core/history/History.h"
 #include "core/mainwindow/FrmMainShell.h"
+#include "core/mainwindow/UpdateModule.h"
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "series/engine/SeriesServices.h"
 #include "series/kt/KTForms.h"
@@ -13,7 +14,6 @@
 #include "series/rv/RVForms.h"
 #include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
-#include "update/UpdateFlow.h"
 
 #include <QApplication>
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     InstallHistory();
     InstallSeriesServices();
     InstallSettings();
-    InstallUpdate();
+    InstallUpdateModule(UpdateModulePath());
     CreateStartupSeriesForms();
 
     FrmSplash->hide();
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
 
     delete FrmShell;
     delete FrmMainShell;
-    FinishUpdateAtExit();
+    FinishUpdateModuleAtExit();
     DestroyCoreObjects();
     return rc;
 }

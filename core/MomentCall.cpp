@@ -1,37 +1,16 @@
 #include "core/MomentCall.h"
 
+#include "platform/FileTimes.h"
 #include "platform/SharedLibrary.h"
-
-#include <QFile>
-#include <sys/stat.h>
 
 namespace {
 
 // The library stays loaded between calculations; its file's identity says whether the file is still
 // the one loaded. A file replaced (by an update, or by hand) is loaded again at the next call, exactly
 // as when the library was loaded for every call.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const FileIdentity& o) const {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-bool identityOf(const QString& path, FileIdentity& id) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    id = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    return true;
-}
-
 struct LoadedLibrary {
     QString path;
-    FileIdentity identity;
+    platform::FileIdentity identity;
     platform::SharedLibrary library;
     moment::MomentFunction moment = nullptr;
 
@@ -52,8 +31,8 @@ LoadedLibrary& loaded() {
 MomentCallResult CallMomentLibrary(const moment::TMomentBlock& in, moment::TMomentBlock& out,
                                    const QString& libraryPath) {
     LoadedLibrary& l = loaded();
-    FileIdentity now;
-    if (!identityOf(libraryPath, now)) {
+    platform::FileIdentity now;
+    if (!platform::identityOf(libraryPath, now)) {
         l.forget();
         return MomentCallResult::LibraryMissing;
     }

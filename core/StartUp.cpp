@@ -4,13 +4,30 @@
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
 #include "core/XMLLan.h"
+#include "core/widgets/SkinImages.h"
 #include "platform/DialogService.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
 
 int DisplayDebug = 0;
 
 void PrepareProgram(const QString& appDir) {
     InitCommonUnit(appDir);
     ApplyInstallLanguage();
+    // The language file the application object will open, read meanwhile (the agreement and the
+    // splash need none of it). A setting changed before then only means it is read once more.
+    const QString language = platform::IniFile(AppSetIniPath())
+                                 .readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"),
+                                             QStringLiteral("English"));
+    if (TBaseClass::LanguageToLCID(language) != 0)
+        PrefetchLanguageFile(TBaseClass::LanguageFile(language));
+    // The skin pictures beside it (window frames, buttons, splash, button panel): the first windows
+    // show most of them.
+    QStringList pictures;
+    for (const QString& file : QDir(AppPath + QStringLiteral("img")).entryList({QStringLiteral("*.png"), QStringLiteral("*.ppm")}, QDir::Files))
+        pictures << file.chopped(4);
+    PrefetchSkinImages(pictures);
 }
 
 void CreateDataModule() {

@@ -1,6 +1,7 @@
 #include "core/XMLLan.h"
 
 #include "core/LanguageMisses.h"
+#include "platform/FileTimes.h"
 
 #include <QFile>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -338,7 +340,49 @@ std::unique_ptr<TXMLLan::Document> parseDocument(const QByteArray& data) {
     return doc;
 }
 
+// A file read and parsed, with the identity it had while it was read (not known when it changed
+// meanwhile).
+struct ReadDocument {
+    bool identified = false;
+    platform::FileIdentity identity;
+    std::unique_ptr<TXMLLan::Document> doc;
+};
+
+ReadDocument readDocument(const QString& fileName) {
+    ReadDocument r;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    platform::FileIdentity before, after;
+    const bool statBefore = platform::identityOf(f.handle(), before);
+    const QByteArray data = f.readAll();
+    r.identified = statBefore && platform::identityOf(f.handle(), after) && before == after;
+    r.identity = before;
+    r.doc = parseDocument(data);
+    return r;
+}
+
+// The file read ahead on a worker thread (PrefetchLanguageFile), taken by the next opening of it.
+struct Prefetch {
+    QString fileName;
+    std::future<ReadDocument> result;
+};
+
+Prefetch& prefetched() {
+    static Prefetch p;
+    return p;
+}
+
 std::unique_ptr<TXMLLan::Document> loadDocument(const QString& fileName) {
+    Prefetch& p = prefetched();
+    if (p.result.valid() && p.fileName == fileName) {
+        ReadDocument r = p.result.get();
+        p.fileName.clear();
+        // Used only while the file is still the one that was read; otherwise it is read again.
+        platform::FileIdentity now;
+        if (r.identified && platform::identityOf(fileName, now) && now == r.identity)
+            return std::move(r.doc);
+    }
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
@@ -346,6 +390,14 @@ std::unique_ptr<TXMLLan::Document> loadDocument(const QString& fileName) {
 }
 
 } // namespace
+
+void PrefetchLanguageFile(const QString& fileName) {
+    Prefetch& p = prefetched();
+    if (p.result.valid())
+        p.result.wait();   // one read ahead at a time
+    p.fileName = fileName;
+    p.result = std::async(std::launch::async, [fileName] { return readDocument(fileName); });
+}
 
 TXMLLan::TXMLLan(const QString& fileName) : m_fileName(fileName), m_doc(loadDocument(fileName)) {}
 

@@ -52,6 +52,12 @@ private:
     std::unique_ptr<Document> m_doc;
 };
 
+// Starts reading and checking a language file on a worker thread, so that start-up can go on
+// meanwhile. The next engine to open exactly that file name takes the result when the file is still
+// the same (device, inode, size, modification time); otherwise it reads the file itself. Either way
+// the engine answers as if it had read the file when it opened it.
+void PrefetchLanguageFile(const QString& fileName);
+
 // English texts of the few boxes that can appear before or without a language file (the exit
 // question, the start-up notices, the history reports); any other ID answers itself.
 QString BuiltInMessageText(const QString& messageId);

@@ -50,4 +50,24 @@ bool restoreFileTime(const QString& fileName, const QString& stamp) {
     return ::futimens(file.handle(), times) == 0;
 }
 
+namespace {
+FileIdentity identityFrom(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+} // namespace
+
+bool identityOf(const QString& path, FileIdentity& id) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    id = identityFrom(st);
+    return true;
+}
+
+bool identityOf(int fd, FileIdentity& id) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    id = identityFrom(st);
+    return true;
+}
+
 } // namespace platform

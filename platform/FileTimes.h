@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <sys/types.h>
+#include <ctime>
+
 namespace platform {
 
 QString fileStamp(const QString& fileName);
@@ -13,5 +16,22 @@ QDateTime parseStamp(const QString& stamp);
 // Sets access and modification time of the file to the stamp (local time, seconds 0).
 // Answers false, changing nothing, when the stamp is empty or invalid or the file cannot be touched.
 bool restoreFileTime(const QString& fileName, const QString& stamp);
+
+// What tells one state of a file from another: device, inode, size and modification time (to the
+// nanosecond). A file replaced or rewritten has another identity.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileIdentity& o) const {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+// False when the file cannot be examined.
+bool identityOf(const QString& path, FileIdentity& id);
+// The identity of an open file (a descriptor).
+bool identityOf(int fd, FileIdentity& id);
 
 } // namespace platform

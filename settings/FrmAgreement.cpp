@@ -6,6 +6,7 @@
 #include "core/dialogs/ModalForm.h"
 #include "core/print/DialogChrome.h"
 #include "core/widgets/SkinButton.h"
+#include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
@@ -106,7 +107,7 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
     // The Japanese agreement is shown only where its picture ships.
     skbJapen->setVisible(AgreementLanguage != QLatin1String("Japanese") &&
                          QFileInfo::exists(ProgramFolder + QStringLiteral("Language/Japanese.bmp")));
-    m_picture.load(ProgramFolder + QStringLiteral("Language/") + pictureLanguage + QStringLiteral(".bmp"));
+    m_picture = ReadBitmapPicture(ProgramFolder + QStringLiteral("Language/") + pictureLanguage + QStringLiteral(".bmp"));
     ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
 
     const QString section = AgreementLanguage;
@@ -181,7 +182,7 @@ TFrmAgreement_Japen::TFrmAgreement_Japen(QWidget* parent)
         b->setSkinButtonStyle(sbsBtn);
         b->setFixedWidth(125);
     }
-    m_picture.load(AppPath + QStringLiteral("Language/Japanese.bmp"));
+    m_picture = ReadBitmapPicture(AppPath + QStringLiteral("Language/Japanese.bmp"));
     ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
     auto* client = new QVBoxLayout(panClient);
     client->setContentsMargins(0, 0, 0, 6);

@@ -7,6 +7,7 @@
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 #include "core/mainwindow/SeriesLaunchers.h"
+#include "core/mainwindow/UpdateModule.h"
 #include "core/units/UnitManag.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -642,3 +643,39 @@ TEST(SeriesLauncherTable, HistoryKeysLeadToTheirButtons) {
 } // namespace
 
 #include "test_mainwindow.moc"
+
+// The update is a module loaded on first use; one that cannot be used is reported and the program
+// goes on (the module itself is run by the update's tests, and checked against the program by
+// tests/update/module_symbols.sh).
+TEST_F(MainWindow, AnUpdateModuleThatCannotBeLoadedIsReported) {
+    const QString notALibrary = dir.filePath(QStringLiteral("libKVSUpdate.so"));
+    {
+        QFile f(notALibrary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a library");
+    }
+    const struct {
+        const char* name;
+        QString path;
+        const char* reason;   // in the loader's words
+    } cases[] = {
+        {"missing", dir.filePath(QStringLiteral("missing/libKVSUpdate.so")), "No such file"},
+        {"not a library", notALibrary, "file too short"},
+        {"another library", QStringLiteral(KVS_APP_DIR "/libMoment.so"), "KVSRunUpdateWizard"},
+    };
+    TFrmMainShell& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        InstallUpdateModule(c.path);
+        TFrmMainShell::UpdateHandler(w);
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        EXPECT_EQ(boxes.messages()[0].kind, platform::MsgKind::Error);
+        EXPECT_TRUE(boxes.messages()[0].text.startsWith(QStringLiteral("The update could not be started: ") + c.path))
+            << boxes.messages()[0].text.toStdString();
+        EXPECT_TRUE(boxes.messages()[0].text.contains(QLatin1String(c.reason))) << boxes.messages()[0].text.toStdString();
+        EXPECT_TRUE(w.isVisible());
+    }
+    FinishUpdateModuleAtExit();   // nothing loaded: nothing to finish
+    TFrmMainShell::UpdateHandler = nullptr;
+}

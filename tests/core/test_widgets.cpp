@@ -10,16 +10,21 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -126,6 +131,61 @@ TEST_F(SkinButtonTest, OpaqueArtworkLoadsFromPpmAsFromPng) {
     EXPECT_EQ(LoadSkinImage(QStringLiteral("Splash")).size(), QSize(496, 320));
     EXPECT_EQ(LoadSkinImage(QStringLiteral("ButtonPanel")).size(), QSize(250, 1530));
     AppPath = saved;
+}
+
+// Pictures read ahead are what the files hold when asked for: changed, removed, replaced by a PNG
+// or never read ahead, each reads as the file is then; a second read-ahead starts afresh.
+TEST_F(SkinButtonTest, PicturesReadAheadAnswerAsTheFilesWhenAskedFor) {
+    const auto picture = [](int seed, QSize size = {17, 9}) {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor((seed * 40 + x * 9) % 256, (y * 21) % 256, seed * 30 % 256));
+        return image;
+    };
+    const auto file = [](const char* name, const char* ext) {
+        return s_dir->filePath(QStringLiteral("img/ahead-%1.%2").arg(QLatin1String(name), QLatin1String(ext)));
+    };
+    const struct {
+        const char* name;
+        const char* ext;   // as written before the read-ahead
+        std::function<void(const QString& file)> meanwhile;
+        std::optional<QImage> expected;   // nullopt: no picture
+    } cases[] = {
+        {"unchanged", "png", [](const QString&) {}, picture(0)},
+        {"rewritten", "png", [&](const QString& f) { ASSERT_TRUE(picture(2, {5, 30}).save(f, "PNG")); }, picture(2, {5, 30})},
+        {"rewritten at the same size", "ppm",
+         [&](const QString& f) {
+             ASSERT_TRUE(picture(3).save(f, "PPM"));
+             QFile touched(f);
+             ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+         },
+         picture(3)},
+        {"removed", "png", [](const QString& f) { ASSERT_TRUE(QFile::remove(f)); }, std::nullopt},
+        {"a PNG put beside its PPM", "ppm",
+         [&](const QString& f) { ASSERT_TRUE(picture(5).save(f.chopped(3) + QStringLiteral("png"), "PNG")); }, picture(5)},
+    };
+    QStringList names;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(picture(0).save(file(c.name, c.ext), c.ext == QByteArray("png") ? "PNG" : "PPM"));
+        names << QStringLiteral("ahead-") + QLatin1String(c.name);
+    }
+    PrefetchSkinImages(names);
+    QThread::msleep(300);   // the worker has read them all, as far as a test can tell: the changes come after
+    for (const auto& c : cases)
+        c.meanwhile(file(c.name, c.ext));
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (round ? ", read again" : ""));
+            const QPixmap read = ReadSkinImage(QStringLiteral("ahead-") + QLatin1String(c.name));
+            ASSERT_EQ(read.isNull(), !c.expected.has_value());
+            if (c.expected)
+                EXPECT_EQ(read.toImage().convertToFormat(QImage::Format_RGB32), *c.expected);
+        }
+        // A second read-ahead of the same names, the files as they are now.
+        PrefetchSkinImages(names);
+    }
 }
 
 TEST_F(SkinButtonTest, NewButtonIsACloseButtonWithCentredCaptionAndNoPicture) {
@@ -505,4 +565,99 @@ TEST(StdControls, ImageAndLabelReportClicksOnlyWhenReleasedInside) {
     sendMouse(image, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(10, 10));
     sendMouse(image, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(80, 10));
     EXPECT_EQ(imageClicks, 1);
+}
+
+namespace {
+
+// An uncompressed 24-bit BMP written byte by byte: rows padded to four bytes, bottom-up unless the
+// height is negative.
+QByteArray bitmap24(int width, int height, qint32 dpmX, qint32 dpmY, qint64 cutAt = -1) {
+    const int rows = qAbs(height), stride = (width * 3 + 3) / 4 * 4;
+    QByteArray b;
+    const auto put32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
+    const auto put16 = [&b](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
+    b.append("BM");
+    put32(quint32(54 + stride * rows));
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(quint32(width));
+    put32(quint32(height));
+    put16(1);
+    put16(24);
+    put32(0);
+    put32(quint32(stride * rows));
+    put32(quint32(dpmX));
+    put32(quint32(dpmY));
+    put32(0);
+    put32(0);
+    for (int r = 0; r < rows; ++r) {
+        for (int x = 0; x < width; ++x)
+            b.append(char(x * 7 + r)).append(char(r * 13)).append(char((x * r) % 251));
+        b.append(QByteArray(stride - width * 3, '\0'));
+    }
+    return cutAt >= 0 ? b.left(cutAt) : b;
+}
+
+} // namespace
+
+// The agreement picture's reader gives what Qt's reader gives: pixels, format and resolution, for the
+// files it reads itself and for those it hands over (another depth, a cut file, another format).
+TEST(BitmapPicture, ReadsEveryFileAsQtsReaderDoes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage indexed(9, 5, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
+    indexed.fill(1);
+    QBuffer indexedBmp, pngNamedBmp;
+    indexedBmp.open(QIODevice::WriteOnly);
+    pngNamedBmp.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(indexed.save(&indexedBmp, "BMP"));
+    ASSERT_TRUE(indexed.save(&pngNamedBmp, "PNG"));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool whole = true;   // Qt leaves the rows a cut file lacks unset: only the size can agree
+    } cases[] = {
+        {"bottom-up, rows padded", bitmap24(5, 3, 3780, 2835)},
+        {"top-down", bitmap24(6, -4, 0, 0)},
+        {"one pixel", bitmap24(1, 1, 1, 1)},
+        {"cut in its pixels", bitmap24(7, 6, 3780, 3780, 54 + 24 * 3), false},
+        {"cut in its header", bitmap24(7, 6, 3780, 3780, 30)},
+        {"eight-bit palette", indexedBmp.data()},
+        {"a PNG under a BMP name", pngNamedBmp.data()},
+        {"not a picture", QByteArray("BM but nothing else")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".bmp"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const QImage expected(path);
+        const QImage read = ReadBitmapPicture(path);
+        EXPECT_EQ(read.isNull(), expected.isNull());
+        EXPECT_EQ(read.format(), expected.format());
+        EXPECT_EQ(read.size(), expected.size());
+        if (c.whole)
+            EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        EXPECT_EQ(read.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+    EXPECT_TRUE(ReadBitmapPicture(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
+
+    // The agreement pictures the program ships.
+    const QStringList shipped = QDir(QStringLiteral(KVS_APP_DIR "/Language")).entryList({QStringLiteral("*.bmp")});
+    ASSERT_FALSE(shipped.isEmpty());
+    for (const QString& name : shipped) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = QStringLiteral(KVS_APP_DIR "/Language/") + name;
+        const QImage expected(path);
+        const QImage read = ReadBitmapPicture(path);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.format(), expected.format());
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    }
 }

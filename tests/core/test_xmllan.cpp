@@ -4,6 +4,7 @@
 #include "platform/DialogService.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -19,10 +20,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include "core/widgets/RichEditNew.h"
+#include <QThread>
 #include <QXmlStreamReader>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -221,6 +224,84 @@ TEST(XMLLanLookup, ReloadOpensOnlyAnotherSpelling) {
 
     EXPECT_TRUE(lan.Reload(path));
     EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("Changed text"));
+}
+
+// A file read ahead is what the engine answers only while the file is still the one read: changed,
+// replaced, removed or broken meanwhile, it answers as if it had read the file when it opened it.
+TEST(XMLLanLookup, FileReadAheadAnswersAsTheFileWhenOpened) {
+    QFile source(fixture("forms.xml"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    QByteArray sameSize = original;
+    sameSize.replace("Plain text", "Plain TEXT");
+    QByteArray longer = original;
+    longer.replace("Plain text", "A longer plain text");
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> meanwhile;
+        const char* expected;   // nullptr: refused
+    } cases[] = {
+        {"unchanged", [](const QString&) {}, "Plain text"},
+        {"rewritten longer",
+         [&](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(longer);
+         },
+         "A longer plain text"},
+        {"rewritten at the same size",
+         [&](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(sameSize);
+             f.close();
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+         },
+         "Plain TEXT"},
+        {"replaced by another file",
+         [&](const QString& path) {
+             const QString other = path + QStringLiteral(".new");
+             QFile f(other);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(sameSize);
+             f.close();
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(other, path));
+         },
+         "Plain TEXT"},
+        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, nullptr},
+        {"broken",
+         [&](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(original.left(original.size() / 2));
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("lang.xml"));
+        const QString other = dir.filePath(QStringLiteral("other.xml"));
+        for (const QString& p : {path, other}) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(p == other ? longer : original);
+        }
+        PrefetchLanguageFile(path);
+        QThread::msleep(100);   // the worker has read it, as far as a test can tell: the change comes after
+        // Another file opened first is read as it is; the file read ahead is still there for its engine.
+        EXPECT_EQ(TXMLLan(other).GetMessageText("MSGPLAIN"), QStringLiteral("A longer plain text"));
+        c.meanwhile(path);
+        TXMLLan lan(path);
+        EXPECT_EQ(lan.isOpen(), c.expected != nullptr);
+        EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), c.expected ? QString::fromUtf8(c.expected) : QString());
+        // Taken once: the next engine reads the file itself.
+        if (c.expected)
+            EXPECT_EQ(TXMLLan(path).GetMessageText("MSGPLAIN"), QString::fromUtf8(c.expected));
+    }
 }
 
 TEST(XMLLanLookup, ShippedEnglishFileLoads) {
