@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -44,6 +45,11 @@ constexpr int kTextMargin = 2;
 TRichEdit::TRichEdit(QWidget* parent) : QLineEdit(parent) {
     setVclKinds(this, vkRichEdit);
     setValidator(oneLine());
+    // A plain frame, drawn in paintEvent: a form repaints some thirty fields at every calculation,
+    // and the line edit's own rounded, antialiased frame costs most of that.
+    setFrame(false);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    setTextMargins(frame + kTextMargin, 0, frame + kTextMargin, 0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -53,8 +59,8 @@ void TRichEdit::showText(const QString& text) {
 }
 
 int TRichEdit::sideRoom() const {
-    // What the style keeps for the frame, at any width; then the text margins, the line edit's own
-    // two pixels each side, and the caret's pixel.
+    // What the style keeps for a frame, at any width (none: the frame lies in the text margins);
+    // then the text margins, the line edit's own two pixels each side, and the caret's pixel.
     QStyleOptionFrame option;
     initStyleOption(&option);
     option.rect = QRect(0, 0, 200, 30);
@@ -65,12 +71,20 @@ int TRichEdit::sideRoom() const {
 
 QSize TRichEdit::sizeHint() const {
     const QFontMetrics fm(font());
-    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int h = fm.lineSpacing() + 2 * kTextMargin + 2 * frame + 2;
-    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 10 + sideRoom() + 2 * kTextMargin, h);
+    return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 10 + sideRoom(), h);
 }
 
 QSize TRichEdit::minimumSizeHint() const { return QSize(24, sizeHint().height()); }
+
+void TRichEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // The styles' plain panel frame: one line in the palette's mid tone.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 void TRichEdit::keyPressEvent(QKeyEvent* event) {
     // One line only: Enter belongs to the form (it moves on to the next field).

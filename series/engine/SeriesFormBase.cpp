@@ -109,7 +109,14 @@ void fitText(TRichEdit* e, int least) {
             e->setMinimumWidth(least);   // emptied before each calculation: nothing to measure
             return;
         }
-        e->setMinimumWidth(std::max(least, e->fontMetrics().horizontalAdvance(e->text()) + e->sideRoom() + 4));
+        const QFontMetrics fm = e->fontMetrics();
+        const int room = least - e->sideRoom() - 4;
+        // Most results are a few digits: no need to measure what cannot be wider than the room.
+        if (e->text().size() * fm.maxWidth() <= room) {
+            e->setMinimumWidth(least);
+            return;
+        }
+        e->setMinimumWidth(std::max(least, fm.horizontalAdvance(e->text()) + e->sideRoom() + 4));
     });
 }
 
