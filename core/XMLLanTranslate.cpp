@@ -77,6 +77,11 @@ class FormTranslator {
         if (face.isEmpty())
             return;
         if (auto* w = qobject_cast<QWidget*>(obj)) {
+            // A control showing the face already (most inherit it from their panel) is left as it
+            // is: setting a font sends a change through it and its children, and makes a list
+            // build its drop-down before it is ever opened.
+            if (w->font().family() == face)
+                return;
             QFont f = w->font(); // size and style stay
             f.setFamily(face);
             w->setFont(f);

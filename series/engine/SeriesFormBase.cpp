@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <QtMath>
 #include <cmath>
 #include <cstring>
 
@@ -125,30 +126,34 @@ void fitText(TRichEdit* e, int least) {
 // cut with "…" where the column cannot give more.
 class FittingComboBox : public TComboBox {
 public:
-    // The width follows the entries through sizeHint alone. Qt's own AdjustToContents would also
-    // resize the list itself, outside its layout, until the layout's next pass puts it back.
+    // The width follows the entries through sizeHint alone: Qt's own policies either keep the width
+    // of the first entries or resize the list outside its layout. No policy is set at all, since
+    // setting one makes a list build its drop-down (a list view with its scroll bars) long before it
+    // is opened, if ever.
     explicit FittingComboBox(QWidget* parent) : TComboBox(parent) {
-        setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
-        setMinimumContentsLength(1);
         const auto entriesChanged = [this] { updateGeometry(); };
         connect(model(), &QAbstractItemModel::rowsInserted, this, entriesChanged);
         connect(model(), &QAbstractItemModel::rowsRemoved, this, entriesChanged);
         connect(model(), &QAbstractItemModel::modelReset, this, entriesChanged);
         connect(model(), &QAbstractItemModel::dataChanged, this, entriesChanged);
     }
+    // The longest entry, never less than one character and room for an icon, in a field as high as
+    // the text or an icon, with the style's frame and arrow around it.
     QSize sizeHint() const override {
-        int longest = 0;
+        const QFontMetrics fm = fontMetrics();
+        int longest = fm.horizontalAdvance(QLatin1Char('X')) + iconSize().width() + 4;
         for (int i = 0; i < count(); ++i)
-            longest = std::max(longest, fontMetrics().horizontalAdvance(itemText(i)));
+            longest = std::max(longest, fm.horizontalAdvance(itemText(i)));
+        const int height =
+            std::max(std::max(qCeil(QFontMetricsF(font()).height()), 14) + 2, iconSize().height() + 2);
         QStyleOptionComboBox option;
         initStyleOption(&option);
-        const QSize base = TComboBox::sizeHint();
-        const QSize fitted =
-            style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, fontMetrics().height()), this);
-        return {std::max({kLeastFieldWidth, fitted.width(), base.width()}), base.height()};
+        const QSize fitted = style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, height), this);
+        return {std::max(kLeastFieldWidth, fitted.width()), fitted.height()};
     }
     QSize minimumSizeHint() const override {
-        return {std::min(sizeHint().width(), kLeastListWidth), TComboBox::minimumSizeHint().height()};
+        const QSize whole = sizeHint();
+        return {std::min(whole.width(), kLeastListWidth), whole.height()};
     }
 };
 
