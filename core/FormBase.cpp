@@ -2,30 +2,50 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVariant>
+
+#include <memory>
 
 namespace {
 const char* const kKinds = "vclKinds";
 const char* const kTag = "Tag";
 const char* const kHint = "Hint";
 
-class MouseMoveFilter;
-MouseMoveFilter* filterOf(const QWidget* w);
+const char* const kMouseMove = "mouseMoveHandler";
 
-// One filter per control: the original controls reported mouse moves to a handler of the
-// form; Qt delivers Enter always and MouseMove only with tracking on.
+using SharedHandler = std::shared_ptr<const MouseMoveHandler>;
+
+// The handler a control reports its mouse moves to, kept with the control.
+const MouseMoveHandler* handlerOf(const QObject* w) {
+    const QVariant v = w ? w->property(kMouseMove) : QVariant();
+    const auto* shared = v.metaType() == QMetaType::fromType<SharedHandler>()
+                             ? static_cast<const SharedHandler*>(v.constData())
+                             : nullptr;
+    return shared && *shared && **shared ? shared->get() : nullptr;
+}
+
+// One filter for every control: the original controls reported mouse moves to a handler of the
+// form; Qt delivers Enter always and MouseMove only with tracking on. Each control keeps only its
+// handler, so a form's hundreds of controls cost no object each.
 class MouseMoveFilter : public QObject {
 public:
-    MouseMoveFilter(QWidget* w, MouseMoveHandler h) : QObject(w), handler(std::move(h)) {
-        setObjectName(QStringLiteral("__mouseMoveFilter"));
+    static MouseMoveFilter* instance() {
+        static QPointer<MouseMoveFilter> shared;
+        if (!shared)
+            shared = new MouseMoveFilter;
+        return shared;
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!handler)
-            return false;
+        const MouseMoveHandler* handler = nullptr;
         if (event->type() == QEvent::Enter)
-            handler(watched);
+            handler = handlerOf(watched);
         else if (event->type() == QEvent::MouseMove && !fromReportingChild(static_cast<QWidget*>(watched), event))
-            handler(watched);
+            handler = handlerOf(watched);
+        if (handler) {
+            const MouseMoveHandler call = *handler;   // the handler may replace itself
+            call(watched);
+        }
         return false;
     }
     // A move that a button does not take goes on to its parent; the control under the pointer has
@@ -33,23 +53,26 @@ public:
     static bool fromReportingChild(QWidget* w, QEvent* event) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         for (QWidget* c = w->childAt(at); c && c != w; c = c->parentWidget())
-            if (filterOf(c))
+            if (handlerOf(c))
                 return true;
         return false;
     }
-    MouseMoveHandler handler;
 };
-
-MouseMoveFilter* filterOf(const QWidget* w) {
-    return w ? w->findChild<MouseMoveFilter*>(QStringLiteral("__mouseMoveFilter"), Qt::FindDirectChildrenOnly)
-             : nullptr;
-}
 } // namespace
 
 unsigned vclKinds(const QObject* obj) { return obj ? obj->property(kKinds).toUInt() : 0u; }
-void setVclKinds(QObject* obj, unsigned kinds) { if (obj) obj->setProperty(kKinds, kinds); }
+void setVclKinds(QObject* obj, unsigned kinds) {
+    if (obj && vclKinds(obj) != kinds)
+        obj->setProperty(kKinds, kinds);
+}
 int tagOf(const QObject* obj) { return obj ? obj->property(kTag).toInt() : 0; }
-void setTag(QObject* obj, int tag) { if (obj) obj->setProperty(kTag, tag); }
+void setTag(QObject* obj, int tag) {
+    // Most components keep the Tag 0 they start with: no property is stored for it (reading a
+    // missing one gives 0), which saves a few hundred bytes on each of a form's controls.
+    if (!obj || (tag == 0 && !obj->property(kTag).isValid()))
+        return;
+    obj->setProperty(kTag, tag);
+}
 
 QString hintOf(const QObject* obj) { return obj ? obj->property(kHint).toString() : QString(); }
 void setHint(QObject* obj, const QString& hint) {
@@ -63,31 +86,28 @@ void setHint(QObject* obj, const QString& hint) {
 void setMouseMoveHandler(QWidget* w, MouseMoveHandler handler) {
     if (!w)
         return;
-    MouseMoveFilter* f = filterOf(w);
+    const bool had = w->property(kMouseMove).isValid();
     if (!handler) {
-        if (f) {
-            w->removeEventFilter(f);
-            delete f;
+        if (had) {
+            w->removeEventFilter(MouseMoveFilter::instance());
+            w->setProperty(kMouseMove, QVariant());
         }
         return;
     }
-    if (f) {
-        f->handler = std::move(handler);
+    w->setProperty(kMouseMove, QVariant::fromValue(SharedHandler(std::make_shared<const MouseMoveHandler>(std::move(handler)))));
+    if (had)
         return;
-    }
-    f = new MouseMoveFilter(w, std::move(handler));
     w->setMouseTracking(true);
-    w->installEventFilter(f);
+    w->installEventFilter(MouseMoveFilter::instance());
 }
 
-bool hasMouseMoveHandler(const QWidget* w) {
-    const MouseMoveFilter* f = filterOf(w);
-    return f && f->handler;
-}
+bool hasMouseMoveHandler(const QWidget* w) { return handlerOf(w) != nullptr; }
 
 void fireMouseMove(QWidget* w) {
-    if (MouseMoveFilter* f = filterOf(w); f && f->handler)
-        f->handler(w);
+    if (const MouseMoveHandler* handler = handlerOf(w)) {
+        const MouseMoveHandler call = *handler;
+        call(w);
+    }
 }
 
 TForm::TForm(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
