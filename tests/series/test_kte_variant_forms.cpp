@@ -415,6 +415,32 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
     EXPECT_EQ(f->CBMou->currentIndex(), 3);
 }
 
+// A form kept after Return holds no decoded picture while hidden; its button brings it back with
+// the pictures it showed.
+TEST_F(KteForms, AFormShownAgainShowsItsPictures) {
+    for (const char* code : {"KTE2", "KTEW7KV"}) {
+        auto* f = open<TKteVariantForm>(code);
+        ASSERT_TRUE(f) << code;
+        QList<TImage*> pictures = f->findChildren<TImage*>(QStringLiteral("imgKTE"));
+        for (const char* name : {"ImgFirst", "ImgSecond", "ImgThird", "ImgForth"})
+            pictures << w<TImage>(f, name);
+        std::vector<QImage> shown;
+        for (TImage* p : pictures) {
+            shown.push_back(p->Picture().toImage());
+            EXPECT_FALSE(shown.back().isNull()) << code << " " << p->objectName().toStdString();
+        }
+        QTest::mouseClick(w(f, "SkbReturn"), Qt::LeftButton);
+        ASSERT_TRUE(f->isHidden()) << code;
+        for (TImage* p : pictures)
+            EXPECT_TRUE(p->Picture().isNull()) << code << " " << p->objectName().toStdString();
+
+        ASSERT_EQ(open<TKteVariantForm>(code), f) << code;
+        for (int i = 0; i < pictures.size(); ++i)
+            EXPECT_EQ(pictures[i]->Picture().toImage(), shown[size_t(i)]) << code << " " << pictures[i]->objectName().toStdString();
+        QTest::mouseClick(w(f, "SkbReturn"), Qt::LeftButton);
+    }
+}
+
 TEST_F(KteForms, EnterCalculatesOnlyAfterTheFieldLeftPassedItsCheck) {
     auto* f = open<kte::TfrmKTE2>("KTE2");
     ASSERT_TRUE(f);
