@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -78,6 +79,16 @@ void dropIndentation(Node& element) {
 // Read with an explicit stack of open elements, so nesting costs no call depth while reading; a
 // file nested deeper than any language file is refused before its tree grows, which also bounds
 // the depth of freeing the tree.
+// Element and attribute names repeat on every item ("Item", "Name", "Caption"...): each distinct one
+// is stored once and shared by every node that carries it.
+QString sharedName(QStringView name) {
+    thread_local QSet<QString> names;   // files may be read on a worker thread
+    const auto it = names.constFind(name.toString());
+    if (it != names.cend())
+        return *it;
+    return *names.insert(name.toString());
+}
+
 std::optional<Node> parseRoot(QXmlStreamReader& xml) {
     std::vector<Node> stack; // open elements, the innermost last
     std::optional<Node> root;
@@ -88,11 +99,11 @@ std::optional<Node> parseRoot(QXmlStreamReader& xml) {
                 return std::nullopt;
             Node n;
             n.isElement = true;
-            n.name = xml.name().toString();
+            n.name = sharedName(xml.name());
             const QXmlStreamAttributes attributes = xml.attributes();
             n.attributes.reserve(size_t(attributes.size()));
             for (const QXmlStreamAttribute& a : attributes)
-                n.attributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
+                n.attributes.emplace_back(sharedName(a.qualifiedName()), a.value().toString());
             stack.push_back(std::move(n));
             break;
         }
