@@ -159,8 +159,8 @@ bool TDM::ConnectDatabase() {
 }
 
 void TDM::Disconnect() {
-    for (sqlite3_stmt* stmt : std::as_const(m_statements))
-        sqlite3_finalize(stmt);
+    for (const CachedStatement& cached : std::as_const(m_statements))
+        sqlite3_finalize(cached.stmt);
     m_statements.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
@@ -190,12 +190,31 @@ void TDM::reportPendingFailure() {
     platform::dialogs().message(nullptr, request);
 }
 
+// Every form keeps its own look-ups: over a session that opens every form they would add up to
+// a thousand statements, each holding its compiled program. A calculation needs a few dozen.
+void TDM::forgetOldestStatement() {
+    constexpr qsizetype kKeptStatements = 128;
+    if (m_statements.size() < kKeptStatements)
+        return;
+    auto oldest = m_statements.end();
+    for (auto it = m_statements.begin(); it != m_statements.end(); ++it)
+        if (!sqlite3_stmt_busy(it->stmt) && (oldest == m_statements.end() || it->used < oldest->used))
+            oldest = it;
+    if (oldest == m_statements.end())
+        return;
+    sqlite3_finalize(oldest->stmt);
+    m_statements.erase(oldest);
+}
+
 sqlite3_stmt* TDM::prepare(const QString& sql, const QVariantList& params) {
     if (!m_db)
         throw DatabaseError("no database connection");
 
-    sqlite3_stmt* stmt = m_statements.value(sql, nullptr);
-    if (!stmt) {
+    sqlite3_stmt* stmt = nullptr;
+    if (auto it = m_statements.find(sql); it != m_statements.end()) {
+        it->used = ++m_uses;
+        stmt = it->stmt;
+    } else {
         const QByteArray text = sql.toUtf8();
         const char* tail = nullptr;
         if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
@@ -212,7 +231,8 @@ sqlite3_stmt* TDM::prepare(const QString& sql, const QVariantList& params) {
             sqlite3_finalize(stmt);
             throw DatabaseError("more than one SQL statement in one call");
         }
-        m_statements.insert(sql, stmt);
+        forgetOldestStatement();
+        m_statements.insert(sql, {stmt, ++m_uses});
     }
 
     if (sqlite3_bind_parameter_count(stmt) != params.size())

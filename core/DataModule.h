@@ -81,13 +81,21 @@ private:
     bool open();
     // A prepared statement from the cache (prepared on first use) with the parameters bound.
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
+    void forgetOldestStatement();
     void fetch(const QString& sql, const QVariantList& params, QueryRows& out);
 
     QString m_path;
     sqlite3* m_db = nullptr;
     QString m_lastError;
     bool m_failurePending = false;
-    QHash<QString, sqlite3_stmt*> m_statements;   // by SQL text; finalized on disconnect
+    // Prepared statements by SQL text, each with the count of the look-up that last used it; the
+    // least recently used go once there are more than a calculation needs. Finalized on disconnect.
+    struct CachedStatement {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 used = 0;
+    };
+    QHash<QString, CachedStatement> m_statements;
+    quint64 m_uses = 0;
 };
 
 extern TDM* DM;

@@ -87,6 +87,19 @@ TEST_F(TinyCatalogue, QueryScalarAnswersTheFirstFieldAsNumber) {
     EXPECT_DOUBLE_EQ(dm->QueryScalar("select count(*) from KTN", {}), 3) << "table harmed";
 }
 
+// A session that opens every form runs far more distinct look-ups than are kept prepared: each
+// still answers its own question, whether its statement was kept or prepared anew.
+TEST_F(TinyCatalogue, ManyDistinctLookUpsEachAnswerTheirOwnQuestion) {
+    const auto lookUp = [this](int n) {
+        return dm->QueryScalar(QStringLiteral("select Force + %1 from KTN where ModelName = ?").arg(n),
+                               {QStringLiteral("KTN-63")});
+    };
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < 400; ++n)
+            ASSERT_DOUBLE_EQ(lookUp(n), 1870.4 + n) << "look-up " << n << ", round " << round;
+    EXPECT_DOUBLE_EQ(dm->QueryScalar("select count(*) from KTN", {}), 3);
+}
+
 TEST_F(TinyCatalogue, QueryScalarThrowsOnDatabaseFailures) {
     const struct {
         const char* sql;
