@@ -70,7 +70,6 @@ TEST_F(AllForms, AFormShownAgainShowsItsPictures) {
             EXPECT_EQ(form->Mountings()[i].picture->Picture().toImage(), shown[i]) << l.code << " picture " << i;
         // The window shows the form as the form paints itself now, not what stood there before.
         const QImage screen = OnScreen(window.get()).convertToFormat(QImage::Format_RGB32);
-        screen.save("/tmp/after_" + QLatin1String(l.code) + ".png"); window->grab().save("/tmp/before_" + QLatin1String(l.code) + ".png");
         EXPECT_TRUE(screen == window->grab().toImage().convertToFormat(QImage::Format_RGB32))
             << l.code << ": the window does not show the form";
     });
