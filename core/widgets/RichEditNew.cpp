@@ -2,30 +2,41 @@
 
 #include "core/FormBase.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QValidator>
 
 namespace {
 
-// Turns every line break into a space, whichever way the text arrived (typed, pasted, dropped or
-// set). A validator sees them all, and may change the text it is given.
+// Turns every line break into a space; returns how many characters it took out (a CR LF pair
+// becomes one space).
+qsizetype makeOneLine(QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return 0;
+    const qsizetype before = text.size();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return before - text.size();
+}
+
+// The editor's side of the one-line rule: a validator sees every text that arrives (typed, pasted,
+// dropped or set), and may change it.
 class OneLine : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
-        if (input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r'))) {
-            const qsizetype before = input.size();
-            input.replace(QLatin1String("\r\n"), QLatin1String(" "));
-            input.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            input.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            pos = int(std::max<qsizetype>(0, pos - (before - input.size())));
-        }
+        const qsizetype removed = makeOneLine(input);
+        pos = int(std::max<qsizetype>(0, pos - removed));
         return Acceptable;
     }
 };
@@ -39,18 +50,142 @@ const QValidator* oneLine() {
 }
 
 constexpr int kTextMargin = 2;
+// What a line edit keeps between its contents and its text, each side and above or below.
+constexpr int kLineEditHorizontalMargin = 2;
+constexpr int kLineEditVerticalMargin = 1;
+
+int frameWidth(const QWidget* w) { return w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w); }
+
+// The styles' plain panel frame: one line in the palette's mid tone.
+void drawPlainFrame(QWidget* w) {
+    QPainter painter(w);
+    painter.setPen(w->palette().color(QPalette::Mid));
+    painter.drawRect(w->rect().adjusted(0, 0, -1, -1));
+}
+
+// The line edit over the whole field while it is edited, framed and margined as the field paints.
+class TRichEditEditor : public QLineEdit {
+public:
+    explicit TRichEditEditor(TRichEdit* field) : QLineEdit(field) {
+        setFrame(false);
+        setValidator(oneLine());
+        fitMargins();
+    }
+
+    void fitMargins() {
+        const int margin = frameWidth(this) + kTextMargin;
+        setTextMargins(margin, 0, margin, 0);
+    }
+
+    // The field's own events, passed on (the editor never has the focus, so they come to the field).
+    bool take(QEvent* e) { return event(e); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        // One line only: Enter belongs to the form (it moves on to the next field).
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        drawPlainFrame(this);
+    }
+};
+
+// What screen readers learn of a field: an editable text, or a read-only one, holding its line.
+class FieldAccessible : public QAccessibleWidget {
+public:
+    explicit FieldAccessible(TRichEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = field()->isReadOnly();
+        s.editable = !s.readOnly;
+        return s;
+    }
+
+private:
+    TRichEdit* field() const { return static_cast<TRichEdit*>(widget()); }
+};
+
+QAccessibleInterface* fieldAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TRichEdit"))
+        if (auto* field = qobject_cast<TRichEdit*>(object))
+            return new FieldAccessible(field);
+    return nullptr;
+}
 
 } // namespace
 
-TRichEdit::TRichEdit(QWidget* parent) : QLineEdit(parent) {
+TRichEdit::TRichEdit(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(fieldAccessible), true);
+    Q_UNUSED(accessible);
     setVclKinds(this, vkRichEdit);
-    setValidator(oneLine());
-    // A plain frame, drawn in paintEvent: a form repaints some thirty fields at every calculation,
-    // and the line edit's own rounded, antialiased frame costs most of that.
-    setFrame(false);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    setTextMargins(frame + kTextMargin, 0, frame + kTextMargin, 0);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QLineEdit* TRichEdit::editor() {
+    if (m_editor)
+        return m_editor;
+    auto* e = new TRichEditEditor(this);
+    e->setAlignment(m_alignment);
+    e->setReadOnly(m_readOnly);
+    e->setText(m_text);
+    m_text.clear();
+    e->setGeometry(rect());
+    // The field keeps the focus, so the form's key and focus filters on it see everything as
+    // before; the editor only takes the field's events. It has the focus when the field has it.
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setFocusProxy(this);
+    m_editor = e;
+    connect(e, &QLineEdit::textChanged, this, &TRichEdit::textChanged);
+    if (isVisible())
+        e->show();
+    if (hasFocus()) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        e->take(&focusIn);
+    }
+    return e;
+}
+
+QString TRichEdit::text() const { return m_editor ? m_editor->text() : m_text; }
+
+void TRichEdit::setText(const QString& text) {
+    if (m_editor) {
+        m_editor->setText(text);
+        return;
+    }
+    QString line = text;
+    makeOneLine(line);
+    if (line == m_text)
+        return;
+    m_text = line;
+    update();
+    // Told only to a screen reader listening: the event makes the field's interface.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, m_text);
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit textChanged(m_text);
+}
+
+void TRichEdit::clear() {
+    if (m_editor)
+        m_editor->clear();   // an edit, as in any line edit: it can be undone
+    else
+        setText(QString());
 }
 
 void TRichEdit::showText(const QString& text) {
@@ -58,41 +193,184 @@ void TRichEdit::showText(const QString& text) {
         setText(text);
 }
 
+void TRichEdit::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    if (m_editor)
+        m_editor->setAlignment(alignment);
+    else
+        update();
+}
+
+void TRichEdit::setReadOnly(bool readOnly) {
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    if (m_editor)
+        m_editor->setReadOnly(readOnly);
+    else if (!readOnly && (isVisible() || hasFocus()))
+        editor();
+    else
+        update();
+}
+
+void TRichEdit::end(bool mark) {
+    if (!m_readOnly || m_editor)
+        editor()->end(mark);
+}
+
+void TRichEdit::selectAll() {
+    if (!m_readOnly || m_editor)
+        editor()->selectAll();
+}
+
+void TRichEdit::paste() {
+    if (!m_readOnly)
+        editor()->paste();
+}
+
+bool TRichEdit::isUndoAvailable() const { return m_editor && m_editor->isUndoAvailable(); }
+
+namespace {
+
+// The option a frameless line edit paints its panel and finds its contents with.
+QStyleOptionFrame panelOption(const QWidget* w, bool readOnly) {
+    QStyleOptionFrame option;
+    option.initFrom(w);
+    option.rect = w->contentsRect();
+    option.lineWidth = 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (readOnly)
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+} // namespace
+
 int TRichEdit::sideRoom() const {
     // What the style keeps for a frame, at any width (none: the frame lies in the text margins);
     // then the text margins, the line edit's own two pixels each side, and the caret's pixel.
-    QStyleOptionFrame option;
-    initStyleOption(&option);
+    QStyleOptionFrame option = panelOption(this, m_readOnly);
     option.rect = QRect(0, 0, 200, 30);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = QLineEdit::textMargins();
-    return option.rect.width() - contents.width() + margins.left() + margins.right() + 2 * 2 + 1;
+    const int margin = frameWidth(this) + kTextMargin;
+    return option.rect.width() - contents.width() + 2 * margin + 2 * kLineEditHorizontalMargin + 1;
 }
 
 QSize TRichEdit::sizeHint() const {
     const QFontMetrics fm(font());
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int h = fm.lineSpacing() + 2 * kTextMargin + 2 * frame + 2;
+    const int h = fm.lineSpacing() + 2 * kTextMargin + 2 * frameWidth(this) + 2;
     return QSize(fm.horizontalAdvance(QLatin1Char('0')) * 10 + sideRoom(), h);
 }
 
 QSize TRichEdit::minimumSizeHint() const { return QSize(24, sizeHint().height()); }
 
-void TRichEdit::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
-    // The styles' plain panel frame: one line in the palette's mid tone.
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+bool TRichEdit::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+        // Typed at the field: edited as the editor edits; what it leaves goes on to the form.
+        if (!m_readOnly)
+            return static_cast<TRichEditEditor*>(editor())->take(event);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Only before the editor covers the field: it lies where the field is.
+        if (!m_readOnly && !m_editor)
+            return static_cast<TRichEditEditor*>(editor())->take(event);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (!m_readOnly)
+            editor();
+        if (m_editor)
+            static_cast<TRichEditEditor*>(m_editor)->take(event);
+        break;
+    case QEvent::Show:
+        if (!m_readOnly)
+            editor();
+        break;
+    case QEvent::StyleChange:
+        if (m_editor)
+            static_cast<TRichEditEditor*>(m_editor)->fitMargins();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
-void TRichEdit::keyPressEvent(QKeyEvent* event) {
-    // One line only: Enter belongs to the form (it moves on to the next field).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
+QVariant TRichEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return m_editor ? m_editor->inputMethodQuery(query) : QWidget::inputMethodQuery(query);
+}
+
+void TRichEdit::resizeEvent(QResizeEvent* event) {
+    if (m_editor)
+        m_editor->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void TRichEdit::paintEvent(QPaintEvent*) {
+    if (m_editor)
+        return;   // the editor paints the whole field
+    // As a frameless line edit paints its text with the cursor at the end (where setting a text
+    // leaves it): aligned when it fits, its end in view when it does not.
+    {
+        QPainter painter(this);
+        const QStyleOptionFrame panel = panelOption(this, m_readOnly);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        if (!m_text.isEmpty()) {
+            const int margin = frameWidth(this) + kTextMargin;
+            const QRect r = style()
+                                ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                                .marginsRemoved(QMargins(margin, 0, margin, 0));
+            painter.setClipRect(r);
+
+            QString shown = m_text;   // control characters show as spaces
+            for (QChar& c : shown)
+                if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator ||
+                    c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+                    c = QLatin1Char(' ');
+            QTextLayout layout(shown, font());
+            QTextOption option = layout.textOption();
+            option.setTextDirection(layoutDirection());
+            option.setFlags(QTextOption::IncludeTrailingSpaces);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+
+            const QFontMetrics fm = fontMetrics();
+            const int fmHeight = std::max(fm.boundingRect(m_text).height(), fm.height());
+            const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), m_alignment);
+            int top = r.y() + (r.height() - fmHeight + 1) / 2;
+            if (va & Qt::AlignTop)
+                top = r.y() + kLineEditVerticalMargin;
+            else if (va & Qt::AlignBottom)
+                top = r.y() + r.height() - fmHeight - kLineEditVerticalMargin;
+            const QRect lineRect(r.x() + kLineEditHorizontalMargin, top, r.width() - 2 * kLineEditHorizontalMargin,
+                                 fmHeight);
+
+            const int widthUsed = qRound(line.naturalTextWidth()) + 1;
+            int hscroll = 0;
+            if (widthUsed <= lineRect.width()) {
+                if (va & Qt::AlignRight)
+                    hscroll = widthUsed - lineRect.width() + 1;
+                else if (va & Qt::AlignHCenter)
+                    hscroll = (widthUsed - lineRect.width()) / 2;
+            } else {
+                hscroll = qRound(line.cursorToX(int(shown.size()))) - lineRect.width() + 1;
+            }
+            const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, int(line.ascent() - fm.ascent()));
+            painter.setPen(palette().text().color());
+            layout.draw(&painter, topLeft);
+        }
     }
-    QLineEdit::keyPressEvent(event);
+    drawPlainFrame(this);
 }
 
 TrichEditNew::TrichEditNew(QWidget* parent) : TRichEdit(parent) {

@@ -2,25 +2,48 @@
 // The one-line rich-edit fields of the series forms: inputs and, read-only, the result values
 // (coloured by their verdict). TrichEditNew also carries the number of decimals of its row.
 //
-// A field holds one line of plain text, so it is a line edit underneath: a form has some fifty of
-// them, and a full text document each would cost six times the memory and twice the time to build.
-#include <QLineEdit>
+// A field holds its one line of plain text and paints it itself, where a line edit would put it. The
+// line edit that edits it is made only when editing can happen: the field is not read-only and it is
+// shown, takes the focus, receives input or is asked for an editing call. A form keeps some hundred
+// fields alive, most of them read-only results that never need an editor.
+#include <QWidget>
 
-class TRichEdit : public QLineEdit {
+class QLineEdit;
+
+class TRichEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
     // Plain text always: a result such as "<5" must never be taken for markup. Line breaks that
     // arrive by paste, drop or a stored text become spaces: the field holds one line.
+    QString text() const;
     QString Text() const { return text(); }
     QString toPlainText() const { return text(); }
+    void setText(const QString& text);
     void setPlainText(const QString& text) { setText(text); }
+    void clear();
 
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
     void setTextAlignment(Qt::Alignment alignment) { setAlignment(alignment | Qt::AlignVCenter); }
     // Shows `text`, doing nothing when it shows already (results are refilled at every calculation).
     void showText(const QString& text);
     void clearText() { showText(QString()); }
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+
+    // The line edit that edits the text, made on first call (a read-only field has no use for it).
+    QLineEdit* editor();
+    // Whether the editor has been made (a read-only field never makes one).
+    bool hasEditor() const { return m_editor != nullptr; }
+
+    // Editing calls, through the editor; nothing on a read-only field without one.
+    void end(bool mark);
+    void selectAll();
+    void paste();
+    bool isUndoAvailable() const;
 
     // The width the frame and margins take beside the text, for fields sized to what they show.
     int sideRoom() const;
@@ -29,10 +52,21 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    void textChanged(const QString& text);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLineEdit* m_editor = nullptr;
+    QString m_text;   // the text while there is no editor
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_readOnly = false;
 };
 
 class TrichEditNew : public TRichEdit {

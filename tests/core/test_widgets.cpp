@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
@@ -479,6 +482,154 @@ TEST(RichEditNew, ShowTextChangesOnlyWhatDiffersAndKeepsNoUndo) {
     e.clearText();
     EXPECT_EQ(changes, 3);
     EXPECT_FALSE(e.isUndoAvailable());
+}
+
+// Two fields, one above the other, in a window that is shown and active.
+struct TwoFields {
+    explicit TwoFields(bool firstReadOnly) {
+        first->setReadOnly(firstReadOnly);
+        first->setGeometry(10, 10, 120, 26);
+        second->setGeometry(10, 40, 120, 26);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+    QWidget window;
+    TRichEdit* first = new TrichEditNew(&window);
+    TRichEdit* second = new TRichEdit(&window);
+};
+
+// A form keeps its result fields alive: they paint their text themselves and never make the
+// line edit that edits, whatever is shown, painted or typed at them.
+TEST(RichEditNew, ReadOnlyFieldNeverMakesAnEditor) {
+    TwoFields fields(true);
+    TRichEdit* result = fields.first;
+    TRichEdit* input = fields.second;
+
+    result->showText(QStringLiteral("12.5"));
+    result->setPlainText(QStringLiteral("In\nrange"));
+    (void)result->grab();
+    result->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(result, QStringLiteral("7"));
+    QTest::mouseClick(result, Qt::LeftButton);
+    result->end(false);
+    result->selectAll();
+    result->paste();
+    EXPECT_EQ(result->Text(), QStringLiteral("In range"));
+    EXPECT_FALSE(result->hasEditor());
+    EXPECT_TRUE(result->findChildren<QLineEdit*>().isEmpty());
+    EXPECT_FALSE(result->isUndoAvailable());
+    // An input shown on the form is ready to edit.
+    EXPECT_TRUE(input->hasEditor());
+
+    // Screen readers read both: a read-only text and an editable one, each with its line.
+    input->setText(QStringLiteral("3"));
+    for (TRichEdit* field : {result, input}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::EditableText);
+        EXPECT_EQ(iface->text(QAccessible::Value), field->Text());
+        EXPECT_EQ(iface->state().readOnly, field->isReadOnly());
+    }
+    EXPECT_FALSE(result->hasEditor());
+}
+
+// Where a line edit would draw the text: aligned when it fits, its end in view when it does not, in
+// the palette's text colour over its base colour, disabled or not.
+TEST(RichEditNew, ResultFieldLooksAsALineEditWithThePlainFrame) {
+    class Reference : public QLineEdit {
+    public:
+        Reference() {
+            setFrame(false);
+            const int margin = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 2;
+            setTextMargins(margin, 0, margin, 0);
+            setReadOnly(true);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent* event) override {
+            QLineEdit::paintEvent(event);
+            QPainter painter(this);
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    };
+    struct Look {
+        const char* what;
+        std::function<void(QWidget&)> apply;
+    };
+    const Look looks[] = {
+        {"plain", [](QWidget&) {}},
+        {"out of range", [](QWidget& w) { QPalette p = w.palette(); p.setColor(QPalette::Text, Qt::red); w.setPalette(p); }},
+        {"disabled", [](QWidget& w) {
+             QPalette p = w.palette();
+             p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+             w.setPalette(p);
+             w.setEnabled(false);
+         }},
+    };
+    const QString texts[] = {QStringLiteral("12.5"), QStringLiteral("<5"), QString(),
+                             QStringLiteral("A verdict far too long for the width of its field")};
+    for (const Qt::Alignment a : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter})
+        for (const QString& text : texts)
+            for (const Look& look : looks) {
+                Reference reference;
+                TRichEdit field;
+                field.setReadOnly(true);
+                reference.setAlignment(a | Qt::AlignVCenter);
+                field.setTextAlignment(a);
+                for (QWidget* w : {static_cast<QWidget*>(&reference), static_cast<QWidget*>(&field)}) {
+                    look.apply(*w);
+                    w->resize(110, 26);
+                }
+                reference.setText(text);
+                field.showText(text);
+                EXPECT_EQ(field.grab().toImage(), reference.grab().toImage())
+                    << look.what << " '" << text.toStdString() << "' aligned " << int(a);
+            }
+}
+
+// An input typed at by key events: the line edit it always was, with the focus on the field, where
+// the form's key and focus filters watch it.
+TEST(RichEditNew, InputEditsByKeysAndTabMovesOn) {
+    TwoFields fields(false);
+    TRichEdit* first = fields.first;
+    TRichEdit* second = fields.second;
+    QStringList changes;
+    QObject::connect(first, &TRichEdit::textChanged, [&changes](const QString& t) { changes << t; });
+
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClicks(first, QStringLiteral("12.x"));
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QTest::keyClick(first, Qt::Key_Left);
+    QTest::keyClicks(first, QStringLiteral("5"));
+    EXPECT_EQ(first->Text(), QStringLiteral("125."));
+    EXPECT_EQ(changes, (QStringList{"1", "12", "12.", "12.x", "12.", "125."}));
+    EXPECT_TRUE(first->isUndoAvailable());
+    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(first->Text(), QStringLiteral("12."));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClicks(second, QStringLiteral("3"));
+    EXPECT_EQ(second->Text(), QStringLiteral("3"));
+    QTest::keyClick(second, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    // Tab selected the whole text, as in a line edit: typing replaces it.
+    QTest::keyClicks(first, QStringLiteral("8"));
+    EXPECT_EQ(first->Text(), QStringLiteral("8"));
+
+    // A field made editable on the form is ready at once.
+    auto* later = new TRichEdit(&fields.window);
+    later->setReadOnly(true);
+    later->setGeometry(10, 70, 120, 26);
+    later->show();
+    EXPECT_FALSE(later->hasEditor());
+    later->setReadOnly(false);
+    EXPECT_TRUE(later->hasEditor());
+    QTest::keyClicks(later, QStringLiteral("4"));
+    EXPECT_EQ(later->Text(), QStringLiteral("4"));
 }
 
 TEST(StdControls, EachControlCarriesTheKindsTheLanguageEngineLooksFor) {
