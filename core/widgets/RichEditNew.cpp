@@ -279,8 +279,10 @@ bool TRichEdit::event(QEvent* event) {
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // Only before the editor covers the field: it lies where the field is.
-        if (!m_readOnly && !m_editor)
+    case QEvent::ContextMenu:
+        // The pointer makes the editor of any field, a result too: to type, or to select the text
+        // and copy it. Only before the editor covers the field: it lies where the field is.
+        if (!m_editor)
             return static_cast<TRichEditEditor*>(editor())->take(event);
         break;
     case QEvent::FocusIn:

@@ -3,9 +3,10 @@
 // (coloured by their verdict). TrichEditNew also carries the number of decimals of its row.
 //
 // A field holds its one line of plain text and paints it itself, where a line edit would put it. The
-// line edit that edits it is made only when editing can happen: the field is not read-only and it is
-// shown, takes the focus, receives input or is asked for an editing call. A form keeps some hundred
-// fields alive, most of them read-only results that never need an editor.
+// line edit that edits it is made only when it is needed: the field is not read-only and it is
+// shown, takes the focus, receives input or is asked for an editing call; or the pointer is pressed
+// on it (a result's text can be selected and copied). A form keeps some hundred fields alive, most of
+// them read-only results that never need an editor.
 #include <QWidget>
 
 class QLineEdit;

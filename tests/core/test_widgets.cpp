@@ -499,9 +499,10 @@ struct TwoFields {
     TRichEdit* second = new TRichEdit(&window);
 };
 
-// A form keeps its result fields alive: they paint their text themselves and never make the
-// line edit that edits, whatever is shown, painted or typed at them.
-TEST(RichEditNew, ReadOnlyFieldNeverMakesAnEditor) {
+// A form keeps its result fields alive: they paint their text themselves and make no line edit for
+// whatever is set, shown, painted or typed at them; a pointer on one makes it, read-only, so the text
+// can be selected and copied.
+TEST(RichEditNew, ReadOnlyFieldMakesAnEditorOnlyForThePointer) {
     TwoFields fields(true);
     TRichEdit* result = fields.first;
     TRichEdit* input = fields.second;
@@ -511,7 +512,6 @@ TEST(RichEditNew, ReadOnlyFieldNeverMakesAnEditor) {
     (void)result->grab();
     result->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(result, QStringLiteral("7"));
-    QTest::mouseClick(result, Qt::LeftButton);
     result->end(false);
     result->selectAll();
     result->paste();
@@ -532,6 +532,15 @@ TEST(RichEditNew, ReadOnlyFieldNeverMakesAnEditor) {
         EXPECT_EQ(iface->state().readOnly, field->isReadOnly());
     }
     EXPECT_FALSE(result->hasEditor());
+
+    // A double click selects a word of the result; the text stays as it is and cannot be typed over.
+    QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(result->width() / 3, result->height() / 2));
+    ASSERT_TRUE(result->hasEditor());
+    EXPECT_TRUE(result->editor()->isReadOnly());
+    EXPECT_TRUE(QStringLiteral("In range").contains(result->editor()->selectedText()));
+    EXPECT_FALSE(result->editor()->selectedText().isEmpty());
+    QTest::keyClicks(result->editor(), QStringLiteral("x"));
+    EXPECT_EQ(result->Text(), QStringLiteral("In range"));
 }
 
 // Where a line edit would draw the text: aligned when it fits, its end in view when it does not, in
