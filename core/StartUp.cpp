@@ -4,6 +4,7 @@
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
 #include "core/XMLLan.h"
+#include "core/widgets/ProgramStyle.h"
 #include "core/widgets/SkinImages.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
@@ -13,6 +14,7 @@
 int DisplayDebug = 0;
 
 void PrepareProgram(const QString& appDir) {
+    InstallProgramStyle();
     InitCommonUnit(appDir);
     ApplyInstallLanguage();
     // The language file the application object will open, read meanwhile (the agreement and the

@@ -2,6 +2,7 @@
 #include "core/CommonUnit.h"
 #include "core/FormBase.h"
 #include "support/Ink.h"
+#include "core/widgets/ProgramStyle.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
@@ -819,5 +822,51 @@ TEST(BitmapPicture, ReadsEveryFileAsQtsReaderDoes) {
         EXPECT_EQ(read.format(), expected.format());
         EXPECT_EQ(read, expected);
         EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    }
+}
+
+// The program's style paints a tall scroll bar in bands: every row painted, and the picture the
+// desktop style gives, but for the antialiasing of the handle's edge where a band ends.
+TEST(ProgramStyle, TallScrollBarPaintedInBandsLooksAsTheDesktopStyle) {
+    const QString desktop = QApplication::style()->name();
+    struct Case {
+        const char* what;
+        Qt::Orientation orientation;
+        QSize size;
+        int value;
+    };
+    const Case cases[] = {
+        {"tall, handle at the top", Qt::Vertical, {16, 700}, 0},
+        {"tall, handle in the middle", Qt::Vertical, {16, 700}, 150},
+        {"height not a multiple of the band", Qt::Vertical, {16, 333}, 300},
+        {"short: one band", Qt::Vertical, {16, 50}, 10},
+        {"horizontal", Qt::Horizontal, {700, 16}, 150},
+    };
+    for (const Case& c : cases) {
+        const auto paint = [&c](QStyle* style) {
+            QScrollBar bar(c.orientation);
+            bar.setStyle(style);
+            bar.setRange(0, 300);
+            bar.setPageStep(400);
+            bar.setValue(c.value);
+            bar.resize(c.size);
+            QImage image(c.size, QImage::Format_RGB32);
+            image.fill(Qt::magenta);   // what no band paints stays this colour
+            bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        std::unique_ptr<QStyle> plain(QStyleFactory::create(desktop));
+        ProgramStyle banded(QStyleFactory::create(desktop));
+        const QImage want = paint(plain.get());
+        const QImage got = paint(&banded);
+        int unpainted = 0, differing = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x) {
+                unpainted += got.pixel(x, y) == QColor(Qt::magenta).rgb() && want.pixel(x, y) != got.pixel(x, y);
+                differing += got.pixel(x, y) != want.pixel(x, y);
+            }
+        EXPECT_EQ(unpainted, 0) << c.what;
+        // At most the handle's edge column along its length.
+        EXPECT_LE(differing, c.size.height() + c.size.width()) << c.what;
     }
 }

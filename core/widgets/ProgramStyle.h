@@ -1,0 +1,23 @@
+#pragma once
+// The program's widget style: the desktop's own, with tall scroll bars painted in bands.
+//
+// The raster engine splits every fill taller than about a hundred rows across a thread pool. A
+// scroll bar's groove and handle are such fills: each paint of a form's scroll bar woke the pool's
+// threads several times, which cost more than the painting (about a millisecond a paint against a
+// fifth of one). Painted through a clip of a few dozen rows at a time, no fill is tall enough.
+#include <QProxyStyle>
+
+class ProgramStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    // Rows painted at a time: below the height at which fills are shared out.
+    static constexpr int kBandRows = 64;
+
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+};
+
+// Makes ProgramStyle the application's style (once; before the first window is best).
+void InstallProgramStyle();
