@@ -4,13 +4,14 @@
 // The raster engine splits every fill taller than about a hundred rows across a thread pool. A
 // scroll bar's groove and handle are such fills: each paint of a form's scroll bar woke the pool's
 // threads several times, which cost more than the painting (about a millisecond a paint against a
-// fifth of one). Painted through a clip of a few dozen rows at a time, no fill is tall enough.
+// fifth of one). Painted through a clip of a few dozen rows (or columns, for a horizontal bar, which
+// styles draw turned) at a time, no fill is tall enough.
 #include <QProxyStyle>
 
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    // Rows painted at a time: below the height at which fills are shared out.
+    // Rows (columns) painted at a time: below the height at which fills are shared out.
     static constexpr int kBandRows = 64;
 
     using QProxyStyle::QProxyStyle;
