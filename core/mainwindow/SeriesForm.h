@@ -25,6 +25,10 @@ public:
     void SkbReturnClick();
 
 protected:
+    // A form hidden itself (by Return; not with its window) may stay alive for the whole session:
+    // it gives back what it can make again when shown (its decoded pictures). Nothing by default.
+    virtual void ReleaseWhileHidden() {}
+
     // A hidden form takes no part in its window's update passes: the main window's pages switch by
     // turning updates off and on over all they hold, and every form kept alive would be walked.
     void hideEvent(QHideEvent* event) override;

@@ -310,8 +310,10 @@ void CreateStartupSeriesForms() {
 
 void TSeriesForm::hideEvent(QHideEvent* event) {
     TForm::hideEvent(event);
-    if (isHidden())   // hidden itself, not with its window
-        setUpdatesEnabled(false);
+    if (!isHidden())   // hidden with its window: nothing to give back
+        return;
+    setUpdatesEnabled(false);
+    ReleaseWhileHidden();
 }
 
 void TSeriesForm::showEvent(QShowEvent* event) {

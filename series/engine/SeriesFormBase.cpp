@@ -2084,12 +2084,9 @@ void TSeriesFormEngine::LoadPictures() {
         BaseClass->LoadPicture(m_mountings[i].picture, PictureKey(int(i)), true);
 }
 
-// A form hidden by Return may stay alive for the whole session: it gives back its decoded pictures
-// (the larger part of what it holds) and reads them again when it is shown. Hiding the main window
-// or its work page hides no form itself and keeps them.
-void TSeriesFormEngine::hideEvent(QHideEvent* event) {
-    TSeriesForm::hideEvent(event);
-    if (!isHidden() || m_mountings.empty())
+// The decoded pictures are the larger part of what a hidden form holds; read again when shown.
+void TSeriesFormEngine::ReleaseWhileHidden() {
+    if (m_mountings.empty())
         return;
     for (MountingWidgets& m : m_mountings) {
         m.picture->clearPicture();

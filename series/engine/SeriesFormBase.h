@@ -241,7 +241,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void ReleaseWhileHidden() override;
     void showEvent(QShowEvent* event) override;
     // Mounting and overlay pictures read from their files; a hidden form keeps none decoded.
     void LoadPictures();

@@ -836,12 +836,8 @@ void TKteVariantForm::closeEvent(QCloseEvent* event) {
     TSeriesForm::closeEvent(event);
 }
 
-// A form hidden by Return may stay alive for the whole session: it gives back its decoded pictures.
-// FormShow, which the launcher runs before it shows the form again, reads them anew.
-void TKteVariantForm::hideEvent(QHideEvent* event) {
-    TSeriesForm::hideEvent(event);
-    if (!isHidden())
-        return;
+// FormShow, which the launcher runs before it shows the form again, reads the pictures anew.
+void TKteVariantForm::ReleaseWhileHidden() {
     for (TImage* picture : std::as_const(m_mountingPictures))
         picture->clearPicture();
     find<TImage>(QStringLiteral("imgKTE"))->clearPicture();

@@ -130,7 +130,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void ReleaseWhileHidden() override;
 
     TInput m_input;
     std::vector<RowWidgets> m_rows;   // page order

@@ -45,8 +45,8 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
 
 // What the window's backing store holds: what the screen shows.
 QImage OnScreen(QWidget* window) {
-    QTest::qWait(100);
-    return window->screen()->grabWindow(window->winId()).toImage();
+    QCoreApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // A form kept after Return holds no decoded picture while hidden; its button brings it back with the
@@ -68,10 +68,11 @@ TEST_F(AllForms, AFormShownAgainShowsItsPictures) {
         ASSERT_TRUE(form->isVisible()) << l.code;
         for (std::size_t i = 0; i < shown.size(); ++i)
             EXPECT_EQ(form->Mountings()[i].picture->Picture().toImage(), shown[i]) << l.code << " picture " << i;
-        // The window shows the form as the form paints itself now, not what stood there before.
-        const QImage screen = OnScreen(window.get()).convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(screen == window->grab().toImage().convertToFormat(QImage::Format_RGB32))
-            << l.code << ": the window does not show the form";
+        // The window comes to show the form as the form paints itself now, not what stood there before.
+        const auto onScreen = [&] {
+            return OnScreen(window.get()) == window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(onScreen, 3000)) << l.code << ": the window does not show the form";
     });
 }
 
