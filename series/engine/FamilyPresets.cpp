@@ -118,13 +118,12 @@ SeriesDefinition KTForm(const char* code, const moment::RecordDescription& recor
 
 InputDef CushionInput(int options, bool perModel) {
     return {.label = "LblKs", .control = "CBKs", .kind = InputKind::DropDownList, .languageItems = options,
-            .perModelItems = perModel, .record = RecordValue::EntryIndexPlusOne, .field = "ks",
-            .requireChoice = true};
+            .perModelItems = perModel, .record = RecordValue::EntryIndexPlusOne, .field = "ks"};
 }
 
 InputDef WorkPositionInput() {
     return {.label = "LblWk", .control = "CBWk", .kind = InputKind::DropDownList, .languageItems = 2,
-            .record = RecordValue::ItemIndexPlusOne, .field = "Wk", .requireChoice = true};
+            .record = RecordValue::ItemIndexPlusOne, .field = "Wk"};
 }
 
 void ThreeDecimalLimits(SeriesDefinition& d) {

@@ -87,7 +87,7 @@ struct InputDef {
     bool strokeList = false;            // bound again per model (Tag x 10 + variant), remembered text
     KeyFilter filter = KeyFilter::None;
     ExitCheck exit = ExitCheck::None;
-    bool readEmpty = false;             // an empty text reads as 0 (else it keeps the last value)
+    bool readEmpty = false;             // while typing, an empty text reads as 0 (else it keeps the last value); Calculate refuses it
     std::vector<const char*> fixedItems{};   // the list FillComboItems sets
     int languageItems = 0;              // list texts "<control>.Items.Strings[i]", i < count
     bool perModelItems = false;         // the model table says which language entries are offered
@@ -103,7 +103,6 @@ struct InputDef {
     int gravityAxis = 0;                // 1, 2, 3: fills the composite-load dialog's Lx, Ly, Lz while shown
     const char* gravityCaption = nullptr;   // the dialog's caption of that axis; null: the input's caption
     bool printed = true;                // a row of the print record (mounting and model come first)
-    bool requireChoice = false;         // Calculate refuses while the list has no entry chosen
     // Language entries a language list offers by mounting index (empty, or past the end: all). A
     // mounting change rebuilds the list and keeps the text chosen when the new list has it.
     std::vector<std::vector<int>> mountingEntries{};
