@@ -679,8 +679,10 @@ SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& reco
     });
     d.compositeLoad = {.offsetY = 87, .allowMinus = false};
 
-    // The guide class is the shortest that reaches the load's centre of gravity at the stroke's end.
-    const ConstantLookup byReach = {.column = "BigM1", .atLeast = "st1", .thresholdSum = {"Ly", "k", "st"}};
+    // The guide class is the shortest that reaches the load's centre of gravity at the stroke's end;
+    // a reach past the longest finds none, which the library refuses with its own status message.
+    const ConstantLookup byReach = {.column = "BigM1", .atLeast = "st1", .thresholdSum = {"Ly", "k", "st"},
+                                    .noRowIsAnswered = true};
     ConstantLookup guideMass = byReach;
     guideMass.column = "m1";
     d.lookups = {{"Pmin"}, {"Vmax"}, {"E"}, {"m2"}, {"k"}, {"M3"}, {"A"}, {"mk1"}, {"mk2"}, {"mk3"}, {"st1max"},

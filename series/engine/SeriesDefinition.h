@@ -147,6 +147,10 @@ struct ConstantLookup {
     const char* atLeast = nullptr;      // catalogue column of a threshold look-up
     std::vector<const char*> thresholdSum{};   // record fields added, in this order
     const char* table = nullptr;        // another table of the series (one row per qualifier); null: the definition's
+    // No row found is itself an answer: 0 is sent and the calculation refuses it with its own words
+    // (a threshold beyond the last class). Otherwise a missing row stops Calculate with the
+    // catalogue-row message, since no row is never a limit of 0.
+    bool noRowIsAnswered = false;
 };
 
 // A statement with its bound values.

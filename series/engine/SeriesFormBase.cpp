@@ -1678,7 +1678,7 @@ bool TSeriesFormEngine::runLookups(bool afterCall) {
             throw std::out_of_range(std::string("record has no constant field for ") + l.column);
         // A database failure throws DatabaseError and ends the calculation.
         const double value = BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0;
-        if (value == 0 && BaseClass && !lookupRowExists(s)) {
+        if (value == 0 && BaseClass && !l.noRowIsAnswered && !lookupRowExists(s)) {
             // No row is no limit of 0: judging against it would be made up.
             transaction.Commit();
             ShowLangMessageDlg(message(m_def.policy.missingRowMessage ? m_def.policy.missingRowMessage
