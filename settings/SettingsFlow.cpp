@@ -99,7 +99,11 @@ void RunAllSettings(TFrmMainShell& window) {
     if (listsChanged)
         BaseClass->UnitManager->ResetParameters();
     if (reopen && reopen->isEnabled()) {
+        // Built again and left as Return left it: hidden, with the main page shown, so the next series
+        // opened is not laid over it.
         window.RunSeriesButton(reopen);
+        if (TSeriesForm* form = window.CurrentSeriesForm.data())
+            form->SkbReturnClick();
         window.ShowMainPage();
     }
 }

@@ -128,6 +128,7 @@ TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLangua
     ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
     EXPECT_EQ(caption("sbcacle"), "Berechnen");
     EXPECT_EQ(window->nbMainShell->currentIndex(), 0);   // the user stays where they were
+    EXPECT_FALSE(window->CurrentSeriesForm->isVisible());   // hidden, as Return left it
     const platform::IniFile ini(AppSetIniPath());
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), "English");
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("AreaProduct")), "0");
@@ -305,7 +306,7 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
         // Every control of the rebuilt form shows the language's font: labels, buttons, lists, grids
         // and result fields.
         for (const QWidget* w : window->CurrentSeriesForm->findChildren<QWidget*>())
-            if (w->isVisibleTo(window.get()))
+            if (w->isVisibleTo(window->CurrentSeriesForm.data()))
                 EXPECT_EQ(w->font().family(), texts.fontName()) << w->objectName().toStdString();
     }
 }
