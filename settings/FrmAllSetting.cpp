@@ -21,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>

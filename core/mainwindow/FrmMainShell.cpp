@@ -440,7 +440,7 @@ void TFrmMainShell::ResetLayout() {
 
 void TFrmMainShell::Retranslate() {
     LoadTitleHints();
-    // Captions start afresh from the design, so a second translation renames what the first did not.
+    // Captions start afresh from the design, so translating again never renames a renamed caption twice.
     for (const SeriesLauncher& l : SeriesLaunchers())
         if (TSkinButton* b = SeriesButton(QLatin1String(l.code)))
             b->setCaption(QLatin1String(l.designCaption));
