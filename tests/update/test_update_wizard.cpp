@@ -223,13 +223,20 @@ TEST_F(WizardTest, EscapeDuringTheRunStopsItThereAndNothingShowsAfterwards) {
     RunModal(w, boxes, [&](QDialog* host) {
         Click(w.btnNext);
         Click(w.btnNext);
-        // Escape once the list was asked for; the question answered Yes.
+        // Once the list was asked for: the window's close and the close button answered No, then Escape and Yes.
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, host, [&] {
             if (pressed || server.log.isEmpty())
                 return;
             pressed = true;
             EXPECT_TRUE(w.Running);
+            // The window's close and the title bar's close button ask the same question; No goes on.
+            boxes.answerMessage(platform::mrNo);
+            host->close();
+            boxes.answerMessage(platform::mrNo);
+            Click(w.CloseButton);
+            EXPECT_TRUE(host->isVisible());
+            EXPECT_EQ(PageName(w), u"CopyFile");
             boxes.answerMessage(platform::mrYes);
             PressEscape(host);
             EXPECT_TRUE(host->isVisible());
@@ -246,9 +253,10 @@ TEST_F(WizardTest, EscapeDuringTheRunStopsItThereAndNothingShowsAfterwards) {
     });
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(w.Running);
-    // The one question, and no window of the run after it: no proxy dialog, no box.
-    ASSERT_EQ(boxes.messages().size(), 1u);
-    EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0061")));
+    // The three questions, and no window of the run after them: no proxy dialog, no box.
+    ASSERT_EQ(boxes.messages().size(), 3u);
+    for (const auto& box : boxes.messages())
+        EXPECT_EQ(box.text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0061")));
     int windows = 0;
     for (const auto& call : boxes.calls())
         windows += call.kind == platform::ScriptedDialogService::Call::Exec;

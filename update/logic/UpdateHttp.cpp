@@ -110,9 +110,10 @@ HttpReply UpdateHttp::run(const QByteArray& verb, const QUrl& url, const QByteAr
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     out.ok = status.isValid();
     out.status = status.toInt();
-    if (!tooLarge)
+    if (!tooLarge && reply->isOpen()) {   // an aborted reply is closed
         out.body += reply->read(qMax<qint64>(0, maxBody + 1 - out.body.size()));
-    stopWhenTooLarge(out.body.size() + reply->bytesAvailable());
+        stopWhenTooLarge(out.body.size() + reply->bytesAvailable());
+    }
     for (const auto& pair : reply->rawHeaderPairs())
         out.headers.insert(pair.first.toLower(), pair.second);
     if (reply->error() != QNetworkReply::NoError)
