@@ -45,8 +45,8 @@ void CalculateLW4D(const unsigned char* in, unsigned char* out) {
     put(lw4d::SpeedMax, SlideUnitSpeedMax);
     // The unit lifts wherever the weight has a share along the stroke (an incline of 0° lifts nothing);
     // a share that is no number is not known not to lift, so it gets no rating at all.
-    const double along = shares.along;
-    put(lw4d::MassMax, along > 0 ? get(lw4d::m4) : along <= 0 ? get(lw4d::m123) : along);
+    const double lifted = shares.along;
+    put(lw4d::MassMax, lifted > 0 ? get(lw4d::m4) : lifted <= 0 ? get(lw4d::m123) : lifted);
 
     // The guide: the weight's moments about its centre from both shares, the stop's moments, each
     // against the rating derated by its speed.

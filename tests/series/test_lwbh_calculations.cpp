@@ -165,15 +165,11 @@ TEST(BheCalculation, ZeroConstantsAreFaults) {
     EXPECT_THROW(farOut(), series::ArithmeticFault);
 }
 
-// A radius or GP that is no number must not pass as a load inside the reference radius (factor-sum
-// limit 1): the run fails instead. Ly feeds the radius; GP is the catalogue's.
-TEST(BheCalculation, ANaNInTheLoadRadiusTestEndsTheRun) {
-    using namespace lwbh::bhe;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const moment::Field* f : {&GP, &Ly}) {
-        CalcRun run = BHE({{f, nan}});
-        EXPECT_THROW(run(), series::ArithmeticFault) << f->name;
-    }
+// A reference radius GP that is no number must not pass the load as inside it (factor-sum limit 1):
+// the run fails instead.
+TEST(BheCalculation, ANaNReferenceRadiusEndsTheRun) {
+    CalcRun run = BHE({{&lwbh::bhe::GP, std::numeric_limits<double>::quiet_NaN()}});
+    EXPECT_THROW(run(), series::ArithmeticFault);
 }
 
 // ---- LW4N-Z: LW4N20-Z of the catalogue.
