@@ -8,6 +8,8 @@
 #include "moment/records/RV6E.h"
 #include "moment/records/RV6U.h"
 
+#include <cmath>
+
 namespace moment {
 namespace {
 
@@ -79,7 +81,8 @@ void CalculateCushionedCarriage(const unsigned char* in, unsigned char* out, con
     // it holds up to Fs. At the lower end of a vertical axis (end 1) it also holds their weight while
     // it brakes them, so one g less is left there. No mass gives no finite limit, reported as NaN.
     // A code that is no number counts as an end stop there: the stricter limit.
-    const bool stopBelow = mounting == Mounting::Vertical && !(get(k.code1) != k.endStopCode);
+    const double below = get(k.code1);
+    const bool stopBelow = mounting == Mounting::Vertical && (below == k.endStopCode || std::isnan(below));
     put(k.decelerationMax, get(k.fs) / (movingMass * Gravity) - (stopBelow ? 1 : 0));
 }
 
