@@ -10,7 +10,7 @@
     X(EnergyMax, 240, Limit) X(MassMax, 256, Limit) X(StaticPitch, 272, Output)                          \
     X(StaticYaw, 280, Output) X(StaticRoll, 288, Output) X(DynamicPitch, 296, Output)                   \
     X(DynamicYaw, 304, Output) X(StaticMomentMax, 328, Limit) X(DynamicMomentMax, 336, Limit)          \
-    X(LoadFactor, 392, Output) X(K, 400, Constant) X(Emax, 408, Constant) X(Wmax, 416, Constant)       \
+    X(BigD, 384, Constant) X(LoadFactor, 392, Output) X(K, 400, Constant) X(Emax, 408, Constant) X(Wmax, 416, Constant)       \
     X(A1, 424, Constant) X(A2, 432, Constant) X(A4, 440, Constant) X(Mmax, 448, Constant)
 
 namespace moment::ktd {

@@ -10,7 +10,7 @@
     X(MassMax, 240, Limit) X(StaticPitch, 256, Output) X(StaticYaw, 264, Output)                        \
     X(StaticRoll, 272, Output) X(DynamicPitch, 280, Output) X(DynamicYaw, 288, Output)                 \
     X(StaticPitchMax, 312, Limit) X(StaticYawMax, 320, Limit) X(StaticRollMax, 328, Limit)             \
-    X(DynamicPitchMax, 336, Limit) X(DynamicYawMax, 344, Limit) X(LoadFactor, 400, Output)             \
+    X(DynamicPitchMax, 336, Limit) X(DynamicYawMax, 344, Limit) X(BigD, 392, Constant) X(LoadFactor, 400, Output)             \
     X(Vamax, 408, Constant) X(K, 416, Constant) X(Emax, 424, Constant) X(Wmax, 432, Constant)          \
     X(A1, 440, Constant) X(A2, 448, Constant) X(A4, 456, Constant) X(Mpmax, 464, Constant)             \
     X(Mymax, 472, Constant) X(Mrmax, 480, Constant) X(Delta, 488, Constant)

@@ -9,7 +9,7 @@
     X(StaticPitch, 240, Output) X(StaticYaw, 248, Output) X(StaticRoll, 256, Output)                   \
     X(DynamicPitch, 264, Output) X(DynamicYaw, 272, Output) X(StaticPitchMax, 296, Limit)              \
     X(StaticYawMax, 304, Limit) X(StaticRollMax, 312, Limit) X(DynamicPitchMax, 320, Limit)            \
-    X(DynamicYawMax, 328, Limit) X(LoadFactor, 384, Output) X(wmax, 392, Constant)                     \
+    X(DynamicYawMax, 328, Limit) X(BigD, 376, Constant) X(LoadFactor, 384, Output) X(wmax, 392, Constant)                     \
     X(A1, 400, Constant) X(A2, 408, Constant) X(B1, 416, Constant) X(Mpmax, 424, Constant)             \
     X(Mymax, 432, Constant) X(Mrmax, 440, Constant) X(Delta, 448, Constant)
 

@@ -10,7 +10,7 @@
     X(StaticPitch, 240, Output) X(StaticYaw, 248, Output) X(StaticRoll, 256, Output)                   \
     X(DynamicPitch, 264, Output) X(DynamicYaw, 272, Output) X(StaticPitchMax, 296, Limit)              \
     X(StaticYawMax, 304, Limit) X(StaticRollMax, 312, Limit) X(DynamicPitchMax, 320, Limit)            \
-    X(DynamicYawMax, 328, Limit) X(LoadFactor, 384, Output) X(Vamax, 392, Constant)                    \
+    X(DynamicYawMax, 328, Limit) X(BigD, 376, Constant) X(LoadFactor, 384, Output) X(Vamax, 392, Constant)                    \
     X(Emax, 400, Constant) X(Wmax, 408, Constant) X(A1, 416, Constant) X(A2, 424, Constant)            \
     X(A4, 432, Constant) X(Mpmax, 440, Constant) X(Mymax, 448, Constant) X(Mrmax, 456, Constant)       \
     X(Delta, 464, Constant)

@@ -10,7 +10,7 @@
     X(StaticPitch, 224, Output) X(StaticYaw, 232, Output) X(StaticRoll, 240, Output)                   \
     X(DynamicPitch, 248, Output) X(DynamicYaw, 256, Output) X(StaticPitchMax, 280, Limit)              \
     X(StaticYawMax, 288, Limit) X(StaticRollMax, 296, Limit) X(DynamicPitchMax, 304, Limit)            \
-    X(DynamicYawMax, 312, Limit) X(LoadFactor, 368, Output) X(Vamax, 376, Constant)                    \
+    X(DynamicYawMax, 312, Limit) X(BigD, 360, Constant) X(LoadFactor, 368, Output) X(Vamax, 376, Constant)                    \
     X(Ea, 384, Constant) X(Wmax1, 392, Constant) X(A1, 400, Constant) X(A2, 408, Constant)             \
     X(A3, 416, Constant) X(Mpmax, 424, Constant) X(Mymax, 432, Constant) X(Mrmax, 440, Constant)       \
     X(Delta, 448, Constant)

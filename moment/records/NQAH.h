@@ -10,7 +10,7 @@
     X(Spare184, 184, Spare) X(PressureMax, 192, Limit) X(PressureMin, 200, Limit)                      \
     X(SpeedMin, 208, Limit) X(SpeedMax, 216, Limit) X(Speed, 224, Output) X(Spare232, 232, Spare)      \
     X(Spare240, 240, Spare) X(Spare248, 248, Spare) X(Spare256, 256, Spare) X(MassMax, 264, Limit)     \
-    X(TransferMassMax, 272, Limit) X(Spare280, 280, Spare) X(Spare288, 288, Spare)                     \
+    X(TransferMassMax, 272, Limit) X(Spare280, 280, Spare) X(Pitch, 288, Constant)                     \
     X(BigD, 296, Constant) X(Smalld, 304, Constant) X(r1, 312, Constant) X(r2, 320, Constant)          \
     X(mk, 328, Constant) X(E, 336, Constant) X(W, 344, Constant) X(A, 352, Constant) X(B, 360, Constant) \
     X(C, 368, Constant) X(mhmax2, 376, Constant) X(vhmax, 384, Constant) X(M3, 392, Constant)          \
