@@ -1,6 +1,7 @@
 #pragma once
 // The KTD record (496 bytes): docs/calculation-library.md, "KTD". The outputs lie eight bytes further
-// on than in the KTN record.
+// on than in the KTN record; the bore (BigD), which limits a lifted load, sits in a double the form
+// otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_KTD_FIELDS(X)                                                                                \

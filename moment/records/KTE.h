@@ -1,6 +1,7 @@
 #pragma once
 // The KTE record (536 bytes): docs/calculation-library.md, "KTE". The speed row's maximum (Vamax) is
-// a catalogue constant the library leaves as it came.
+// a catalogue constant the library leaves as it came; the bore (BigD), which limits a lifted load,
+// sits in a double the form otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_KTE_FIELDS(X)                                                                                \

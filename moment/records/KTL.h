@@ -1,5 +1,6 @@
 #pragma once
-// The KTL record (496 bytes): docs/calculation-library.md, "KTL".
+// The KTL record (496 bytes): docs/calculation-library.md, "KTL". The bore (BigD), which limits a
+// lifted load, sits in a double the form otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_KTL_FIELDS(X)                                                                                \

@@ -1,6 +1,7 @@
 #pragma once
 // The KTR record (512 bytes): docs/calculation-library.md, "KTR". The speed row's maximum (Vamax) and
-// the energy row's limit (Emax) are catalogue constants the library leaves as they came.
+// the energy row's limit (Emax) are catalogue constants the library leaves as they came; the bore
+// (BigD), which limits a lifted load, sits in a double the form otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_KTR_FIELDS(X)                                                                                \

@@ -1,6 +1,7 @@
 #pragma once
 // The KTV record (496 bytes): docs/calculation-library.md, "KTV and KTU". The speed row's maximum is
-// the catalogue's Vamax, which the library leaves as it came.
+// the catalogue's Vamax, which the library leaves as it came; the bore (BigD), which limits a lifted
+// load, sits in a double the form otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_KTV_FIELDS(X)                                                                                \

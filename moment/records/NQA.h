@@ -1,6 +1,7 @@
 #pragma once
 // The NQA record (568 bytes): docs/calculation-library.md, "NQA". As NQAT with the cushion code (ks)
 // after the load, and the pressure and speed limits and the highest transfer speed from the catalogue.
+// The rods' pitch, which takes a side offset's twist, sits in a double the form otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_NQA_FIELDS(X)                                                                                \

@@ -1,7 +1,8 @@
 #pragma once
 // The NQAH record (456 bytes): docs/calculation-library.md, "NQAH". Four mountings: the load on the
 // plate (MS 1 to 3, offset L1 or L2) and the stopper (MS 4: L, Vh, Mh); every input is sent in every
-// mounting. The moving parts are read by mounting (column Ms) and stroke.
+// mounting. The moving parts are read by mounting (column Ms) and stroke. The rods' pitch, which takes
+// a side offset's twist, sits in a double the form otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_NQAH_FIELDS(X)                                                                               \

@@ -1,6 +1,7 @@
 #pragma once
 // The NQAK record (416 bytes): docs/calculation-library.md, "NQAK". The NQA record without the
-// stopper: cushion code (ks), direction and the offsets L1, L2 after the load.
+// stopper: cushion code (ks), direction and the offsets L1, L2 after the load. The rods' pitch, which
+// takes a side offset's twist, sits in a double the form otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_NQAK_FIELDS(X)                                                                               \

@@ -1,7 +1,8 @@
 #pragma once
 // The NQAT record (552 bytes): docs/calculation-library.md, "NQAT". Three mountings: vertical,
 // horizontal (P, Va, m, L1, L2) and the stopper (L, Vh, Mh); the library returns every pressure and
-// speed limit itself.
+// speed limit itself. The rods' pitch, which takes a side offset's twist, sits in a double the form
+// otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_NQAT_FIELDS(X)                                                                               \

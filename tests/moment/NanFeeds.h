@@ -30,10 +30,12 @@ inline std::set<std::size_t> Changed(const moment::TMomentBlock& a, const moment
     return changed;
 }
 
-// Every field of `fields` feeds at least one of `outputs` in `base` (so the case tests something),
-// and with the field NaN every output it feeds is NaN and judged out of range.
-inline void ExpectNanFailsWhatItFeeds(const moment::TMomentBlock& base, const std::vector<NamedSlot>& fields,
-                                      const std::vector<NamedSlot>& outputs) {
+// With each field of `fields` NaN, every output it feeds in `base` is NaN and judged out of range.
+// Answers the names of the fields that fed an output here.
+inline std::set<std::string> ExpectNanFailsWhatItFeeds(const moment::TMomentBlock& base,
+                                                       const std::vector<NamedSlot>& fields,
+                                                       const std::vector<NamedSlot>& outputs) {
+    std::set<std::string> feeding;
     const moment::TMomentBlock reference = CallMoment(base);
     for (const NamedSlot& f : fields) {
         SCOPED_TRACE(f.name);
@@ -45,7 +47,8 @@ inline void ExpectNanFailsWhatItFeeds(const moment::TMomentBlock& base, const st
             const std::set<std::size_t> changed = Changed(reference, CallMoment(in), outputs);
             fed.insert(changed.begin(), changed.end());
         }
-        ASSERT_FALSE(fed.empty()) << "feeds none of the outputs here";
+        if (!fed.empty())
+            feeding.insert(f.name);
         moment::TMomentBlock in = base;
         moment::WriteDouble(in.Data, f.offset, std::nan(""));
         const moment::TMomentBlock out = CallMoment(in);
@@ -59,6 +62,30 @@ inline void ExpectNanFailsWhatItFeeds(const moment::TMomentBlock& base, const st
             EXPECT_FALSE(WithinLimits(0.5, 0, x)) << o.name << " as an upper limit";
         }
     }
+    return feeding;
 }
+
+// One key's table of cases: each case runs as above, and at the end every field the table names must
+// have fed an output in at least one case, so no field goes untested because its limit never binds.
+class NanTable {
+public:
+    NanTable() = default;
+    NanTable(const NanTable&) = delete;
+    NanTable& operator=(const NanTable&) = delete;
+    ~NanTable() {
+        for (const std::string& name : named_)
+            EXPECT_TRUE(feeding_.count(name)) << name << " fed no output in any case";
+    }
+    void Run(const moment::TMomentBlock& base, const std::vector<NamedSlot>& fields,
+             const std::vector<NamedSlot>& outputs) {
+        for (const NamedSlot& f : fields)
+            named_.insert(f.name);
+        const std::set<std::string> fed = ExpectNanFailsWhatItFeeds(base, fields, outputs);
+        feeding_.insert(fed.begin(), fed.end());
+    }
+
+private:
+    std::set<std::string> named_, feeding_;
+};
 
 } // namespace momenttest

@@ -176,9 +176,9 @@ TEST(KtFamilyCalculation, OnlyTheOutputSlotsChange) {
         SCOPED_TRACE(c.key);
         const TMomentBlock in = Block(c);
         const TMomentBlock out = CallMoment(in);
-        const std::set<std::size_t>& slots = outputs.at(c.key);
+        const std::set<std::size_t>& written = outputs.at(c.key);
         for (std::size_t i = 0; i < sizeof in; ++i) {
-            const bool output = i >= 20 && slots.count((i - 20) / 8 * 8);
+            const bool output = i >= 20 && written.count((i - 20) / 8 * 8);
             if (!output)
                 ASSERT_EQ(reinterpret_cast<const unsigned char*>(&in)[i], reinterpret_cast<const unsigned char*>(&out)[i])
                     << "byte " << i;
@@ -314,14 +314,14 @@ TEST(KtFamilyCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
     using momenttest::NamedSlot;
     const auto named = [](const moment::RecordDescription& r, std::initializer_list<moment::FieldRole> roles,
                           std::initializer_list<const char*> skip) {
-        std::vector<NamedSlot> slots;
+        std::vector<NamedSlot> chosen;
         for (const moment::Field& f : r) {
             const bool wanted = std::find(roles.begin(), roles.end(), f.role) != roles.end();
             const bool skipped = std::any_of(skip.begin(), skip.end(), [&f](const char* s) { return f.name == std::string(s); });
             if (wanted && !skipped)
-                slots.push_back({f.name, f.offset});
+                chosen.push_back({f.name, f.offset});
         }
-        return slots;
+        return chosen;
     };
     using R = moment::FieldRole;
     // Fields the library does not read (the look-up qualifiers) or passes back unchanged, and the arm
@@ -340,12 +340,14 @@ TEST(KtFamilyCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
         {"KTE", {&moment::kte::Record, {"MS", "st", "ks", "Wk", "Vamax"}, "A1"}},
     };
     for (const GuideKey& k : GuideKeys()) {
+        SCOPED_TRACE(k.key);
         const Fields& f = records.at(k.key);
         const moment::RecordDescription* record = f.record;
         const std::vector<NamedSlot> outputs = named(*record, {R::Output, R::Limit}, {});
         std::vector<const char*> horizontalSkip = f.unread, skip = f.unread;
         horizontalSkip.insert(horizontalSkip.end(), {"P", "BigD"});   // not read unless lifting
         skip.insert(skip.end(), {"Lx", f.alongStroke});
+        momenttest::NanTable table;
         for (double ms : {1.0, 4.0}) {
             SCOPED_TRACE(std::string(k.key) + " MS " + std::to_string(int(ms)));
             Case c{"", k.key, k.size, k.sent, {}};
@@ -359,7 +361,7 @@ TEST(KtFamilyCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
                                             });
                                         }),
                          fields.end());
-            momenttest::ExpectNanFailsWhatItFeeds(Block(c), fields, outputs);
+            table.Run(Block(c), fields, outputs);
         }
     }
 }

@@ -110,9 +110,10 @@ TEST(NqaKey, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
         {"3 stopper", {3, 1, 2, 0, 0, 30, 20}, {{"st", St}, {"L", L}, {"Vh", Vh}, {"E0", E0}}},
         {"3 stopper, the rods bind", {3, 1, 2, 0, 0, 400, 30}, {{"L", L}, {"A", A}, {"C", C}, {"AL", AL}}},
     };
+    momenttest::NanTable table;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        momenttest::ExpectNanFailsWhatItFeeds(Nqam25(c.in), c.fields, outputs);
+        table.Run(Nqam25(c.in), c.fields, outputs);
     }
 }
 

@@ -45,9 +45,9 @@ TEST(NqahKey, WorkedExamples) {
     const double bumpers1 = 2 * 0.2172 / (0.28 * 0.28) - 0.6768;
     ASSERT_LT(bumpers1, std::min(0.25 * (Pi / 4 * 32 * 32) / g - 0.6768, plateMoment / (g * 20)));
     EXPECT_NEAR(bumpers1, 4.864016, 1e-6);
-    // 2 carried 40 mm ahead: the rods' arm grows to 122 mm; the bushings bind.
+    // 2 carried 40 mm ahead, slowly: the rods' arm grows to 122 mm; the bushings bind.
     const double ahead = 2 * PerRod(122) / g - 0.6768;
-    ASSERT_LT(ahead, 2 * 0.2172 / (0.14 * 0.14) - 0.6768);
+    ASSERT_LT(ahead, 2 * 0.2172 / (0.07 * 0.07) - 0.6768);
     // 3 carried 250 mm beside: the more loaded rod takes half the weight and the twist over the pitch.
     EXPECT_NEAR(PerRod(82), 184.615385, 1e-6);
     const double beside = (PerRod(82) - 0.6768 * g / 2) / (g * (0.5 + 250.0 / 78));
@@ -102,19 +102,20 @@ TEST(NqahKey, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
         {"1 lifting, the plate binds", {1, 50, 50, 3, 600, 7, 9, 11, 13, 0.6768, 82},
          {{"L1", L1}, {"r1", R1}, {"A", A}, {"C", C}}},
         {"2 carried ahead", {2, 50, 50, 3, 40, 300, 9, 11, 13, 0.6768, 82},
-         {{"st", St}, {"Va", Va}, {"L1", L1}, {"mk", Mk}, {"A", A}, {"B", B}, {"C", C}}},
+         {{"Va", Va}, {"L1", L1}, {"mk", Mk}, {"A", A}, {"B", B}, {"C", C}}},
         {"3 carried beside", {3, 50, 100, 3, 7, 250, 9, 11, 13, 0.6768, 82},
-         {{"st", St}, {"Va", Va}, {"L2", L2}, {"mk", Mk}, {"r1", R1}, {"A", A}, {"B", B}, {"C", C}, {"Pitch", Pitch}}},
+         {{"Va", Va}, {"L2", L2}, {"mk", Mk}, {"r1", R1}, {"A", A}, {"B", B}, {"C", C}, {"Pitch", Pitch}}},
         {"4 stopper", {4, 20, 1, 1, 1, 1, 30, 20, 10, 0.6187, 52},
-         {{"st", St}, {"L", L}, {"Vh", Vh}, {"E0", E0}, {"B", B}}},
+         {{"L", L}, {"Vh", Vh}, {"E0", E0}, {"B", B}}},
         {"4 stopper, the rods bind", {4, 100, 1, 1, 1, 1, 400, 30, 10, 0.9, 132},
          {{"L", L}, {"Vh", Vh}, {"r1", R1}, {"A", A}, {"C", C}, {"FC", FC}}},
         {"4 stopper, the catalogue's heaviest work binds", {4, 20, 1, 1, 1, 1, 0, 5, 10, 0.6187, 52},
          {{"mhmax2", Mhmax2}}},
     };
+    momenttest::NanTable table;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        momenttest::ExpectNanFailsWhatItFeeds(Nqahm32(c.in), c.fields, outputs);
+        table.Run(Nqahm32(c.in), c.fields, outputs);
     }
 }
 

@@ -77,9 +77,10 @@ TEST(NqakKey, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
          {{"st", St}, {"Va", Va}, {"m", M}, {"L1", L1}, {"L2", L2}, {"mk", Mk}, {"r", R}, {"A", A}, {"C", C},
           {"L0", L0}, {"Pitch", Pitch}}},
     };
+    momenttest::NanTable table;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        momenttest::ExpectNanFailsWhatItFeeds(Nqak25(c.ms, 2, c.l1, c.l2), c.fields, outputs);
+        table.Run(Nqak25(c.ms, 2, c.l1, c.l2), c.fields, outputs);
     }
 }
 

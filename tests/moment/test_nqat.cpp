@@ -152,9 +152,10 @@ TEST(NqatKey, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
         {"3 stopper, the rods bind", {3, 1, 100, 1, 1, 1, 1, 1, 400, 30, 5},
          {{"L", L}, {"A", A}, {"B", B}, {"FB", FB}, {"L0", L0}, {"AL", AL}}},
     };
+    momenttest::NanTable table;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        momenttest::ExpectNanFailsWhatItFeeds(Nqat50(c.in), c.fields, outputs);
+        table.Run(Nqat50(c.in), c.fields, outputs);
     }
 }
 
