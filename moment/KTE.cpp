@@ -24,7 +24,8 @@ void CalculateKTE(const unsigned char* in, unsigned char* out) {
     put(kte::SpeedMin, MeanSpeedMin);
     put(kte::Energy, KineticEnergy(mass + movingParts, CollisionSpeed(meanSpeed)));
     put(kte::EnergyMax, get(kte::Emax));
-    put(kte::MassMax, GuidedTableMassMax(mounting, get(kte::Wmax), get(frame::P), get(kte::BigD), movingParts));
+    put(kte::MassMax,
+        GuidedTableMassMax(mounting, get(kte::Wmax), get(frame::P), get(kte::BigD), movingParts));
     // The work position scales every allowable moment; A1 is the arm along the stroke at this stroke.
     const double k = get(kte::K);
     const GuideCheck g =

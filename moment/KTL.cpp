@@ -24,7 +24,8 @@ void CalculateKTL(const unsigned char* in, unsigned char* out) {
     const double movingParts = get(ktl::A2);
     put(ktl::SpeedMin, MeanSpeedMin);
     put(ktl::SpeedMax, MeanSpeedForEnergy(get(ktl::B1), mass + movingParts, MeanSpeedCap));
-    put(ktl::MassMax, GuidedTableMassMax(mounting, get(ktl::wmax), get(frame::P), get(ktl::BigD), movingParts));
+    put(ktl::MassMax,
+        GuidedTableMassMax(mounting, get(ktl::wmax), get(frame::P), get(ktl::BigD), movingParts));
     // Lx is measured from the point of the table top over the guide centre.
     const GuideCheck g = CheckGuide(mounting, mass, get(ktl::Lx), get(ktl::Ly),
                                     get(ktl::Lz) + get(ktl::A1), get(ktl::Delta), meanSpeed,

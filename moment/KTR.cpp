@@ -23,7 +23,8 @@ void CalculateKTR(const unsigned char* in, unsigned char* out) {
     const double movingParts = get(ktr::A4);
     put(ktr::SpeedMin, MeanSpeedMin);
     put(ktr::Energy, KineticEnergy(mass + movingParts, CollisionSpeed(meanSpeed)));
-    put(ktr::MassMax, GuidedTableMassMax(mounting, get(ktr::Wmax), get(frame::P), get(ktr::BigD), movingParts));
+    put(ktr::MassMax,
+        GuidedTableMassMax(mounting, get(ktr::Wmax), get(frame::P), get(ktr::BigD), movingParts));
     // A1 is the arm along the stroke with the table out at this stroke.
     const GuideCheck g = CheckGuide(mounting, mass, get(ktr::Lx) + get(ktr::A1),
                                     get(ktr::Ly), get(ktr::Lz) + get(ktr::A2), get(ktr::Delta), meanSpeed,

@@ -28,7 +28,8 @@ void CalculateKTV(const unsigned char* in, unsigned char* out) {
     const double movingParts = get(ktv::A3);
     const double collision = CollisionSpeed(meanSpeed) / 1000;
     const double stoppable = NotNegative(2 * get(ktv::Ea) / (collision * collision) - movingParts);
-    const double carried = GuidedTableMassMax(mounting, guideMass, get(frame::P), get(ktv::BigD), movingParts);
+    const double carried =
+        GuidedTableMassMax(mounting, guideMass, get(frame::P), get(ktv::BigD), movingParts);
     put(ktv::SpeedMin, MeanSpeedMin);
     put(ktv::MassMax, Least(carried, stoppable));
 

@@ -117,14 +117,6 @@ double Ratio(double value, double allowable) {
     return allowable > 0 ? value / allowable : 0;
 }
 
-double GuidedTableMassMax(Mounting mounting, double rating, double pressure, double bore, double movingParts) {
-    if (mounting != Mounting::Vertical)
-        return rating;
-    constexpr double liftRatio = 0.5;
-    const double thrust = pressure * 3.14159265358979323846 / 4 * bore * bore;
-    return Least(rating, NotNegative(liftRatio * thrust / Gravity - movingParts));
-}
-
 GuideCheck CheckGuide(Mounting mounting, double mass, double armX, double armY, double armZ, double cushion,
                       double meanSpeed, const Moments& rating, double massRating) {
     GuideCheck g;
@@ -181,6 +173,14 @@ constexpr double VerticalLoadRatio = 0.5;           // share of the thrust that 
 constexpr double PlainRodRatedPressure = 1.0;       // MPa, the plain-rod series' rating
 constexpr double PlainRodMeanSpeedMin = 50;         // mm/s: slower, a small cylinder sticks and slips
 } // namespace
+
+double GuidedTableMassMax(Mounting mounting, double rating, double pressure, double bore,
+                          double movingParts) {
+    if (mounting != Mounting::Vertical)
+        return rating;
+    const double thrust = pressure * Pi / 4 * bore * bore;
+    return Least(rating, NotNegative(VerticalLoadRatio * thrust / Gravity - movingParts));
+}
 
 PlainRodCheck CheckPlainRod(const PlainRod& rod, const PlainRodLoad& load) {
     PlainRodCheck c;

@@ -132,7 +132,8 @@ std::vector<Case> Cases() {
                          {{104, 4}, {112, 0.5}, {120, 50}, {128, 400}, {136, 1.0}, {144, 3}, {152, 2}, {160, 10},
                           {168, 20}, {176, 30}, {408, 500}, {416, 0.75}, {424, 0.32}, {432, 4.0}, {440, 65},
                           {448, 12}, {456, 0.1}, {464, 1.65}, {472, 1.65}, {480, 2.175}, {488, 4}, {392, 12}},
-                         {{216, 0.5 * 1.1 * 0.56 * 0.56}, {240, 0.25 * (3.14159265358979323846 / 4 * 144) / g - 0.1},
+                         {{216, 0.5 * 1.1 * 0.56 * 0.56},
+                          {240, 0.25 * (3.14159265358979323846 / 4 * 144) / g - 0.1},
                           {256, sp}, {264, sy}, {272, 0}, {280, dp}, {288, dy},
                           {312, Ms}, {320, Ms}, {328, 0.75 * 2.175 * 300 / 400}, {336, Md}, {344, Md},
                           {400, (sp + sy) / Ms + (dp + dy) / Md}}});
@@ -236,7 +237,8 @@ struct GuideKey {
     std::size_t massMax, staticPitch, staticYaw, staticRoll, dynamicPitch, dynamicYaw, loadFactor;
 };
 
-#define KVS_KT_SLOTS(ns) ns::MassMax, ns::StaticPitch, ns::StaticYaw, ns::StaticRoll, ns::DynamicPitch, ns::DynamicYaw, ns::LoadFactor
+#define KVS_KT_SLOTS(ns)                                                                                \
+    ns::MassMax, ns::StaticPitch, ns::StaticYaw, ns::StaticRoll, ns::DynamicPitch, ns::DynamicYaw, ns::LoadFactor
 
 std::vector<GuideKey> GuideKeys() {
     const double inf = std::numeric_limits<double>::infinity();
@@ -244,8 +246,8 @@ std::vector<GuideKey> GuideKeys() {
     for (const Case& c : Cases()) {
         const std::string what = c.what;
         if (what == "KTD12 horizontal")
-            keys.push_back({"KTD", 496, c.sent, 0.5, 200, 40, 27, 20, 32, 2.541, 2.541, 2.541, 4.0, 0.5, 12, 0.12, inf,
-                            KVS_KT_SLOTS(moment::ktd)});
+            keys.push_back({"KTD", 496, c.sent, 0.5, 200, 40, 27, 20, 32, 2.541, 2.541, 2.541, 4.0, 0.5, 12, 0.12,
+                            inf, KVS_KT_SLOTS(moment::ktd)});
         else if (what == "KTV6 horizontal, air cushion")
             keys.push_back({"KTV", 496, c.sent, 0.2, 200, 8, 19, 10, 16.5, 0.35, 0.35, 0.45, 0.6, 0.5, 6, 0.02,
                             2 * 0.025 / (0.28 * 0.28) - 0.02, KVS_KT_SLOTS(moment::ktv)});
@@ -253,14 +255,14 @@ std::vector<GuideKey> GuideKeys() {
             keys.push_back({"KTU", 496, c.sent, 0.5, 200, 4, 21, 10, 18.5, 0.8, 0.8, 1.1, 1.5, 0.4, 8, 0.07,
                             2 * 0.12 / (0.28 * 0.28) - 0.07, KVS_KT_SLOTS(moment::ktu)});
         else if (what == "KTR8 horizontal, shock absorber")
-            keys.push_back({"KTR", 512, c.sent, 0.5, 200, 4, 51, 10, 18.5, 0.667, 0.667, 0.917, 1.5, 0.5, 8, 0.07, inf,
-                            KVS_KT_SLOTS(moment::ktr)});
+            keys.push_back({"KTR", 512, c.sent, 0.5, 200, 4, 51, 10, 18.5, 0.667, 0.667, 0.917, 1.5, 0.5, 8, 0.07,
+                            inf, KVS_KT_SLOTS(moment::ktr)});
         else if (what == "KTL16 horizontal")
-            keys.push_back({"KTL", 496, c.sent, 1.0, 200, 40, 10, 20, 34.5, 5.4, 5.4, 7.2, 7, 0.5, 16, 0.17, inf,
-                            KVS_KT_SLOTS(moment::ktl)});
+            keys.push_back({"KTL", 496, c.sent, 1.0, 200, 40, 10, 20, 34.5, 5.4, 5.4, 7.2, 7, 0.5, 16, 0.17,
+                            inf, KVS_KT_SLOTS(moment::ktl)});
         else if (what == "KTE6 horizontal, option 4")
-            keys.push_back({"KTE", 536, c.sent, 0.3, 200, 3, 50, 10, 18, 0.375, 0.375, 0.5, 1.0, 0.5, 6, 0.03, inf,
-                            KVS_KT_SLOTS(moment::kte)});
+            keys.push_back({"KTE", 536, c.sent, 0.3, 200, 3, 50, 10, 18, 0.375, 0.375, 0.5, 1.0, 0.5, 6, 0.03,
+                            inf, KVS_KT_SLOTS(moment::kte)});
     }
     const std::map<std::string, std::size_t> bore = {{"KTD", moment::ktd::BigD}, {"KTV", moment::ktv::BigD},
                                                      {"KTU", moment::ktu::BigD}, {"KTR", moment::ktr::BigD},
@@ -277,7 +279,8 @@ TEST(KtFamilyCalculation, EveryKeyInEveryMounting) {
     for (const GuideKey& k : keys) {
         const double w = k.m * g / 1000;   // weight per mm of arm, Nm/mm
         const double impact = Impact(k.delta, k.va, k.m) / 3000;
-        const double lifted = std::max(0.0, 0.5 * k.pressure * (pi / 4 * k.bore * k.bore) / g - k.movingParts);
+        const double thrust = k.pressure * (pi / 4 * k.bore * k.bore);
+        const double lifted = std::max(0.0, 0.5 * thrust / g - k.movingParts);
         const struct {
             double ms;
             double pitch, yaw, roll;   // static, Nm
@@ -297,7 +300,8 @@ TEST(KtFamilyCalculation, EveryKeyInEveryMounting) {
             const double factor = (mt.lifting ? 0 : k.m / k.massRating) + mt.pitch / k.pitchRating +
                                   mt.yaw / k.yawRating + mt.roll / k.rollRating + dp / k.pitchRating +
                                   dy / k.yawRating;
-            const double massMax = std::min(mt.lifting ? std::min(k.massRating, lifted) : k.massRating, k.cushionMass);
+            const double carried = mt.lifting ? std::min(k.massRating, lifted) : k.massRating;
+            const double massMax = std::min(carried, k.cushionMass);
             const std::pair<std::size_t, double> expected[] = {
                 {k.staticPitch, mt.pitch}, {k.staticYaw, mt.yaw},     {k.staticRoll, mt.roll},
                 {k.dynamicPitch, dp},      {k.dynamicYaw, dy},        {k.loadFactor, factor},
@@ -317,7 +321,8 @@ TEST(KtFamilyCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
         std::vector<NamedSlot> chosen;
         for (const moment::Field& f : r) {
             const bool wanted = std::find(roles.begin(), roles.end(), f.role) != roles.end();
-            const bool skipped = std::any_of(skip.begin(), skip.end(), [&f](const char* s) { return f.name == std::string(s); });
+            const bool skipped =
+                std::any_of(skip.begin(), skip.end(), [&f](const char* s) { return f.name == std::string(s); });
             if (wanted && !skipped)
                 chosen.push_back({f.name, f.offset});
         }

@@ -317,8 +317,9 @@ TEST(KtnCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
         {"EnergyMax", EnergyMax}, {"MassMax", MassMax}, {"StaticPitch", StaticPitch}, {"StaticYaw", StaticYaw},
         {"StaticRoll", StaticRoll}, {"DynamicPitch", DynamicPitch}, {"DynamicYaw", DynamicYaw},
         {"StaticMax", StaticMax}, {"DynamicMax", DynamicMax}, {"LoadFactor", LoadFactor}};
-    const std::vector<NamedSlot> common = {{"Va", Va}, {"m", M}, {"Ly", Ly}, {"Lz", Lz}, {"K", K}, {"Emax", Emax},
-                                           {"Wmax", Wmax}, {"A1", A1}, {"A4", A4}, {"Mmax", Mmax}, {"Delta", Delta}};
+    const std::vector<NamedSlot> common = {{"Va", Va}, {"m", M}, {"Ly", Ly}, {"Lz", Lz}, {"K", K},
+                                           {"Emax", Emax}, {"Wmax", Wmax}, {"A1", A1}, {"A4", A4},
+                                           {"Mmax", Mmax}, {"Delta", Delta}};
     momenttest::NanTable table;
     for (double ms : {1.0, 2.0, 3.0, 4.0}) {
         SCOPED_TRACE(ms);

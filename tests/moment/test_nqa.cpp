@@ -38,7 +38,9 @@ double Out(const TMomentBlock& b, std::size_t offset) { return ReadDouble(b.Data
 constexpr double Pi = 3.14159265358979323846, g = 9.8;
 
 // One rod's tip capacity at its arm from the front bushing, N.
-double PerRod(double arm, double bushing) { return std::min(100 * Pi / 32 * 12 * 12 * 12 / arm, bushing / (1 + arm / 40)); }
+double PerRod(double arm, double bushing) {
+    return std::min(100 * Pi / 32 * 12 * 12 * 12 / arm, bushing / (1 + arm / 40));
+}
 
 TEST(NqaKey, WorkedExamplesInEveryMounting) {
     // 1 vertical, extending: half the thrust binds.

@@ -26,10 +26,10 @@ struct Inputs {
 // NQAHM32 as the form sends it (every input in every mounting), with the row of its mounting and stroke.
 TMomentBlock Nqahm32(const Inputs& in) {
     return momenttest::FormBlock("NQAH", 416,
-                                 {{MS, in.ms}, {P, 0.5}, {St, in.st}, {Va, in.va}, {M, in.m}, {L1, in.l1}, {L2, in.l2},
-                                  {L, in.l}, {Vh, in.vh}, {Mh, in.mh}, {BigD, 32}, {Smalld, 16}, {R1, 8}, {Mk, in.mk},
-                                  {E, 0.2172}, {A, 48}, {B, in.b}, {C, 500}, {Mhmax2, 30}, {FC, 8}, {E0, 1.0},
-                                  {Pitch, 78}});
+                                 {{MS, in.ms}, {P, 0.5}, {St, in.st}, {Va, in.va}, {M, in.m}, {L1, in.l1},
+                                  {L2, in.l2}, {L, in.l}, {Vh, in.vh}, {Mh, in.mh}, {BigD, 32}, {Smalld, 16},
+                                  {R1, 8}, {Mk, in.mk}, {E, 0.2172}, {A, 48}, {B, in.b}, {C, 500}, {Mhmax2, 30},
+                                  {FC, 8}, {E0, 1.0}, {Pitch, 78}});
 }
 
 double Out(const TMomentBlock& b, std::size_t offset) { return ReadDouble(b.Data, offset); }
@@ -37,7 +37,9 @@ double Out(const TMomentBlock& b, std::size_t offset) { return ReadDouble(b.Data
 constexpr double Pi = 3.14159265358979323846, g = 9.8;
 
 // One rod's tip capacity at its free length, N.
-double PerRod(double length) { return std::min(100 * Pi / 32 * 16 * 16 * 16 / length, 500 / (1 + length / 48)); }
+double PerRod(double length) {
+    return std::min(100 * Pi / 32 * 16 * 16 * 16 / length, 500 / (1 + length / 48));
+}
 
 TEST(NqahKey, WorkedExamples) {
     const double plateMoment = 2 * std::min(100 * Pi / 32 * 16 * 16 * 16, 500.0 * 48);

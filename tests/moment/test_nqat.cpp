@@ -16,7 +16,8 @@ using momenttest::CallMoment;
 enum : std::size_t {
     MS = 104, P = 112, St = 120, Va = 128, M = 136, Dir = 144, L1 = 152, L2 = 160, L = 168, Vh = 176, Mh = 184,
     PressureMax = 200, PressureMin = 208, SpeedMin = 216, SpeedMax = 224, TransferSpeedMax = 240, Speed = 248,
-    Energy = 256, MassMax = 272, Moment = 288, Pitch = 360, TransferMassMax = 368, Mk = 376, Ea = 384, BigD = 392, Smalld = 400,
+    Energy = 256, MassMax = 272, Moment = 288, Pitch = 360, TransferMassMax = 368, Mk = 376, Ea = 384, BigD = 392,
+    Smalld = 400,
     Wa = 408, A = 416, B = 424, L0 = 432, Mh1 = 440, FB = 456, AL = 480, E0 = 504,
 };
 

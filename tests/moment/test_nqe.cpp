@@ -208,7 +208,8 @@ TEST(NqeCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
         Inputs in;
         std::vector<NamedSlot> fields;
     } cases[] = {
-        {"1 horizontal", {1, 0.5, 200, 50, 50, 1, 0, 0}, {{"Va", Va}, {"F", F}, {"EMax", EMax}, {"H", H}, {"I1", I1}}},
+        {"1 horizontal", {1, 0.5, 200, 50, 50, 1, 0, 0},
+         {{"Va", Va}, {"F", F}, {"EMax", EMax}, {"H", H}, {"I1", I1}}},
         {"2 lateral, rear plate", {2, 0.4, 120, 100, 90, 2, 0, 0}, {{"Va", Va}, {"F", F}, {"MJ", MJ}}},
         {"3 vertical, rear plate", {3, 0.5, 100, 50, 0, 2, 40, 200},
          {{"P", P}, {"Va", Va}, {"W", W}, {"e", E}, {"D", D}, {"MJ", MJ}}},
