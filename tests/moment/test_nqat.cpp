@@ -31,7 +31,7 @@ TMomentBlock Nqat50(const Inputs& in) {
                                  {{MS, in.ms}, {P, in.p}, {St, in.st}, {Va, in.va}, {M, in.m}, {Dir, in.dir},
                                   {L1, in.l1}, {L2, in.l2}, {L, in.l}, {Vh, in.vh}, {Mh, in.mh},
                                   {Mk, 1.2 + 0.0074 * in.st}, {Ea, 0.9}, {BigD, 50}, {Smalld, 20}, {Wa, 144}, {A, 60},
-                                  {B, 20}, {L0, 40}, {Mh1, 30}, {FB, 1200}, {AL, 10}, {E0, 3}, {Pitch, 118}});
+                                  {B, 20}, {L0, 40}, {Mh1, 30}, {FB, 1200}, {AL, 10}, {E0, 3}, {Pitch, 110}});
 }
 
 double Out(const TMomentBlock& b, std::size_t offset) { return ReadDouble(b.Data, offset); }
@@ -46,13 +46,13 @@ TEST(NqatKey, WorkedExamples) {
     EXPECT_NEAR(lifted, 40.504902, 1e-6);
     ASSERT_LT(lifted, plateMoment / (g * arm));
     // 2 horizontal: each rod a cantilever 40 + 30 + 100 mm beyond its front bushing; the load 20 mm
-    // beside the plate's centre twists the plate, which the rods 118 mm apart take as opposite forces
+    // beside the plate's centre twists the plate, which the rods 110 mm apart take as opposite forces
     // on top of their halves of the weight.
     const double rodArm = 170;
     const double perRod = std::min(100 * wb / rodArm, 1200 / (1 + rodArm / 60));
     EXPECT_NEAR(perRod, 313.043478, 1e-6);
-    const double carried = (perRod - 1.94 * g / 2) / (g * (0.5 + 20.0 / 118));
-    EXPECT_NEAR(carried, 46.263785, 1e-6);
+    const double carried = (perRod - 1.94 * g / 2) / (g * (0.5 + 20.0 / 110));
+    EXPECT_NEAR(carried, 45.427378, 1e-6);
     EXPECT_NEAR(2 * perRod / g - 1.94, 61.946424, 1e-6);   // the same load centred
     // 3 stopper: the catalogue's heaviest work binds before the absorber and the rods.
     const double v = 20.0 / 60;
@@ -119,9 +119,9 @@ TEST(NqatKey, CarriedBesideThePlateTheMoreLoadedRodBinds) {
         const double mk = 1.2 + 0.0074 * st;
         const TMomentBlock out = CallMoment(Nqat50({2, 0.5, st, 200, 5, 2, 0, 150, 1, 1, 1}));
         const double allowed = Out(out, MassMax);
-        EXPECT_NEAR(allowed, (perRod - mk * g / 2) / (g * (0.5 + 150.0 / 118)), 1e-9);
+        EXPECT_NEAR(allowed, (perRod - mk * g / 2) / (g * (0.5 + 150.0 / 110)), 1e-9);
         // At that mass the more loaded rod is exactly at its capacity.
-        EXPECT_NEAR((allowed + mk) * g / 2 + allowed * g * 150 / 118, perRod, 1e-9);
+        EXPECT_NEAR((allowed + mk) * g / 2 + allowed * g * 150 / 110, perRod, 1e-9);
     }
     EXPECT_LT(Out(CallMoment(Nqat50({2, 0.5, 100, 200, 5, 2, 0, 150, 1, 1, 1})), MassMax),
               Out(CallMoment(Nqat50({2, 0.5, 25, 200, 5, 2, 0, 150, 1, 1, 1})), MassMax));
