@@ -44,7 +44,7 @@ SeriesDefinition makeDefinition() {
     // In record order; the cushion changes the lowest pressure, the energy taken and the moving parts.
     d.lookups = {{"Pmin", "ks"}, {"Vmax"}, {"mk", "st", false, "ks"}, {"Ea", "ks"}, {"BigD"}, {"Smalld"}, {"r"},
                  {"Wa", "st"}, {"A", "st"}, {"B", "st"}, {"C", "st"}, {"L0"}, {"mh1"}, {"M1"}, {"FB", "st"},
-                 {"M2"}, {"FA"}, {"AL"}, {"M3"}, {"FC"}, {"E0"}, {"Vhmax"}};
+                 {"M2"}, {"FA"}, {"AL"}, {"M3"}, {"FC"}, {"E0"}, {"Vhmax"}, {"Pitch"}};
     // The lowest pressure and the speed limits come from the catalogue here.
     d.rows[0].min = RecordLimit("Pmin");
     d.rows[1].max = RecordLimit("Vmax");
