@@ -9,6 +9,9 @@
 
 #include <QAccessible>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 class CalculateInputs : public seriestest::AllFormsFixture {
@@ -112,45 +115,60 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
 // range holding 0 lets an empty field pass as 0.
 TEST_F(CalculateInputs, EmptiedInputIsRefusedOnEveryWayToCalculate) {
     enum class Way { Click, Enter, TabThenClick };
+    int checked = 0;
     forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
-        for (const series::InputDef& def : form->Definition().inputs) {
-            auto* in = def.control ? form->Input(QLatin1String(def.control)) : nullptr;
-            if (!in || !in->unit || !in->control()->isVisibleTo(form) || !in->control()->isEnabled() ||
-                (in->combo && !in->combo->isEditable()))
-                continue;
-            const QString good = in->text();
-            const QString caption = in->label ? in->label->text() : QString();
-            for (const Way way : {Way::Click, Way::Enter, Way::TabThenClick}) {
-                const std::string what = std::string(l.code) + ' ' + def.control + " way " + std::to_string(int(way));
-                setText(in, good);
-                QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-                ASSERT_TRUE(form->ResultsValid()) << what << ": " << messageTexts().join('|').toStdString();
-
-                emptyByKeys(in);
-                ASSERT_TRUE(in->text().isEmpty()) << what;
-                boxes.clear();
-                switch (way) {
-                case Way::Click:
-                    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-                    break;
-                case Way::Enter:
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                    break;
-                case Way::TabThenClick:
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                    EXPECT_TRUE(in->text().isEmpty()) << what << ": leaving the field wrote " << in->text().toStdString();
-                    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-                    break;
-                }
-                ASSERT_EQ(messageTexts(), QStringList{msg("MSGEnterValue") + caption}) << what;
-                EXPECT_TRUE(in->text().isEmpty()) << what << ": " << in->text().toStdString();
-                EXPECT_TRUE(hasFocus(in)) << what;
-                EXPECT_FALSE(anyShown(form)) << what;
-                EXPECT_FALSE(form->PrintButton()->isEnabled() || form->SaveButton()->isEnabled()) << what;
+        // Each input once, in the first mounting that shows it.
+        std::set<std::string> done;
+        const std::size_t mountings = std::max<std::size_t>(form->Mountings().size(), 1);
+        for (std::size_t m = 0; m < mountings; ++m) {
+            if (!form->Mountings().empty()) {
+                QWidget* radio = form->Mountings()[m].radio;
+                if (!radio->isEnabled())
+                    continue;
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
             }
-            setText(in, good);
+            for (const series::InputDef& def : form->Definition().inputs) {
+                auto* in = def.control ? form->Input(QLatin1String(def.control)) : nullptr;
+                if (!in || !in->unit || !in->control()->isVisibleTo(form) || !in->control()->isEnabled() ||
+                    (in->combo && !in->combo->isEditable()) || !done.insert(def.control).second)
+                    continue;
+                const QString good = in->text();
+                const QString caption = in->label ? in->label->text() : QString();
+                for (const Way way : {Way::Click, Way::Enter, Way::TabThenClick}) {
+                    const std::string what = std::string(l.code) + " mounting " + std::to_string(m + 1) + ' ' +
+                                             def.control + " way " + std::to_string(int(way));
+                    setText(in, good);
+                    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+                    ASSERT_TRUE(form->ResultsValid()) << what << ": " << messageTexts().join('|').toStdString();
+
+                    emptyByKeys(in);
+                    ASSERT_TRUE(in->text().isEmpty()) << what;
+                    boxes.clear();
+                    switch (way) {
+                    case Way::Click:
+                        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+                        break;
+                    case Way::Enter:
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                        break;
+                    case Way::TabThenClick:
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                        EXPECT_TRUE(in->text().isEmpty()) << what << ": leaving the field wrote " << in->text().toStdString();
+                        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+                        break;
+                    }
+                    ASSERT_EQ(messageTexts(), QStringList{msg("MSGEnterValue") + caption}) << what;
+                    EXPECT_TRUE(in->text().isEmpty()) << what << ": " << in->text().toStdString();
+                    EXPECT_TRUE(hasFocus(in)) << what;
+                    EXPECT_FALSE(anyShown(form)) << what;
+                    EXPECT_FALSE(form->PrintButton()->isEnabled() || form->SaveButton()->isEnabled()) << what;
+                    ++checked;
+                }
+                setText(in, good);
+            }
         }
     });
+    EXPECT_GT(checked, 0);
 }
 
 // Calculate through the button's accessibility action (what a screen reader presses) checks the
