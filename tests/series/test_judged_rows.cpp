@@ -154,24 +154,29 @@ TEST_F(JudgedRows, MissingCatalogueRowGivesItsMessageAndNoResults) {
 
 class NotANumber : public seriestest::WiredFixture<ktntest::KtnForm> {};
 
-// A library answer that is not a number (the energy, and the moment limit of rows 4 and 5) shows a
-// dash where the number would be; the rows are out of range with their explanation, and neither the
+// A library answer that is not a number (the energy, the mass, and the moment limit of rows 4 and 5)
+// shows a dash where the number would be, also after a click on the row's unit; the rows are out of range with their explanation, and neither the
 // form nor the print record, the report or the HTML page holds "nan" or "inf".
 TEST_F(NotANumber, ShowsADashOutOfRangeEverywhere) {
     const series::SeriesDefinition& d = form->Definition();
     const std::size_t energy = d.offset("Energy");
     const std::size_t momentMax = d.offset("StaticMomentMax");
+    const std::size_t mass = d.offset("m");
     series::SeriesFormHooks::Calculator = [=](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
         const MomentCallResult result = CallMomentLibrary(in, out, QStringLiteral(KVS_APP_DIR "/libMoment.so"));
-        moment::WriteDouble(out.Data, energy, std::numeric_limits<double>::quiet_NaN());
-        moment::WriteDouble(out.Data, momentMax, std::numeric_limits<double>::quiet_NaN());
+        for (const std::size_t offset : {energy, momentMax, mass})
+            moment::WriteDouble(out.Data, offset, std::numeric_limits<double>::quiet_NaN());
         return result;
     };
     enterPrintableInputs();
     QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
     ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
     EXPECT_EQ(form->Row(2).value, QStringLiteral("-"));
-    for (int row : {2, 4, 5}) {
+    EXPECT_EQ(form->Row(3).value, QStringLiteral("-"));
+    // Another unit makes no number of it either.
+    QTest::mouseClick(form->RowWidgetsOf(3)->unit, Qt::LeftButton);
+    EXPECT_EQ(form->Row(3).value, QStringLiteral("-"));
+    for (int row : {2, 3, 4, 5}) {
         EXPECT_EQ(form->Row(row).verdict, OutRangeText) << row;
         EXPECT_TRUE(form->Row(row).explainEnabled) << row;
     }
