@@ -1903,6 +1903,7 @@ void TSeriesFormEngine::reportFailure(const QString& what) {
 }
 
 void TSeriesFormEngine::sbcacleClick() {
+    m_pressRefusedByExit = false;   // a refusal answered already belongs to an earlier press
     if (m_def.policy.readinessGuard && (!BaseClass || !BaseClass->FormReady))
         return;
     const WaitCursor cursor;
