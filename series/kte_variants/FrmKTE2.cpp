@@ -151,7 +151,7 @@ void TfrmKTE2::ClearResultGrids() {
         g->setColumnWidth(0, 0);
         g->setColumnHidden(0, true);
         g->setColumnWidth(1, 270);
-        g->setColumnWidth(2, 84);
+        g->setColumnWidth(2, 40);
         g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         g->setCell(1, 0, CaptionOf("LblType"));
         g->setCell(2, 0, CaptionOf("LblValueResult"));
