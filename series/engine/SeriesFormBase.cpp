@@ -1222,12 +1222,17 @@ void TSeriesFormEngine::RebuildStrokeList() {
                 um->SetParaLimits(stroke->unit->Para, -1, m.strokeMin, m.strokeMax, true, true);
         }
     }
-    // The remembered stroke stays when the new list holds it; otherwise the user is told. A form
-    // being shown starts on its first stroke: what is remembered then is another form's choice (a
-    // history file chooses its own stroke afterwards). A mounting that sets the stroke back asks nothing.
+    // The remembered stroke stays when the new list holds it; otherwise the user is told. While the
+    // form is being shown, only a stroke it remembered itself counts (the first of its fixed list,
+    // which a list in inches never holds, so nothing to tell then); another form's choice is no start
+    // here, and a history file chooses its own stroke afterwards. A mounting that sets the stroke
+    // back asks nothing.
     if (stroke->combo->count() > 0 && BaseClass) {
         const QSignalBlocker block(stroke->combo);
-        if (m_showing || !m_restoreStroke)
+        const bool ownMemory = !stroke->def->fixedItems.empty();
+        const int remembered =
+            stroke->combo->findText(BaseClass->SavedComboText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!m_restoreStroke || (m_showing && (!ownMemory || remembered < 0)))
             stroke->combo->setCurrentIndex(0);
         else
             BaseClass->RestoreComboText(stroke->combo);

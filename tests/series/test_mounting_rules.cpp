@@ -112,8 +112,11 @@ TEST_F(MountingRules, AMountingClickLeavesTheEntryTheFormsRuleNames) {
             auto* combo = form->find<QComboBox>(QLatin1String(c.control));
             ASSERT_TRUE(combo) << what;
             ASSERT_GE(combo->count(), 2) << what;
-            QTest::keyClick(combo, Qt::Key_Down);
-            ASSERT_EQ(combo->currentIndex(), 1) << what;
+            // Another entry than the one shown, and not the first.
+            const int start = combo->currentIndex();
+            QTest::keyClick(combo, start + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_NE(combo->currentIndex(), start) << what;
+            ASSERT_GT(combo->currentIndex(), 0) << what;
             const QString chosen = combo->currentText();
 
             clickMounting(form, c.clicked);
@@ -131,7 +134,8 @@ TEST_F(MountingRules, AMountingClickLeavesTheEntryTheFormsRuleNames) {
         EXPECT_TRUE(covered.count(c.code)) << c.code;
 }
 
-// A stroke chosen in one form is no start for another: every form opens on its first stroke.
+// A stroke chosen in one form is no start for another: every form opens on its first stroke, or on
+// the first of the strokes it lists itself before the catalogue's list replaces them (KTL's 25).
 TEST_F(MountingRules, AFormOpensOnItsFirstStrokeWhateverAnotherFormChose) {
     showWindow();
     TSeriesFormEngine* nqe = open("NQE");
@@ -149,7 +153,8 @@ TEST_F(MountingRules, AFormOpensOnItsFirstStrokeWhateverAnotherFormChose) {
             return;
         auto* combo = form->find<QComboBox>(QLatin1String(d->control));
         ASSERT_TRUE(combo) << l.code;
-        EXPECT_EQ(combo->currentIndex(), 0) << l.code << ": " << combo->currentText().toStdString();
+        const QString own = d->fixedItems.empty() ? combo->itemText(0) : QLatin1String(d->fixedItems.front());
+        EXPECT_EQ(combo->currentText(), own) << l.code;
         EXPECT_TRUE(messageTexts().isEmpty()) << l.code;
     });
 }

@@ -222,7 +222,9 @@ TEST_F(NqLibraryForms, NqaStrokesFollowBoreCushionAndMounting) {
 TEST_F(NqLibraryForms, NqaSendsTheCatalogueNamesAndComesBackWithTheCushionsStrokes) {
     TSeriesFormEngine* f = open("NQA");
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->TitlePanel()->Caption().startsWith(QStringLiteral("NQA-Z "))) << f->TitlePanel()->Caption().toStdString();
+    // The code as sold comes with a blank before it, in the window's title and the printed one.
+    EXPECT_TRUE(f->TitlePanel()->Caption().startsWith(QStringLiteral(" NQA-Z "))) << f->TitlePanel()->Caption().toStdString();
+    EXPECT_EQ(f->PrintData().seriesTitle, QStringLiteral(" NQA-Z Series"));
     pickModel(f, "NQAM12-Z");
     Pick(combo(f, "CBKs"), 1);
     TypeInto(f, "CBPress", QStringLiteral("0.5"));
