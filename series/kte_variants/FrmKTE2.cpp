@@ -160,6 +160,7 @@ void TfrmKTE2::ClearResultGrids() {
                 item->setBackground(QColor(0xE0, 0xE0, 0xE0));
                 item->setTextAlignment(Qt::AlignCenter);
                 item->setFlags(Qt::ItemIsEnabled);
+                item->setToolTip(item->text());   // the narrow verdict column elides its heading
             }
         g->setEnabled(false);
     }
