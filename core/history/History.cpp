@@ -28,6 +28,7 @@ struct OpenSession {
     bool active = false;
     int restores = 0;
     int applied = 0;
+    int choicesOutOfRange = 0;   // after the latest restore
 };
 OpenSession g_session;
 
@@ -81,7 +82,7 @@ void undoLaunch(TFrmMainShell& shell, const QPointer<TSeriesForm>& before) {
 }
 
 struct SessionScope {
-    SessionScope() { g_session = OpenSession{true, 0, 0}; }
+    SessionScope() { g_session = OpenSession{true, 0, 0, 0}; }
     ~SessionScope() { g_session = OpenSession{}; }
 };
 
@@ -167,6 +168,8 @@ bool RestoreFormHistory(TForm* Form) {
     if (g_session.active) {
         ++g_session.restores;
         g_session.applied += applied;
+        // A form restores again once its lists follow the restored choices: the last restore counts.
+        g_session.choicesOutOfRange = applied > 0 ? ChoicesOutOfRange(*Form, doc) : 0;
     }
     return applied > 0;
 }
@@ -209,7 +212,7 @@ bool OpenHistoryFile(TFrmMainShell* shell) {
             } catch (...) {
                 launched = false;   // a failing launch is reported below like any other
             }
-            opened = launched && g_session.applied > 0;
+            opened = launched && g_session.applied > 0 && g_session.choicesOutOfRange == 0;
             if (launched && !opened)
                 undoLaunch(*shell, before);
         }

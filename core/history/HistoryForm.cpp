@@ -108,6 +108,8 @@ public:
     Applier(const HistoryDocument& doc, Phase phase) : m_doc(doc), m_phase(phase) {}
 
     int usable() const { return m_usable; }
+    // Choices the file names that no list or unit button could hold (counted in the count phase).
+    int impossible() const { return m_impossible; }
 
     void component(QObject* obj) {
         if (m_phase != Phase::Count && isResultComponent(obj) != (m_phase == Phase::Results))
@@ -148,10 +150,12 @@ public:
             if (auto* combo = qobject_cast<QComboBox*>(obj)) {
                 if (combo->isEditable())
                     text(name + QStringLiteral(".Text"), [combo](const QString& t) { combo->setEditText(t); });
-                else
+                else {
+                    impossibleUnless(name + QStringLiteral(".ItemIndex"), -1, history::MaxListEntries - 1);
                     prop<int>(name + QStringLiteral(".ItemIndex"), QStringLiteral("0"),
                               [combo](const QString& t) { return intIn(t, -1, combo->count() - 1); },
                               [combo](int i) { combo->setCurrentIndex(i); });
+                }
             }
         if (kinds & vkSpeedButtonEx)
             if (auto* button = qobject_cast<TSpeedButtonEx*>(obj))
@@ -188,6 +192,17 @@ private:
         return v;
     }
 
+    // A whole number the file gives for the key outside [min, max] is a choice nothing can hold.
+    void impossibleUnless(const QString& key, int min, int max) {
+        if (m_phase != Phase::Count)
+            return;
+        const std::optional<QString> raw = m_doc.value(key);
+        bool ok = false;
+        const qlonglong v = raw ? raw->trimmed().toLongLong(&ok) : 0;
+        if (ok && (v < min || v > max))
+            ++m_impossible;
+    }
+
     template <class Set>
     void text(const QString& key, Set set, const QString& def = QStringLiteral("0")) {
         prop<QString>(key, def, [](const QString& t) { return std::optional<QString>(t); }, set);
@@ -202,6 +217,8 @@ private:
                      [button](double v) { button->CurNum = v; });
         // Without a parameter the button steps through no units, so only a negative index is wrong.
         const int units = button->Para ? int(button->Para->Pops.size()) : 0;
+        impossibleUnless(name + QStringLiteral(".ItemIndex"), 0,
+                         button->Para ? units - 1 : std::numeric_limits<int>::max());
         prop<int>(name + QStringLiteral(".ItemIndex"), QStringLiteral("0"),
                   [button, units](const QString& t) {
                       return button->Para ? intIn(t, 0, units - 1) : intIn(t, 0, std::numeric_limits<int>::max());
@@ -233,6 +250,7 @@ private:
     const HistoryDocument& m_doc;
     Phase m_phase;
     int m_usable = 0;
+    int m_impossible = 0;
 };
 
 class SeparatorScope {
@@ -320,7 +338,7 @@ int ApplyHistory(TForm& form, const HistoryDocument& doc) {
     for (int i = 0; i < form.componentCount(); ++i)
         if (QObject* obj = form.component(i))
             counter.component(obj);
-    if (counter.usable() == 0)
+    if (counter.usable() == 0 || counter.impossible() > 0)
         return 0;
     for (Phase phase : {Phase::Inputs, Phase::Results}) {
         Applier applier(doc, phase);
@@ -330,4 +348,19 @@ int ApplyHistory(TForm& form, const HistoryDocument& doc) {
                 applier.component(obj);
     }
     return counter.usable();
+}
+
+int ChoicesOutOfRange(const TForm& form, const HistoryDocument& doc) {
+    int out = 0;
+    for (int i = 0; i < form.componentCount(); ++i) {
+        const auto* combo = qobject_cast<const QComboBox*>(form.component(i));
+        if (!combo || combo->isEditable() || !(vclKinds(combo) & vkComboBox))
+            continue;
+        const std::optional<QString> raw = doc.value(combo->objectName() + QStringLiteral(".ItemIndex"));
+        bool ok = false;
+        const qlonglong v = raw ? raw->trimmed().toLongLong(&ok) : 0;
+        if (ok && (v < -1 || v >= combo->count()))
+            ++out;
+    }
+    return out;
 }

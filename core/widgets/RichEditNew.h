@@ -7,6 +7,9 @@
 // shown, takes the focus, receives input or is asked for an editing call; or the pointer is pressed
 // on it (a result's text can be selected and copied). A form keeps some hundred fields alive, most of
 // them read-only results that never need an editor.
+//
+// Screen readers read a field through Qt's accessible text interface, whether or not it has an
+// editor, and hear every change of its text; a result field is named by its row and column.
 #include <QWidget>
 
 class QLineEdit;
@@ -55,6 +58,11 @@ public:
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Where the text is painted and where one of its characters lies, in the field's coordinates
+    // (what screen readers ask for a field without an editor).
+    QRect characterRect(int offset) const;
+    int offsetAt(const QPoint& point) const;
+
 signals:
     void textChanged(const QString& text);
 
@@ -64,8 +72,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Tells a listening screen reader that the text changed from `before` to the present text.
+    void announce(const QString& before);
+    // The line as paintEvent draws it (no editor).
+    struct PaintedLine;
+    void layOutLine(PaintedLine& line) const;
+
     QLineEdit* m_editor = nullptr;
-    QString m_text;   // the text while there is no editor
+    QString m_text;   // the text while there is no editor; the editor's last text once it has one
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_readOnly = false;
 };
@@ -83,3 +97,7 @@ public:
 private:
     int m_dec = 0;
 };
+
+// Names a read-only field for screen readers by the caption of its row and of its column
+// ("Load mass, Value"); a field without a column is named by its row alone.
+void NameResultField(TRichEdit* field, const QString& row, const QString& column);
