@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -115,6 +116,11 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return field()->text();
+        if (t == QAccessible::Name && field()->accessibleName().isEmpty() && field()->rowCaption()) {
+            const QString row = field()->rowCaption()->text().trimmed();
+            const QString column = field()->columnCaption() ? field()->columnCaption()->text().trimmed() : QString();
+            return column.isEmpty() ? row : row + QStringLiteral(", ") + column;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -511,7 +517,10 @@ TrichEditNew::TrichEditNew(QWidget* parent) : TRichEdit(parent) {
     setVclKinds(this, vkRichEdit | vkrichEditNew);
 }
 
-void NameResultField(TRichEdit* field, const QString& row, const QString& column) {
-    const QString r = row.trimmed(), c = column.trimmed();
-    field->setAccessibleName(c.isEmpty() ? r : r + QStringLiteral(", ") + c);
+const QLabel* TRichEdit::rowCaption() const { return qobject_cast<const QLabel*>(m_rowCaption.data()); }
+const QLabel* TRichEdit::columnCaption() const { return qobject_cast<const QLabel*>(m_columnCaption.data()); }
+
+void NameResultField(TRichEdit* field, const QLabel* row, const QLabel* column) {
+    field->m_rowCaption = row;
+    field->m_columnCaption = column;
 }

@@ -10,8 +10,10 @@
 //
 // Screen readers read a field through Qt's accessible text interface, whether or not it has an
 // editor, and hear every change of its text; a result field is named by its row and column.
+#include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 class TRichEdit : public QWidget {
@@ -62,6 +64,9 @@ public:
     // (what screen readers ask for a field without an editor).
     QRect characterRect(int offset) const;
     int offsetAt(const QPoint& point) const;
+    // The labels naming a result field (NameResultField); null when it has none.
+    const QLabel* rowCaption() const;
+    const QLabel* columnCaption() const;
 
 signals:
     void textChanged(const QString& text);
@@ -82,6 +87,8 @@ private:
     QString m_text;   // the text while there is no editor; the editor's last text once it has one
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_readOnly = false;
+    QPointer<const QWidget> m_rowCaption, m_columnCaption;   // labels
+    friend void NameResultField(TRichEdit*, const QLabel*, const QLabel*);
 };
 
 class TrichEditNew : public TRichEdit {
@@ -99,5 +106,6 @@ private:
 };
 
 // Names a read-only field for screen readers by the caption of its row and of its column
-// ("Load mass, Value"); a field without a column is named by its row alone.
-void NameResultField(TRichEdit* field, const QString& row, const QString& column);
+// ("Load mass, Value"), as the two labels read when asked (a row's caption may follow the mounting);
+// a field without a column label is named by its row alone.
+void NameResultField(TRichEdit* field, const QLabel* row, const QLabel* column);

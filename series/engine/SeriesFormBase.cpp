@@ -808,12 +808,12 @@ void TSeriesFormEngine::FormCreate() {
     // Result fields are read by row and column ("Load mass, Judgement").
     for (RowWidgets& r : m_rows) {
         r.explain->setAccessibleName(r.name->text());
-        NameResultField(r.value, r.name->text(), m_columnHeadings[2]->text());
-        NameResultField(r.range, r.name->text(), m_columnHeadings[3]->text());
-        NameResultField(r.verdict, r.name->text(), m_columnHeadings[4]->text());
+        NameResultField(r.value, r.name, m_columnHeadings[2]);
+        NameResultField(r.range, r.name, m_columnHeadings[3]);
+        NameResultField(r.verdict, r.name, m_columnHeadings[4]);
     }
     for (ValueLineWidgets& v : m_valueLines)
-        NameResultField(v.value, v.label->text(), QString());
+        NameResultField(v.value, v.label, nullptr);
 }
 
 void TSeriesFormEngine::FormShow() {

@@ -476,12 +476,12 @@ void TKteVariantForm::FinishCreate() {
     for (int i = 0; i < 4; ++i)
         m_mountingPictures[i]->setAccessibleName(m_mountingRadios[i]->text());
     // Result fields are read by row and column ("Load mass, Judgement").
-    const auto heading = [this](const char* name) { return find<TLabel>(QLatin1String(name))->text(); };
+    const auto heading = [this](const char* name) { return find<TLabel>(QLatin1String(name)); };
     for (RowWidgets& r : m_rows) {
         r.explain->setAccessibleName(r.name->text());
-        NameResultField(r.value, r.name->text(), heading("LblValue"));
-        NameResultField(r.range, r.name->text(), heading("LblMax"));
-        NameResultField(r.verdict, r.name->text(), heading("LblValueResult"));
+        NameResultField(r.value, r.name, heading("LblValue"));
+        NameResultField(r.range, r.name, heading("LblMax"));
+        NameResultField(r.verdict, r.name, heading("LblValueResult"));
     }
 }
 

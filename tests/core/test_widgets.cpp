@@ -560,7 +560,8 @@ TEST(RichEditNew, ScreenReadersReadTheTextAsShownAndHearItChange) {
     TwoFields fields(true);
     TRichEdit* result = fields.first;
     TRichEdit* input = fields.second;
-    NameResultField(result, QStringLiteral(" Load mass "), QStringLiteral("Judgement"));
+    QLabel row(QStringLiteral(" Load mass "), &fields.window), column(QStringLiteral("Judgement"), &fields.window);
+    NameResultField(result, &row, &column);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(result);
     ASSERT_NE(iface, nullptr);
     QAccessibleTextInterface* typed = textOf(input);
@@ -568,6 +569,8 @@ TEST(RichEditNew, ScreenReadersReadTheTextAsShownAndHearItChange) {
     result->showText(QStringLiteral("In range"));
 
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Load mass, Judgement"));
+    row.setText(QStringLiteral("Energy at the left end"));   // a caption that follows the mounting
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Energy at the left end, Judgement"));
     EXPECT_EQ(iface->childCount(), 0);
     QAccessibleTextInterface* text = textOf(result);
     ASSERT_NE(text, nullptr);
