@@ -108,7 +108,7 @@ public:
     Applier(const HistoryDocument& doc, Phase phase) : m_doc(doc), m_phase(phase) {}
 
     int usable() const { return m_usable; }
-    // Choices the file names that no list or unit button could hold (counted in the count phase).
+    // List entries the file names that no list of a form could hold (counted in the count phase).
     int impossible() const { return m_impossible; }
 
     void component(QObject* obj) {
@@ -217,8 +217,6 @@ private:
                      [button](double v) { button->CurNum = v; });
         // Without a parameter the button steps through no units, so only a negative index is wrong.
         const int units = button->Para ? int(button->Para->Pops.size()) : 0;
-        impossibleUnless(name + QStringLiteral(".ItemIndex"), 0,
-                         button->Para ? units - 1 : std::numeric_limits<int>::max());
         prop<int>(name + QStringLiteral(".ItemIndex"), QStringLiteral("0"),
                   [button, units](const QString& t) {
                       return button->Para ? intIn(t, 0, units - 1) : intIn(t, 0, std::numeric_limits<int>::max());

@@ -33,8 +33,8 @@ QList<HistoryEntry> CollectHistoryEntries(const TForm& form);
 //
 // Numbers are read with the separator the file names; the separator in use is put back afterwards.
 //
-// A file naming a choice no list or unit button can hold (a list entry beyond history::MaxListEntries,
-// a unit beyond the button's units) is no file this form saved: nothing is applied and 0 answered.
+// A file naming a list entry no list of a form holds (beyond history::MaxListEntries) is no file a
+// form saved: nothing is applied and 0 answered.
 int ApplyHistory(TForm& form, const HistoryDocument& doc);
 
 // The lists whose entry the file names but which, as the form stands, hold no such entry. After the

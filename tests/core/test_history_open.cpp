@@ -212,7 +212,7 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
     QByteArray oversized = "[History]\r\nCBType.ItemIndex=1\r\nCBLx.Text=" +
                            QByteArray(int(history::MaxFileSize), '7') + "\r\nDecimalSeparator=.\r\n";
     ScrambleHistoryData(oversized);
-    // Choices no list of the form holds: past any list, past this one, a unit before the first.
+    // Choices no list of the form holds: past any list, past this one.
     const auto scrambled = [](QByteArray data) {
         ScrambleHistoryData(data);
         return data;
@@ -221,8 +221,6 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
         scrambled("[History]\r\nCBType.ItemIndex=2147483647\r\nCBLx.Text=12\r\nDecimalSeparator=.\r\n");
     const QByteArray pastChoice =
         scrambled("[History]\r\nCBType.ItemIndex=3\r\nCBLx.Text=12\r\nDecimalSeparator=.\r\n");
-    const QByteArray unitChoice =
-        scrambled("[History]\r\nCBLx.Text=12\r\nSBLx.ItemIndex=-5\r\nDecimalSeparator=.\r\n");
     QByteArray garbage(300, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char(i * 37 + 11);
@@ -235,7 +233,7 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
         {"truncated.KTN", truncated}, {"foreign.KTN", foreign}, {"plain.KTN", plainText},
         {"garbage.KTN", garbage},     {"empty.KTN", QByteArray()}, {"calc.txt", scrambledValid},
         {"noext", scrambledValid},   {"huge-grid.KTN", hugeGrid}, {"oversized.KTN", oversized},
-        {"far-choice.KTN", farChoice}, {"past-choice.KTN", pastChoice}, {"unit-choice.KTN", unitChoice},
+        {"far-choice.KTN", farChoice}, {"past-choice.KTN", pastChoice},
     };
     for (const Case& c : cases) {
         const QString path = desktop(QLatin1String(c.name));
