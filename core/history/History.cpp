@@ -67,10 +67,12 @@ bool isCompleteHistoryFile(const QString& fileName) {
 }
 
 // The file gave the launched form nothing of its own: a form made for it goes again, a form that
-// was there already goes back into hiding, and the main page shows as before.
-void undoLaunch(TFrmMainShell& shell, const QPointer<TSeriesForm>& before) {
+// was there already goes back into hiding, and the main page shows as before. A form the file was
+// applied to before it was refused goes too, whoever made it: it holds part of a file that does not
+// fit it.
+void undoLaunch(TFrmMainShell& shell, const QPointer<TSeriesForm>& before, bool applied) {
     TSeriesForm* form = shell.CurrentSeriesForm.data();
-    if (form && form != before.data()) {
+    if (form && (form != before.data() || applied)) {
         if (BaseClass && BaseClass->HighlightShape && form->isAncestorOf(BaseClass->HighlightShape))
             BaseClass->HighlightShape->setParent(nullptr);
         delete form;
@@ -214,7 +216,7 @@ bool OpenHistoryFile(TFrmMainShell* shell) {
             }
             opened = launched && g_session.applied > 0 && g_session.choicesOutOfRange == 0;
             if (launched && !opened)
-                undoLaunch(*shell, before);
+                undoLaunch(*shell, before, g_session.applied > 0);
         }
     }
     removeHistoryIni();
