@@ -230,6 +230,11 @@ TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     for (const kte::TKTE2& c : f->Candidates())
         typeA += c.Type == QLatin1String("A");
     ASSERT_EQ(typeA, 7);
+    // The verdict column is as narrow as its "OK" and "NG" allow; the model column takes the rest.
+    for (TStringGrid* grid : {f->sgResult1, f->sgReSult2}) {
+        EXPECT_EQ(grid->columnWidth(2), 40);
+        EXPECT_LT(grid->fontMetrics().horizontalAdvance(grid->Cell(2, 1)), 40);
+    }
     EXPECT_TRUE(f->TypeButton(0)->isChecked());
     EXPECT_EQ(f->sgReSult2->rowCount() - 1, 4);
     EXPECT_FALSE(f->sgReSult2->Cell(1, 4).isEmpty());
@@ -396,6 +401,21 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
     ASSERT_TRUE(f);
     calculate(f);
     ASSERT_TRUE(f->skbPrint->isEnabled());
+    // OK on the position the form has already changes nothing: the results stay.
+    boxes.answerExec([&](QDialog* d) {
+        auto* picker = d->findChild<kte::TfrmKTE2Img2*>();
+        EXPECT_TRUE(picker);
+        if (!picker)
+            return int(platform::mrCancel);
+        EXPECT_EQ(picker->size(), QSize(499, 323));
+        QTest::mouseClick(picker->Image(0), Qt::LeftButton);
+        QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+        return int(platform::mrOk);
+    });
+    QTest::mouseClick(w(f, "btnWk"), Qt::LeftButton);
+    EXPECT_EQ(f->CBWk->currentIndex(), 0);
+    EXPECT_TRUE(f->skbPrint->isEnabled());
+    EXPECT_FALSE(f->ShownRows().isEmpty());
     // The workpiece picker frames the current item's picture; another picture and OK set the list
     // and clear the results of the other position.
     boxes.answerExec([&](QDialog* d) {
@@ -421,6 +441,7 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
         if (!picker)
             return int(platform::mrCancel);
         EXPECT_EQ(picker->Chosen(), -1);
+        EXPECT_EQ(picker->size(), QSize(721, 369));
         QTest::mouseClick(picker->Image(0), Qt::LeftButton);
         QTest::mouseClick(picker->Image(2), Qt::LeftButton);
         QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
