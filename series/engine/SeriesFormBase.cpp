@@ -813,8 +813,15 @@ void TSeriesFormEngine::FormCreate() {
     // Screen readers name the picture buttons by what they mean.
     for (MountingWidgets& m : m_mountings)
         m.picture->setAccessibleName(m.radio->text());
-    for (RowWidgets& r : m_rows)
+    // Result fields are read by row and column ("Load mass, Judgement").
+    for (RowWidgets& r : m_rows) {
         r.explain->setAccessibleName(r.name->text());
+        NameResultField(r.value, r.name, m_columnHeadings[2]);
+        NameResultField(r.range, r.name, m_columnHeadings[3]);
+        NameResultField(r.verdict, r.name, m_columnHeadings[4]);
+    }
+    for (ValueLineWidgets& v : m_valueLines)
+        NameResultField(v.value, v.label, nullptr);
 }
 
 void TSeriesFormEngine::FormShow() {

@@ -43,7 +43,7 @@ TEST(GuideCatalogue, BuildRefusesARodPitchInsideTheBoreAndABoreOtherThanTheSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.change.toStdString());
         testsupport::ExpectCatalogueBuild({ShippedSql("00_schema_common.sql"), ShippedSql("10_units.sql"),
-                                           ShippedSql(c.file)},
+                                           ShippedSql(c.file), ShippedSql("98_unit_schemes.sql")},
                                           {{QStringLiteral("99_change.sql"), c.change}}, c.error);
     }
 }
