@@ -581,9 +581,16 @@ bool TUnitManag::checkRange(QWidget* control, const QString& text, TForm* form, 
     InputValid = true;
     double v = 0;
     const QString trimmed = text.trimmed();
-    if (!trimmed.isEmpty() && trimmed != QLatin1String("-") && !units::ReadNumber(trimmed, v)) {
+    // Nothing typed yet is no value: leaving the field writes no number into it, and Calculate
+    // refuses it as missing.
+    if (trimmed.isEmpty() || trimmed == QLatin1String("-"))
+        return true;
+    if (!units::ReadNumber(trimmed, v)) {
+        // A text that is not a number stays as typed, to be corrected: never taken as 0.
+        InputValid = false;
         warnNotANumber(trimmed, lan);
-        v = 0;
+        control->setFocus();
+        return false;
     }
     TSpeedButtonEx* button = buttonOf(control, form);
     const TSinglePop* pop = currentPop(button);
@@ -672,7 +679,7 @@ bool TUnitManag::CheckEditRangeEx(const QString& caption, TRichEdit* edit, TForm
     return edit && checkRange(edit, edit->toPlainText(), form, lan, CheckKind::EditEx, caption);
 }
 
-bool TUnitManag::CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, bool emptyReadsZero) {
+bool TUnitManag::CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, const QString& caption) {
     InputValid = true;
     auto* combo = qobject_cast<QComboBox*>(control);
     auto* edit = qobject_cast<TRichEdit*>(control);
@@ -683,31 +690,16 @@ bool TUnitManag::CheckShownInput(QWidget* control, TForm* form, const TXMLLan* l
         return true;
     }
     const QString text = (combo ? combo->currentText() : edit->toPlainText()).trimmed();
-    TSpeedButtonEx* button = buttonOf(control, form);
-    if (text.isEmpty() && emptyReadsZero) {
-        if (button)
-            button->CurNum = InputToCurNum(button, 0);
-        return true;
+    if (text.isEmpty()) {
+        // A value that is not there is never taken as 0: say which one is missing, leave the field empty.
+        InputValid = false;
+        warn(messageText(lan, "MSGEnterValue") + caption, messageText(lan, "MSG001"), DlgButtonTexts);
+        control->setFocus();
+        return false;
     }
     double v = 0;
-    if (!text.isEmpty() && !units::ReadNumber(text, v)) {
+    if (!units::ReadNumber(text, v) || !std::isfinite(v)) {
         // Includes a lone "-": a sign without a number is no value.
-        InputValid = false;
-        warnNotANumber(text, lan);
-        control->setFocus();
-        return false;
-    }
-    if (text.isEmpty()) {
-        // A required value that is not there: say which values are allowed, leave the field as it is.
-        InputValid = false;
-        if (const TSinglePop* pop = currentPop(button))
-            warnOutOfRange(*pop, button, lan, messageText(lan, "MSG001"));
-        else
-            warnNotANumber(text, lan);
-        control->setFocus();
-        return false;
-    }
-    if (!std::isfinite(v)) {
         InputValid = false;
         warnNotANumber(text, lan);
         control->setFocus();

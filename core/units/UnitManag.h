@@ -137,7 +137,8 @@ public:
     // Shows the unit hint when the user may switch units.
     void UnitButtonMouseMove(QObject* sender);
 
-    // --- range checks (the result is also left in InputValid)
+    // --- range checks (the result is also left in InputValid). Leaving a field checks what was typed:
+    // an empty field passes and stays empty, a text that is not a number is refused as it stands.
     // Whether a value in the variant's unit lies within its limits; never for a non-finite value.
     static bool WithinInputLimits(const TSinglePop& pop, double value);
     // The range message of a variant: "<MSG0017><min><= value <= <max><unit caption>".
@@ -146,11 +147,11 @@ public:
     bool CheckEditRange(TRichEdit* edit, TForm* form, const TXMLLan* lan);
     bool CheckComboRangeEx(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);
     bool CheckEditRangeEx(const QString& caption, TRichEdit* edit, TForm* form, const TXMLLan* lan);
-    // The check Calculate runs on every input shown: an empty text (unless it reads as 0), a text
-    // that is not a number or a value out of range shows its box, takes the focus and answers false;
-    // a good value is read, as the text stands, into the button's CurNum. Drop-down lists are read
-    // as they stand.
-    bool CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, bool emptyReadsZero);
+    // The check Calculate runs on every input shown: an empty text (the box names the field by its
+    // caption), a text that is not a number or a value out of range shows its box, takes the focus
+    // and answers false; a good value is read, as the text stands, into the button's CurNum.
+    // Drop-down lists are read as they stand.
+    bool CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, const QString& caption);
     bool CheckAccelInput(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);
     // Run-time limits given in the default unit; confine -1 keeps the limit kinds.
     void SetParaLimits(TSinglePara* para, int confine, double newMin, double newMax, bool changeMin,

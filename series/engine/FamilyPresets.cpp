@@ -118,13 +118,12 @@ SeriesDefinition KTForm(const char* code, const moment::RecordDescription& recor
 
 InputDef CushionInput(int options, bool perModel) {
     return {.label = "LblKs", .control = "CBKs", .kind = InputKind::DropDownList, .languageItems = options,
-            .perModelItems = perModel, .record = RecordValue::EntryIndexPlusOne, .field = "ks",
-            .requireChoice = true};
+            .perModelItems = perModel, .record = RecordValue::EntryIndexPlusOne, .field = "ks"};
 }
 
 InputDef WorkPositionInput() {
     return {.label = "LblWk", .control = "CBWk", .kind = InputKind::DropDownList, .languageItems = 2,
-            .record = RecordValue::ItemIndexPlusOne, .field = "Wk", .requireChoice = true};
+            .record = RecordValue::ItemIndexPlusOne, .field = "Wk"};
 }
 
 void ThreeDecimalLimits(SeriesDefinition& d) {
@@ -682,8 +681,10 @@ SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& reco
     });
     d.compositeLoad = {.offsetY = 87, .allowMinus = false};
 
-    // The guide class is the shortest that reaches the load's centre of gravity at the stroke's end.
-    const ConstantLookup byReach = {.column = "BigM1", .atLeast = "st1", .thresholdSum = {"Ly", "k", "st"}};
+    // The guide class is the shortest that reaches the load's centre of gravity at the stroke's end;
+    // a reach past the longest finds none, which the library refuses with its own status message.
+    const ConstantLookup byReach = {.column = "BigM1", .atLeast = "st1", .thresholdSum = {"Ly", "k", "st"},
+                                    .noRowIsAnswered = true};
     ConstantLookup guideMass = byReach;
     guideMass.column = "m1";
     d.lookups = {{"Pmin"}, {"Vmax"}, {"E"}, {"m2"}, {"k"}, {"M3"}, {"A"}, {"mk1"}, {"mk2"}, {"mk3"}, {"st1max"},

@@ -87,7 +87,7 @@ struct InputDef {
     bool strokeList = false;            // bound again per model (Tag x 10 + variant), remembered text
     KeyFilter filter = KeyFilter::None;
     ExitCheck exit = ExitCheck::None;
-    bool readEmpty = false;             // an empty text reads as 0 (else it keeps the last value)
+    bool readEmpty = false;             // while typing, an empty text reads as 0 (else it keeps the last value); Calculate refuses it
     std::vector<const char*> fixedItems{};   // the list FillComboItems sets
     int languageItems = 0;              // list texts "<control>.Items.Strings[i]", i < count
     bool perModelItems = false;         // the model table says which language entries are offered
@@ -104,7 +104,6 @@ struct InputDef {
     int gravityAxis = 0;                // 1, 2, 3: fills the composite-load dialog's Lx, Ly, Lz while shown
     const char* gravityCaption = nullptr;   // the dialog's caption of that axis; null: the input's caption
     bool printed = true;                // a row of the print record (mounting and model come first)
-    bool requireChoice = false;         // Calculate refuses while the list has no entry chosen
     // Language entries a language list offers by mounting index (empty, or past the end: all). A
     // mounting change rebuilds the list and keeps the text chosen when the new list has it.
     std::vector<std::vector<int>> mountingEntries{};
@@ -157,6 +156,10 @@ struct ConstantLookup {
     const char* atLeast = nullptr;      // catalogue column of a threshold look-up
     std::vector<const char*> thresholdSum{};   // record fields added, in this order
     const char* table = nullptr;        // another table of the series (one row per qualifier); null: the definition's
+    // No row found is itself an answer: 0 is sent and the calculation refuses it with its own words
+    // (a threshold beyond the last class). Otherwise a missing row stops Calculate with the
+    // catalogue-row message, since no row is never a limit of 0.
+    bool noRowIsAnswered = false;
 };
 
 // A statement with its bound values.

@@ -73,6 +73,11 @@ QLabel* boldHeading(TLabel* label) {
     return label;
 }
 
+// A result or limit that is not a number shows a dash: no window, report or page reads "NAN" or "INF".
+QString numberText(double v, const QString& text) {
+    return std::isfinite(v) ? text : QStringLiteral("-");
+}
+
 constexpr int kPictureWidth = 164;
 constexpr int kPictureHeight = 123;
 constexpr int kLeastPictureHeight = 84;   // below this a column scrolls rather than shrink them
@@ -676,12 +681,12 @@ void TSeriesFormEngine::ConnectHandlers() {
         });
     }
     connect(m_calc, &QAbstractButton::clicked, this, [this] {
-        // Pressing the button made the field left run its range check; when that failed, its box
-        // has been shown and the focus is back in the field: nothing more to say or do.
-        TUnitManag* um = unitManager();
-        if (um && !um->InputValid && inputOf(QApplication::focusWidget()))
-            return;
-        sbcacleClick();
+        // The pointer's press on the button made the field left run its check; when that failed,
+        // its box has been shown and the focus is back in the field: nothing more to say or do.
+        // Any other press (keys, the accessibility action) calculates, and Calculate checks all.
+        const bool refused = std::exchange(m_pressRefusedByExit, false);
+        if (!refused)
+            sbcacleClick();
     });
     connect(m_print, &QAbstractButton::clicked, this, [this] { skbPrintClick(); });
     connect(m_save, &QAbstractButton::clicked, this, [this] { skbSaveClick(); });
@@ -747,7 +752,10 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         if (within(in->control(), QApplication::focusWidget()))
             break;
         m_focusedInput = nullptr;
+        const bool towardsCalculate = reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_calc;
         runExit(*in);
+        const TUnitManag* um = unitManager();
+        m_pressRefusedByExit = towardsCalculate && um && !um->InputValid;
         break;
     }
     default:
@@ -1299,6 +1307,7 @@ void TSeriesFormEngine::InputChange(const QString& control) {
     if (!in)
         return;
     ClearResults();
+    m_pressRefusedByExit = false;
     if (in->unit && (in->def->readEmpty || !in->text().trimmed().isEmpty()))
         readInput(*in);
     refillFollowers(*in);
@@ -1334,14 +1343,21 @@ void TSeriesFormEngine::runExit(InputWidgets& in) {
 
 bool TSeriesFormEngine::ReadShownInputs() {
     TUnitManag* um = unitManager();
-    if (!um)
-        return true;
     const LoadingGuard guard(this);
     for (InputWidgets& in : m_inputs) {
         QWidget* control = in.control();
-        if (!in.unit || !control || !control->isVisibleTo(this))
+        if (!control || !control->isVisibleTo(this))
             continue;   // an input of another mounting keeps what it holds
-        if (!um->CheckShownInput(control, this, language(), in.def->readEmpty))
+        const QString caption = in.label ? in.label->text() : QString();
+        if (in.combo && !in.combo->isEditable() && in.combo->currentIndex() < 0 &&
+            (in.def->record != RecordValue::None || in.unit)) {
+            // A list whose choice the record carries has one chosen, or there is nothing to send.
+            ShowLangMessageDlg(message("MSGChooseEntry") + caption, InformationText, platform::MsgKind::Information,
+                               platform::mbOK, DlgButtonTexts, 1, true, this);
+            in.combo->setFocus();
+            return false;
+        }
+        if (in.unit && um && !um->CheckShownInput(control, this, language(), caption))
             return false;
     }
     return true;
@@ -1427,12 +1443,14 @@ void TSeriesFormEngine::FormKeyPress() {
     // that passed it lets Enter calculate.
     InputWidgets* in = inputOf(focusWidget());
     const int before = m_exitRuns;
+    TUnitManag* um = unitManager();
+    if (um)
+        um->InputValid = true;   // only the check of the field left now counts, not an earlier refusal
     m_calc->setFocus(Qt::OtherFocusReason);
     if (in && m_exitRuns == before) {
         m_focusedInput = nullptr;
         runExit(*in);
     }
-    TUnitManag* um = unitManager();
     if (!um || um->InputValid)
         sbcacleClick();
 }
@@ -1693,7 +1711,7 @@ void TSeriesFormEngine::fillRecordInputs() {
     }
 }
 
-void TSeriesFormEngine::runLookups(bool afterCall) {
+bool TSeriesFormEngine::runLookups(bool afterCall) {
     // One read transaction for the look-ups of a calculation: SQLite then takes its lock once rather
     // than per statement, and every constant comes from the same snapshot. Only when no transaction
     // is open already (the caller's would be someone else's to end).
@@ -1705,10 +1723,26 @@ void TSeriesFormEngine::runLookups(bool afterCall) {
         const RecordField* target = m_def.lookupTarget(l);
         if (!target)
             throw std::out_of_range(std::string("record has no constant field for ") + l.column);
-        // A missing row gives 0; a database failure throws DatabaseError and ends the calculation.
-        m_record.SetDouble(target->offset, BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0);
+        // A database failure throws DatabaseError and ends the calculation.
+        const double value = BaseClass ? BaseClass->QueryScalar(s.sql, s.params) : 0.0;
+        if (value == 0 && BaseClass && !l.noRowIsAnswered && !lookupRowExists(s)) {
+            // No row is no limit of 0: judging against it would be made up.
+            transaction.Commit();
+            ShowLangMessageDlg(message(m_def.policy.missingRowMessage ? m_def.policy.missingRowMessage
+                                                                      : "MSGCatalogueRowMissing"),
+                               InformationText, platform::MsgKind::Information, platform::mbOK, DlgButtonTexts, 1,
+                               true, this);
+            return false;
+        }
+        m_record.SetDouble(target->offset, value);
     }
     transaction.Commit();
+    return true;
+}
+
+bool TSeriesFormEngine::lookupRowExists(const BoundStatement& lookup) const {
+    // Asked only when the answer was 0, which a missing row gives too.
+    return BaseClass->QueryScalar(QStringLiteral("select count(*) from (%1)").arg(lookup.sql), lookup.params) > 0;
 }
 
 bool TSeriesFormEngine::callLibrary() {
@@ -1739,16 +1773,6 @@ bool TSeriesFormEngine::Calculate() {
         m_model->setFocus();
         return false;
     }
-    // A list whose entry the record carries has one chosen, or there is nothing to send.
-    for (InputWidgets& in : m_inputs) {
-        if (!in.def->requireChoice || !in.combo || in.combo->currentIndex() >= 0 || !in.combo->isVisibleTo(this))
-            continue;
-        const QString caption = in.label ? in.label->text() : QString();
-        ShowLangMessageDlg(message("MSGChooseEntry") + caption, InformationText, platform::MsgKind::Information,
-                           platform::mbOK, DlgButtonTexts, 1, true, this);
-        in.combo->setFocus();
-        return false;
-    }
     m_record.SetModelText(RecordModelText());
     fillRecordInputs();
     if (refused())
@@ -1760,7 +1784,8 @@ bool TSeriesFormEngine::Calculate() {
                            platform::mbOK, DlgButtonTexts, 1, true, this);
         return false;
     }
-    runLookups(false);
+    if (!runLookups(false))
+        return false;
     if (m_def.calculation.present())
         m_def.calculation.calculate(m_record.data());   // a fault throws: no results
     else if (!callLibrary())
@@ -1789,7 +1814,8 @@ bool TSeriesFormEngine::Calculate() {
             return false;
         }
     }
-    runLookups(true);
+    if (!runLookups(true))
+        return false;
     SetResultUnitValues();
     showRows();
     showValueLines();
@@ -1840,7 +1866,7 @@ void TSeriesFormEngine::showValueLines() {
             um->SetResultValue(v.unit, shown);
             shown = v.unit->CurNum;
         }
-        v.value->showText(platform::floatToStrFixed(shown, 20, v.def->decimals));
+        v.value->showText(numberText(shown, platform::floatToStrFixed(shown, 20, v.def->decimals)));
     }
 }
 
@@ -1869,8 +1895,8 @@ void TSeriesFormEngine::SetResultUnitValues() {
         um->SetResultValue(r.unit, rowValue(*r.def));
         um->SetResultValue(r.unitMin, limitValue(r.def->min));
         um->SetResultValue(r.unitMax, limitValue(r.def->max));
-        r.hiddenMin->showText(platform::floatToStrFixed(r.unitMin->CurNum, precision, decimals));
-        r.hiddenMax->showText(platform::floatToStrFixed(r.unitMax->CurNum, precision, decimals));
+        r.hiddenMin->showText(numberText(r.unitMin->CurNum, platform::floatToStrFixed(r.unitMin->CurNum, precision, decimals)));
+        r.hiddenMax->showText(numberText(r.unitMax->CurNum, platform::floatToStrFixed(r.unitMax->CurNum, precision, decimals)));
     }
 }
 
@@ -1884,13 +1910,16 @@ void TSeriesFormEngine::showRows() {
         }
         const ResultRowDef& d = *r.def;
         const int rd = d.rangeDecimals.value_or(m_def.policy.rangeDecimals);
-        const auto limitText = [this, rd](double v) { return rd >= 0 ? valueText(v, rd) : platform::floatToStr(v); };
+        const auto limitText = [this, rd](double v) {
+            return numberText(v, rd >= 0 ? valueText(v, rd) : platform::floatToStr(v));
+        };
         const double value = rowValue(d);
         const double min = limitValue(d.min);
         const double max = limitValue(d.max);
 
         // Convertible rows show the value and limits in the row's unit; the others as returned.
-        r.value->showText(valueText(r.bound() ? r.unit->CurNum : value, d.decimals));
+        const double shownValue = r.bound() ? r.unit->CurNum : value;
+        r.value->showText(numberText(shownValue, valueText(shownValue, d.decimals)));
         const QString minText = d.min.kind == LimitKind::Zero && m_def.policy.zeroText
                                     ? QString::fromLatin1(m_def.policy.zeroText)
                                     : limitText(r.bound() ? r.unitMin->CurNum : min);
@@ -1921,6 +1950,7 @@ void TSeriesFormEngine::reportFailure(const QString& what) {
 }
 
 void TSeriesFormEngine::sbcacleClick() {
+    m_pressRefusedByExit = false;   // a refusal answered already belongs to an earlier press
     if (m_def.policy.readinessGuard && (!BaseClass || !BaseClass->FormReady))
         return;
     const WaitCursor cursor;
@@ -2000,6 +2030,10 @@ void TSeriesFormEngine::ResultUnitClick(int number) {
         } catch (const std::exception&) {
         }
     }
+    // No unit makes a number of what is none.
+    for (auto [button, field] : {std::pair{r->unit, r->value}, {r->unitMax, r->hiddenMax}, {r->unitMin, r->hiddenMin}})
+        if (!std::isfinite(button->CurNum))
+            field->showText(numberText(button->CurNum, QString()));
     r->range->showText(r->hiddenMin->toPlainText().trimmed() + RangeSeparatorText +
                        r->hiddenMax->toPlainText().trimmed());
 }

@@ -287,7 +287,9 @@ private:
     void loadListTexts();
     int listCount(const InputDef& input) const;   // entries of a language list the file gives
     void fillRecordInputs();
-    void runLookups(bool afterCall);
+    // Reads the constants into the record; false (after its box) when the catalogue lacks a row.
+    bool runLookups(bool afterCall);
+    bool lookupRowExists(const BoundStatement& lookup) const;
     bool callLibrary();
     void showRows();
     void showValueLines();
@@ -310,6 +312,7 @@ private:
     bool m_initialised = false;
     bool m_resultsValid = false;
     int m_exitRuns = 0;
+    bool m_pressRefusedByExit = false;   // a pointer press on Calculate made a field's check fail
     InputWidgets* m_focusedInput = nullptr;
     bool m_showing = false;
     bool m_restoreStroke = true;   // a rebuilt stroke list selects the remembered stroke again

@@ -757,11 +757,15 @@ void TKteVariantForm::runExit(QWidget* control) {
         um->CheckAccelInput(CaptionOf("LblExt"), CBExt, this, language());
     else if (control == CBLoad)
         um->CheckEditRangeEx(CaptionOf("LblLoad"), CBLoad, this, language());
-    else if (auto* c = qobject_cast<QComboBox*>(control)) {
-        const QString label = c == CBPress ? QStringLiteral("LBLPress")
-                                           : QStringLiteral("Lbl") + c->objectName().mid(2);
-        um->CheckComboRangeEx(CaptionOf(label.toLatin1().constData()), c, this, language());
-    }
+    else if (auto* c = qobject_cast<QComboBox*>(control))
+        um->CheckComboRangeEx(inputCaption(c), c, this, language());
+}
+
+QString TKteVariantForm::inputCaption(const QWidget* control) const {
+    if (control == CBLoad)
+        return CaptionOf("LblLoad");
+    const QString label = control == CBPress ? QStringLiteral("LBLPress") : QStringLiteral("Lbl") + control->objectName().mid(2);
+    return CaptionOf(label.toLatin1().constData());
 }
 
 bool TKteVariantForm::eventFilter(QObject* watched, QEvent* event) {
@@ -859,7 +863,7 @@ bool TKteVariantForm::ReadInputs() {
         for (QWidget* c : {static_cast<QWidget*>(CBPress), static_cast<QWidget*>(CBst), static_cast<QWidget*>(CBSpeed1),
                            static_cast<QWidget*>(CBSpeed2), static_cast<QWidget*>(CBLoad), static_cast<QWidget*>(CBLx),
                            static_cast<QWidget*>(CBLy), static_cast<QWidget*>(CBLz)})
-            if (!um->CheckShownInput(c, this, language(), c == CBLx || c == CBLy || c == CBLz))
+            if (!um->CheckShownInput(c, this, language(), inputCaption(c)))
                 return false;
         if (CBExt->isVisible() && !um->CheckAccelInput(CaptionOf("LblExt"), CBExt, this, language()))
             return false;

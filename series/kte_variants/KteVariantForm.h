@@ -126,6 +126,8 @@ protected:
     void ReportFailure(const QString& text);
     QString Text(const char* item) const;   // an item of this form in the language file
     QString CaptionOf(const char* component) const;
+    // The caption of a numeric input's label.
+    QString inputCaption(const QWidget* control) const;
     int MountingIndex() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -417,12 +417,13 @@ TEST_F(UnitManagerTest, LeavingAFieldUsesTheValueItShows) {
     EXPECT_EQ(t.CBPress->currentText(), "0.500");
     EXPECT_EQ(t.SBpress->CurNum, 0.5);
 
-    // An empty overhang passes a range holding 0 and reads as 0 with the unit's decimals.
+    // An empty overhang is no value yet: leaving it says nothing and writes no number into it.
     um->BindComboUnitButton(1, 50, t.CBLx, t.SBLx);
     t.CBLx->setCurrentText(QString());
+    dialogs.clear();
     EXPECT_TRUE(um->CheckComboRange(t.CBLx, &t.form, lan));
-    EXPECT_EQ(t.CBLx->currentText(), "0.0");
-    EXPECT_EQ(t.SBLx->CurNum, 0);
+    EXPECT_TRUE(t.CBLx->currentText().isEmpty());
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(UnitManagerTest, TextThatIsNotANumber) {
@@ -441,10 +442,11 @@ TEST_F(UnitManagerTest, TextThatIsNotANumber) {
     EXPECT_FALSE(um->ReadInputValue(t.CBLoad, &t.form));
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(t.SBLoad->CurNum, 1);
-    // The check reports it and takes 0.
-    EXPECT_TRUE(um->CheckEditRange(t.CBLoad, &t.form, lan));
+    // Leaving the field reports it and refuses it as typed: never taken as 0.
+    EXPECT_FALSE(um->CheckEditRange(t.CBLoad, &t.form, lan));
+    EXPECT_FALSE(um->InputValid);
     EXPECT_EQ(messages(), QStringList{"Warning|1.2.3 is no number"});
-    EXPECT_EQ(t.CBLoad->Text(), "0.000");
+    EXPECT_EQ(t.CBLoad->Text(), "1.2.3");
 }
 
 TEST_F(UnitManagerTest, ExChecksDifferAtTwoLimitKinds) {

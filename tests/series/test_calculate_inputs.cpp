@@ -1,11 +1,16 @@
-// Calculate, by click or Enter, takes every input exactly as the screen shows it: an empty required
-// input, a text that is not a number and a value out of range each stop it with their box, the focus
-// goes to that field, and no result of another input stays on screen. Run over every registered form.
+// Calculate, by click or Enter, takes every input exactly as the screen shows it: an empty input, a
+// text that is not a number and a value out of range each stop it with their box, the focus goes to
+// that field, and no result of another input stays on screen. Run over every registered form.
 #include "series/AllFormsFixture.h"
 
 #include "core/units/UnitConvert.h"
 
 #include "core/widgets/RichEditNew.h"
+
+#include <QAccessible>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -24,6 +29,13 @@ protected:
         } else {
             in->edit->setPlainText(text);
         }
+    }
+    // Empties a field as the user does: everything selected, then deleted.
+    static void emptyByKeys(series::TSeriesFormEngine::InputWidgets* in) {
+        in->control()->setFocus();
+        QWidget* keys = in->combo ? in->combo->lineEdit() : QApplication::focusWidget();
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     }
     static bool hasFocus(const series::TSeriesFormEngine::InputWidgets* in) {
         const QWidget* f = QApplication::focusWidget();
@@ -56,8 +68,7 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
             const QString where = QLatin1String(l.code) + QLatin1Char(' ') + QLatin1String(def.control);
             std::vector<Bad> cases = {{"1-", "1-"}, {"-", "-"}, {"9999999", "The value is out of"},
                                       {"-9999999", "The value is out of"}};
-            if (!def.readEmpty)
-                cases.push_back({"", "The value is out of"});
+            cases.push_back({"", "Please enter a value"});
             for (const Bad& bad : cases) {
                 for (const bool byEnter : {false, true}) {
                     // Results of the good value first: a refusal must take them away.
@@ -71,7 +82,7 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
                     QString expected = QLatin1String(bad.message);
                     if (in->text() != QLatin1String(bad.text)) {
                         double v = 0;
-                        if (units::ReadNumber(in->text(), v) || (in->text().isEmpty() && def.readEmpty))
+                        if (units::ReadNumber(in->text(), v))
                             continue;
                         expected = in->text();
                     }
@@ -99,24 +110,131 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
     EXPECT_GT(checked, 0);
 }
 
-// A field that may be left empty reads as 0, and the rows are those of 0, not of the last value.
-TEST_F(CalculateInputs, EmptyOverhangCalculatesWithZeroNotTheLastValue) {
+// An emptied numeric input of any form is refused on every way to Calculate: one box naming the
+// field, the field left empty with the focus in it, no row text and nothing to print or save. No
+// range holding 0 lets an empty field pass as 0.
+TEST_F(CalculateInputs, EmptiedInputIsRefusedOnEveryWayToCalculate) {
+    enum class Way { Click, Enter, TabThenClick };
+    int checked = 0;
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+        // Each input once, in the first mounting that shows it.
+        std::set<std::string> done;
+        const std::size_t mountings = std::max<std::size_t>(form->Mountings().size(), 1);
+        for (std::size_t m = 0; m < mountings; ++m) {
+            if (!form->Mountings().empty()) {
+                QWidget* radio = form->Mountings()[m].radio;
+                if (!radio->isEnabled())
+                    continue;
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            }
+            for (const series::InputDef& def : form->Definition().inputs) {
+                auto* in = def.control ? form->Input(QLatin1String(def.control)) : nullptr;
+                if (!in || !in->unit || !in->control()->isVisibleTo(form) || !in->control()->isEnabled() ||
+                    (in->combo && !in->combo->isEditable()) || !done.insert(def.control).second)
+                    continue;
+                const QString good = in->text();
+                const QString caption = in->label ? in->label->text() : QString();
+                for (const Way way : {Way::Click, Way::Enter, Way::TabThenClick}) {
+                    const std::string what = std::string(l.code) + " mounting " + std::to_string(m + 1) + ' ' +
+                                             def.control + " way " + std::to_string(int(way));
+                    setText(in, good);
+                    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+                    ASSERT_TRUE(form->ResultsValid()) << what << ": " << messageTexts().join('|').toStdString();
+
+                    emptyByKeys(in);
+                    ASSERT_TRUE(in->text().isEmpty()) << what;
+                    boxes.clear();
+                    switch (way) {
+                    case Way::Click:
+                        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+                        break;
+                    case Way::Enter:
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                        break;
+                    case Way::TabThenClick:
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                        EXPECT_TRUE(in->text().isEmpty()) << what << ": leaving the field wrote " << in->text().toStdString();
+                        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+                        break;
+                    }
+                    ASSERT_EQ(messageTexts(), QStringList{msg("MSGEnterValue") + caption}) << what;
+                    EXPECT_TRUE(in->text().isEmpty()) << what << ": " << in->text().toStdString();
+                    EXPECT_TRUE(hasFocus(in)) << what;
+                    EXPECT_FALSE(anyShown(form)) << what;
+                    EXPECT_FALSE(form->PrintButton()->isEnabled() || form->SaveButton()->isEnabled()) << what;
+                    ++checked;
+                }
+                setText(in, good);
+            }
+        }
+    });
+    EXPECT_GT(checked, 0);
+}
+
+// Calculate through the button's accessibility action (what a screen reader presses) checks the
+// inputs like a click: it refuses an empty field, and once the field holds a value again it
+// calculates without the focus having to leave the field first.
+TEST_F(CalculateInputs, AccessibilityPressRefusesAndThenCalculatesFromTheField) {
     series::TSeriesFormEngine* form = open("KTN");
     ASSERT_TRUE(form);
     auto* lx = form->Input(QStringLiteral("CBLx"));
-    setText(lx, QStringLiteral("0"));
+    const auto press = [&] {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->CalculateButton());
+        ASSERT_TRUE(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);   // the action animates the click
+    };
+    emptyByKeys(lx);
+    boxes.clear();
     QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-    const QStringList atZero = seriestest::ShownRows(form, 0, 9);
-
-    setText(lx, QStringLiteral("200"));
-    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-    EXPECT_NE(seriestest::ShownRows(form, 0, 9), atZero);
+    ASSERT_EQ(messageTexts().size(), 1);
+    ASSERT_TRUE(hasFocus(lx));
 
     boxes.clear();
-    setText(lx, QString());
-    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-    EXPECT_TRUE(messageTexts().isEmpty());
-    EXPECT_EQ(seriestest::ShownRows(form, 0, 9), atZero);
+    press();
+    EXPECT_EQ(messageTexts().size(), 1) << "the action refuses the empty field too";
+    EXPECT_FALSE(anyShown(form));
+
+    QTest::keyClicks(lx->combo->lineEdit(), QStringLiteral("10"));
+    ASSERT_TRUE(hasFocus(lx));
+    boxes.clear();
+    press();
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+    EXPECT_TRUE(form->ResultsValid());
+    EXPECT_TRUE(form->PrintButton()->isEnabled());
+}
+
+// A text that is not a number is refused as it stands on each way, once: Enter does not take it as 0,
+// the click shows one box, and the field keeps what was typed.
+TEST_F(CalculateInputs, TextThatIsNotANumberIsNeverTakenAsZero) {
+    const struct {
+        const char* form;
+        const char* control;
+        const char* text;
+    } cases[] = {{"VEK", "CBLoad", "1.2.3"}, {"LW6E", "CBmu", "1.."}, {"KTN", "CBLx", "1.2.3"}};
+    for (const auto& c : cases) {
+        series::TSeriesFormEngine* form = open(c.form);
+        ASSERT_TRUE(form) << c.form;
+        auto* in = form->Input(QLatin1String(c.control));
+        ASSERT_TRUE(in) << c.control;
+        const QString good = in->text();
+        for (const bool byEnter : {false, true}) {
+            const std::string what = std::string(c.form) + (byEnter ? " Enter" : " click");
+            setText(in, QLatin1String(c.text));
+            in->control()->setFocus();
+            boxes.clear();
+            if (byEnter)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+            EXPECT_EQ(messageTexts(), QStringList{QLatin1String(c.text) + msg("MSGConvertError")})
+                << what << ": " << messageTexts().join('|').toStdString();
+            EXPECT_EQ(in->text(), QLatin1String(c.text)) << what;
+            EXPECT_FALSE(anyShown(form)) << what;
+        }
+        setText(in, good);
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
 }
 
 } // namespace

@@ -95,6 +95,7 @@ TEST_F(EnginePolicy, StaleResultsGoThroughTheSharedFlag) {
 
 TEST_F(EnginePolicy, WithoutModelCheckAnEmptyModelIsSent) {
     def.policy.requireModel = false;
+    def.lookups.clear();   // an empty model has no catalogue row: with look-ups the form would say so
     PolicyForm* f = build();
     f->ModelCombo()->setCurrentIndex(-1);
     f->CalculateButton()->click();

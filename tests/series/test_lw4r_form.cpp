@@ -72,8 +72,8 @@ TEST_F(Lw4rForm, EachMountingSetsItsInputsRowsAndArms) {
         EXPECT_DOUBLE_EQ(sentDouble(344), c.armX);
         if (c.friction)
             EXPECT_DOUBLE_EQ(sentDouble(176), 0.3);
-        EXPECT_EQ(rowShown(5), c.mounting == 0);
-        EXPECT_EQ(judged(5), c.mounting == 0);
+        EXPECT_TRUE(rowShown(5)) << "the longest stroke holds in every mounting";
+        EXPECT_TRUE(judged(5));
         EXPECT_EQ(rowShown(6), c.mounting == 6);
         EXPECT_EQ(judged(6), c.mounting == 6);
         EXPECT_FALSE(judged(4)) << "the energy row belongs to the unit's own cushion";
