@@ -288,6 +288,7 @@ private:
     void fillRecordInputs();
     void runLookups(bool afterCall);
     bool callLibrary();
+    void reportLibraryMissing();
     void showRows();
     void showValueLines();
     double limitValue(const Limit& limit) const;
