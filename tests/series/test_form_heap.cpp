@@ -35,19 +35,19 @@ protected:
 
 // Fifty rounds of a form of each kind: a library form, a form that calculates itself, a form with
 // mounting-dependent lists, and one shared by two buttons. What a round caches for the next (texts
-// read once, pictures) is taken by the warm-up rounds.
+// read once, pictures, fonts) is taken by the warm-up rounds; what is left is the allocator's slack,
+// tens of kilobytes however many rounds, where a form that kept 11 KB kept over half a megabyte.
 TEST_F(FormHeap, BuildingAndFreeingAFormFiftyTimesKeepsNoHeap) {
     showWindow();
     for (const char* code : {"KTN", "BHE", "LW4N", "RV4K", "NQE", "LW6EZ"}) {
         SCOPED_TRACE(code);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 20; ++i)
             ASSERT_NO_FATAL_FAILURE(buildAndFree(code));
         const long long before = HeapInUse();
         for (int i = 0; i < 50; ++i)
             ASSERT_NO_FATAL_FAILURE(buildAndFree(code));
         const long long grown = HeapInUse() - before;
-        // A few hundred bytes per round of allocator slack at most; a form's leak is kilobytes.
-        EXPECT_LT(grown, 50 * 512) << grown / 50 << " bytes per round";
+        EXPECT_LT(grown, 50 * 2048) << grown / 50 << " bytes per round";
     }
 }
 
