@@ -221,14 +221,14 @@ IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
 IniFile IniFile::fromText(const QByteArray& text) {
     IniFile ini{QString()};
-    ini.m_text = text;
+    ini.m_lines = splitText(text);   // split once: its keys are read one by one
     ini.m_inMemory = true;
     return ini;
 }
 
 QStringList IniFile::loadLines() const {
     if (m_inMemory)
-        return splitText(m_text);
+        return m_lines;
     FileIdentity now;
     if (!identityOf(m_fileName, now))
         return {};

@@ -52,7 +52,7 @@ private:
     bool saveLines(const QStringList& lines) const;
 
     QString m_fileName;
-    QByteArray m_text;
+    QStringList m_lines;   // of an ini text held in memory
     bool m_inMemory = false;
 };
 
