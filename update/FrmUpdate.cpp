@@ -7,12 +7,14 @@
 #include "core/dialogs/LangMessageDlg.h"
 #include "core/dialogs/ModalForm.h"
 #include "core/print/DialogChrome.h"
+#include "core/widgets/SkinButton.h"
 #include "core/widgets/StdControls.h"
 #include "update/FrmSetProxy.h"
 #include "update/ProxyPassword.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPainter>
@@ -232,6 +234,15 @@ TFrmUpdate::TFrmUpdate(QWidget* parent) : TFrmShell(QStringLiteral("FrmUpdate"),
     if (Settings.UrlInfo.UserLogin)
         Settings.UrlInfo.UserPassword = update::proxyPasswords().read();
     WsdlUrl = update::WsdlAddress(Settings.UrlInfo.Url);
+    m_cancelText = mem7Cancel->toPlainText();
+    // The title bar's close button must not end the wizard under a running update either.
+    disconnect(CloseButton, &QAbstractButton::clicked, this, nullptr);
+    connect(CloseButton, &QAbstractButton::clicked, this, [this] {
+        if (!Running)
+            CloseButtonClick(CloseButton);
+        else if (!Cancelled)
+            btnCancelClick();
+    });
     FormActivate();
 }
 
@@ -243,7 +254,33 @@ TFrmUpdate::~TFrmUpdate() {
 
 void TFrmUpdate::showEvent(QShowEvent* event) {
     TFrmShell::showEvent(event);
+    // Shown modally the wizard lives in a host dialog, whose Escape would end it without a word.
+    window()->installEventFilter(this);
     FormActivate();
+}
+
+bool TFrmUpdate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window())
+        return TFrmShell::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        EscapePressed();
+        return true;
+    }
+    if (event->type() == QEvent::Close && Running) {
+        // The run goes on inside this window's handlers: it is stopped through Cancel, never hidden.
+        event->ignore();
+        if (!Cancelled)
+            btnCancelClick();
+        return true;
+    }
+    return TFrmShell::eventFilter(watched, event);
+}
+
+void TFrmUpdate::EscapePressed() {
+    if (btnCancel->isEnabled())
+        btnCancelClick();
+    else if (!Running && Step > 5)
+        EndModalForm(this, platform::mrCancel);   // the last pages, where Cancel has nothing left to stop
 }
 
 void TFrmUpdate::FormActivate() {
@@ -289,6 +326,8 @@ void TFrmUpdate::ShowStep(int step) {
     case 6:
     case 7:
         btnBack->setEnabled(false);
+        // Cancelled during the run, the page shows at once; it closes once the run has stopped.
+        btnNext->setEnabled(!Running);
         btnNext->setText(NextCaptions[2]);
         btnNext->setToolTip(NextHints[2]);
         btnCancel->setEnabled(false);
@@ -408,17 +447,20 @@ void TFrmUpdate::RunUpdate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     update::UpdateRun run(Folder, Settings, DM, hooks);
     current = &run;
+    m_run = &run;
     run.PublicKey = PublicKey;
+    mem7Cancel->setPlainText(m_cancelText);
     const update::RunOutcome outcome = run.Run();
+    m_run = nullptr;
     QApplication::restoreOverrideCursor();
     Running = false;
     Settings.UrlInfo = run.Settings.UrlInfo;
     Files = run.List.Files;
     if (run.UpdatePending && BaseClass)
         BaseClass->UpdatePending = true;
-    // The reason is for whoever looks into a failed update; the page keeps the language file's texts.
-    if (!run.LastError.isEmpty())
-        qInfo("update: %s", qPrintable(run.LastError));
+    // A run that failed on its own says why under the page's text; one the user stopped needs no reason.
+    if (!Cancelled && outcome != update::RunOutcome::Finished && !run.LastError.isEmpty())
+        mem7Cancel->setPlainText(m_cancelText + QStringLiteral("\n\n") + run.LastError);
 
     if (Cancelled)
         Step = 7;
@@ -472,6 +514,8 @@ void TFrmUpdate::btnCancelClick() {
     if (info(QStringLiteral("MSG0061"), platform::MsgKind::Information, platform::mbYes | platform::mbNo) != platform::mrYes)
         return;
     Cancelled = true;
+    if (m_run)
+        m_run->Http.abort();   // the request under way ends now, not at its time-out
     Step = 7;
     ShowStep(7);
 }

@@ -103,10 +103,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape and the window's close on the wizard's window (its modal host) go through Cancel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormActivate();
+    void EscapePressed();
     int info(const QString& id, platform::MsgKind kind, unsigned buttons, int arg = -1);
+
+    update::UpdateRun* m_run = nullptr;   // the run under way
+    QString m_cancelText;                 // the Cancel page's own text, before a reason is added
 };
 
 extern TFrmUpdate* FrmUpdate;

@@ -54,12 +54,14 @@ inline QByteArray Pattern(int size, char salt = 0) {
     return data;
 }
 
-// One list entry: path as the list writes it (backslash between folder and name), date, size, digest.
+// One list entry: path as the list writes it (backslash between folder and name), date, size text,
+// digest and size in bytes.
 struct Entry {
     QString path;
     QByteArray data;
     QString date = QStringLiteral("2026-11-02 10:15");
     bool addFile = false;
+    bool withoutDigest = false;   // the entry stops after its size text
 };
 
 class UpdateServerTest : public ::testing::Test {
@@ -76,20 +78,30 @@ protected:
     }
 
     // Serves the files and a list naming them; signs it with `signer` (the fixture's key by default).
-    QByteArray Publish(const QList<Entry>& entries, const QByteArray& extra = {}, const KeyPair* signer = nullptr) {
+    // Each list carries the next sequence number, unless `sequenceNumber` names one.
+    QByteArray Publish(const QList<Entry>& entries, const QByteArray& extra = {}, const KeyPair* signer = nullptr,
+                       qint64 sequenceNumber = -1) {
         QByteArray list = "[FileInfo]\n";
         QByteArray add = "[AddFile]\n";
         int files = 0, adds = 0;
         for (const Entry& e : entries) {
-            const QByteArray line = e.path.toUtf8() + ';' + e.date.toUtf8() + ';' + QByteArray::number(e.data.size()) +
-                                    " B;" + update::Sha256(e.data).toHex() + '\n';
+            QByteArray line = e.path.toUtf8() + ';' + e.date.toUtf8() + ';' + QByteArray::number(e.data.size()) + " B";
+            if (!e.withoutDigest)
+                line += ';' + update::Sha256(e.data).toHex() + ';' + QByteArray::number(e.data.size());
+            line += '\n';
             if (e.addFile)
                 add += "FileName[" + QByteArray::number(++adds) + "]=" + line;
             else
                 list += "FileName[" + QByteArray::number(++files) + "]=" + line;
             server.setFile(QStringLiteral("KVSUpdate/") + QString(e.path).replace(u'\\', u'/'), e.data);
         }
-        list += "FileCount=" + QByteArray::number(files) + "\n" + add + "FileCount=" + QByteArray::number(adds) + "\n" + extra;
+        list += "FileCount=" + QByteArray::number(files) + "\n" + add + "FileCount=" + QByteArray::number(adds) + "\n";
+        sequence = sequenceNumber >= 0 ? sequenceNumber : sequence + 1;
+        const QByteArray sequenceLine = "ListSequence=" + QByteArray::number(sequence) + '\n';
+        if (extra.contains("[FileVersion]\n"))
+            list += QByteArray(extra).replace("[FileVersion]\n", "[FileVersion]\n" + sequenceLine);
+        else
+            list += extra + "[FileVersion]\n" + sequenceLine;
         server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini"), list);
         server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini.sig"), (signer ? *signer : keys).sign(list));
         return list;
@@ -135,6 +147,7 @@ protected:
     QStringList messages;
     QList<int> answers;
     QString lastError;
+    qint64 sequence = 0;   // of the last list published
 };
 
 } // namespace updatetest

@@ -133,3 +133,18 @@ TEST_F(TableSyncTest, RunWithTablesLiveServiceAndProxyOffer) {
     EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
     EXPECT_EQ(messages, (QStringList{"proxy dialog", "MSG0074:2"}));
 }
+
+TEST_F(TableSyncTest, AnswersAboveTheBoundAreRefused) {
+    update::UpdateHttp http;
+    update::VorskWebService service(http);
+    ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
+    const QString sql = QStringLiteral("SELECT * FROM SeriesDetail");
+    QueryRows rows;
+    ASSERT_EQ(service.GetDataSetBySql(sql, &rows), 0) << service.lastError().toStdString();
+    ASSERT_GT(rows.rows.size(), 20);
+    service.maxAnswer = 4096;
+    EXPECT_FALSE(service.GetDataSetBySql(sql, &rows).has_value());
+    EXPECT_TRUE(service.lastError().contains(QStringLiteral("larger than 4096"))) << service.lastError().toStdString();
+    // Small answers still pass under the same bound.
+    EXPECT_EQ(service.GetDataSetBySql(QStringLiteral("SELECT ParaID FROM CommonValue WHERE ParaID = 1")), 0);
+}

@@ -145,3 +145,93 @@ TEST_F(PieceDownload, ServerThatIgnoresRangeWithAnotherLengthFails) {
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(QFile::exists(target));
 }
+
+TEST(VersionList, CountsAndSizesOutsideTheirBoundsRefuseTheList) {
+    const QByteArray digest = QByteArray(64, 'b');
+    auto entries = [&](int n) {
+        QByteArray text = "[FileInfo]\nFileCount=" + QByteArray::number(n) + "\n";
+        for (int i = 1; i <= n; ++i)
+            text += "FileName[" + QByteArray::number(i) + "]=Help\\f" + QByteArray::number(i) + ".html;2026-11-02 10:15;1 B;" +
+                    digest + ";1\n";
+        return text;
+    };
+    const struct {
+        const char* name;
+        QByteArray list;
+        qsizetype files;
+        bool refused;
+    } cases[] = {
+        // The largest list a publisher may send reads whole, in one pass over its lines.
+        {"as many entries as allowed", entries(update::MaxListEntries), update::MaxListEntries, false},
+        {"more entries than allowed", "[FileInfo]\nFileCount=5001\n", 0, true},
+        {"a count that is no number", "[FileInfo]\nFileCount=12x\n", 0, true},
+        {"a negative count", "[AddFile]\nFileCount=-1\n", 0, true},
+        {"more kept values than allowed", "[VersionInfo]\nInfoCount=99999999999\n", 0, true},
+        {"a size that is no number", "[FileInfo]\nFileCount=1\nFileName[1]=KVS;d;1 B;" + digest + ";12x\n", 0, true},
+        {"larger than a list may be", "[FileInfo]\nFileCount=0\n;" + QByteArray(update::MaxListBytes, 'x') + "\n", 0, true},
+    };
+    for (const auto& c : cases) {
+        const update::VersionList v = ParseVersionList(c.list);
+        EXPECT_EQ(v.Files.size(), c.files) << c.name;
+        EXPECT_EQ(!v.Refused.isEmpty(), c.refused) << c.name;
+    }
+    // The sizes, the sequence number, and the first of two sections or keys of one name, as the ini rules read them.
+    const update::VersionList v = ParseVersionList(
+        "\xef\xbb\xbf[fileinfo]\r\nfilecount = 2\r\nFileName[1]=KVS;d;7 KB;" + digest + ";7000\r\nFileName[2]=A;d;0 B;" + digest +
+        ";0\r\nFileName[1]=B;d;1 B;" + digest + ";1\r\n[FileVersion]\nListSequence=1765700000\n[FILEINFO]\nFileCount=0\n");
+    ASSERT_EQ(v.Files.size(), 2);
+    EXPECT_EQ(v.Files[0].FileName, u"KVS");
+    EXPECT_EQ(v.Files[0].Length, 7000);
+    EXPECT_EQ(v.Files[1].Length, 0);
+    EXPECT_FALSE(update::Unverifiable(v.Files[1]));
+    EXPECT_EQ(v.Sequence, 1765700000);
+    EXPECT_TRUE(v.Refused.isEmpty());
+}
+
+TEST(VersionList, PublicKeyAsTheBuildAndTheToolWriteIt) {
+    const KeyPair keys;
+    EXPECT_EQ(update::PublicKeyFromHex(keys.publicKey.toHex() + "\n"), keys.publicKey);
+    for (const QByteArray& bad : {keys.publicKey.toHex().left(62), keys.publicKey.toHex() + "00", QByteArray(64, 'g'),
+                                  QByteArray("0x") + keys.publicKey.toHex().mid(2)})
+        EXPECT_TRUE(update::PublicKeyFromHex(bad).isEmpty()) << bad.constData();
+}
+
+TEST_F(PieceDownload, AFileOfAnotherSizeThanSignedIsRefusedBeforeAnyPiece) {
+    for (const qint64 signedLength : {4999, 5001}) {
+        server.log.clear();
+        server.setFile(QStringLiteral("f.bin"), Pattern(5000));
+        const auto r = update::DownloadInPieces(http, QUrl(server.base() + QStringLiteral("f.bin")), target, {}, {}, signedLength);
+        EXPECT_FALSE(r.ok) << signedLength;
+        EXPECT_TRUE(r.error.contains(QStringLiteral("the list names %1").arg(signedLength))) << r.error.toStdString();
+        EXPECT_EQ(server.log, QStringList{"HEAD /f.bin"}) << signedLength;
+        EXPECT_FALSE(QFile::exists(target));
+    }
+    // Announced as signed but a server ignoring ranges sends more: stopped, not kept.
+    server.log.clear();
+    server.setFile(QStringLiteral("f.bin"), Pattern(5000));
+    server.ignoreRange = true;
+    server.sendWithoutLength = true;
+    FakeUpdateServer* s = &server;
+    const auto r = update::DownloadInPieces(http, QUrl(server.base() + QStringLiteral("f.bin")), target,
+                                            [s] { s->setFile(QStringLiteral("f.bin"), Pattern(300 * 1024)); return false; }, {}, 5000);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("larger than 5000"))) << r.error.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(PieceDownload, AnswersLongerThanAllowedAreStoppedWhileTheyArrive) {
+    server.setFile(QStringLiteral("big.bin"), Pattern(3 * 1024 * 1024));
+    server.setFile(QStringLiteral("small.bin"), Pattern(1000));
+    for (const bool announced : {true, false}) {
+        server.sendWithoutLength = !announced;
+        const update::HttpReply big = http.get(QUrl(server.base() + QStringLiteral("big.bin")), {}, 64 * 1024);
+        EXPECT_FALSE(big.ok) << announced;
+        EXPECT_TRUE(big.tooLarge) << announced;
+        EXPECT_TRUE(big.body.isEmpty()) << announced;
+        // The default bound of a request is the one of the version list.
+        EXPECT_TRUE(http.get(QUrl(server.base() + QStringLiteral("big.bin"))).tooLarge) << announced;
+        const update::HttpReply small = http.get(QUrl(server.base() + QStringLiteral("small.bin")), {}, 1000);
+        EXPECT_TRUE(small.ok && !small.tooLarge) << announced << small.error.toStdString();
+        EXPECT_EQ(small.body, Pattern(1000)) << announced;
+    }
+}

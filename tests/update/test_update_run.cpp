@@ -81,6 +81,10 @@ TEST_F(UpdateRunTest, FullUpdateStagesChecksAndReplacesFilesKeepingTheUsersData)
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/Language/German.xml")), "present: never fetched");
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini")));
+    // The list's sequence number is kept, without touching the settings file's date.
+    EXPECT_EQ(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")),
+              QString::number(sequence));
+    EXPECT_EQ(platform::fileStamp(folder + QStringLiteral("/AppSet.ini")), u"2026-11-02 10:15");
     // Every new file has the list's date.
     EXPECT_EQ(platform::fileStamp(folder + QStringLiteral("/KVS.bak")), u"2026-11-02 10:15");
     EXPECT_EQ(platform::fileStamp(folder + QStringLiteral("/data/VorskData.db")), u"2026-11-01 08:00");
@@ -123,6 +127,30 @@ TEST_F(UpdateRunTest, RefusedListsAndFilesChangeNothing) {
          },
          {"MSG0076"}, 0},
         {"name leaving the folder", [&] { Publish({{QStringLiteral("..\\KVS"), Pattern(3000)}}); }, {"MSG0076"}, 0},
+        {"entry without a digest",
+         [&] {
+             Publish({{QStringLiteral("KVS"), Pattern(3000)},
+                      {QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true, true}});
+         },
+         {"MSG0076"}, 0},
+        {"list larger than a list may be",
+         [&] { Publish({{QStringLiteral("KVS"), Pattern(3000)}}, ";" + QByteArray(update::MaxListBytes, 'x') + "\n"); },
+         {"MSG0076"}, 0},
+        {"signature larger than a list may be",
+         [&] {
+             Publish({{QStringLiteral("KVS"), Pattern(3000)}});
+             server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini.sig"), QByteArray(update::MaxListBytes + 1, 'A'));
+         },
+         {"MSG0076"}, 0},
+        {"list without a sequence number",
+         [&] { Publish({{QStringLiteral("KVS"), Pattern(3000)}}, {}, nullptr, 0); }, {"MSG0076"}, 0},
+        // Asked for its length only: the server offers more than the list signed.
+        {"file larger than signed",
+         [&] {
+             Publish({{QStringLiteral("KVS"), Pattern(3000)}});
+             server.setFile(QStringLiteral("KVSUpdate/KVS"), Pattern(3001));
+         },
+         {}, 1},
         {"file other than listed",
          [&] {
              Publish({{QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=9\n"}, {QStringLiteral("KVS"), Pattern(3000)}});
@@ -144,6 +172,79 @@ TEST_F(UpdateRunTest, RefusedListsAndFilesChangeNothing) {
         EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), "old program") << c.name;
         EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVS.bak"))) << c.name;
         EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini"))) << c.name;
+        EXPECT_FALSE(lastError.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(UpdateRunTest, AnOlderListSignedBeforeIsRefusedAndNothingIsFetched) {
+    WriteFile(folder + QStringLiteral("/KVS"), "old program");
+    const QByteArray firstList = Publish({{QStringLiteral("KVS"), Pattern(3000, 1)}});
+    const QByteArray firstSignature = keys.sign(firstList);
+    ASSERT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    EXPECT_EQ(platform::IniFile(ini).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")), QString::number(sequence));
+    Publish({{QStringLiteral("KVS"), Pattern(3000, 2)}});
+    ASSERT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
+
+    // The first list, validly signed, offered again; then the second one once more.
+    for (const bool older : {true, false}) {
+        if (older) {
+            server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini"), firstList);
+            server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini.sig"), firstSignature);
+            server.setFile(QStringLiteral("KVSUpdate/KVS"), Pattern(3000, 1));
+        }
+        server.log.clear();
+        messages.clear();
+        EXPECT_EQ(Run(Hooks()), RunOutcome::Failed) << older;
+        EXPECT_EQ(messages, QStringList{"MSG0076"}) << older;
+        EXPECT_TRUE(lastError.contains(QStringLiteral("not newer"))) << lastError.toStdString();
+        EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2)) << older;
+        EXPECT_EQ(platform::IniFile(ini).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")),
+                  QString::number(sequence));
+    }
+}
+
+TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    WriteFile(outside.filePath(QStringLiteral("keep.txt")), "outside");
+    const struct {
+        const char* name;
+        QString link;   // in the program folder, to the outside folder or a file in it
+        QString target;
+    } cases[] = {
+        {"a folder of the list", QStringLiteral("Help"), outside.path()},
+        {"the staging folder", QStringLiteral(".update-staging"), outside.path()},
+        {"the local list", QStringLiteral("TmpVersion.ini"), outside.filePath(QStringLiteral("keep.txt"))},
+        {"a file of the list", QStringLiteral("keep.txt"), outside.filePath(QStringLiteral("keep.txt"))},
+        {"a dangling link", QStringLiteral("Help"), outside.filePath(QStringLiteral("gone"))},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(folder + QStringLiteral("/keep.txt"));
+        WriteFile(folder + QStringLiteral("/keep.txt"), "local");
+        QFile::remove(folder + u'/' + c.link);   // the local file, or the list a finished run leaves
+        ASSERT_TRUE(QFile::link(c.target, folder + u'/' + c.link)) << c.name;
+        server.log.clear();
+        messages.clear();
+        Publish({{QStringLiteral("Help\\index.html"), "<p>", QStringLiteral("2026-11-02 10:15"), true},
+                 {QStringLiteral("keep.txt"), "replaced"}});
+        const RunOutcome outcome = Run(Hooks());
+        EXPECT_EQ(ReadFile(outside.filePath(QStringLiteral("keep.txt"))), "outside") << c.name;
+        EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("index.html")))) << c.name;
+        if (c.link == u".update-staging") {
+            // Its own link is removed as a link; the run goes on in a folder of its own.
+            EXPECT_EQ(outcome, RunOutcome::Finished) << lastError.toStdString();
+            EXPECT_EQ(ReadFile(folder + QStringLiteral("/keep.txt")), "replaced");
+        } else {
+            EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
+            EXPECT_TRUE(lastError.contains(QStringLiteral("leads out of the program folder"))) << c.name << lastError.toStdString();
+            EXPECT_TRUE(FileRequests().isEmpty()) << c.name << FileRequests().join(u'|').toStdString();
+        }
+        QFile::remove(folder + u'/' + c.link);
+        QDir(folder + QStringLiteral("/Help")).removeRecursively();
     }
 }
 

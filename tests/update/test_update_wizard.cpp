@@ -14,6 +14,7 @@
 #include "update/ProxyPassword.h"
 #include "update/UpdateFlow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QProgressBar>
 #include <QStackedWidget>
@@ -166,6 +167,123 @@ TEST_F(WizardTest, CancelBetweenPiecesStopsTheDownloadAndChangesNothing) {
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
     EXPECT_FALSE(BaseClass->UpdatePending);
     Grab(&w, "6-cancel");
+}
+
+// Escape as a user presses it: to the window's focus widget, or the window when nothing has focus.
+void PressEscape(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Escape);
+}
+
+// The wizard as the main window runs it: modally, in its host dialog, which `drive` works while it is shown.
+int RunModal(TFrmUpdate& w, platform::ScriptedDialogService& boxes, std::function<void(QDialog*)> drive) {
+    boxes.answerExec([drive](QDialog* host) {
+        host->show();
+        QTest::qWaitForWindowExposed(host);
+        host->activateWindow();
+        drive(host);
+        return host->isVisible() ? -1 : host->result();
+    });
+    return w.ShowModal();
+}
+
+TEST_F(WizardTest, EscapeAsksBeforeStoppingAndNeverHidesTheWizard) {
+    wizard = new TFrmUpdate();
+    TFrmUpdate& w = *wizard;
+    const int result = RunModal(w, boxes, [&](QDialog* host) {
+        Click(w.btnNext);
+        ASSERT_EQ(PageName(w), u"SelectPath");
+        boxes.answerMessage(platform::mrNo);
+        PressEscape(host);
+        EXPECT_TRUE(host->isVisible());
+        EXPECT_EQ(PageName(w), u"SelectPath");
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0061")));
+        boxes.answerMessage(platform::mrYes);
+        PressEscape(host);
+        EXPECT_TRUE(host->isVisible());
+        EXPECT_EQ(PageName(w), u"Cancel");
+        EXPECT_TRUE(w.Cancelled);
+        // On the last page there is nothing left to stop: Escape closes, without a question.
+        PressEscape(host);
+        EXPECT_FALSE(host->isVisible());
+    });
+    EXPECT_EQ(result, int(platform::mrCancel));
+    EXPECT_EQ(boxes.messages().size(), 2u);
+}
+
+TEST_F(WizardTest, EscapeDuringTheRunStopsItThereAndNothingShowsAfterwards) {
+    // The version list never comes: the run waits on it, where a failure would offer the proxy dialog.
+    WriteFile(folder + QStringLiteral("/KVS"), "old");
+    Publish({{QStringLiteral("KVS"), Pattern(7000)}});
+    server.stallOnRequest = 0;
+    wizard = new TFrmUpdate();
+    TFrmUpdate& w = *wizard;
+    bool pressed = false;
+    RunModal(w, boxes, [&](QDialog* host) {
+        Click(w.btnNext);
+        Click(w.btnNext);
+        // Once the list was asked for: the window's close and the close button answered No, then Escape and Yes.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, host, [&] {
+            if (pressed || server.log.isEmpty())
+                return;
+            pressed = true;
+            EXPECT_TRUE(w.Running);
+            // The window's close and the title bar's close button ask the same question; No goes on.
+            boxes.answerMessage(platform::mrNo);
+            host->close();
+            boxes.answerMessage(platform::mrNo);
+            Click(w.CloseButton);
+            EXPECT_TRUE(host->isVisible());
+            EXPECT_EQ(PageName(w), u"CopyFile");
+            boxes.answerMessage(platform::mrYes);
+            PressEscape(host);
+            EXPECT_TRUE(host->isVisible());
+            EXPECT_EQ(PageName(w), u"Cancel");
+            EXPECT_FALSE(w.btnNext->isEnabled());   // closes only once the run has stopped
+        });
+        poll.start(10);
+        Click(w.btnNext);   // Install: returns when the run has ended
+        poll.stop();
+        EXPECT_TRUE(host->isVisible());
+        EXPECT_EQ(PageName(w), u"Cancel");
+        EXPECT_TRUE(w.btnNext->isEnabled());
+        Click(w.btnNext);
+    });
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(w.Running);
+    // The three questions, and no window of the run after them: no proxy dialog, no box.
+    ASSERT_EQ(boxes.messages().size(), 3u);
+    for (const auto& box : boxes.messages())
+        EXPECT_EQ(box.text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0061")));
+    int windows = 0;
+    for (const auto& call : boxes.calls())
+        windows += call.kind == platform::ScriptedDialogService::Call::Exec;
+    EXPECT_EQ(windows, 1);   // the wizard's own
+    EXPECT_EQ(server.log, QStringList{"GET /KVSUpdate/Vorsk_VERSION.ini"});
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
+    EXPECT_EQ(w.mem7Cancel->toPlainText(), BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+}
+
+TEST_F(WizardTest, AFailedRunSaysWhyOnItsLastPage) {
+    WriteFile(folder + QStringLiteral("/KVS"), "old");
+    Publish({{QStringLiteral("KVS"), Pattern(7000)}});
+    server.setFile(QStringLiteral("KVSUpdate/KVS"), Pattern(7000, 5));   // not the file the list names
+    TFrmUpdate& w = *Open();
+    Click(w.btnNext);
+    Click(w.btnNext);
+    Click(w.btnNext);
+    EXPECT_EQ(PageName(w), u"Cancel");
+    const QStringList lines = w.mem7Cancel->toPlainText().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+    EXPECT_EQ(lines.last(), u"KVS: the file is not the one the list names");
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
+    Grab(&w, "8-failed");
 }
 
 class ProxyTest : public WizardTest {

@@ -31,7 +31,7 @@ QByteArray PieceRange(qint64 position, qint64 length) {
 
 PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QString& fileName,
                                      const std::function<bool()>& cancelled,
-                                     const std::function<void(qint64, qint64)>& progress) {
+                                     const std::function<void(qint64, qint64)>& progress, qint64 signedLength) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {false, false, QStringLiteral("cannot write ") + fileName};
@@ -43,6 +43,9 @@ PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QS
     const qint64 length = head.header("Content-Length").trimmed().toLongLong(&hasLength);
     if (!hasLength || length < 0)   // without a length there is nothing to check the pieces against
         return failed(file, QStringLiteral("HEAD %1: no length").arg(url.path()));
+    if (signedLength >= 0 && length != signedLength)
+        return failed(file, QStringLiteral("%1: the server offers %2 bytes, the list names %3")
+                                .arg(url.path()).arg(length).arg(signedLength));
 
     qint64 position = 0;
     if (progress)
@@ -52,7 +55,8 @@ PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QS
             return failed(file, QStringLiteral("cancelled"), true);
         const QByteArray range = PieceRange(position, length);
         const qint64 keep = qMin(PieceSize, length - position);
-        const HttpReply piece = http.get(url, range);
+        // No answer may be longer than the whole file: a server ignoring the range sends just that.
+        const HttpReply piece = http.get(url, range, length);
         if (!piece.ok)
             return failed(file, QStringLiteral("GET %1 %2: %3").arg(url.path(), QString::fromLatin1(range), piece.error));
         QByteArray kept;

@@ -251,7 +251,7 @@ std::optional<SoapAnswer> VorskWebService::call(const QString& operation, const 
     QHash<QByteArray, QByteArray> headers;
     headers.insert("Content-Type", "text/xml; charset=utf-8");
     headers.insert("SOAPAction", '"' + m_description.actions.value(operation).toUtf8() + '"');
-    const HttpReply reply = m_http.post(m_description.address, BuildEnvelope(operation, params), headers);
+    const HttpReply reply = m_http.post(m_description.address, BuildEnvelope(operation, params), headers, maxAnswer);
     if (!reply.ok) {
         m_error = reply.error;
         return std::nullopt;

@@ -18,7 +18,8 @@ namespace update {
 class UpdateHttp;
 
 inline const QString ServiceNamespace = QStringLiteral("urn:VorskWebService_qpxIntf-IVorskWebService_qpx");
-// Answers larger than this are refused unread; a whole catalogue table is far smaller.
+// Answers larger than this are stopped while they arrive and refused; a whole catalogue table is far
+// smaller. The service description counts as any small answer (UpdateHttp::DefaultMaxBody).
 constexpr qsizetype MaxSoapAnswer = 64 * 1024 * 1024;
 constexpr int MaxXmlDepth = 32;
 
@@ -57,6 +58,8 @@ public:
     std::optional<int> GetDataTableFields(const QString& table, QString& fields);
 
     QString lastError() const { return m_error; }
+
+    qint64 maxAnswer = MaxSoapAnswer;   // tests lower it
 
 private:
     std::optional<SoapAnswer> call(const QString& operation, const QList<QPair<QString, QString>>& params);

@@ -34,21 +34,27 @@ bool UpdateHttp::ApplyProxy(const TUrlInfo& info) {
     return true;
 }
 
-HttpReply UpdateHttp::head(const QUrl& url) { return run("HEAD", url, {}, {}); }
+HttpReply UpdateHttp::head(const QUrl& url) { return run("HEAD", url, {}, {}, 0); }
 
-HttpReply UpdateHttp::get(const QUrl& url, const QByteArray& range) {
+HttpReply UpdateHttp::get(const QUrl& url, const QByteArray& range, qint64 maxBody) {
     QHash<QByteArray, QByteArray> headers;
     if (!range.isEmpty())
         headers.insert("Range", range);
-    return run("GET", url, {}, headers);
+    return run("GET", url, {}, headers, maxBody);
 }
 
-HttpReply UpdateHttp::post(const QUrl& url, const QByteArray& body, const QHash<QByteArray, QByteArray>& headers) {
-    return run("POST", url, body, headers);
+HttpReply UpdateHttp::post(const QUrl& url, const QByteArray& body, const QHash<QByteArray, QByteArray>& headers,
+                           qint64 maxBody) {
+    return run("POST", url, body, headers, maxBody);
+}
+
+void UpdateHttp::abort() {
+    if (m_current)
+        m_current->abort();
 }
 
 HttpReply UpdateHttp::run(const QByteArray& verb, const QUrl& url, const QByteArray& body,
-                          const QHash<QByteArray, QByteArray>& headers) {
+                          const QHash<QByteArray, QByteArray>& headers, qint64 maxBody) {
     HttpReply out;
     if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")) {
         out.error = QStringLiteral("not an http address: ") + url.toString();
@@ -76,21 +82,51 @@ HttpReply UpdateHttp::run(const QByteArray& verb, const QUrl& url, const QByteAr
     QNetworkReply* reply = verb == "HEAD" ? m_manager->head(request) : m_manager->sendCustomRequest(request, verb, upload);
     if (upload)
         upload->setParent(reply);
+    // The body is taken as it arrives, so the reply's own buffer never holds more than a read's worth.
+    reply->setReadBufferSize(64 * 1024);
+    bool tooLarge = false;
+    auto stopWhenTooLarge = [&](qint64 size) {
+        if (size > maxBody && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (verb != "HEAD" && announced.isValid())
+            stopWhenTooLarge(announced.toLongLong());
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        out.body += reply->read(qMax<qint64>(0, maxBody + 1 - out.body.size()));
+        stopWhenTooLarge(out.body.size() + reply->bytesAvailable());
+    });
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    m_current = reply;
     if (!reply->isFinished())
         loop.exec();
+    m_current = nullptr;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     out.ok = status.isValid();
     out.status = status.toInt();
-    out.body = reply->readAll();
+    if (!tooLarge && reply->isOpen()) {   // an aborted reply is closed
+        out.body += reply->read(qMax<qint64>(0, maxBody + 1 - out.body.size()));
+        stopWhenTooLarge(out.body.size() + reply->bytesAvailable());
+    }
     for (const auto& pair : reply->rawHeaderPairs())
         out.headers.insert(pair.first.toLower(), pair.second);
     if (reply->error() != QNetworkReply::NoError)
         out.error = reply->errorString();
     if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
-        out.ok = false;   // the transfer time-out ended it
+        out.ok = false;   // the transfer time-out or Cancel ended it
+    if (tooLarge) {
+        out.ok = false;
+        out.tooLarge = true;
+        out.body.clear();
+        out.error = QStringLiteral("the answer is larger than %1 bytes").arg(maxBody);
+    }
+    QObject::disconnect(reply, nullptr, reply, nullptr);
     reply->deleteLater();
     return out;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace update {
 
@@ -27,6 +28,7 @@ struct TUrlInfo {
 
 struct HttpReply {
     bool ok = false;            // a response arrived (any status)
+    bool tooLarge = false;      // the answer announced or sent more than the request allowed
     int status = 0;
     QByteArray body;
     QHash<QByteArray, QByteArray> headers;   // names lower-case
@@ -42,19 +44,27 @@ public:
     // False when UseProxy is set and the port is not a number from 1 to 65535 (the proxy stays off).
     bool ApplyProxy(const TUrlInfo& info);
 
+    // Each answer's body may hold at most maxBody bytes: a longer one (announced or as it arrives)
+    // is stopped there and fails, so nothing a server sends is held whole before it is judged.
     HttpReply head(const QUrl& url);
-    HttpReply get(const QUrl& url, const QByteArray& range = {});
-    HttpReply post(const QUrl& url, const QByteArray& body, const QHash<QByteArray, QByteArray>& headers);
+    HttpReply get(const QUrl& url, const QByteArray& range = {}, qint64 maxBody = DefaultMaxBody);
+    HttpReply post(const QUrl& url, const QByteArray& body, const QHash<QByteArray, QByteArray>& headers,
+                   qint64 maxBody = DefaultMaxBody);
 
+    // Ends the request under way (Cancel): it fails at once instead of at its next check.
+    void abort();
+
+    static constexpr qint64 DefaultMaxBody = 1024 * 1024;
     int timeoutMs = 30000;
     // One line per request sent: "<METHOD> <path>[ <Range header>]". Tests read it.
     QStringList requestLog;
 
 private:
     HttpReply run(const QByteArray& verb, const QUrl& url, const QByteArray& body,
-                  const QHash<QByteArray, QByteArray>& headers);
+                  const QHash<QByteArray, QByteArray>& headers, qint64 maxBody);
 
     QNetworkAccessManager* m_manager;
+    QNetworkReply* m_current = nullptr;
 };
 
 } // namespace update

@@ -121,11 +121,48 @@ bool CarryUserTables(const QString& from, const QString& into, QString* error) {
     return true;
 }
 
+bool StaysInside(const QString& folder, const QString& path) {
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return false;
+    QString probe = QFileInfo(path).absoluteFilePath();
+    for (QFileInfo at(probe); !at.exists() && !at.isSymLink(); at = QFileInfo(probe)) {
+        const QString parent = at.absolutePath();
+        if (parent == probe)
+            return false;
+        probe = parent;
+    }
+    const QString real = QFileInfo(probe).canonicalFilePath();
+    return !real.isEmpty() && (real == root || real.startsWith(root + u'/'));
+}
+
 UpdateRun::UpdateRun(QString folder, UpdateSettings settings, TDM* dm, RunHooks hooks)
     : Settings(std::move(settings)), m_folder(std::move(folder)), m_dm(dm), m_hooks(std::move(hooks)) {}
 
 int UpdateRun::ask(const char* id, platform::MsgKind kind, unsigned buttons, int arg) {
-    return m_hooks.message ? m_hooks.message(QLatin1String(id), kind, buttons, arg) : platform::mrNo;
+    // Once the user stopped the run nothing more is shown: the wizard may already be on its last page.
+    if (cancelled() || !m_hooks.message)
+        return platform::mrNo;
+    return m_hooks.message(QLatin1String(id), kind, buttons, arg);
+}
+
+bool UpdateRun::askProxy() {
+    return !cancelled() && m_hooks.askProxy && m_hooks.askProxy(Settings.UrlInfo) && Http.ApplyProxy(Settings.UrlInfo);
+}
+
+bool UpdateRun::refuse(const QString& reason) {
+    LastError = reason;
+    ask("MSG0076", platform::MsgKind::Warning, platform::mbOK);
+    return false;
+}
+
+void UpdateRun::removeStaging() const {
+    // A link put in its place is removed as a link: its target is never emptied.
+    const QString staging = join(m_folder, StagingFolderName);
+    if (QFileInfo(staging).isSymLink())
+        QFile::remove(staging);
+    else
+        QDir(staging).removeRecursively();
 }
 
 QUrl UpdateRun::fileUrl(const QString& relativePath) const {
@@ -154,7 +191,7 @@ bool UpdateRun::connectService() {
     }
     LastError = m_service.lastError();
     // Not reached: perhaps a proxy is needed. New values count only once the service answers through them.
-    if (!m_hooks.askProxy || !m_hooks.askProxy(Settings.UrlInfo) || !Http.ApplyProxy(Settings.UrlInfo))
+    if (!askProxy())
         return false;
     return m_service.Bind(wsdl) &&
            m_service.GetDataSetBySql(QStringLiteral("SELECT ParaID FROM CommonValue WHERE ParaID = 1")) == 0;
@@ -163,32 +200,44 @@ bool UpdateRun::connectService() {
 bool UpdateRun::fetchList() {
     const QUrl url(DownloadBase(Settings.UrlInfo.Url) + Settings.FilePath + u'/' + VersionListName);
     const QUrl sigUrl(url.toString() + SignatureSuffix);
-    HttpReply list = Http.get(url);
+    HttpReply list = Http.get(url, {}, MaxListBytes);
+    if (!list.tooLarge && (!list.ok || list.status != 200)) {
+        LastError = list.ok ? QStringLiteral("%1: status %2").arg(VersionListName).arg(list.status) : list.error;
+        if (!askProxy())
+            return false;
+        list = Http.get(url, {}, MaxListBytes);
+    }
+    if (cancelled())
+        return false;
+    if (list.tooLarge)
+        return refuse(VersionListName + QStringLiteral(": ") + list.error);
     if (!list.ok || list.status != 200) {
-        if (!m_hooks.askProxy || !m_hooks.askProxy(Settings.UrlInfo) || !Http.ApplyProxy(Settings.UrlInfo))
-            return false;
-        list = Http.get(url);
-        if (!list.ok || list.status != 200)
-            return false;
-    }
-    const HttpReply signature = Http.get(sigUrl);
-    if (!signature.ok || signature.status != 200 || !VerifyListSignature(list.body, signature.body, PublicKey)) {
-        LastError = QStringLiteral("the version list's signature does not check");
-        ask("MSG0076", platform::MsgKind::Warning, platform::mbOK);
+        LastError = list.ok ? QStringLiteral("%1: status %2").arg(VersionListName).arg(list.status) : list.error;
         return false;
     }
+    const HttpReply signature = Http.get(sigUrl, {}, MaxListBytes);
+    if (cancelled())
+        return false;
+    if (!signature.ok || signature.status != 200 || !VerifyListSignature(list.body, signature.body, PublicKey))
+        return refuse(QStringLiteral("the version list's signature does not check"));
     List = ParseVersionList(list.body);
-    bool digests = true;
+    QStringList refused = List.Refused;
     for (const TFileInfo& f : List.Files)
-        digests = digests && f.Sha256.size() == 32;
-    if (!List.Refused.isEmpty() || !digests) {
-        LastError = QStringLiteral("the version list names files it may not: ") + List.Refused.join(QStringLiteral(" | "));
-        ask("MSG0076", platform::MsgKind::Warning, platform::mbOK);
-        return false;
-    }
-    if (!platform::WriteFileAtomically(join(m_folder, LocalListName), list.body, &LastError))
-        return false;
-    return true;
+        if (Unverifiable(f))
+            refused << f.relativePath() + QStringLiteral(" (no digest or size)");
+    if (!refused.isEmpty())
+        return refuse(QStringLiteral("the version list names files it may not: ") + refused.join(QStringLiteral(" | ")));
+    // A list signed earlier and offered again would roll the files back to what it names.
+    bool ok = false;
+    const qint64 installed = platform::IniFile(join(m_folder, SettingsFileName))
+                                 .readString(SequenceIniSection, SequenceIniKey).toLongLong(&ok);
+    if (List.Sequence <= (ok ? installed : 0))
+        return refuse(QStringLiteral("the version list (sequence %1) is not newer than the one installed (%2)")
+                          .arg(List.Sequence).arg(ok ? installed : 0));
+    const QString local = join(m_folder, LocalListName);
+    if (!StaysInside(m_folder, local))
+        return refuse(local + QStringLiteral(": leads out of the program folder"));
+    return platform::WriteFileAtomically(local, list.body, &LastError);
 }
 
 bool UpdateRun::download() {
@@ -198,7 +247,13 @@ bool UpdateRun::download() {
         total += f.UpToDate ? 0 : 1;
     if (m_hooks.totalProgress)
         m_hooks.totalProgress(0, total);
-    QDir(join(m_folder, StagingFolderName)).removeRecursively();
+    removeStaging();
+    // Nothing is fetched for a file that could not be put in place.
+    for (const TFileInfo& f : List.Files)
+        if (!f.UpToDate && !StaysInside(m_folder, target(f))) {
+            LastError = target(f) + QStringLiteral(": leads out of the program folder");
+            return false;
+        }
     for (int i = 0; i < List.Files.size(); ++i) {
         if (cancelled())
             return false;
@@ -209,8 +264,12 @@ bool UpdateRun::download() {
             m_hooks.status(3, f.FileName);
         const QString path = staged(f);
         QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!StaysInside(m_folder, path)) {
+            LastError = path + QStringLiteral(": leads out of the program folder");
+            return false;
+        }
         const PieceDownloadResult got = DownloadInPieces(Http, fileUrl(f.relativePath()), path,
-                                                         m_hooks.cancelled, m_hooks.fileProgress);
+                                                         m_hooks.cancelled, m_hooks.fileProgress, f.Length);
         if (!got.ok) {
             LastError = got.error;
             return false;
@@ -237,6 +296,10 @@ bool UpdateRun::placeFiles() {
     // First everything that can fail without touching the program folder.
     for (int i : toPlace) {
         const TFileInfo& f = List.Files[i];
+        if (!StaysInside(m_folder, target(f))) {
+            LastError = target(f) + QStringLiteral(": leads out of the program folder");
+            return false;
+        }
         if (specialFile(f) == SpecialFile::Settings) {
             const platform::IniFile old(target(f));
             platform::IniFile fresh(staged(f));
@@ -272,7 +335,23 @@ bool UpdateRun::placeFiles() {
         if (specialFile(f) == SpecialFile::Program)
             UpdatePending = true;
     }
-    QDir(join(m_folder, StagingFolderName)).removeRecursively();
+    removeStaging();
+    return true;
+}
+
+bool UpdateRun::storeSequence() {
+    const QString ini = join(m_folder, SettingsFileName);
+    if (!StaysInside(m_folder, ini)) {
+        LastError = ini + QStringLiteral(": leads out of the program folder");
+        return false;
+    }
+    // The settings file keeps the time stamp it had, as with every write of the program's own.
+    const QString stamp = platform::fileStamp(ini);
+    if (!platform::IniFile(ini).writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence))) {
+        LastError = ini + QStringLiteral(": the list's sequence number not written");
+        return false;
+    }
+    platform::restoreFileTime(ini, stamp);
     return true;
 }
 
@@ -283,8 +362,7 @@ RunOutcome UpdateRun::Run() {
         ask("MSG0065", platform::MsgKind::Information, platform::mbOK);
         return RunOutcome::Failed;
     }
-    if (!Http.ApplyProxy(Settings.UrlInfo) &&
-        !(m_hooks.askProxy && m_hooks.askProxy(Settings.UrlInfo) && Http.ApplyProxy(Settings.UrlInfo)))
+    if (!Http.ApplyProxy(Settings.UrlInfo) && !askProxy())
         return RunOutcome::Failed;
     const bool serviceOk = Settings.DownloadModle == 0 || connectService();
     if (m_hooks.status)
@@ -293,8 +371,10 @@ RunOutcome UpdateRun::Run() {
         ask("MSG0074", platform::MsgKind::Warning, platform::mbOK, 2);
         return RunOutcome::Failed;
     }
-    if (!fetchList())
+    if (!fetchList()) {
+        QFile::remove(join(m_folder, LocalListName));
         return RunOutcome::Failed;
+    }
 
     std::optional<TableSync> sync;
     if (Settings.DownloadModle != 0 && m_dm) {
@@ -320,10 +400,8 @@ RunOutcome UpdateRun::Run() {
             failed = true;
         }
     }
-    if (!failed && !(download() && placeFiles())) {
-        QDir(join(m_folder, StagingFolderName)).removeRecursively();
+    if (!failed && !(download() && placeFiles()))
         failed = true;
-    }
     if (TablesToSync > 0 && (!failed || backToFolder)) {
         SyncHooks hooks{m_hooks.cancelled, m_hooks.rowProgress, {}};
         int done = 0;
@@ -337,8 +415,11 @@ RunOutcome UpdateRun::Run() {
             backToFolder = false;
         }
     }
-    if (!failed)
+    if (!failed && storeSequence())
         return RunOutcome::Finished;
+    // A failed or stopped run leaves neither its list nor half a download behind.
+    removeStaging();
+    QFile::remove(join(m_folder, LocalListName));
     return backToFolder ? RunOutcome::BackToFolder : RunOutcome::Failed;
 }
 

@@ -23,6 +23,9 @@ inline const QString LocalListName = QStringLiteral("TmpVersion.ini");
 inline const QString StagingFolderName = QStringLiteral(".update-staging");
 // The new program file waits under this name until the program ends.
 inline const QString PendingProgramName = QStringLiteral("KVS.bak");
+// Where AppSet.ini keeps the sequence number of the last list a run put in place.
+inline const QString SequenceIniSection = QStringLiteral("Update");
+inline const QString SequenceIniKey = QStringLiteral("ListSequence");
 
 struct RunHooks {
     std::function<void(int phase, const QString& extra)> status;
@@ -53,6 +56,11 @@ int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadMod
 // Copies the user's own tables (value lists, unit schemes) of the catalogue `from` into `into`.
 bool CarryUserTables(const QString& from, const QString& into, QString* error = nullptr);
 
+// True when writing `path` stays inside `folder`: the path, or the nearest part of it that exists,
+// resolves to a place inside the folder, so no symbolic link on the way leads out of it (a dangling
+// link counts as leading out).
+bool StaysInside(const QString& folder, const QString& path);
+
 class UpdateRun {
 public:
     UpdateRun(QString folder, UpdateSettings settings, TDM* dm, RunHooks hooks);
@@ -65,6 +73,7 @@ public:
     VersionList List;
     int TablesToSync = 0;
     bool UpdatePending = false;   // a new program file waits as KVS.bak
+    // Why the run failed, for the page that ends it; empty when it finished or the user said No.
     QString LastError;
 
 private:
@@ -72,6 +81,10 @@ private:
     bool fetchList();
     bool download();
     bool placeFiles();
+    bool storeSequence();
+    bool askProxy();
+    bool refuse(const QString& reason);
+    void removeStaging() const;
     bool cancelled() const { return m_hooks.cancelled && m_hooks.cancelled(); }
     int ask(const char* id, platform::MsgKind kind, unsigned buttons, int arg = -1);
     QString target(const TFileInfo& file) const;

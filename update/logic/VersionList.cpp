@@ -1,8 +1,9 @@
 #include "update/logic/VersionList.h"
 
-#include "platform/IniFile.h"
-
 #include <QFile>
+#include <QHash>
+#include <QSet>
+#include <cctype>
 #include <sodium.h>
 
 namespace update {
@@ -16,6 +17,56 @@ bool sodiumReady() {
 
 // Item n (from 1) of a ';'-separated entry, trimmed; empty when missing.
 QString item(const QString& entry, int n) { return entry.section(u';', n - 1, n - 1).trimmed(); }
+
+// The list's sections as key -> value, read in one pass so a long list costs no more than its
+// length. The profile rules of platform::IniFile: names without regard to letter case, the first
+// section of a name and the first key of a name count, values trimmed, ';' starts a comment line.
+class ListText {
+public:
+    explicit ListText(const QByteArray& bytes) {
+        QString text = QString::fromUtf8(bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        QSet<QString> seen;
+        QHash<QString, QString>* current = nullptr;
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            line = line.trimmed();
+            if (line.startsWith(u'[')) {
+                qsizetype close = line.indexOf(u']');
+                if (close < 0)
+                    close = line.size();
+                const QString name = line.mid(1, close - 1).trimmed().toString().toLower();
+                current = seen.contains(name) ? nullptr : &m_sections[name];
+                seen.insert(name);
+                continue;
+            }
+            const qsizetype eq = line.indexOf(u'=');
+            if (!current || line.startsWith(u';') || eq <= 0)
+                continue;
+            const QString key = line.left(eq).trimmed().toString().toLower();
+            if (!key.isEmpty() && !current->contains(key))
+                current->insert(key, line.mid(eq + 1).trimmed().toString());
+        }
+    }
+    QString value(const QString& section, const QString& key) const {
+        return m_sections.value(section.toLower()).value(key.toLower());
+    }
+    bool has(const QString& section, const QString& key) const {
+        return m_sections.value(section.toLower()).contains(key.toLower());
+    }
+
+private:
+    QHash<QString, QHash<QString, QString>> m_sections;
+};
+
+// A count of a section: 0 when missing, -1 when it is not a number from 0 to MaxListEntries.
+int entryCount(const ListText& list, const QString& section, const QString& key) {
+    if (!list.has(section, key))
+        return 0;
+    bool ok = false;
+    const qint64 n = list.value(section, key).toLongLong(&ok);
+    return ok && n >= 0 && n <= MaxListEntries ? int(n) : -1;
+}
 
 bool readEntry(const QString& entry, bool addFile, TFileInfo& out) {
     const QString path = SafeRelativePath(item(entry, 1));
@@ -32,15 +83,28 @@ bool readEntry(const QString& entry, bool addFile, TFileInfo& out) {
         if (digest.size() != 64 || out.Sha256.size() != 32)
             return false;
     }
+    const QString length = item(entry, 5);
+    if (!length.isEmpty()) {
+        bool ok = length.size() <= 18;
+        for (QChar c : length)
+            ok = ok && c >= u'0' && c <= u'9';
+        if (!ok)
+            return false;
+        out.Length = length.toLongLong();
+    }
     out.UpToDate = addFile;
     out.AddFile = addFile;
     return true;
 }
 
-void readSection(const platform::IniFile& ini, const QString& section, bool addFile, VersionList& list) {
-    const int count = qBound(0, ini.readInteger(section, QStringLiteral("FileCount"), 0), MaxListEntries);
+void readSection(const ListText& ini, const QString& section, bool addFile, VersionList& list) {
+    const int count = entryCount(ini, section, QStringLiteral("FileCount"));
+    if (count < 0) {
+        list.Refused << section + QStringLiteral(": FileCount=") + ini.value(section, QStringLiteral("FileCount"));
+        return;
+    }
     for (int i = 1; i <= count; ++i) {
-        const QString entry = ini.readString(section, QStringLiteral("FileName[%1]").arg(i));
+        const QString entry = ini.value(section, QStringLiteral("FileName[%1]").arg(i));
         TFileInfo file;
         if (readEntry(entry, addFile, file))
             list.Files << file;
@@ -77,15 +141,23 @@ QString SafeRelativePath(const QString& path) {
 }
 
 VersionList ParseVersionList(const QByteArray& text) {
-    const platform::IniFile ini = platform::IniFile::fromText(text);
     VersionList list;
+    if (text.size() > MaxListBytes) {
+        list.Refused << QStringLiteral("the list is larger than %1 bytes").arg(MaxListBytes);
+        return list;
+    }
+    const ListText ini(text);
     readSection(ini, QStringLiteral("FileInfo"), false, list);
     readSection(ini, QStringLiteral("AddFile"), true, list);
-    list.IniFileVersion = ini.readString(QStringLiteral("FileVersion"), QStringLiteral("IniFileVersion"));
-    const int kept = qBound(0, ini.readInteger(QStringLiteral("VersionInfo"), QStringLiteral("InfoCount"), 0),
-                            MaxListEntries);
+    list.IniFileVersion = ini.value(QStringLiteral("FileVersion"), QStringLiteral("IniFileVersion"));
+    bool ok = false;
+    const qint64 sequence = ini.value(SequenceSection, SequenceKey).toLongLong(&ok);
+    list.Sequence = ok && sequence > 0 ? sequence : 0;
+    const int kept = entryCount(ini, QStringLiteral("VersionInfo"), QStringLiteral("InfoCount"));
+    if (kept < 0)
+        list.Refused << QStringLiteral("VersionInfo: InfoCount=") + ini.value(QStringLiteral("VersionInfo"), QStringLiteral("InfoCount"));
     for (int i = 1; i <= kept; ++i) {
-        const QString entry = ini.readString(QStringLiteral("VersionInfo"), QStringLiteral("InfoString[%1]").arg(i));
+        const QString entry = ini.value(QStringLiteral("VersionInfo"), QStringLiteral("InfoString[%1]").arg(i));
         list.KeptValues << TVersionInfo{item(entry, 1), item(entry, 2), QString()};
     }
     return list;
@@ -103,9 +175,18 @@ bool VerifyListSignature(const QByteArray& list, const QByteArray& signatureText
                                        reinterpret_cast<const unsigned char*>(publicKey.constData())) == 0;
 }
 
+QByteArray PublicKeyFromHex(const QByteArray& hex) {
+    const QByteArray text = hex.trimmed();
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return {};
+    const QByteArray key = QByteArray::fromHex(text);
+    return text.size() == 2 * crypto_sign_PUBLICKEYBYTES && key.size() == crypto_sign_PUBLICKEYBYTES ? key : QByteArray();
+}
+
 QByteArray BuiltInPublicKey() {
     // Set by the build (KVS_UPDATE_PUBLIC_KEY): the key of the machine that signs the lists.
-    return QByteArray::fromHex(KVS_UPDATE_PUBLIC_KEY);
+    return PublicKeyFromHex(KVS_UPDATE_PUBLIC_KEY);
 }
 
 QByteArray Sha256(const QByteArray& data) {

@@ -14,6 +14,7 @@ struct TFileInfo {
     QString DateText;   // "yyyy-mm-dd hh:nn"
     QString SizeText;
     QByteArray Sha256;  // 32 bytes; empty when the entry carries none
+    qint64 Length = -1; // the file's exact size in bytes (fifth item); -1 when the entry carries none
     bool UpToDate = false;
     bool AddFile = false;   // fetched only when missing
 
@@ -37,15 +38,26 @@ struct VersionList {
     QList<TFileInfo> Files;          // FileInfo entries, then AddFile entries
     QList<TVersionInfo> KeptValues;  // VersionInfo entries
     QString IniFileVersion;
-    QStringList Refused;             // entries refused (unsafe name, bad digest), for the log
+    // ListSequence of section FileVersion: each signed list carries a higher one than the last;
+    // 0 when missing or not a number.
+    qint64 Sequence = 0;
+    QStringList Refused;             // entries refused (unsafe name, bad digest or size, count), for the log
 };
 
-// Entry counts above this are read as this many: a list names a few dozen files.
-constexpr int MaxListEntries = 10000;
+inline const QString SequenceSection = QStringLiteral("FileVersion");
+inline const QString SequenceKey = QStringLiteral("ListSequence");
 
-// Reads the list from its bytes. Entries whose path is unsafe or whose digest is malformed are left
-// out and named in Refused; the caller refuses a list with any refused entry.
+// A list names a few dozen files; one counting more entries than this is refused whole.
+constexpr int MaxListEntries = 5000;
+// The list and its signature are read into memory before anything is trusted: both stay small.
+constexpr qint64 MaxListBytes = 1024 * 1024;
+
+// Reads the list from its bytes, in one pass over its lines. Entries whose path is unsafe or whose
+// digest or size is malformed are left out and named in Refused, as is a count above MaxListEntries;
+// the caller refuses a list with any refused entry.
 VersionList ParseVersionList(const QByteArray& text);
+// An entry the run cannot check: no digest or no exact size.
+inline bool Unverifiable(const TFileInfo& file) { return file.Sha256.size() != 32 || file.Length < 0; }
 
 // A path from the server, '\' or '/' separated, made relative to the program folder: refused (empty
 // result) when absolute, with a "." or ".." part, an empty part, a control character, a ':' or more
@@ -56,6 +68,9 @@ QString SafeRelativePath(const QString& path);
 bool VerifyListSignature(const QByteArray& list, const QByteArray& signatureText, const QByteArray& publicKey);
 // The program's built-in key of the update server (32 bytes).
 QByteArray BuiltInPublicKey();
+// A public key written as 64 hex digits (as the signing tool prints it and the build takes it);
+// empty when the text is not one.
+QByteArray PublicKeyFromHex(const QByteArray& hex);
 
 QByteArray Sha256(const QByteArray& data);
 // Of a file, read in pieces; empty when it cannot be read.

@@ -102,12 +102,19 @@ void FakeUpdateServer::onReadable(QTcpSocket* socket) {
             out += name + ": " + value + "\r\n";
             hasLength = hasLength || name.compare("Content-Length", Qt::CaseInsensitive) == 0;
         }
-        if (!hasLength)
+        const bool closeAtEnd = sendWithoutLength && r.method == "GET";
+        if (closeAtEnd)
+            out += "Connection: close\r\n";
+        else if (!hasLength)
             out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         out += "\r\n";
         if (!response.headOnly)
             out += response.body;
         socket->write(out);
+        if (closeAtEnd) {
+            socket->disconnectFromHost();
+            return;
+        }
     }
 }
 

@@ -45,6 +45,7 @@ public:
     bool stallAfterFirstPiece = false;
     bool serviceAnswersOne = false;  // the liveness query answers 1
     int stallOnRequest = -1;         // the n-th request (from 0) gets no answer
+    bool sendWithoutLength = false;  // GET bodies go without Content-Length, ended by closing the connection
 
     // Proxy mode: every request needs Proxy-Authorization Basic user:password.
     void actAsProxyFor(FakeUpdateServer* origin, const QByteArray& user, const QByteArray& password);

@@ -1,0 +1,126 @@
+// The publisher's signing tool against the program: a key pair made here by the tool, a list it
+// stamps and signs, served by the fake update server, checked by the run with the key the build
+// would be given.
+#include "UpdateFixture.h"
+
+#include <QProcess>
+
+using namespace updatetest;
+using update::RunOutcome;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+ToolRun RunTool(const QStringList& args) {
+    QProcess tool;
+    tool.start(QStringLiteral(KVS_UPDATE_SIGN_TOOL), args);
+    ToolRun r;
+    if (!tool.waitForFinished(30000))
+        return r;
+    r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    r.out = tool.readAllStandardOutput();
+    r.err = tool.readAllStandardError();
+    return r;
+}
+
+} // namespace
+
+class SigningToolTest : public UpdateServerTest {
+protected:
+    void SetUp() override {
+        UpdateServerTest::SetUp();
+        ASSERT_TRUE(publish.isValid());
+        secretKey = keyDir.filePath(QStringLiteral("publisher.key"));
+        WriteFile(folder + QStringLiteral("/KVS"), "old program");
+    }
+    // Puts the signed folder on the server as it stands.
+    void Serve() {
+        for (const QString& name : {QStringLiteral("Vorsk_VERSION.ini"), QStringLiteral("Vorsk_VERSION.ini.sig"),
+                                    QStringLiteral("KVS"), QStringLiteral("Help/English/index.html")})
+            server.setFile(QStringLiteral("KVSUpdate/") + name, ReadFile(publish.filePath(name)));
+    }
+    QTemporaryDir publish, keyDir;
+    QString secretKey;
+};
+
+TEST_F(SigningToolTest, AListSignedByTheToolIsAcceptedWithItsKeyAndNoOther) {
+    const ToolRun made = RunTool({QStringLiteral("keygen"), secretKey});
+    ASSERT_EQ(made.exitCode, 0) << made.err.constData();
+    const QByteArray publicKey = update::PublicKeyFromHex(made.out);
+    ASSERT_EQ(publicKey.size(), 32) << made.out.constData();
+    EXPECT_EQ(QFile::permissions(secretKey) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                               QFileDevice::WriteOther), QFileDevice::Permissions());
+    // A key is never replaced.
+    const QByteArray key = ReadFile(secretKey);
+    EXPECT_NE(RunTool({QStringLiteral("keygen"), secretKey}).exitCode, 0);
+    EXPECT_EQ(ReadFile(secretKey), key);
+
+    // The publisher's list as written by hand: no digests, no sizes, no sequence.
+    WriteFile(publish.filePath(QStringLiteral("KVS")), Pattern(5000, 3));
+    WriteFile(publish.filePath(QStringLiteral("Help/English/index.html")), "<p>help</p>");
+    WriteFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")),
+              "[FileInfo]\r\nFileCount=1\r\nFileName[1]=KVS;2026-11-02 10:15;5 KB\r\n"
+              "[AddFile]\r\nFileCount=1\r\nFileName[1]=Help\\English\\index.html;2026-11-02 10:15;1 KB;stale;0\r\n"
+              "[FileVersion]\r\nIniFileVersion=5\r\n");
+    const ToolRun signedRun = RunTool({QStringLiteral("sign"), secretKey, publish.path()});
+    ASSERT_EQ(signedRun.exitCode, 0) << signedRun.err.constData();
+    const update::VersionList list = update::ParseVersionList(ReadFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini"))));
+    ASSERT_EQ(list.Files.size(), 2);
+    EXPECT_EQ(list.Files[0].Sha256, update::Sha256(Pattern(5000, 3)));
+    EXPECT_EQ(list.Files[0].Length, 5000);
+    EXPECT_EQ(list.Files[0].SizeText, u"5 KB");
+    EXPECT_EQ(list.Files[1].Sha256, update::Sha256("<p>help</p>"));
+    EXPECT_EQ(list.Files[1].Length, 11);
+    EXPECT_EQ(list.IniFileVersion, u"5");
+    EXPECT_GT(list.Sequence, 0);
+    Serve();
+
+    // Checked against the key the tool made: accepted; against the fixture's and the built-in one: refused.
+    const struct {
+        const char* name;
+        QByteArray key;
+        RunOutcome outcome;
+    } cases[] = {{"another key", keys.publicKey, RunOutcome::Failed},
+                 {"the built-in key", update::BuiltInPublicKey(), RunOutcome::Failed},
+                 {"the tool's key", publicKey, RunOutcome::Finished}};
+    for (const auto& c : cases) {
+        messages.clear();
+        update::UpdateRun run(folder, settings, nullptr, Hooks());
+        run.PublicKey = c.key;
+        EXPECT_EQ(run.Run(), c.outcome) << c.name << run.LastError.toStdString();
+        EXPECT_EQ(messages, c.outcome == RunOutcome::Failed ? QStringList{"MSG0076"} : QStringList{}) << c.name;
+    }
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(5000, 3));
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/English/index.html")), "<p>help</p>");
+
+    // Signed again after a change: a higher sequence number, and the program takes the new list.
+    WriteFile(publish.filePath(QStringLiteral("KVS")), Pattern(6000, 4));
+    ASSERT_EQ(RunTool({QStringLiteral("sign"), secretKey, publish.path()}).exitCode, 0);
+    const update::VersionList again = update::ParseVersionList(ReadFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini"))));
+    EXPECT_GT(again.Sequence, list.Sequence);
+    EXPECT_EQ(again.Files.value(0).Length, 6000);
+    Serve();
+    update::UpdateRun run(folder, settings, nullptr, Hooks());
+    run.PublicKey = publicKey;
+    EXPECT_EQ(run.Run(), RunOutcome::Finished) << run.LastError.toStdString();
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(6000, 4));
+}
+
+TEST_F(SigningToolTest, RefusesWhatItCannotSignAndWritesNothing) {
+    ASSERT_EQ(RunTool({QStringLiteral("keygen"), secretKey}).exitCode, 0);
+    const QByteArray missing = "[FileInfo]\nFileCount=1\nFileName[1]=KVS;2026-11-02 10:15;5 KB\n";
+    const QByteArray unsafe = "[FileInfo]\nFileCount=1\nFileName[1]=..\\KVS;2026-11-02 10:15;5 KB\n";
+    for (const QByteArray& text : {missing, unsafe}) {
+        WriteFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), text);
+        const ToolRun r = RunTool({QStringLiteral("sign"), secretKey, publish.path()});
+        EXPECT_NE(r.exitCode, 0) << text.constData();
+        EXPECT_FALSE(r.err.isEmpty());
+        EXPECT_EQ(ReadFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini"))), text);
+        EXPECT_FALSE(QFileInfo::exists(publish.filePath(QStringLiteral("Vorsk_VERSION.ini.sig"))));
+    }
+    EXPECT_NE(RunTool({QStringLiteral("sign"), publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), publish.path()}).exitCode, 0);
+}
