@@ -22,4 +22,4 @@ cmake --build build-sanitize -j"${JOBS:-4}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j"${JOBS:-4}" \
-  -E 'Readability\.EveryMountingAndModelIsReadableAtTheProgramsSize/.+_[A-Za-z]+$' "$@"
+  -E 'Readability\.EveryMountingAndModelIsReadableAtTheProgramsSize/[^ ]+_[A-Za-z]+( |$)' "$@"
