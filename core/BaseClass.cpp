@@ -104,13 +104,15 @@ void TBaseClass::LoadLanguage() {
     // Only the ten known names make a file name: a setting can never point the engine elsewhere.
     const bool known = LanguageToLCID(Language) != 0;
     const QString wanted = known ? LanguageFile(Language) : QString();
+    // A file whose sections hold no texts is as unusable as one that cannot be read.
+    const auto usable = [this] { return Lan->isOpen() && Lan->hasTexts(); };
     bool loaded = false;
     if (known) {
         if (!Lan)
             Lan = new TXMLLan(wanted);
         else
             Lan->Reload(wanted);
-        loaded = Lan->isOpen();
+        loaded = usable();
     }
     if (loaded)
         return;
@@ -119,7 +121,7 @@ void TBaseClass::LoadLanguage() {
         Lan = new TXMLLan(LanguageFile(kEnglish));
     else
         Lan->Reload(LanguageFile(kEnglish));
-    if (Language != kEnglish || !Lan->isOpen())
+    if (Language != kEnglish || !usable())
         LanguageFallbackNotice = failed;
     if (Lan->isOpen())
         Language = kEnglish;

@@ -95,6 +95,37 @@ int countTables(void* out, int columns, char** values, char**) {
     return 0;
 }
 
+std::vector<CatalogueTable>& registeredTables() {
+    static std::vector<CatalogueTable> tables;
+    return tables;
+}
+
+// What the open catalogue lacks of the tables given ("table X", "column X.Y"); empty when nothing.
+// The names are bound: pragma_table_info takes the table name as a value.
+QString missingCatalogueParts(sqlite3* db, const std::vector<CatalogueTable>& tables) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "select name from pragma_table_info(?)", -1, &stmt, nullptr) != SQLITE_OK)
+        return QStringLiteral("the catalogue's tables cannot be read: ") + sqliteMessage(db);
+    QStringList missing;
+    for (const CatalogueTable& t : tables) {
+        const QByteArray name = t.name.toUtf8();
+        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        QStringList columns;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower();
+        sqlite3_reset(stmt);
+        if (columns.isEmpty()) {
+            missing << QStringLiteral("table ") + t.name;
+            continue;
+        }
+        for (const QString& c : t.columns)
+            if (!columns.contains(c.toLower()))
+                missing << QStringLiteral("column %1.%2").arg(t.name, c);
+    }
+    sqlite3_finalize(stmt);
+    return missing.isEmpty() ? QString() : QStringLiteral("the catalogue lacks ") + missing.join(QStringLiteral(", "));
+}
+
 // Leaves a cached statement ready for its next use, whatever way the caller leaves.
 struct StatementReset {
     sqlite3_stmt* stmt;
@@ -105,6 +136,42 @@ struct StatementReset {
 };
 
 } // namespace
+
+std::vector<CatalogueTable> ProgramCatalogue() {
+    // Read by the unit manager, the series list, the main window's sales areas and the settings
+    // dialog; Config is optional (no table: no debug lists).
+    std::vector<CatalogueTable> tables = {
+        {QStringLiteral("Series"),
+         {"SeriesID", "SeriesName", "ALLAREA", "ASIA", "EUROPE", "NORTHAMERICA"}},
+        {QStringLiteral("UnitCategory"),
+         {"UnitCategoryId", "SubUnitCategoryId", "UnitName", "UnitNameExt", "MultiPlier", "AddNum"}},
+        {QStringLiteral("ParaInfo"),
+         {"SeriesID", "ParaId", "ParaType", "UnitCategoryID", "SubUnitCategoryID", "IsDefaultUnit", "Avail_DecPoint",
+          "InputMin", "InputMax", "Confine", "LanId", "DefNum"}},
+        {QStringLiteral("CommonValue"),
+         {"RecNumber", "SeriesID", "ParaID", "UnitCategoryID", "SubUnitCategoryID", "SortNo", "NumPopData", "LanID",
+          "ParaDisName"}},
+        {QStringLiteral("UnitSchemeMaster"), {"SchemeID", "SchemeName", "Memol"}},
+        {QStringLiteral("UnitSchemeDetail"), {"SchemeID", "SeriesID", "ItemID", "UnitCategoryID", "SubUnitCategoryID"}},
+        {QStringLiteral("SeriesDetail"),
+         {"SeriesID", "ItemID", "ItemName", "ItemTag", "DefUnitCategoryID", "DefSubUnitCategoryID"}},
+        {QStringLiteral("SeriesItems"), {"SeriesID", "ParaID", "ItemTag"}},
+    };
+    for (const CatalogueTable& t : registeredTables())
+        tables.push_back(t);
+    return tables;
+}
+
+void RequireCatalogueTable(const QString& table, const QStringList& columns) {
+    for (CatalogueTable& t : registeredTables())
+        if (t.name.compare(table, Qt::CaseInsensitive) == 0) {
+            for (const QString& c : columns)
+                if (!t.columns.contains(c, Qt::CaseInsensitive))
+                    t.columns << c;
+            return;
+        }
+    registeredTables().push_back({table, columns});
+}
 
 TDM::TDM(QObject* owner, const QString& databasePath)
     : QObject(owner),
@@ -140,6 +207,13 @@ bool TDM::open() {
             rc = SQLITE_NOTADB;
             why = QStringLiteral("the file holds no catalogue tables");
         }
+        // Another SQLite file, or a catalogue with a table or column gone, is no catalogue of ours:
+        // every form would fail on it later, one query at a time.
+        if (rc == SQLITE_OK && !m_required.empty()) {
+            why = missingCatalogueParts(db, m_required);
+            if (!why.isEmpty())
+                rc = SQLITE_NOTADB;
+        }
     }
     if (rc != SQLITE_OK) {
         m_lastError = QStringLiteral("%1: %2").arg(m_path, why.isEmpty() ? sqliteMessage(db) : why);
@@ -149,6 +223,19 @@ bool TDM::open() {
     }
     m_db = db;
     return true;
+}
+
+bool TDM::RequireTables(std::vector<CatalogueTable> tables) {
+    m_required = std::move(tables);
+    if (!m_db)
+        return false;
+    const QString why = missingCatalogueParts(m_db, m_required);
+    if (why.isEmpty())
+        return true;
+    Disconnect();
+    m_lastError = QStringLiteral("%1: %2").arg(m_path, why);
+    m_failurePending = true;
+    return false;
 }
 
 bool TDM::ConnectDatabase() {

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <stdexcept>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +30,18 @@ struct QueryRows {
     void clear() { columns.clear(); rows.clear(); }
 };
 
+// A table the program reads and the columns it reads from it, named in code.
+struct CatalogueTable {
+    QString name;
+    QStringList columns;
+};
+
+// What the program reads from the catalogue: the common tables (series list, units, parameters,
+// popular values, unit schemes) and whatever the series forms added when they were registered.
+std::vector<CatalogueTable> ProgramCatalogue();
+// Adds a table and columns the program reads (a series form's table, named by its definition).
+void RequireCatalogueTable(const QString& table, const QStringList& columns);
+
 class TDM : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +59,11 @@ public:
 
     // Reports a connection failure that happened before the language file was loaded.
     void reportPendingFailure();
+
+    // From now on (this opening and every later one) a catalogue lacking one of these tables or
+    // columns is treated as no catalogue: the connection is closed and the failure reported like a
+    // missing file. False when the open catalogue lacks one.
+    bool RequireTables(std::vector<CatalogueTable> tables);
 
     // The rows of the query; on any failure `rows` is left as the caller passed it.
     void QueryToXML(const QString& sql, const QVariantList& params, QueryRows& rows);
@@ -96,6 +114,7 @@ private:
     };
     QHash<QString, CachedStatement> m_statements;
     quint64 m_uses = 0;
+    std::vector<CatalogueTable> m_required;
 };
 
 extern TDM* DM;

@@ -38,6 +38,8 @@ void PrepareProgram(const QString& appDir) {
 void CreateDataModule() {
     delete DM;
     DM = new TDM();
+    // A catalogue without what the program reads counts as none (reported as a missing one).
+    DM->RequireTables(ProgramCatalogue());
 }
 
 void CreateApplicationObject() {
@@ -60,7 +62,7 @@ void ReportStartupNotices(QWidget* parent) {
         platform::MessageRequest r;
         r.kind = platform::MsgKind::Warning;
         r.buttons = platform::mbOK;
-        const bool haveTexts = BaseClass->Lan && BaseClass->Lan->isOpen();
+        const bool haveTexts = BaseClass->Lan && BaseClass->Lan->isOpen() && BaseClass->Lan->hasTexts();
         r.caption = MessageTextOrBuiltIn(BaseClass->Lan, QStringLiteral("INFORMATION"));
         r.text = haveTexts ? BaseClass->Lan->GetMessageText(QStringLiteral("MSGLanFallback"))
                            : QStringLiteral("No language file could be read: ") +

@@ -3,7 +3,9 @@
 #include "core/LanguageMisses.h"
 #include "platform/FileTimes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -485,12 +487,22 @@ bool TXMLLan::Reload(const QString& fileName) {
     if (fileName == m_fileName)
         return isOpen();
     m_doc.reset();
+    m_english.reset();
+    m_englishRead = false;
     m_fileName = fileName;
     m_doc = loadDocument(fileName);
     return isOpen();
 }
 
 bool TXMLLan::isOpen() const { return m_doc != nullptr; }
+
+bool TXMLLan::hasTexts() const {
+    const auto hasElement = [this](int section) {
+        const auto& entries = m_doc->sections[section].entries;
+        return std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.isElement; });
+    };
+    return m_doc && hasElement(0) && hasElement(1);
+}
 QString TXMLLan::fileName() const { return m_fileName; }
 QString TXMLLan::fontName() const { return m_doc ? m_doc->fontName : QString(); }
 int TXMLLan::charSet() const { return m_doc ? m_doc->charSet : 0; }
@@ -519,7 +531,25 @@ QString TXMLLan::GetItemValue(const QString& formName, const QString& itemKey) c
             LanguageMissSink(QStringLiteral("item: ") + formName + QLatin1Char('/') + itemKey);
         return QString();
     }
-    return m_doc->entry(0, form)->node->children[item].attribute(kValue);
+    const QString value = m_doc->entry(0, form)->node->children[item].attribute(kValue);
+    if (isBlank(value) && itemKey.contains(QLatin1String(".Items.Strings[")))
+        if (const QString english = englishItemValue(formName, itemKey); !english.isEmpty())
+            return english;
+    return value;
+}
+
+QString TXMLLan::englishItemValue(const QString& formName, const QString& itemKey) const {
+    if (!m_englishRead) {
+        m_englishRead = true;
+        const QFileInfo own(m_fileName);
+        const QFileInfo english(own.dir(), QStringLiteral("English.xml"));
+        if (english.absoluteFilePath() != own.absoluteFilePath() && english.isFile()) {
+            m_english = std::make_unique<TXMLLan>(english.absoluteFilePath());
+            if (!m_english->isOpen())
+                m_english.reset();
+        }
+    }
+    return m_english ? m_english->GetItemValue(formName, itemKey) : QString();
 }
 
 QString TXMLLan::GetParaValue(const QString& formName, const QString& paraId) const {

@@ -32,6 +32,9 @@ public:
     bool Reload(const QString& fileName);
 
     bool isOpen() const;
+    // Whether the open file has form texts and messages: a file whose sections are there but empty
+    // would leave every window and box without words.
+    bool hasTexts() const;
     QString fileName() const;
     QString fontName() const;   // FontName attribute of the form-texts section
     int charSet() const;        // CharSet attribute (kept; Qt texts are Unicode)
@@ -42,6 +45,8 @@ public:
 
     // Missing ID: the ID itself (never a crash). No document: empty text.
     QString GetMessageText(const QString& messageId) const;
+    // A list entry (".Items.Strings[i]") left blank in a translation answers the English file's text
+    // of that entry (English.xml beside the file), so the list keeps every entry.
     QString GetItemValue(const QString& formName, const QString& itemKey) const;
     QString GetParaValue(const QString& formName, const QString& paraId) const;
     QString GetTableText(const QString& elementName, const QString& key, const QString& prefix) const;
@@ -53,8 +58,13 @@ public:
     struct Document;   // parsed file (private)
 
 private:
+    QString englishItemValue(const QString& formName, const QString& itemKey) const;
+
     QString m_fileName;
     std::unique_ptr<Document> m_doc;
+    // English.xml beside the file, read when a blank list entry first asks for it.
+    mutable std::unique_ptr<TXMLLan> m_english;
+    mutable bool m_englishRead = false;
 };
 
 // Starts reading and checking a language file on a worker thread, so that start-up can go on

@@ -10,7 +10,7 @@ namespace moment {
 
 void CalculateBH7P(const unsigned char* in, unsigned char* out) {
     using namespace bh7p;
-    const slide::Fields fields{MS, Va, m, Lx, Ly, Lz, mvmax, mmax, L1, L2, C,
+    const slide::Fields fields{MS, Va, m, Lx, Ly, Lz, mvmax, mmax, L1, L2, M2max, C,
                                PressureMax, SpeedMin, Speed, MassMax, Pitch, Roll, Yaw, PitchMax, YawMax, Energy};
     slide::Run(in, out, fields, slide::StopCoefficient(ReadDouble(in, bh7p::ks)));
 }

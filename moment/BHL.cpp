@@ -9,7 +9,7 @@ namespace moment {
 
 void CalculateBHL(const unsigned char* in, unsigned char* out) {
     using namespace bhl;
-    const slide::Fields fields{MS, Va, m, Lx, Ly, Lz, mvmax, mmax, L1, L2, C,
+    const slide::Fields fields{MS, Va, m, Lx, Ly, Lz, mvmax, mmax, L1, L2, M2max, C,
                                PressureMax, SpeedMin, Speed, MassMax, Pitch, Roll, Yaw, PitchMax, YawMax, Energy};
     slide::Run(in, out, fields, slide::StopCoefficient(ReadDouble(in, bhl::CurveNumber)));
     WriteDouble(out, bhl::SpeedMax, slide::RatedSpeedMax);

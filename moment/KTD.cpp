@@ -30,7 +30,8 @@ void CalculateKTD(const unsigned char* in, unsigned char* out) {
     put(ktd::SpeedMax, MeanSpeedForEnergy(energyMax, movingMass, MeanSpeedCap));
     put(ktd::Energy, KineticEnergy(movingMass, CollisionSpeed(meanSpeed)));
     put(ktd::EnergyMax, energyMax);
-    put(ktd::MassMax, guideMass);
+    // Lifting vertically the thrust of the bore must hold the load as well.
+    put(ktd::MassMax, GuidedTableMassMax(mounting, guideMass, get(frame::P), get(ktd::BigD), get(ktd::A4)));
 
     // One allowable moment for every axis, scaled by the work position.
     const double rating = get(ktd::K) * get(ktd::Mmax);

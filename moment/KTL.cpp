@@ -18,13 +18,16 @@ void CalculateKTL(const unsigned char* in, unsigned char* out) {
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
     const auto put = [out](std::size_t offset, double value) { WriteDouble(out, offset, Reported(value)); };
 
+    const Mounting mounting = MountingOf(get(frame::MS));
     const double meanSpeed = get(frame::Va);
     const double mass = get(frame::M);
+    const double movingParts = get(ktl::A2);
     put(ktl::SpeedMin, MeanSpeedMin);
-    put(ktl::SpeedMax, MeanSpeedForEnergy(get(ktl::B1), mass + get(ktl::A2), MeanSpeedCap));
-    put(ktl::MassMax, get(ktl::wmax));
+    put(ktl::SpeedMax, MeanSpeedForEnergy(get(ktl::B1), mass + movingParts, MeanSpeedCap));
+    put(ktl::MassMax,
+        GuidedTableMassMax(mounting, get(ktl::wmax), get(frame::P), get(ktl::BigD), movingParts));
     // Lx is measured from the point of the table top over the guide centre.
-    const GuideCheck g = CheckGuide(MountingOf(get(frame::MS)), mass, get(ktl::Lx), get(ktl::Ly),
+    const GuideCheck g = CheckGuide(mounting, mass, get(ktl::Lx), get(ktl::Ly),
                                     get(ktl::Lz) + get(ktl::A1), get(ktl::Delta), meanSpeed,
                                     {get(ktl::Mpmax), get(ktl::Mymax), get(ktl::Mrmax)}, get(ktl::wmax));
     WriteGuideCheck(out, KVS_GUIDE_SLOTS(ktl), g);

@@ -13,10 +13,6 @@ namespace {
 // rated whatever the cushion.
 constexpr double MeanSpeedMin = 50;
 constexpr double MeanSpeedCap = 500;
-// Share of the theoretical thrust that may hold the lifted parts in vertical mounting; the rest
-// accelerates them.
-constexpr double VerticalLoadRatio = 0.5;
-constexpr double Pi = 3.14159265358979323846;
 
 } // namespace
 
@@ -52,12 +48,7 @@ void CalculateKTN(const unsigned char* in, unsigned char* out) {
 
     // Load mass: the guide's rating; lifting vertically, also what the thrust holds with margin once
     // it holds the table, rods and piston.
-    double massMax = guideMass;
-    if (mounting == Mounting::Vertical) {
-        const double thrust = pressure * Pi / 4 * bore * bore;
-        massMax = Least(massMax, NotNegative(VerticalLoadRatio * thrust / Gravity - movingParts));
-    }
-    put(ktn::MassMax, massMax);
+    put(ktn::MassMax, GuidedTableMassMax(mounting, guideMass, pressure, bore, movingParts));
 
     // Moments about the guide centre.
     const double armX = lx + offsetX, armY = ly, armZ = lz + offsetZ;

@@ -23,12 +23,15 @@ void CalculateKTV(const unsigned char* in, unsigned char* out) {
     const double mass = get(frame::M);
     const double guideMass = get(ktv::Wmax1);
 
-    // The load may weigh what the guide carries and what, with the moving parts, the cushion stops:
-    // ½ (m + A3) V² <= Ea.
+    // The load may weigh what the guide carries (lifting, what the thrust holds) and what, with the
+    // moving parts, the cushion stops: ½ (m + A3) V² <= Ea.
+    const double movingParts = get(ktv::A3);
     const double collision = CollisionSpeed(meanSpeed) / 1000;
-    const double stoppable = NotNegative(2 * get(ktv::Ea) / (collision * collision) - get(ktv::A3));
+    const double stoppable = NotNegative(2 * get(ktv::Ea) / (collision * collision) - movingParts);
+    const double carried =
+        GuidedTableMassMax(mounting, guideMass, get(frame::P), get(ktv::BigD), movingParts);
     put(ktv::SpeedMin, MeanSpeedMin);
-    put(ktv::MassMax, Least(guideMass, stoppable));
+    put(ktv::MassMax, Least(carried, stoppable));
 
     const GuideCheck g = CheckGuide(mounting, mass, get(ktv::Lx) + get(ktv::A2), get(ktv::Ly),
                                     get(ktv::Lz) + get(ktv::A1), get(ktv::Delta), meanSpeed,

@@ -32,17 +32,21 @@ void CalculateLW4D(const unsigned char* in, unsigned char* out) {
     const double mass = get(lw4d::m);
     const double bore = get(lw4d::D);
     const double meanSpeed = get(lw4d::Va);
+    const double moving = mass + get(lw4d::mt);   // load, table and piston
     const WeightShares shares = SixMountingShares(ms, get(lw4d::theta));
-    const bool lifting = shares.along > 0;
 
-    // Pressure: the lifting share of the thrust carries the weight's share along the stroke.
-    put(lw4d::PressureMin, SlideUnitPressureMin(mass * shares.along, bore));
+    // Pressure: the lifting share of the thrust carries the weight's share along the stroke of
+    // everything it moves.
+    put(lw4d::PressureMin, SlideUnitPressureMin(moving * shares.along, bore));
     put(lw4d::PressureMax, get(lw4d::Pmax2));
 
     put(lw4d::Speed, meanSpeed);
     put(lw4d::SpeedMin, SlideUnitSpeedMin);
     put(lw4d::SpeedMax, SlideUnitSpeedMax);
-    put(lw4d::MassMax, lifting ? get(lw4d::m4) : get(lw4d::m123));
+    // The unit lifts wherever the weight has a share along the stroke (an incline of 0° lifts nothing);
+    // a share that is no number is not known not to lift, so it gets no rating at all.
+    const double lifted = shares.along;
+    put(lw4d::MassMax, lifted > 0 ? get(lw4d::m4) : lifted <= 0 ? get(lw4d::m123) : lifted);
 
     // The guide: the weight's moments about its centre from both shares, the stop's moments, each
     // against the rating derated by its speed.
@@ -76,7 +80,8 @@ void CalculateLW4D(const unsigned char* in, unsigned char* out) {
                               Ratio(statics.roll, staticMax.roll) + Ratio(statics.yaw, staticMax.yaw) +
                               Ratio(dynamics.pitch, dynamicMax.pitch) + Ratio(dynamics.yaw, dynamicMax.yaw));
     put(lw4d::LoadFactorMax, 1);
-    put(lw4d::Energy, KineticEnergy(mass, collision));
+    // The bumpers stop the table and the piston with the load.
+    put(lw4d::Energy, KineticEnergy(moving, collision));
 }
 
 } // namespace moment

@@ -38,9 +38,17 @@ Loading LoadingOf(double ms, double thetaDegrees) {
     }
 }
 
-// The mass the rating allows where a kilogram of load takes `perKg` of it; no limit where it takes none.
-double MassForRating(double rating, double perKg, double limit) {
-    return perKg == 0 ? limit : physics::Least(limit, rating / perKg);
+// Peak deceleration of the stop in g per m/s of collision speed (as LW4D): the machine's stopper
+// (msm 1) 40; the unit's end cushion (msm 2) 20 for its rubber bumpers (mhf 1), 5 for its shock
+// absorbers (mhf 2); an external shock absorber (msm 3) 5. Any other number is no stop (NaN).
+double StopCoefficient(double msm, double mhf) {
+    if (msm == 1)
+        return 40;
+    if (msm == 3 || (msm == 2 && mhf == 2))
+        return 5;
+    if (msm == 2 && mhf == 1)
+        return 20;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -66,9 +74,13 @@ void CalculateLW4R(const unsigned char* in, unsigned char* out) {
     put(lw4r::SpeedMin, SlideUnitSpeedMin);
     put(lw4r::SpeedMax, SlideUnitSpeedMax);
 
-    // Load mass: the unit's rating, and one kilogram's moments about the guide's centre, the load's centre of gravity at
-    // X + L0, Y, Z from it (on the table, mounting 1, without the reach); the weight's share normal to
-    // the table, and along the stroke that share or the work's friction the table pushes against.
+    // Load mass: the guide's summed load factor, as LW4D's, of one kilogram with its centre of gravity
+    // at X + L0, Y, Z from the guide's centre (on the table, mounting 1, without the reach): its weight
+    // pressing on the guide over the unit's rating, the moments of the weight's share normal to the
+    // table and of its share along the stroke (or the friction of a pushed work), and the stop's
+    // impact, each over its allowable. The load factor grows with the mass, so the heaviest load keeps
+    // the sum at 1. A pushed work slides on when the table stops and rests on the machine: neither its
+    // impact nor the unit's rating apply to it.
     const double reach = ms == 1 ? 0 : get(lw4r::L0);
     const double armX = get(lw4r::X) + reach;
     const double armY = get(lw4r::Y);
@@ -76,22 +88,27 @@ void CalculateLW4R(const unsigned char* in, unsigned char* out) {
     const double alongPerKg = loading.pushing ? mu : loading.along;
     const Moments normal = StaticMoments(loading.plane, loading.normal, armX, armY, armZ);
     const Moments along = StaticMoments(Mounting::Vertical, alongPerKg, armX, armY, armZ);
-    const double derating = SpeedDerating(meanSpeed);
-    const double pitchYawMax = get(lw4r::A) * derating;
-    const double rollMax = get(lw4r::B) * derating;
-    // A pushed work rests on the machine: only its friction loads the guide, not the unit's rating.
-    double massMax = loading.pushing ? std::numeric_limits<double>::infinity() : get(lw4r::mmax4);
-    massMax = MassForRating(pitchYawMax, normal.pitch + along.pitch, massMax);
-    massMax = MassForRating(pitchYawMax, normal.yaw + along.yaw, massMax);
-    massMax = MassForRating(rollMax, normal.roll + along.roll, massMax);
-    put(lw4r::MassMax, massMax);
+    const double collision = CollisionSpeed(meanSpeed);
+    const double stop = loading.pushing ? 0 : StopCoefficient(get(lw4r::msm), get(lw4r::mhf));
+    const Moments impact = DynamicMoments(ImpactForce(stop, collision, 1), armY, armZ);
+    const double staticShare = SpeedDerating(meanSpeed);
+    const double dynamicShare = SpeedDerating(collision);
+    const double pitchYaw = get(lw4r::A), roll = get(lw4r::B);
+    // Plain quotients, not Ratio(): no row of its own shows a rating of 0, so it must allow nothing.
+    const double perKg = (loading.pushing ? 0 : loading.normal / get(lw4r::mmax4)) +
+                         (normal.pitch + along.pitch) / (pitchYaw * staticShare) +
+                         (normal.yaw + along.yaw) / (pitchYaw * staticShare) +
+                         (normal.roll + along.roll) / (roll * staticShare) + impact.pitch / (pitchYaw * dynamicShare) +
+                         impact.yaw / (pitchYaw * dynamicShare);
+    const double byFactor = 1 / perKg;   // no load factor at all: no limit from it
+    put(lw4r::MassMax, loading.pushing ? byFactor : Least(get(lw4r::mmax4), byFactor));
 
     // Pushing: the work the load ratio of the thrust moves against its friction.
     put(lw4r::PushMass, mass);
     put(lw4r::PushMassMax, LoadRatio * get(lw4r::P) * piston / (mu * Gravity));
 
     // Kinetic energy of the load and the table's moving parts at the stroke end.
-    put(lw4r::Energy, KineticEnergy(mass + moving, CollisionSpeed(meanSpeed)));
+    put(lw4r::Energy, KineticEnergy(mass + moving, collision));
 }
 
 } // namespace moment

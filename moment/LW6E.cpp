@@ -10,7 +10,7 @@ namespace moment {
 void CalculateLW6E(const unsigned char* in, unsigned char* out) {
     using namespace lw6e;
     lwpusher::Run(in, out,
-                  {MS, msm, theta, P, st, Va, m, mb, mu, D, Emax, Pmax2, Force, ForceMax, PressureMax, Speed, SpeedMin,
+                  {MS, msm, theta, P, st, Va, m, mb, mu, D, Smalld, RodOut, Emax, Pmax2, Force, ForceMax, PressureMax, Speed, SpeedMin,
                    SpeedMax, Energy, CalcStatusOffset, TailOne1Offset, TailOne2Offset},
                   false);
 }

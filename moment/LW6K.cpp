@@ -16,14 +16,14 @@ void CalculateLW6K(const unsigned char* in, unsigned char* out) {
     using namespace lw6k;
     const lwpusher::Results r =
         lwpusher::Run(in, out,
-                      {MS, msm, theta, P, st, Va, m, mb, mu, D, Emax, Pmax2, Force, ForceMax, PressureMax, Speed,
+                      {MS, msm, theta, P, st, Va, m, mb, mu, D, Smalld, RodOut, Emax, Pmax2, Force, ForceMax, PressureMax, Speed,
                        SpeedMin, SpeedMax, Energy, CalcStatusOffset, TailOne1Offset, TailOne2Offset},
                       ReadDouble(in, load) == LoadOnRod);
     if (!r.calculated)
         return;
     // Torque about the rod axis: the weight the rod carries across its axis, at L1 beside it.
     const double arm = ReadDouble(in, sr) == BesideAxis ? ReadDouble(in, L1) : 0;
-    WriteDouble(out, Torque, physics::Reported(r.stopped * physics::Gravity * r.across * arm / 1000));
+    WriteDouble(out, Torque, physics::Reported(r.onRod * physics::Gravity * r.across * arm / 1000));
 }
 
 } // namespace moment

@@ -14,9 +14,11 @@ constexpr double LoadRatio = 0.5;
 // Mean speed range of the series, mm/s.
 constexpr double MeanSpeedMin = 50;
 constexpr double MeanSpeedCap = 500;
-// Piston rod: its diameter as a share of the bore, and its allowable bending stress, N/mm².
-constexpr double RodRatio = 0.4;
+// Piston rod: steel, its Young's modulus and allowable bending stress, N/mm².
+constexpr double RodModulus = 206000;
 constexpr double RodBendingStress = 100;
+// Euler buckling of the pushing rod is kept at this margin.
+constexpr double BucklingSafety = 3;
 
 } // namespace
 
@@ -42,18 +44,30 @@ Results Calculate(const Inputs& in) {
         r.force += in.mu * in.load * Gravity * r.across;
     r.forceMax = LoadRatio * in.pressure * Pi / 4 * in.bore * in.bore;
 
-    // The cylinder's cushion stops the attachment, and the load with it when the load rides on it.
-    r.stopped = in.attachment + (carried ? in.load : 0);
+    // The cylinder's cushion stops the attachment and whatever is fixed to the rod end: a load riding
+    // on the attachment or running on its own guide. Only a load that slides on its support stays
+    // behind at the stroke end.
+    r.stopped = in.attachment + (in.option == Sliding && !in.loadOnRod ? 0 : in.load);
     r.speedMin = MeanSpeedMin;
     r.speedMax = MeanSpeedForEnergy(in.energyMax, r.stopped, MeanSpeedCap);
     r.energy = KineticEnergy(r.stopped, CollisionSpeed(in.meanSpeed));
 
-    // L0: the rod, out of its bushing by the stroke, carries across its axis the weight it holds at
-    // the reach L0 beyond its end; the bending moment at the bushing stays within the rod's strength.
-    const double rod = RodRatio * in.bore;
-    const double momentMax = RodBendingStress * Pi * rod * rod * rod / 32;   // N·mm
-    const double transverse = r.stopped * Gravity * r.across;                // N
-    const double reach = transverse > 0 ? momentMax / transverse - in.stroke : LongestArm;
+    // When the load meets its stop the rod takes the whole thrust: a column fixed in its bushing and
+    // free at the load, out by the stroke and its own protrusion, so its buckling length is twice
+    // that. A zero length gives an infinite Euler load, which the rating undercuts.
+    const double freeLength = in.rodOut + std::fabs(in.stroke);
+    const double rigidity = RodModulus * Pi * std::pow(in.rod, 4) / 64;
+    const double euler = Pi * Pi * rigidity / ((2 * freeLength) * (2 * freeLength));
+    r.pressureMax = Least(in.pressureMax, euler / (BucklingSafety * (Pi / 4 * in.bore * in.bore)));
+
+    // L0: the rod, out of its bushing by the protrusion and the stroke, carries across its axis the
+    // weight on its end at the reach L0 beyond it; the bending moment at the bushing stays within the
+    // rod's strength. A load on its own guide rests there, not on the rod.
+    r.onRod = in.attachment + (carried ? in.load : 0);
+    const double momentMax = RodBendingStress * Pi * in.rod * in.rod * in.rod / 32;   // N·mm
+    const double transverse = r.onRod * Gravity * r.across;                           // N
+    // Only an exact zero sets no limit: a NaN weight must not take the longest arm.
+    const double reach = transverse == 0 ? LongestArm : momentMax / transverse - freeLength;
     r.reachMax = Least(reach, LongestArm);
     return r;
 }
@@ -72,6 +86,9 @@ Results Run(const unsigned char* in, unsigned char* out, const Slots& k, bool lo
     p.attachment = get(k.attachment);
     p.mu = get(k.mu);
     p.bore = get(k.bore);
+    p.rod = get(k.rod);
+    p.rodOut = get(k.rodOut);
+    p.pressureMax = get(k.pressureMax2);
     p.energyMax = get(k.energyMax);
     p.loadOnRod = loadOnRod;
     const Results r = Calculate(p);
@@ -83,7 +100,7 @@ Results Run(const unsigned char* in, unsigned char* out, const Slots& k, bool lo
         return r;
     put(k.force, r.force);
     put(k.forceMax, r.forceMax);
-    put(k.pressureMax, get(k.pressureMax2));
+    put(k.pressureMax, r.pressureMax);
     put(k.speed, p.meanSpeed);
     put(k.speedMin, r.speedMin);
     put(k.speedMax, r.speedMax);

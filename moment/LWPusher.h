@@ -25,6 +25,9 @@ struct Inputs {
     double attachment = 0;   // mb, kg
     double mu = 0;
     double bore = 0;         // mm
+    double rod = 0;          // piston rod diameter, mm
+    double rodOut = 0;       // rod out of its bushing with the rod retracted, mm
+    double pressureMax = 0;  // Pmax2, the rated pressure, MPa
     double energyMax = 0;    // Emax, J
     bool loadOnRod = false;  // the load is fixed to the rod end whatever msm says (LW6K load option 2)
 };
@@ -32,7 +35,9 @@ struct Inputs {
 struct Results {
     bool calculated = false;  // false: MS, msm or the bore unknown; only reachMax/reachMin are set
     double across = 0;        // cos of the incline: the share of a weight across the rod
-    double stopped = 0;       // mass the cushion stops and the rod carries at its end, kg
+    double stopped = 0;       // mass the cushion stops at the stroke end, kg
+    double onRod = 0;         // mass whose weight the rod carries at its end, kg
+    double pressureMax = 0;   // MPa: the rated one, unless the pushing rod buckles first
     double force = 0, forceMax = 0;              // N
     double speedMin = 0, speedMax = 0;           // mm/s
     double energy = 0;                           // J
@@ -43,7 +48,8 @@ Results Calculate(const Inputs& in);
 
 // Where a key's record keeps the pusher's inputs, constants and outputs.
 struct Slots {
-    std::size_t ms, msm, theta, pressure, stroke, meanSpeed, load, attachment, mu, bore, energyMax, pressureMax2;
+    std::size_t ms, msm, theta, pressure, stroke, meanSpeed, load, attachment, mu, bore, rod, rodOut, energyMax,
+        pressureMax2;
     std::size_t force, forceMax, pressureMax, speed, speedMin, speedMax, energy;
     std::size_t calcStatus, tailOne1, tailOne2;
 };

@@ -12,8 +12,8 @@ void CalculateNQA(const unsigned char* in, unsigned char* out) {
     using namespace physics;
     using namespace nqa;
     const GuidedPlate cylinder =
-        CalculatePlateCylinder(in, out, {P, st, Va, m, Direction, L1, L2, mk, BigD, Smalld, r, A, C, L0, PressureMax,
-                                         SpeedMin, Speed, Energy, Moment, MassMax});
+        CalculatePlateCylinder(in, out, {P, st, Va, m, Direction, L1, L2, mk, BigD, Smalld, r, A, C, L0,
+                                         Pitch, PressureMax, SpeedMin, Speed, Energy, Moment, MassMax});
     // The stopper (MS 3), never more than the heaviest work catalogued (mh1).
     const auto get = [in](std::size_t offset) { return ReadDouble(in, offset); };
     const Stopper stopper{get(Vh), get(L), get(E0), get(AL), get(mh1)};

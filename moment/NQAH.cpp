@@ -29,12 +29,12 @@ void CalculateNQAH(const unsigned char* in, unsigned char* out) {
     put(nqah::SpeedMax, HighestMeanSpeed);
     put(nqah::Speed, get(nqah::Va));
 
-    // Two rods of radius r1, their bushings A apart and rated C each; B is their free length at this
-    // stroke, front bushing to the plate's centre.
+    // Two rods of radius r1, `Pitch` apart, their bushings A apart and rated C each; B is their free
+    // length at this stroke, front bushing to the plate's centre.
     const double stroke = get(nqah::st);
     const GuidedPlate cylinder{{2, 2 * get(nqah::r1), get(nqah::A), get(nqah::B) - stroke, get(nqah::C),
                                 RodBendingStress},
-                               get(nqah::BigD), get(nqah::Smalld)};
+                               get(nqah::BigD), get(nqah::Smalld), get(nqah::Pitch)};
     // Lifted, the load is L1 off the axis; carried, L1 beyond the plate (MS 2) or L2 beside it (MS 3).
     const double ms = get(frame::MS);
     const bool beside = ms == Beside;

@@ -9,8 +9,8 @@ namespace moment {
 
 void CalculateNQAK(const unsigned char* in, unsigned char* out) {
     using namespace nqak;
-    CalculatePlateCylinder(in, out, {P, st, Va, m, Direction, L1, L2, mk, BigD, Smalld, r, A, C, L0, PressureMax,
-                                     SpeedMin, Speed, Energy, Moment, MassMax});
+    CalculatePlateCylinder(in, out, {P, st, Va, m, Direction, L1, L2, mk, BigD, Smalld, r, A, C, L0, Pitch,
+                                     PressureMax, SpeedMin, Speed, Energy, Moment, MassMax});
 }
 
 } // namespace moment

@@ -32,10 +32,10 @@ void CalculateNQAT(const unsigned char* in, unsigned char* out) {
     put(nqat::TransferSpeedMax, TransferSpeedMax);
     put(nqat::Speed, get(nqat::Va));
 
-    // Two rods of diameter B, their bushings A apart and rated FB each, the plate centre L0 beyond
-    // the front bushings at stroke 0.
-    const GuidedPlate cylinder{{2, get(nqat::B), get(nqat::A), get(nqat::L0), get(nqat::FB), RodBendingStress},
-                               get(nqat::BigD), get(nqat::Smalld)};
+    // Two rods of diameter B, `Pitch` apart, their bushings A apart and rated FB each, the plate centre
+    // L0 beyond the front bushings at stroke 0.
+    const GuideRods rods{2, get(nqat::B), get(nqat::A), get(nqat::L0), get(nqat::FB), RodBendingStress};
+    const GuidedPlate cylinder{rods, get(nqat::BigD), get(nqat::Smalld), get(nqat::Pitch)};
     const double ms = get(frame::MS);
     const double stroke = get(nqat::st);
     const PlateLoad load{ms == Vertical, get(nqat::P), get(nqat::Direction) == Retracting, stroke, get(nqat::Va),

@@ -174,6 +174,14 @@ constexpr double PlainRodRatedPressure = 1.0;       // MPa, the plain-rod series
 constexpr double PlainRodMeanSpeedMin = 50;         // mm/s: slower, a small cylinder sticks and slips
 } // namespace
 
+double GuidedTableMassMax(Mounting mounting, double rating, double pressure, double bore,
+                          double movingParts) {
+    if (mounting != Mounting::Vertical)
+        return rating;
+    const double thrust = pressure * Pi / 4 * bore * bore;
+    return Least(rating, NotNegative(VerticalLoadRatio * thrust / Gravity - movingParts));
+}
+
 PlainRodCheck CheckPlainRod(const PlainRod& rod, const PlainRodLoad& load) {
     PlainRodCheck c;
     const double area = Pi / 4 * rod.bore * rod.bore;
@@ -208,8 +216,8 @@ PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load) 
     PlateCheck c;
     const double v = CollisionSpeed(load.meanSpeed);
     c.energy = KineticEnergy(load.mass + load.movingParts, v);
-    const double momentMax = PlateMomentCapacity(cylinder.rods);   // N·mm
     if (load.vertical) {
+        const double momentMax = PlateMomentCapacity(cylinder.rods);   // N·mm
         const double arm = std::hypot(load.along, load.across);
         c.moment = load.mass * Gravity * arm / 1000;
         const double d = cylinder.bore, r = cylinder.pistonRod;
@@ -217,12 +225,17 @@ PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load) 
         const double lifted = VerticalLoadRatio * load.pressure * area / Gravity - load.movingParts;
         c.massMax = NotNegative(Least(lifted, momentMax / (Gravity * arm)));
     } else {
-        // The weight sits beyond the plate: the rods' arm grows by `along`.
+        // The weight sits beyond the plate: the rods' arm grows by `along`. Beside the plate's centre
+        // it twists the plate about the stroke axis; the rods slide in their bushings and cannot take
+        // a torque, so it comes on them as opposite forces m·g·|across|/pitch. Side by side across the
+        // weight, the more loaded rod takes that force on top of its half of the weight of load and
+        // moving parts, each rod a cantilever from its front bushing.
         GuideRods rods = cylinder.rods;
         rods.overhang += std::fabs(load.along);
-        const double carried = GuideRodCapacity(rods, load.stroke) / Gravity - load.movingParts;
+        const double perRod = GuideRodCapacity(rods, load.stroke) / rods.count;   // N
+        const double shareOfLoad = 1 / rods.count + std::fabs(load.across) / cylinder.pitch;
         c.moment = load.mass * Gravity * std::fabs(load.across) / 1000;
-        c.massMax = NotNegative(Least(carried, momentMax / (Gravity * std::fabs(load.across))));
+        c.massMax = NotNegative((perRod - load.movingParts * Gravity / rods.count) / (Gravity * shareOfLoad));
     }
     return c;
 }

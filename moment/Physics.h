@@ -71,6 +71,11 @@ double SpeedDerating(double speed);
 // when either is NaN.
 double Ratio(double value, double allowable);
 
+// The load mass a guided table allows: the rating of its guide; lifted vertically, also what half the
+// thrust of the bore (mm) at `pressure` holds once it holds the moving parts (the other half accelerates
+// them), never below 0. The full bore lifts: the table is pushed up on the extending stroke.
+double GuidedTableMassMax(Mounting mounting, double rating, double pressure, double bore, double movingParts);
+
 // One guide under its load: the load's moments about the guide centre, the guide's allowables and
 // the share of its rating the load takes.
 struct GuideCheck {
@@ -149,6 +154,7 @@ struct GuidedPlate {
     GuideRods rods;
     double bore = 0;        // mm
     double pistonRod = 0;   // mm
+    double pitch = 0;       // between the two rods' axes, mm
 };
 // The load on the plate. Vertical: lifted, its centre of gravity off the axis by `along` and `across`
 // at right angles. Horizontal: its weight across the stroke, `along` beyond the plate's centre along
@@ -170,8 +176,8 @@ struct PlateCheck {
     double massMax = 0;   // kg, never below 0
 };
 // Energy ½(m + mp)(1.4·Va)²; the plate moment m·g·e; the load mass the thrust lifts (half of it) and
-// the plate moment allows (vertical), or the rods carry at their longer arm and the plate moment
-// allows (horizontal).
+// the plate moment allows (vertical), or the more loaded rod carries at its longer arm, its share of
+// the weight and of the side offset's twist in line (horizontal).
 PlateCheck CheckGuidedPlate(const GuidedPlate& cylinder, const PlateLoad& load);
 // The plate used as a stopper: a work of the transfer mass, carried at the transfer speed (m/min),
 // hits it at `height` beyond the plate's centre. The plate's absorber takes its energy over its own

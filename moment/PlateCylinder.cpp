@@ -21,10 +21,10 @@ physics::GuidedPlate CalculatePlateCylinder(const unsigned char* in, unsigned ch
     put(f.pressureMax, RatedPressure);
     put(f.speedMin, MeanSpeedMin);
     put(f.speed, get(f.va));
-    // Two rods of radius r, their bushings A apart and rated C each, the plate centre L0 beyond the
-    // front bushings at stroke 0.
+    // Two rods of radius r, `pitch` apart, their bushings A apart and rated C each, the plate centre L0
+    // beyond the front bushings at stroke 0.
     const GuidedPlate cylinder{{2, 2 * get(f.r), get(f.a), get(f.l0), get(f.c), RodBendingStress}, get(f.bore),
-                               get(f.pistonRod)};
+                               get(f.pistonRod), get(f.pitch)};
     const PlateLoad load{get(frame::MS) == Vertical, get(f.p), get(f.direction) == Retracting, get(f.st), get(f.va),
                          get(f.m), get(f.mk), get(f.l1), get(f.l2)};
     const PlateCheck c = CheckGuidedPlate(cylinder, load);

@@ -8,6 +8,8 @@
 #include "moment/records/RV6E.h"
 #include "moment/records/RV6U.h"
 
+#include <cmath>
+
 namespace moment {
 namespace {
 
@@ -76,8 +78,12 @@ void CalculateCushionedCarriage(const unsigned char* in, unsigned char* out, con
         put(k.energy2->offset, energy.second);
     }
     // At an end stop the piston stops and the magnetic coupling alone decelerates load and carriage:
-    // it holds up to Fs. No mass gives no finite limit, reported as NaN.
-    put(k.decelerationMax, get(k.fs) / (movingMass * Gravity));
+    // it holds up to Fs. At the lower end of a vertical axis (end 1) it also holds their weight while
+    // it brakes them, so one g less is left there. No mass gives no finite limit, reported as NaN.
+    // A code that is no number counts as an end stop there: the stricter limit.
+    const double below = get(k.code1);
+    const bool stopBelow = mounting == Mounting::Vertical && (below == k.endStopCode || std::isnan(below));
+    put(k.decelerationMax, get(k.fs) / (movingMass * Gravity) - (stopBelow ? 1 : 0));
 }
 
 } // namespace

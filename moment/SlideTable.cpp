@@ -29,9 +29,6 @@ Output Check(const Input& in) {
     out.pressureMax = RatedPressureMax;
     out.speedMin = MeanSpeedMin;
     out.speed = in.meanSpeed;
-    // Vertically the weight runs along the stroke: the thrust, not the guide, limits the load.
-    out.massMax = mounting == Mounting::Vertical ? in.mvmax : in.mmax;
-
     // Moments about the guide centre: the load at its overhang plus the reach of the table at the
     // stroke, and the table's own weight at the reach; the stop decelerates the load through its
     // height and sideways overhang (the table's centre of gravity lies on the guide line).
@@ -47,6 +44,21 @@ Output Check(const Input& in) {
     const double rating = in.mmax * Gravity * in.ratedArm / 1000;
     out.pitchMax = rating;
     out.yawMax = rating;
+
+    // Load mass: the catalogue's rating (vertically the weight runs along the stroke and the thrust
+    // lifts it: mvmax), and the guide's summed load factor, the load pressing on the guide over mmax
+    // (not vertically) plus each moment over its rating, kept at 1. Every term is the table's share
+    // plus one growing with the load, so the factor is a + b·m and the heaviest load (1 − a)/b.
+    const bool vertical = mounting == Mounting::Vertical;
+    const auto factor = [&](double mass) {
+        const Moments w = StaticMoments(mounting, mass, armX, in.ly, in.lz);
+        const Moments s = DynamicMoments(ImpactForce(in.stopCoefficient, collision, mass), in.ly, in.lz);
+        return (vertical ? 0 : mass / in.mmax) + (w.pitch + table.pitch + s.pitch) / rating +
+               (w.roll + table.roll) / in.rollRating + (w.yaw + table.yaw + s.yaw) / rating;
+    };
+    const double unloaded = factor(0);
+    const double byFactor = NotNegative((1 - unloaded) / (factor(1) - unloaded));
+    out.massMax = Least(vertical ? in.mvmax : in.mmax, byFactor);
 
     out.energy = KineticEnergy(in.mass + in.tableMass, collision);
     return out;
@@ -66,6 +78,7 @@ void Run(const unsigned char* in, unsigned char* out, const Fields& f, double st
     i.mmax = get(f.mmax);
     i.ratedArm = get(f.ratedArm);
     i.reach = get(f.reach);
+    i.rollRating = get(f.rollRating);
     i.tableMass = get(f.tableMass);
     i.stopCoefficient = stopCoefficient;
     const Output r = Check(i);

@@ -14,6 +14,7 @@ struct Input {
     double mmax = 0;            // load mass the guide carries centred, kg
     double ratedArm = 0;            // L1: the guide's rated arm (mmax carried at L1 from its centre), mm
     double reach = 0;           // L2: guide centre to table centre with the table out at the stroke, mm
+    double rollRating = 0;      // M2max: the guide's roll rating, Nm
     double tableMass = 0;       // C: moving mass of table, end plate (per mounting type) and rod, kg
     double stopCoefficient = 0; // peak deceleration of the stop, g per m/s of collision speed
 };
@@ -34,7 +35,7 @@ Output Check(const Input& in);
 
 // Where a record keeps the check's values: the inputs and constants read, the outputs written.
 struct Fields {
-    std::size_t ms, meanSpeed, mass, lx, ly, lz, mvmax, mmax, ratedArm, reach, tableMass;
+    std::size_t ms, meanSpeed, mass, lx, ly, lz, mvmax, mmax, ratedArm, reach, rollRating, tableMass;
     std::size_t pressureMax, speedMin, speed, massMax, pitch, roll, yaw, pitchMax, yawMax, energy;
 };
 // Reads the record `in` at `f`, checks with the stop `stopCoefficient` and writes the outputs to `out`.

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
 #include <QPushButton>
 
 #include <memory>
@@ -116,6 +118,12 @@ QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent) {
             defaultButton = button;
     }
     box->setDefaultButton(static_cast<QPushButton*>(defaultButton));
+    // One width for the row: the one its longest caption (in any language) needs.
+    int common = 0;
+    for (QAbstractButton* b : box->buttons())
+        common = std::max(common, b->sizeHint().width());
+    for (QAbstractButton* b : box->buttons())
+        b->setMinimumWidth(common);
     for (auto escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
         if (QAbstractButton* b = box->button(escape)) {
             box->setEscapeButton(b);

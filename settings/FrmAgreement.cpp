@@ -222,19 +222,29 @@ void PrintAgreementPicture(QPrinter& printer, const QImage& picture) {
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = page.width() / kPrintBandWidth * kPrintPictureWidth / qMax(1, picture.width());
+    // The painter's origin is the printable area's corner.
+    const QRectF printable(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    PaintAgreementPages(painter, printable, picture, [&printer] { return printer.newPage(); });
+    painter.end();
+}
+
+void PaintAgreementPages(QPainter& painter, const QRectF& printable, const QImage& picture,
+                         const std::function<bool()>& newPage) {
+    const double band = printable.width() / kPrintBandWidth;
+    // The picture fills its band across; where a page's rows would then run past the paper, it is
+    // made smaller, so no row falls off the bottom or into the margin.
+    const double scale = qMin(band * kPrintPictureWidth / qMax(1, picture.width()),
+                              printable.height() / settings::kAgreementPageRows);
     const auto pages = settings::AgreementPageRows(picture.height());
     for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
+        if (i > 0 && !newPage())
+            return;
         const auto [top, end] = pages.at(i);
         const QRect slice(0, top, picture.width(), end - top);
-        const QRectF target(page.width() / kPrintBandWidth * kPrintPictureLeft, 0, picture.width() * scale,
+        const QRectF target(printable.left() + band * kPrintPictureLeft, printable.top(), picture.width() * scale,
                             slice.height() * scale);
         painter.drawImage(target, picture, slice);
     }
-    painter.end();
 }
 
 bool RunAgreement() {

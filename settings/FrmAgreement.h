@@ -6,7 +6,11 @@
 
 #include <QImage>
 
+#include <functional>
+
+class QPainter;
 class QPrinter;
+class QRectF;
 class QScrollArea;
 class TImage;
 class TLabel;
@@ -74,6 +78,11 @@ void PreviewAgreement(QWidget* parent, const QImage& picture);
 
 // Paints the agreement picture onto the printer, one page per 1025 rows of the picture.
 void PrintAgreementPicture(QPrinter& printer, const QImage& picture);
+// The pages of that printout on any paged device: `printable` is the area a page may be painted in,
+// in the painter's coordinates; newPage turns to the next page (false: stop). Every row of the
+// picture is painted once, inside the printable area.
+void PaintAgreementPages(QPainter& painter, const QRectF& printable, const QImage& picture,
+                         const std::function<bool()>& newPage);
 
 // The start-up step: shows the agreement when DisplayAgree is set; false when the program is to
 // end (not agreed, or the agreement could not be shown).

@@ -25,6 +25,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 TFrmAllSetting* FrmAllSetting = nullptr;
@@ -81,6 +83,69 @@ void prepareGrid(QTableWidget* grid, const QList<int>& widths) {
 }
 
 void setCellText(TStringGrid* grid, int col, int row, const QString& text) { grid->setCell(col, row, text); }
+
+} // namespace
+
+int GridCellWidthNeeded(const QTableWidget* grid, int row, int column) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.widget = grid;
+    option.font = grid->font();
+    option.fontMetrics = grid->fontMetrics();
+    return grid->itemDelegate()->sizeHint(option, grid->model()->index(row, column)).width() + 1;   // + grid line
+}
+
+namespace {
+
+// Columns as wide as their texts while the grid has the room, the widest column taking what is left;
+// short of room, the widest give way first. A cell that must be cut shows "…" and has its whole text
+// as tool tip, as cut captions do everywhere in the program.
+void fitColumns(QTableWidget* grid) {
+    QList<int> columns;
+    QList<int> wanted;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        int w = grid->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, c))
+                w = qMax(w, GridCellWidthNeeded(grid, r, c));
+        columns << c;
+        wanted << w;
+    }
+    if (columns.isEmpty())
+        return;
+    const int room = grid->viewport()->width();
+    QList<int> widths = wanted;
+    int total = 0;
+    for (int w : wanted)
+        total += w;
+    if (total <= room) {
+        const auto widest = std::max_element(widths.begin(), widths.end());
+        *widest += room - total;
+    } else {
+        // The largest width all columns may keep so that together they fill the room.
+        QList<int> sorted = wanted;
+        std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+        int cap = room;
+        int rest = total;
+        for (int i = 0; i < sorted.size(); ++i) {
+            rest -= sorted.at(i);
+            cap = (room - rest) / (i + 1);
+            if (i + 1 == sorted.size() || cap >= sorted.at(i + 1))
+                break;
+        }
+        for (int& w : widths)
+            w = qMin(w, qMax(cap, 1));
+    }
+    for (int i = 0; i < columns.size(); ++i) {
+        const int c = columns.at(i);
+        grid->setColumnWidth(c, widths.at(i));
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QTableWidgetItem* item = grid->item(r, c))
+                item->setToolTip(GridCellWidthNeeded(grid, r, c) > widths.at(i) ? item->text() : QString());
+    }
+}
 
 } // namespace
 
@@ -288,7 +353,7 @@ void TFrmAllSetting::layoutComponents() {
     SgUnitGroup->viewport()->installEventFilter(this);
     prepareGrid(SgUnitGroupDetail, {140, 140, 0, 0, 0});
     SgUnitGroupDetail->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Unit")});
-    SgUnitGroupDetail->horizontalHeader()->setStretchLastSection(true);
+    SgUnitGroupDetail->viewport()->installEventFilter(this);
     auto* groupRow = new QHBoxLayout(GroupBox1);
     groupRow->setContentsMargins(6, 2, 6, 2);
     groupRow->addWidget(LabScheme);
@@ -510,6 +575,13 @@ void TFrmAllSetting::focusValueCell(int row, int column) {
 }
 
 bool TFrmAllSetting::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        // The columns follow the room the grid is given.
+        if (watched == SgUnitGroup->viewport())
+            fitColumns(SgUnitGroup);
+        else if (watched == SgUnitGroupDetail->viewport())
+            fitColumns(SgUnitGroupDetail);
+    }
     if (watched == SgUnitGroup->viewport() && event->type() == QEvent::MouseMove) {
         // The built-in schemes explain themselves in the status line.
         const int row = SgUnitGroup->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
@@ -761,6 +833,7 @@ void TFrmAllSetting::LoadSchemeList() {
         setCellText(SgUnitGroup, 2, r, QString::number(m_schemes.at(i).schemeId));
     }
     m_schemeGuard = false;
+    fitColumns(SgUnitGroup);
     selectSchemeRow(settings::SchemeRowOf(m_schemes, BaseClass ? BaseClass->DefaultSchemeID : 0));
 }
 
@@ -811,6 +884,7 @@ void TFrmAllSetting::LoadSchemeDetail(int schemeId, int seriesId) {
         setCellText(SgUnitGroupDetail, 3, r, QString::number(it.subUnitCategoryId));
         setCellText(SgUnitGroupDetail, 4, r, QString::number(it.itemId));
     }
+    fitColumns(SgUnitGroupDetail);
     SgUnitGroupDetail->setCurrentCell(-1, -1);
     m_detailRow = -1;
     CmbCheck->hide();

@@ -175,3 +175,7 @@ private:
 };
 
 extern TFrmAllSetting* FrmAllSetting;
+
+class QTableWidget;
+// The width a grid cell needs to show its text whole.
+int GridCellWidthNeeded(const QTableWidget* grid, int row, int column);

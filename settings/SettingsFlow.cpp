@@ -11,8 +11,11 @@
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "core/units/UnitManag.h"
 #include "core/widgets/SkinButton.h"
+#include "platform/FileTimes.h"
 #include "platform/IniFile.h"
 #include "settings/FrmAllSetting.h"
+
+#include <utility>
 
 namespace {
 
@@ -30,13 +33,33 @@ TSkinButton* ButtonOfForm(const TFrmMainShell& window, const TSeriesForm* form) 
     return nullptr;
 }
 
+// A file the opening wrote gets its start-up time back; one it did not write is not touched at all,
+// since the stamp holds whole minutes and setting it would move the file's own time.
+class FileTimeKeeper {
+public:
+    explicit FileTimeKeeper(QString path) : m_path(std::move(path)) { m_known = platform::identityOf(m_path, m_before); }
+    void restoreIfWritten(const QString& stamp) const {
+        platform::FileIdentity now;
+        if (m_known && platform::identityOf(m_path, now) && now == m_before)
+            return;
+        RestoreFileTime(m_path, stamp);
+    }
+
+private:
+    QString m_path;
+    platform::FileIdentity m_before;
+    bool m_known = false;
+};
+
 // Runs at the end whatever happened before: the updater compares these times with its own.
 struct RestoreStamps {
+    FileTimeKeeper ini{AppSetIniPath()};
+    FileTimeKeeper catalogue{DatabasePath()};
     ~RestoreStamps() {
-        RestoreFileTime(AppSetIniPath(), IniFileDate);
+        ini.restoreIfWritten(IniFileDate);
         if (DM) {
             DM->Disconnect();
-            RestoreFileTime(DatabasePath(), DBFileDate);
+            catalogue.restoreIfWritten(DBFileDate);
             DM->ConnectDatabase();
         }
         delete FrmAllSetting;
@@ -80,7 +103,11 @@ void RunAllSettings(TFrmMainShell& window) {
     if (listsChanged)
         BaseClass->UnitManager->ResetParameters();
     if (reopen && reopen->isEnabled()) {
+        // Built again and left as Return left it: hidden, with the main page shown, so the next series
+        // opened is not laid over it.
         window.RunSeriesButton(reopen);
+        if (TSeriesForm* form = window.CurrentSeriesForm.data())
+            form->SkbReturnClick();
         window.ShowMainPage();
     }
 }

@@ -9,6 +9,7 @@
 #include "core/widgets/StdControls.h"
 #include "update/ProxyPassword.h"
 #include "update/logic/SoapClient.h"
+#include "update/logic/UpdateHttp.h"
 #include "update/logic/UpdateSettings.h"
 
 #include <QApplication>
@@ -143,6 +144,15 @@ std::optional<int> TFrmSetProxy::TestService(QString* error) {
 }
 
 void TFrmSetProxy::btnOkClick() {
+    // A port the proxy cannot be reached on is refused here, before anything is written: the update
+    // would otherwise end with no request and no word why.
+    if (cboxUseProxy->isChecked() && !update::ProxyPortNumber(edtProxyPort->text())) {
+        ShowLangMessageDlg(edtProxyPort->text().trimmed() + message("MSGConvertError"), message("MSG001"),
+                           platform::MsgKind::Warning, platform::mbOK, DlgButtonTexts, 1, true, this);
+        edtProxyPort->setFocus();
+        edtProxyPort->selectAll();
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SaveProxySettings();
     std::optional<int> code = 0;

@@ -28,6 +28,7 @@ struct OpenSession {
     bool active = false;
     int restores = 0;
     int applied = 0;
+    int choicesOutOfRange = 0;   // after the latest restore
 };
 OpenSession g_session;
 
@@ -66,10 +67,12 @@ bool isCompleteHistoryFile(const QString& fileName) {
 }
 
 // The file gave the launched form nothing of its own: a form made for it goes again, a form that
-// was there already goes back into hiding, and the main page shows as before.
-void undoLaunch(TFrmMainShell& shell, const QPointer<TSeriesForm>& before) {
+// was there already goes back into hiding, and the main page shows as before. A form the file was
+// applied to before it was refused goes too, whoever made it: it holds part of a file that does not
+// fit it.
+void undoLaunch(TFrmMainShell& shell, const QPointer<TSeriesForm>& before, bool applied) {
     TSeriesForm* form = shell.CurrentSeriesForm.data();
-    if (form && form != before.data()) {
+    if (form && (form != before.data() || applied)) {
         if (BaseClass && BaseClass->HighlightShape && form->isAncestorOf(BaseClass->HighlightShape))
             BaseClass->HighlightShape->setParent(nullptr);
         delete form;
@@ -81,7 +84,7 @@ void undoLaunch(TFrmMainShell& shell, const QPointer<TSeriesForm>& before) {
 }
 
 struct SessionScope {
-    SessionScope() { g_session = OpenSession{true, 0, 0}; }
+    SessionScope() { g_session = OpenSession{true, 0, 0, 0}; }
     ~SessionScope() { g_session = OpenSession{}; }
 };
 
@@ -167,6 +170,8 @@ bool RestoreFormHistory(TForm* Form) {
     if (g_session.active) {
         ++g_session.restores;
         g_session.applied += applied;
+        // A form restores again once its lists follow the restored choices: the last restore counts.
+        g_session.choicesOutOfRange = applied > 0 ? ChoicesOutOfRange(*Form, doc) : 0;
     }
     return applied > 0;
 }
@@ -209,9 +214,9 @@ bool OpenHistoryFile(TFrmMainShell* shell) {
             } catch (...) {
                 launched = false;   // a failing launch is reported below like any other
             }
-            opened = launched && g_session.applied > 0;
+            opened = launched && g_session.applied > 0 && g_session.choicesOutOfRange == 0;
             if (launched && !opened)
-                undoLaunch(*shell, before);
+                undoLaunch(*shell, before, g_session.applied > 0);
         }
     }
     removeHistoryIni();

@@ -26,6 +26,8 @@ constexpr uint8_t Addend = 0x35;
 constexpr int MaxGridRows = 256;
 constexpr int MaxGridColumns = 64;
 constexpr qint64 MaxFileSize = 1 << 20;
+// More entries than any list of a form holds: a choice beyond it is no choice a form ever saved.
+constexpr int MaxListEntries = 4096;
 } // namespace history
 
 // Transform Count bytes of Buffer in place. Each byte is XORed with the running key of its

@@ -108,6 +108,8 @@ public:
     Applier(const HistoryDocument& doc, Phase phase) : m_doc(doc), m_phase(phase) {}
 
     int usable() const { return m_usable; }
+    // List entries the file names that no list of a form could hold (counted in the count phase).
+    int impossible() const { return m_impossible; }
 
     void component(QObject* obj) {
         if (m_phase != Phase::Count && isResultComponent(obj) != (m_phase == Phase::Results))
@@ -148,10 +150,12 @@ public:
             if (auto* combo = qobject_cast<QComboBox*>(obj)) {
                 if (combo->isEditable())
                     text(name + QStringLiteral(".Text"), [combo](const QString& t) { combo->setEditText(t); });
-                else
+                else {
+                    impossibleUnless(name + QStringLiteral(".ItemIndex"), -1, history::MaxListEntries - 1);
                     prop<int>(name + QStringLiteral(".ItemIndex"), QStringLiteral("0"),
                               [combo](const QString& t) { return intIn(t, -1, combo->count() - 1); },
                               [combo](int i) { combo->setCurrentIndex(i); });
+                }
             }
         if (kinds & vkSpeedButtonEx)
             if (auto* button = qobject_cast<TSpeedButtonEx*>(obj))
@@ -186,6 +190,17 @@ private:
         if (v)
             set(*v);
         return v;
+    }
+
+    // A whole number the file gives for the key outside [min, max] is a choice nothing can hold.
+    void impossibleUnless(const QString& key, int min, int max) {
+        if (m_phase != Phase::Count)
+            return;
+        const std::optional<QString> raw = m_doc.value(key);
+        bool ok = false;
+        const qlonglong v = raw ? raw->trimmed().toLongLong(&ok) : 0;
+        if (ok && (v < min || v > max))
+            ++m_impossible;
     }
 
     template <class Set>
@@ -233,6 +248,7 @@ private:
     const HistoryDocument& m_doc;
     Phase m_phase;
     int m_usable = 0;
+    int m_impossible = 0;
 };
 
 class SeparatorScope {
@@ -320,7 +336,7 @@ int ApplyHistory(TForm& form, const HistoryDocument& doc) {
     for (int i = 0; i < form.componentCount(); ++i)
         if (QObject* obj = form.component(i))
             counter.component(obj);
-    if (counter.usable() == 0)
+    if (counter.usable() == 0 || counter.impossible() > 0)
         return 0;
     for (Phase phase : {Phase::Inputs, Phase::Results}) {
         Applier applier(doc, phase);
@@ -330,4 +346,19 @@ int ApplyHistory(TForm& form, const HistoryDocument& doc) {
                 applier.component(obj);
     }
     return counter.usable();
+}
+
+int ChoicesOutOfRange(const TForm& form, const HistoryDocument& doc) {
+    int out = 0;
+    for (int i = 0; i < form.componentCount(); ++i) {
+        const auto* combo = qobject_cast<const QComboBox*>(form.component(i));
+        if (!combo || combo->isEditable() || !(vclKinds(combo) & vkComboBox))
+            continue;
+        const std::optional<QString> raw = doc.value(combo->objectName() + QStringLiteral(".ItemIndex"));
+        bool ok = false;
+        const qlonglong v = raw ? raw->trimmed().toLongLong(&ok) : 0;
+        if (ok && (v < -1 || v >= combo->count()))
+            ++out;
+    }
+    return out;
 }

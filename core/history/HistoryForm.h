@@ -32,4 +32,12 @@ QList<HistoryEntry> CollectHistoryEntries(const TForm& form);
 // with none the form is left exactly as it was.
 //
 // Numbers are read with the separator the file names; the separator in use is put back afterwards.
+//
+// A file naming a list entry no list of a form holds (beyond history::MaxListEntries) is no file a
+// form saved: nothing is applied and 0 answered.
 int ApplyHistory(TForm& form, const HistoryDocument& doc);
+
+// The lists whose entry the file names but which, as the form stands, hold no such entry. After the
+// form's last restore (its lists built for the restored choices) any such choice means the file
+// does not belong to the form: calculating on the list's previous entry would answer another question.
+int ChoicesOutOfRange(const TForm& form, const HistoryDocument& doc);

@@ -440,6 +440,10 @@ void TFrmMainShell::ResetLayout() {
 
 void TFrmMainShell::Retranslate() {
     LoadTitleHints();
+    // Captions start afresh from the design, so translating again never renames a renamed caption twice.
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        if (TSkinButton* b = SeriesButton(QLatin1String(l.code)))
+            b->setCaption(QLatin1String(l.designCaption));
     BaseClass->Lan->TranslateForm(this, nullptr, [this](QObject* sender) { ShowControlHint(sender); });
     RenameSeriesCaptions();
     for (TLabel* arrow : {LabUpButton, LblDownButton})

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -14,6 +15,9 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QValidator>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -96,14 +100,27 @@ protected:
     }
 };
 
-// What screen readers learn of a field: an editable text, or a read-only one, holding its line.
-class FieldAccessible : public QAccessibleWidget {
+// What screen readers learn of a field: an editable text, or a read-only one, holding its line,
+// read through the text interface. While the field has an editor, the editor answers (it lies over
+// the whole field and knows the cursor and the selection); it is no object of its own to them.
+class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit FieldAccessible(TRichEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return field()->text();
+        if (t == QAccessible::Name && field()->accessibleName().isEmpty() && field()->rowCaption()) {
+            const QString row = field()->rowCaption()->text().trimmed();
+            const QString column = field()->columnCaption() ? field()->columnCaption()->text().trimmed() : QString();
+            return column.isEmpty() ? row : row + QStringLiteral(", ") + column;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -111,11 +128,90 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = field()->isReadOnly();
         s.editable = !s.readOnly;
+        s.multiLine = false;
         return s;
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    // ---- the text interface
+    QString text(int startOffset, int endOffset) const override {
+        if (QAccessibleTextInterface* e = editor())
+            return e->text(startOffset, endOffset);
+        const QString t = field()->text();
+        startOffset = std::clamp(startOffset, 0, int(t.size()));
+        endOffset = std::clamp(endOffset, startOffset, int(t.size()));
+        return t.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+    // Without an editor the cursor is where setting a text leaves it: at the end; nothing is selected.
+    int cursorPosition() const override {
+        if (QAccessibleTextInterface* e = editor())
+            return e->cursorPosition();
+        return characterCount();
+    }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (QAccessibleTextInterface* e = editor())
+            e->selection(selectionIndex, startOffset, endOffset);
+    }
+    int selectionCount() const override {
+        QAccessibleTextInterface* e = editor();
+        return e ? e->selectionCount() : 0;
+    }
+    // Selecting or moving the cursor is what a pointer does: it makes the editor of any field.
+    void addSelection(int startOffset, int endOffset) override {
+        if (QAccessibleTextInterface* e = made())
+            e->addSelection(startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (QAccessibleTextInterface* e = editor())
+            e->removeSelection(selectionIndex);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (QAccessibleTextInterface* e = made())
+            e->setSelection(selectionIndex, startOffset, endOffset);
+    }
+    void setCursorPosition(int position) override {
+        if (QAccessibleTextInterface* e = made())
+            e->setCursorPosition(position);
+    }
+    QRect characterRect(int offset) const override {
+        if (QAccessibleTextInterface* e = editor())
+            return e->characterRect(offset);
+        const QRect r = field()->characterRect(offset);
+        return r.isValid() ? QRect(field()->mapToGlobal(r.topLeft()), r.size()) : QRect();
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        if (QAccessibleTextInterface* e = editor())
+            return e->offsetAtPoint(point);
+        return field()->offsetAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        if (QAccessibleTextInterface* e = editor())
+            e->scrollToSubstring(startIndex, endIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        if (QAccessibleTextInterface* e = editor())
+            return e->attributes(offset, startOffset, endOffset);
+        *startOffset = *endOffset = offset;
+        return QString();
     }
 
 private:
     TRichEdit* field() const { return static_cast<TRichEdit*>(widget()); }
+    QAccessibleTextInterface* editor() const {
+        if (!field()->hasEditor())
+            return nullptr;
+        QAccessibleInterface* e = QAccessible::queryAccessibleInterface(field()->editor());
+        return e ? e->textInterface() : nullptr;
+    }
+    QAccessibleTextInterface* made() {
+        field()->editor();
+        return editor();
+    }
 };
 
 QAccessibleInterface* fieldAccessible(const QString& className, QObject* object) {
@@ -143,14 +239,17 @@ QLineEdit* TRichEdit::editor() {
     e->setAlignment(m_alignment);
     e->setReadOnly(m_readOnly);
     e->setText(m_text);
-    m_text.clear();
     e->setGeometry(rect());
     // The field keeps the focus, so the form's key and focus filters on it see everything as
     // before; the editor only takes the field's events. It has the focus when the field has it.
     e->setFocusPolicy(Qt::NoFocus);
     e->setFocusProxy(this);
     m_editor = e;
-    connect(e, &QLineEdit::textChanged, this, &TRichEdit::textChanged);
+    connect(e, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString before = std::exchange(m_text, text);
+        announce(before);
+        emit textChanged(text);
+    });
     if (isVisible())
         e->show();
     if (hasFocus()) {
@@ -171,14 +270,21 @@ void TRichEdit::setText(const QString& text) {
     makeOneLine(line);
     if (line == m_text)
         return;
-    m_text = line;
+    const QString before = std::exchange(m_text, line);
     update();
-    // Told only to a screen reader listening: the event makes the field's interface.
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, m_text);
-        QAccessible::updateAccessibility(&changed);
-    }
+    announce(before);
     emit textChanged(m_text);
+}
+
+void TRichEdit::announce(const QString& before) {
+    // Told only to a screen reader listening: the event makes the field's interface.
+    if (!QAccessible::isActive())
+        return;
+    const QString now = text();
+    QAccessibleTextUpdateEvent changed(this, 0, before, now);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleValueChangeEvent value(this, now);
+    QAccessible::updateAccessibility(&value);
 }
 
 void TRichEdit::clear() {
@@ -316,60 +422,92 @@ void TRichEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+// The line as the field paints it, with the cursor at the end (where setting a text leaves it), as a
+// frameless line edit does: aligned when it fits, its end in view when it does not.
+struct TRichEdit::PaintedLine {
+    QString shown;       // the text, control characters as spaces
+    QTextLayout layout;
+    QTextLine line;
+    QRect clip;          // the text's room
+    QPoint topLeft;      // where the layout is drawn
+};
+
+void TRichEdit::layOutLine(PaintedLine& out) const {
+    const QStyleOptionFrame panel = panelOption(this, m_readOnly);
+    const int margin = frameWidth(this) + kTextMargin;
+    out.clip = style()
+                   ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                   .marginsRemoved(QMargins(margin, 0, margin, 0));
+    out.shown = m_text;
+    for (QChar& c : out.shown)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+            c = QLatin1Char(' ');
+    out.layout.setText(out.shown);
+    out.layout.setFont(font());
+    QTextOption option = out.layout.textOption();
+    option.setTextDirection(layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    out.layout.setTextOption(option);
+    out.layout.beginLayout();
+    out.line = out.layout.createLine();
+    out.layout.endLayout();
+
+    const QRect r = out.clip;
+    const QFontMetrics fm = fontMetrics();
+    const int fmHeight = std::max(fm.boundingRect(m_text).height(), fm.height());
+    const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), m_alignment);
+    int top = r.y() + (r.height() - fmHeight + 1) / 2;
+    if (va & Qt::AlignTop)
+        top = r.y() + kLineEditVerticalMargin;
+    else if (va & Qt::AlignBottom)
+        top = r.y() + r.height() - fmHeight - kLineEditVerticalMargin;
+    const QRect lineRect(r.x() + kLineEditHorizontalMargin, top, r.width() - 2 * kLineEditHorizontalMargin, fmHeight);
+
+    const int widthUsed = qRound(out.line.naturalTextWidth()) + 1;
+    int hscroll = 0;
+    if (widthUsed <= lineRect.width()) {
+        if (va & Qt::AlignRight)
+            hscroll = widthUsed - lineRect.width() + 1;
+        else if (va & Qt::AlignHCenter)
+            hscroll = (widthUsed - lineRect.width()) / 2;
+    } else {
+        hscroll = qRound(out.line.cursorToX(int(out.shown.size()))) - lineRect.width() + 1;
+    }
+    out.topLeft = lineRect.topLeft() - QPoint(hscroll, int(out.line.ascent() - fm.ascent()));
+}
+
+QRect TRichEdit::characterRect(int offset) const {
+    if (offset < 0 || offset >= m_text.size())
+        return QRect();
+    PaintedLine p;
+    layOutLine(p);
+    const qreal x1 = p.line.cursorToX(offset), x2 = p.line.cursorToX(offset + 1);
+    const QRectF r(std::min(x1, x2), p.line.y(), std::abs(x2 - x1), p.line.height());
+    return r.translated(p.topLeft).toAlignedRect();
+}
+
+int TRichEdit::offsetAt(const QPoint& point) const {
+    if (!rect().contains(point))
+        return -1;
+    PaintedLine p;
+    layOutLine(p);
+    return p.line.xToCursor(point.x() - p.topLeft.x());
+}
+
 void TRichEdit::paintEvent(QPaintEvent*) {
     if (m_editor)
         return;   // the editor paints the whole field
-    // As a frameless line edit paints its text with the cursor at the end (where setting a text
-    // leaves it): aligned when it fits, its end in view when it does not.
     {
         QPainter painter(this);
         const QStyleOptionFrame panel = panelOption(this, m_readOnly);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
         if (!m_text.isEmpty()) {
-            const int margin = frameWidth(this) + kTextMargin;
-            const QRect r = style()
-                                ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                                .marginsRemoved(QMargins(margin, 0, margin, 0));
-            painter.setClipRect(r);
-
-            QString shown = m_text;   // control characters show as spaces
-            for (QChar& c : shown)
-                if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator ||
-                    c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
-                    c = QLatin1Char(' ');
-            QTextLayout layout(shown, font());
-            QTextOption option = layout.textOption();
-            option.setTextDirection(layoutDirection());
-            option.setFlags(QTextOption::IncludeTrailingSpaces);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            const QTextLine line = layout.createLine();
-            layout.endLayout();
-
-            const QFontMetrics fm = fontMetrics();
-            const int fmHeight = std::max(fm.boundingRect(m_text).height(), fm.height());
-            const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), m_alignment);
-            int top = r.y() + (r.height() - fmHeight + 1) / 2;
-            if (va & Qt::AlignTop)
-                top = r.y() + kLineEditVerticalMargin;
-            else if (va & Qt::AlignBottom)
-                top = r.y() + r.height() - fmHeight - kLineEditVerticalMargin;
-            const QRect lineRect(r.x() + kLineEditHorizontalMargin, top, r.width() - 2 * kLineEditHorizontalMargin,
-                                 fmHeight);
-
-            const int widthUsed = qRound(line.naturalTextWidth()) + 1;
-            int hscroll = 0;
-            if (widthUsed <= lineRect.width()) {
-                if (va & Qt::AlignRight)
-                    hscroll = widthUsed - lineRect.width() + 1;
-                else if (va & Qt::AlignHCenter)
-                    hscroll = (widthUsed - lineRect.width()) / 2;
-            } else {
-                hscroll = qRound(line.cursorToX(int(shown.size()))) - lineRect.width() + 1;
-            }
-            const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, int(line.ascent() - fm.ascent()));
+            PaintedLine p;
+            layOutLine(p);
+            painter.setClipRect(p.clip);
             painter.setPen(palette().text().color());
-            layout.draw(&painter, topLeft);
+            p.layout.draw(&painter, p.topLeft);
         }
     }
     drawPlainFrame(this);
@@ -377,4 +515,12 @@ void TRichEdit::paintEvent(QPaintEvent*) {
 
 TrichEditNew::TrichEditNew(QWidget* parent) : TRichEdit(parent) {
     setVclKinds(this, vkRichEdit | vkrichEditNew);
+}
+
+const QLabel* TRichEdit::rowCaption() const { return qobject_cast<const QLabel*>(m_rowCaption.data()); }
+const QLabel* TRichEdit::columnCaption() const { return qobject_cast<const QLabel*>(m_columnCaption.data()); }
+
+void NameResultField(TRichEdit* field, const QLabel* row, const QLabel* column) {
+    field->m_rowCaption = row;
+    field->m_columnCaption = column;
 }

@@ -7,8 +7,13 @@
 // shown, takes the focus, receives input or is asked for an editing call; or the pointer is pressed
 // on it (a result's text can be selected and copied). A form keeps some hundred fields alive, most of
 // them read-only results that never need an editor.
+//
+// Screen readers read a field through Qt's accessible text interface, whether or not it has an
+// editor, and hear every change of its text; a result field is named by its row and column.
+#include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 class TRichEdit : public QWidget {
@@ -55,6 +60,14 @@ public:
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Where the text is painted and where one of its characters lies, in the field's coordinates
+    // (what screen readers ask for a field without an editor).
+    QRect characterRect(int offset) const;
+    int offsetAt(const QPoint& point) const;
+    // The labels naming a result field (NameResultField); null when it has none.
+    const QLabel* rowCaption() const;
+    const QLabel* columnCaption() const;
+
 signals:
     void textChanged(const QString& text);
 
@@ -64,10 +77,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Tells a listening screen reader that the text changed from `before` to the present text.
+    void announce(const QString& before);
+    // The line as paintEvent draws it (no editor).
+    struct PaintedLine;
+    void layOutLine(PaintedLine& line) const;
+
     QLineEdit* m_editor = nullptr;
-    QString m_text;   // the text while there is no editor
+    QString m_text;   // the text while there is no editor; the editor's last text once it has one
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_readOnly = false;
+    QPointer<const QWidget> m_rowCaption, m_columnCaption;   // labels
+    friend void NameResultField(TRichEdit*, const QLabel*, const QLabel*);
 };
 
 class TrichEditNew : public TRichEdit {
@@ -83,3 +104,8 @@ public:
 private:
     int m_dec = 0;
 };
+
+// Names a read-only field for screen readers by the caption of its row and of its column
+// ("Load mass, Value"), as the two labels read when asked (a row's caption may follow the mounting);
+// a field without a column label is named by its row alone.
+void NameResultField(TRichEdit* field, const QLabel* row, const QLabel* column);

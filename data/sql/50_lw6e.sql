@@ -12,6 +12,9 @@
 --   Emax           kinetic energy the cushion takes at the stroke end, J
 --   mmax           heaviest load and attachment lifted vertically, kg
 --   PictureNumber  drawing of the size, passed on to the library
+--   Smalld         piston rod diameter, mm
+--   RodOut         rod out of its bushing with the rod retracted, mm (free length at the stroke end:
+--                  RodOut + st)
 
 CREATE TABLE LW6E (
     SeriesName    TEXT NOT NULL PRIMARY KEY,
@@ -21,20 +24,22 @@ CREATE TABLE LW6E (
     mbmax         REAL NOT NULL CHECK (mbmax > 0),
     Emax          REAL NOT NULL CHECK (Emax > 0),
     mmax          REAL NOT NULL CHECK (mmax > 0),
-    PictureNumber REAL NOT NULL
+    PictureNumber REAL NOT NULL,
+    Smalld        REAL NOT NULL CHECK (Smalld > 0 AND Smalld < D),
+    RodOut        REAL NOT NULL CHECK (RodOut > 0)
 );
 
 -- mmax stays below half the thrust at 0.5 MPa (0.5 * 0.5 * pi/4 * D^2 / 9.8).
-INSERT INTO LW6E (SeriesName, Pmax2, Pmin, D, mbmax, Emax, mmax, PictureNumber) VALUES
-    ('LW6E6',  0.7, 0.15,  6, 0.05, 0.01, 0.5, 1),
-    ('LW6E10', 0.7, 0.12, 10, 0.1,  0.02, 1.5, 1),
-    ('LW6E15', 0.7, 0.1,  15, 0.2,  0.04, 3,   1),
-    ('LW6E20', 0.7, 0.1,  20, 0.3,  0.07, 6,   2),
-    ('LW6E25', 0.7, 0.08, 25, 0.5,  0.12, 10,  2),
-    ('LW6E32', 0.7, 0.08, 32, 0.8,  0.2,  15,  2),
-    ('LW6E40', 0.7, 0.05, 40, 1.2,  0.35, 25,  3),
-    ('LW6E50', 0.7, 0.05, 50, 2,    0.6,  40,  3),
-    ('LW6E63', 0.7, 0.05, 63, 3,    1,    60,  3);
+INSERT INTO LW6E (SeriesName, Pmax2, Pmin, D, mbmax, Emax, mmax, PictureNumber, Smalld, RodOut) VALUES
+    ('LW6E6',  0.7, 0.15,  6, 0.05, 0.01, 0.5, 1, 3, 10),
+    ('LW6E10', 0.7, 0.12, 10, 0.1,  0.02, 1.5, 1, 4, 12),
+    ('LW6E15', 0.7, 0.1,  15, 0.2,  0.04, 3,   1, 6, 14),
+    ('LW6E20', 0.7, 0.1,  20, 0.3,  0.07, 6,   2, 8, 16),
+    ('LW6E25', 0.7, 0.08, 25, 0.5,  0.12, 10,  2, 10, 18),
+    ('LW6E32', 0.7, 0.08, 32, 0.8,  0.2,  15,  2, 12, 20),
+    ('LW6E40', 0.7, 0.05, 40, 1.2,  0.35, 25,  3, 16, 24),
+    ('LW6E50', 0.7, 0.05, 50, 2,    0.6,  40,  3, 20, 26),
+    ('LW6E63', 0.7, 0.05, 63, 3,    1,    60,  3, 20, 28);
 
 -- Inputs by unit item (ParaId = Tag x 10): 10 pressure, 20 to 24 the stroke lists (sizes 6, 10, 15,
 -- 20 to 32, 40 to 63), 30 mean speed, 40 load mass m, 50 attachment mass mb, 60 friction coefficient

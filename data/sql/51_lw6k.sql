@@ -13,6 +13,9 @@
 --   PictureNumber  drawing of the size, passed on to the library
 --   stmax          longest stroke over which the non-rotating rod keeps its torque rating, mm
 --   BigMmax        torque the non-rotating rod takes about its axis, Nm
+--   Smalld         piston rod diameter, mm
+--   RodOut         rod out of its bushing with the rod retracted, mm (free length at the stroke end:
+--                  RodOut + st)
 
 CREATE TABLE LW6K (
     SeriesName    TEXT NOT NULL,
@@ -26,29 +29,31 @@ CREATE TABLE LW6K (
     PictureNumber REAL NOT NULL,
     stmax         REAL NOT NULL CHECK (stmax > 0),
     BigMmax       REAL NOT NULL CHECK (BigMmax > 0),
+    Smalld        REAL NOT NULL CHECK (Smalld > 0 AND Smalld < D),
+    RodOut        REAL NOT NULL CHECK (RodOut > 0),
     PRIMARY KEY (SeriesName, load)
 );
 
 -- A load fixed to the rod end also loads the rod's bushing: 40 % of what the rod lifts along its axis.
-INSERT INTO LW6K (SeriesName, load, Pmax2, Pmin, D, mbmax, Emax, mmax, PictureNumber, stmax, BigMmax) VALUES
-    ('LW6K6', 1, 0.7, 0.15, 6, 0.05, 0.01, 0.5, 1, 50, 0.02),
-    ('LW6K6', 2, 0.7, 0.15, 6, 0.05, 0.01, 0.2, 1, 50, 0.02),
-    ('LW6K10', 1, 0.7, 0.12, 10, 0.1, 0.02, 1.5, 1, 75, 0.05),
-    ('LW6K10', 2, 0.7, 0.12, 10, 0.1, 0.02, 0.6, 1, 75, 0.05),
-    ('LW6K15', 1, 0.7, 0.1, 15, 0.2, 0.04, 3, 1, 100, 0.1),
-    ('LW6K15', 2, 0.7, 0.1, 15, 0.2, 0.04, 1.2, 1, 100, 0.1),
-    ('LW6K20', 1, 0.7, 0.1, 20, 0.3, 0.07, 6, 2, 150, 0.2),
-    ('LW6K20', 2, 0.7, 0.1, 20, 0.3, 0.07, 2.4, 2, 150, 0.2),
-    ('LW6K25', 1, 0.7, 0.08, 25, 0.5, 0.12, 10, 2, 150, 0.3),
-    ('LW6K25', 2, 0.7, 0.08, 25, 0.5, 0.12, 4, 2, 150, 0.3),
-    ('LW6K32', 1, 0.7, 0.08, 32, 0.8, 0.2, 15, 2, 200, 0.5),
-    ('LW6K32', 2, 0.7, 0.08, 32, 0.8, 0.2, 6, 2, 200, 0.5),
-    ('LW6K40', 1, 0.7, 0.05, 40, 1.2, 0.35, 25, 3, 200, 0.8),
-    ('LW6K40', 2, 0.7, 0.05, 40, 1.2, 0.35, 10, 3, 200, 0.8),
-    ('LW6K50', 1, 0.7, 0.05, 50, 2, 0.6, 40, 3, 250, 1.2),
-    ('LW6K50', 2, 0.7, 0.05, 50, 2, 0.6, 16, 3, 250, 1.2),
-    ('LW6K63', 1, 0.7, 0.05, 63, 3, 1, 60, 3, 300, 2),
-    ('LW6K63', 2, 0.7, 0.05, 63, 3, 1, 24, 3, 300, 2);
+INSERT INTO LW6K (SeriesName, load, Pmax2, Pmin, D, mbmax, Emax, mmax, PictureNumber, stmax, BigMmax, Smalld, RodOut) VALUES
+    ('LW6K6', 1, 0.7, 0.15, 6, 0.05, 0.01, 0.5, 1, 50, 0.02, 3, 10),
+    ('LW6K6', 2, 0.7, 0.15, 6, 0.05, 0.01, 0.2, 1, 50, 0.02, 3, 10),
+    ('LW6K10', 1, 0.7, 0.12, 10, 0.1, 0.02, 1.5, 1, 75, 0.05, 4, 12),
+    ('LW6K10', 2, 0.7, 0.12, 10, 0.1, 0.02, 0.6, 1, 75, 0.05, 4, 12),
+    ('LW6K15', 1, 0.7, 0.1, 15, 0.2, 0.04, 3, 1, 100, 0.1, 6, 14),
+    ('LW6K15', 2, 0.7, 0.1, 15, 0.2, 0.04, 1.2, 1, 100, 0.1, 6, 14),
+    ('LW6K20', 1, 0.7, 0.1, 20, 0.3, 0.07, 6, 2, 150, 0.2, 8, 16),
+    ('LW6K20', 2, 0.7, 0.1, 20, 0.3, 0.07, 2.4, 2, 150, 0.2, 8, 16),
+    ('LW6K25', 1, 0.7, 0.08, 25, 0.5, 0.12, 10, 2, 150, 0.3, 10, 18),
+    ('LW6K25', 2, 0.7, 0.08, 25, 0.5, 0.12, 4, 2, 150, 0.3, 10, 18),
+    ('LW6K32', 1, 0.7, 0.08, 32, 0.8, 0.2, 15, 2, 200, 0.5, 12, 20),
+    ('LW6K32', 2, 0.7, 0.08, 32, 0.8, 0.2, 6, 2, 200, 0.5, 12, 20),
+    ('LW6K40', 1, 0.7, 0.05, 40, 1.2, 0.35, 25, 3, 200, 0.8, 16, 24),
+    ('LW6K40', 2, 0.7, 0.05, 40, 1.2, 0.35, 10, 3, 200, 0.8, 16, 24),
+    ('LW6K50', 1, 0.7, 0.05, 50, 2, 0.6, 40, 3, 250, 1.2, 20, 26),
+    ('LW6K50', 2, 0.7, 0.05, 50, 2, 0.6, 16, 3, 250, 1.2, 20, 26),
+    ('LW6K63', 1, 0.7, 0.05, 63, 3, 1, 60, 3, 300, 2, 20, 28),
+    ('LW6K63', 2, 0.7, 0.05, 63, 3, 1, 24, 3, 300, 2, 20, 28);
 
 -- Inputs by unit item (ParaId = Tag x 10): those of LW6E (10 to 80) and 90 the side offset L1.
 INSERT INTO ParaInfo (SeriesID, ParaId, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit,

@@ -11,6 +11,7 @@
 --   M2Max  roll moment the guide is rated for, Nm
 --   M3Max  yaw moment the guide is rated for, Nm
 --   Emax   kinetic energy the rubber bumpers take at the stroke end, J
+--   mt     moving mass of table and piston, kg (lifted and stopped with the load)
 
 CREATE TABLE LW4D (
     SeriesName TEXT NOT NULL PRIMARY KEY,
@@ -21,13 +22,16 @@ CREATE TABLE LW4D (
     M1Max      REAL NOT NULL CHECK (M1Max > 0),
     M2Max      REAL NOT NULL CHECK (M2Max > 0),
     M3Max      REAL NOT NULL CHECK (M3Max > 0),
-    Emax       REAL NOT NULL CHECK (Emax > 0)
+    Emax       REAL NOT NULL CHECK (Emax > 0),
+    mt         REAL NOT NULL CHECK (mt > 0 AND mt < m123),
+    -- the rated lift and the moving parts stay within half the thrust at 0.5 MPa
+    CHECK ((m4 + mt) * 9.8 <= 0.5 * 0.5 * 3.14159265358979 / 4 * D * D)
 );
 
-INSERT INTO LW4D (SeriesName, Pmax2, D, m123, m4, M1Max, M2Max, M3Max, Emax) VALUES
-    ('LW4D10', 0.7, 10, 2, 1, 2, 2.5, 2, 0.05),
-    ('LW4D15', 0.7, 15, 4, 2, 4, 5, 4, 0.1),
-    ('LW4D25', 0.7, 25, 10, 5, 12, 15, 12, 0.3);
+INSERT INTO LW4D (SeriesName, Pmax2, D, m123, m4, M1Max, M2Max, M3Max, Emax, mt) VALUES
+    ('LW4D10', 0.7, 10, 2, 1, 2, 2.5, 2, 0.05, 0.12),
+    ('LW4D15', 0.7, 15, 4, 2, 4, 5, 4, 0.1, 0.25),
+    ('LW4D25', 0.7, 25, 10, 5, 12, 15, 12, 0.3, 0.6);
 
 -- Inputs by unit item (ParaId = Tag x 10): 10 pressure, 20 to 22 the stroke lists by model, 30 mean
 -- speed, 40 load mass, 50 the angle theta, 60 to 80 the overhangs Lx, Ly, Lz.

@@ -1,7 +1,8 @@
 #pragma once
 // The NQAT record (552 bytes): docs/calculation-library.md, "NQAT". Three mountings: vertical,
 // horizontal (P, Va, m, L1, L2) and the stopper (L, Vh, Mh); the library returns every pressure and
-// speed limit itself.
+// speed limit itself. The rods' pitch, which takes a side offset's twist, sits in a double the form
+// otherwise sends as 1.0.
 #include "moment/RecordDescription.h"
 
 #define KVS_NQAT_FIELDS(X)                                                                               \
@@ -12,7 +13,7 @@
     X(TransferSpeedMax, 240, Limit) X(Speed, 248, Output) X(Energy, 256, Output) X(Spare264, 264, Spare) \
     X(MassMax, 272, Limit) X(Spare280, 280, Spare) X(Moment, 288, Output) X(Spare296, 296, Spare)       \
     X(Spare304, 304, Spare) X(Spare312, 312, Spare) X(Spare320, 320, Spare) X(Spare328, 328, Spare)    \
-    X(Spare336, 336, Spare) X(Spare344, 344, Spare) X(Spare352, 352, Spare) X(Spare360, 360, Spare)    \
+    X(Spare336, 336, Spare) X(Spare344, 344, Spare) X(Spare352, 352, Spare) X(Pitch, 360, Constant)    \
     X(TransferMassMax, 368, Limit) X(mk, 376, Constant) X(Ea, 384, Constant) X(BigD, 392, Constant)    \
     X(Smalld, 400, Constant) X(Wa, 408, Constant) X(A, 416, Constant) X(B, 424, Constant)              \
     X(L0, 432, Constant) X(mh1, 440, Constant) X(M1, 448, Constant) X(FB, 456, Constant)               \

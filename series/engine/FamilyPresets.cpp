@@ -517,8 +517,10 @@ std::vector<InputDef> LWPressureStrokeSpeed(const char* pressureButton, const ch
         {.label = "LBLPress", .control = "CBPress", .kind = InputKind::EditableCombo, .unitButton = pressureButton,
          .unitTag = 1, .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue,
          .field = "P", .selectAfterUnitCycle = true},
+        // The strokes a unit offers differ by mounting: a mounting click starts again at the first.
         {.label = "LblSt", .control = strokeList, .kind = InputKind::DropDownList, .unitButton = "SBSt", .unitTag = 2,
-         .strokeList = true, .record = RecordValue::UnitValue, .field = "st", .selectAfterUnitCycle = true},
+         .strokeList = true, .record = RecordValue::UnitValue, .field = "st", .selectAfterUnitCycle = true,
+         .resetsOnMounting = true},
         {.label = "LblVa", .control = "CBVa", .kind = InputKind::EditableCombo, .unitButton = "SBVa", .unitTag = 3,
          .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va",
          .selectAfterUnitCycle = true},
@@ -540,7 +542,7 @@ SeriesDefinition LWSlideUnitForm(const char* code, const moment::RecordDescripti
          .gravityButton = true},
         MountingOption("msm", std::move(stopEntries)),
         {.label = "LblTheta", .control = "CBTheta", .unitButton = "SBTheta", .unitTag = 5, .filter = KeyFilter::Combo,
-         .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "theta",
+         .exit = ExitCheck::ComboRange, .overlay = "D", .record = RecordValue::UnitValue, .field = "theta",
          .selectAfterUnitCycle = true, .overlayPerMounting = {nullptr, nullptr, nullptr, nullptr, "D", "D"},
          .lockedText = {"0", "0", "0", "90", nullptr, nullptr}},
     });

@@ -232,9 +232,16 @@ std::vector<std::string> CheckDefinition(const SeriesDefinition& def) {
     for (const RecordField& f : rec.fields)
         if (f.type == FieldType::Double && (!isIdentifier(f.name) || !isIdentifier(f.Column())))
             fault(std::string("field ") + f.name + " has no plain name or column");
-    for (const InputDef& in : def.inputs)
+    for (const InputDef& in : def.inputs) {
+        const std::string name = in.control ? in.control : "?";
         if (in.record != RecordValue::None)
-            needField(in.field, {FieldRole::Input}, std::string("input ") + (in.control ? in.control : "?"));
+            needField(in.field, {FieldRole::Input}, "input " + name);
+        // The engine shows an input's overlays only for an input that has one at all.
+        if (!in.overlay && !in.overlayPerMounting.empty())
+            fault("input " + name + " has overlays by mounting but no overlay of its own");
+        if (in.overlayPerMounting.size() > def.mountings.size())
+            fault("input " + name + " has overlays for more mountings than the form has");
+    }
     for (const ConstantLookup& l : def.lookups) {
         if (!isIdentifier(l.column)) {
             fault("look-up column is no plain name");

@@ -91,7 +91,8 @@ struct InputDef {
     std::vector<const char*> fixedItems{};   // the list FillComboItems sets
     int languageItems = 0;              // list texts "<control>.Items.Strings[i]", i < count
     bool perModelItems = false;         // the model table says which language entries are offered
-    const char* overlay = nullptr;      // overlay suffix ("Lx"): shown while the input has the focus
+    const char* overlay = nullptr;      // overlay suffix ("Lx"): shown while the input has the focus;
+                                        // with overlayPerMounting, the suffix of the mountings past its end
     RecordValue record = RecordValue::None;
     const char* field = nullptr;        // the record field it writes
     bool gravityButton = false;         // the composite-load button "..." stands beside it
@@ -121,6 +122,14 @@ struct InputDef {
     // keeping the text chosen when the new list has it.
     const char* entriesFollow = nullptr;
     std::vector<std::vector<int>> entriesByChoice{};
+    // A mounting click sets the list back to its first entry in the mountings (codes) named here
+    // (empty: every mounting) when resetsOnMounting is set; otherwise the choice stays.
+    bool resetsOnMounting = false;
+    std::vector<int> resetIn{};
+    // Leaving the input leaves its overlay shown (otherwise leaving hides the overlays).
+    bool overlayOutlivesExit = false;
+    // The row exists (history keys, Tag) but is never shown, and so never read by Calculate.
+    bool hidden = false;
 };
 
 // One mounting: its radio button, picture and overlay picture; the code sent as MS.
@@ -223,6 +232,8 @@ struct ResultRowDef {
     // While shownWhen leaves the row empty, its explanation button stays enabled: it
     // says why the quantity is not judged for this choice.
     bool explainWhenHidden = false;
+    // While shownWhen leaves the row empty, the whole row leaves the grid instead of standing greyed.
+    bool hiddenWhenEmpty = false;
     RowHint hint{};                 // field null: none
 };
 
@@ -257,7 +268,7 @@ struct FormPolicy {
     bool readinessGuard = false;    // Calculate does nothing until a series form finished its show
     SeriesKeyRule keyRule = SeriesKeyRule::Fixed;
     int keyChars = 3;               // FirstModelChars: that many characters of the trimmed model
-    const char* zeroText = "0";     // range text of a minimum fixed at 0
+    const char* zeroText = "0";     // range text of a minimum fixed at 0; null: the row's limit format
     int hiddenDecimals = 3;         // decimals of the hidden minimum and maximum fields
     bool silentFailures = false;    // a failing calculation ends without a box (the compact forms)
     bool staleResults = false;      // results cleared through ClearStaleResults and ResultsShown (model-list forms)

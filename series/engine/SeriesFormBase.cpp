@@ -805,8 +805,15 @@ void TSeriesFormEngine::FormCreate() {
     // Screen readers name the picture buttons by what they mean.
     for (MountingWidgets& m : m_mountings)
         m.picture->setAccessibleName(m.radio->text());
-    for (RowWidgets& r : m_rows)
+    // Result fields are read by row and column ("Load mass, Judgement").
+    for (RowWidgets& r : m_rows) {
         r.explain->setAccessibleName(r.name->text());
+        NameResultField(r.value, r.name, m_columnHeadings[2]);
+        NameResultField(r.range, r.name, m_columnHeadings[3]);
+        NameResultField(r.verdict, r.name, m_columnHeadings[4]);
+    }
+    for (ValueLineWidgets& v : m_valueLines)
+        NameResultField(v.value, v.label, nullptr);
 }
 
 void TSeriesFormEngine::FormShow() {
@@ -1223,13 +1230,16 @@ void TSeriesFormEngine::RebuildStrokeList() {
         }
     }
     // The remembered stroke stays when the new list holds it; otherwise the user is told. While the
-    // form is being shown the remembered text is the one the form just put there itself (the first
-    // entry of its fixed list, which a list in inches never holds): nothing to tell then.
+    // form is being shown, only a stroke it remembered itself counts (the first of its fixed list,
+    // which a list in inches never holds, so nothing to tell then); another form's choice is no start
+    // here, and a history file chooses its own stroke afterwards. A mounting that sets the stroke
+    // back asks nothing.
     if (stroke->combo->count() > 0 && BaseClass) {
         const QSignalBlocker block(stroke->combo);
+        const bool ownMemory = !stroke->def->fixedItems.empty();
         const int remembered =
             stroke->combo->findText(BaseClass->SavedComboText, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (m_showing && remembered < 0)
+        if (!m_restoreStroke || (m_showing && (!ownMemory || remembered < 0)))
             stroke->combo->setCurrentIndex(0);
         else
             BaseClass->RestoreComboText(stroke->combo);
@@ -1303,7 +1313,7 @@ void TSeriesFormEngine::InputChange(const QString& control) {
 
 void TSeriesFormEngine::runExit(InputWidgets& in) {
     ++m_exitRuns;
-    if (in.def->overlay)
+    if (in.def->overlay && !in.def->overlayOutlivesExit)
         SetOverlaysVisible(false);
     TUnitManag* um = unitManager();
     if (!um)
@@ -1472,15 +1482,30 @@ void TSeriesFormEngine::MountingClick(int index) {
     if (index < 0 || index >= int(m_mountings.size()))
         return;
     ClearResults();
+    // An overlay a field left up belongs to the picture of the mounting it was shown in.
+    SetOverlaysVisible(false);
     MountingWidgets& m = m_mountings[std::size_t(index)];
     m.radio->setChecked(true);
+    const int code = m.def->code;
+    const InputDef* stroke = m_def.strokeInput();
+    const bool strokeResets = stroke && ResetsOnMounting(*stroke, code);
     if (HasDependentLists()) {
         // A mounting with models or strokes of its own: its lists, keeping what they still hold.
         const LoadingGuard guard(this);
         FillModelsOfMounting();
+        m_restoreStroke = !strokeResets;
         CBTypeChange();
+        m_restoreStroke = true;
     }
     ApplyMountingChoices();
+    // The choices this mounting sets back to their first entry; the stroke last, after the lists
+    // that may decide it.
+    for (InputWidgets& in : m_inputs)
+        if (in.def != stroke && ResetsOnMounting(*in.def, code))
+            resetToFirstEntry(in);
+    if (strokeResets)
+        if (InputWidgets* in = Input(QString::fromLatin1(stroke->control)))
+            resetToFirstEntry(*in);
     if (BaseClass)
         BaseClass->HighlightPicture(m.picture, m.flag);
     SetMountingCaptions();
@@ -1490,12 +1515,28 @@ void TSeriesFormEngine::MountingClick(int index) {
         SeriesFormHooks::Closing(this);
 }
 
+bool ResetsOnMounting(const InputDef& input, int code) {
+    return input.resetsOnMounting &&
+           (input.resetIn.empty() || std::find(input.resetIn.begin(), input.resetIn.end(), code) != input.resetIn.end());
+}
+
+void TSeriesFormEngine::resetToFirstEntry(InputWidgets& in) {
+    if (!in.combo || in.combo->count() == 0 || !in.combo->isEnabled())
+        return;   // a list the mounting locked keeps the text it fixed
+    {
+        const QSignalBlocker block(in.combo);
+        in.combo->setCurrentIndex(0);
+    }
+    InputChange(in.combo->objectName());
+}
+
 void TSeriesFormEngine::ShowInputsOfMounting(int code) {
     // Inputs that belong to other mountings leave the panel (a mounting's own overhangs).
     for (InputWidgets& in : m_inputs) {
-        if (in.def->modes.empty())
+        if (in.def->modes.empty() && !in.def->hidden)
             continue;
-        const bool shown = std::find(in.def->modes.begin(), in.def->modes.end(), code) != in.def->modes.end();
+        const bool shown =
+            !in.def->hidden && std::find(in.def->modes.begin(), in.def->modes.end(), code) != in.def->modes.end();
         // A unit button never shown stays hidden when its row comes back.
         QWidget* unit = in.def->unitHidden ? nullptr : in.unit;
         for (QWidget* w : {static_cast<QWidget*>(in.label), in.control(), unit})
@@ -1515,7 +1556,8 @@ void TSeriesFormEngine::ShowInputsOfMounting(int code) {
     for (RowWidgets& r : m_rows) {
         if (r.def->modes.empty())
             continue;
-        const bool shown = inModes(r.def->modes);
+        // A row the last calculation's choice took out stays out until the next calculation.
+        const bool shown = inModes(r.def->modes) && !r.hiddenByChoice;
         for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unitPanel, r.value, r.range, r.verdict, r.explain})
             w->setVisible(shown);
     }
@@ -1606,6 +1648,11 @@ void TSeriesFormEngine::enableConditionalRows() {
         const bool shown = rowShown(r);
         for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unit, r.value, r.range, r.verdict})
             w->setEnabled(shown);
+        if (r.def->hiddenWhenEmpty) {
+            r.hiddenByChoice = !shown;
+            for (QWidget* w : std::initializer_list<QWidget*>{r.name, r.unitPanel, r.value, r.range, r.verdict, r.explain})
+                w->setVisible(shown);
+        }
     }
 }
 
@@ -1854,7 +1901,7 @@ void TSeriesFormEngine::showRows() {
 
         // Convertible rows show the value and limits in the row's unit; the others as returned.
         r.value->showText(valueText(r.bound() ? r.unit->CurNum : value, d.decimals));
-        const QString minText = d.min.kind == LimitKind::Zero
+        const QString minText = d.min.kind == LimitKind::Zero && m_def.policy.zeroText
                                     ? QString::fromLatin1(m_def.policy.zeroText)
                                     : limitText(r.bound() ? r.unitMin->CurNum : min);
         double shownMax = r.bound() ? r.unitMax->CurNum : max;

@@ -101,6 +101,7 @@ public:
         TRichEdit* hiddenMax = nullptr;
         TRichEdit* verdict = nullptr;
         QWidget* explain = nullptr;   // the layout's button, or a label (explainLabels)
+        bool hiddenByChoice = false;  // hiddenWhenEmpty: the last calculation's choice had no such row
         bool bound() const { return def->commonPara != 0; }
     };
     struct MountingWidgets {
@@ -301,6 +302,8 @@ private:
     void applyVariantNames();
     void applyLock(InputWidgets& in);
     void refillFollowers(const InputWidgets& source);
+    // Selects the list's first entry and runs its change, as a mounting that sets it back does.
+    void resetToFirstEntry(InputWidgets& in);
     bool refused();
     bool tableRowMissing() const;
     QString valueText(double v, int decimals) const;
@@ -310,12 +313,16 @@ private:
     int m_exitRuns = 0;
     InputWidgets* m_focusedInput = nullptr;
     bool m_showing = false;
+    bool m_restoreStroke = true;   // a rebuilt stroke list selects the remembered stroke again
     bool m_picturesReleased = false;   // hidden: the pictures are read again when shown
 };
 
 // Mounting pictures a row takes: two, or up to four smaller ones when pictures, mounting choice and
 // inputs would not fit the designed height otherwise.
 int PictureColumns(int mountings, int inputs);
+
+// Whether a click on the mounting with that code sets the input back to its first entry.
+bool ResetsOnMounting(const InputDef& input, int code);
 
 // The title caption with the definition's renaming applied (TitleDef).
 QString TitleAsSold(const QString& caption, const TitleDef& title);

@@ -13,7 +13,7 @@ SeriesDefinition makeDefinition() {
     d.models = {{"KTD8", 0}, {"KTD12", 1}, {"KTD16", 2}, {"KTD20", 3}};
     // One cushion, filled once: a model change keeps the cushion and the work position.
     d.insertInputs("LblLxyz", {CushionInput(1, false), WorkPositionInput()});
-    d.lookups = {{"K", "Wk"}, {"Emax"}, {"Wmax"}, {"A1"}, {"A2"}, {"A4"}, {"Mmax", "st"}};
+    d.lookups = {{"K", "Wk"}, {"Emax"}, {"Wmax"}, {"A1"}, {"A2"}, {"A4"}, {"Mmax", "st"}, {"BigD"}};
 
     ResultRowDef energy = FixedUnitRow(2, "Energy", "EnergyMax", "J", "KTD3", "KTD4");
     energy.decimals = 5;

@@ -15,7 +15,8 @@ SeriesDefinition makeDefinition() {
     d.input("CBst")->fixedItems = {"10", "20", "30", "40", "50"};
     d.insertInputs("LblLxyz", {CushionInput(4, true), WorkPositionInput()});
     d.lookups = {{"Vamax", "ks"}, {"K", "Wk"},     {"Emax", "ks"},  {"Wmax"},        {"A1", "st"},   {"A2"},
-                 {"A4"},          {"Mpmax", "st"}, {"Mymax", "st"}, {"Mrmax", "st"}, {"Delta", "ks"}};
+                 {"A4"},          {"Mpmax", "st"}, {"Mymax", "st"}, {"Mrmax", "st"}, {"Delta", "ks"},
+                 {"BigD"}};
 
     // Pressure with two decimals, energy with five; the mass limit and the dynamic limits with three.
     // The layout spells the hidden fields of rows 0 and 2 its own way.

@@ -20,7 +20,7 @@ SeriesDefinition makeDefinition() {
     d.input("CBst")->fixedItems = {"25", "50", "75", "100", "125", "150"};
     // Both cushions for every model; a model change keeps the one chosen. No work position.
     d.insertInputs("LblLxyz", {CushionInput(2, false)});
-    d.lookups = {{"wmax"}, {"A1"}, {"A2"}, {"B1"}, {"Mpmax"}, {"Mymax"}, {"Mrmax"}, {"Delta", "ks"}};
+    d.lookups = {{"wmax"}, {"A1"}, {"A2"}, {"B1"}, {"Mpmax"}, {"Mymax"}, {"Mrmax"}, {"Delta", "ks"}, {"BigD"}};
 
     // No energy row: the load-mass row is row 2. The layout spells the pressure row's hidden fields
     // its own way.

@@ -22,7 +22,8 @@ SeriesDefinition makeDefinition() {
     };
     d.insertInputs("LblLxyz", {CushionInput(3, true)});
     d.lookups = {{"Vamax", "ks"}, {"Emax", "ks"},  {"Wmax"},        {"A1", "st"},    {"A2"},
-                 {"A4"},          {"Mpmax", "st"}, {"Mymax", "st"}, {"Mrmax", "st"}, {"Delta", "ks"}};
+                 {"A4"},          {"Mpmax", "st"}, {"Mymax", "st"}, {"Mrmax", "st"}, {"Delta", "ks"},
+                 {"BigD"}};
 
     ResultRowDef energy = FixedUnitRow(2, "Energy", "Emax", "J", "KTR3", "KTR4");
     energy.decimals = 5;

@@ -18,7 +18,8 @@ SeriesDefinition makeDefinition() {
     d.input("cbAVGV")->fixedItems = {"50", "100", "200", "300", "400"};
     d.insertInputs("LblLxyz", {CushionInput(3, true)});
     d.lookups = {{"Vamax", "ks"}, {"Ea", "ks"}, {"Wmax1"}, {"A1"},    {"A2"},
-                 {"A3"},          {"Mpmax"},    {"Mymax"}, {"Mrmax"}, {"Delta", "ks"}};
+                 {"A3"},          {"Mpmax"},    {"Mymax"}, {"Mrmax"}, {"Delta", "ks"},
+                 {"BigD"}};
 
     // The narrowest pressure band of the family; no energy row, so the load-mass row is row 2.
     d.rows = RowsWithoutEnergy("KTU", "Vamax", 0.2, 0.55);

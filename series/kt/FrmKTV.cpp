@@ -15,7 +15,8 @@ SeriesDefinition makeDefinition() {
     // Both cushions for every model; a model change keeps the one chosen. No work position.
     d.insertInputs("LblLxyz", {CushionInput(2, false)});
     d.lookups = {{"Vamax", "ks"}, {"Ea", "ks"}, {"Wmax1", "ks"}, {"A1"},    {"A2"},
-                 {"A3"},          {"Mpmax"},    {"Mymax"},       {"Mrmax"}, {"Delta", "ks"}};
+                 {"A3"},          {"Mpmax"},    {"Mymax"},       {"Mrmax"}, {"Delta", "ks"},
+                 {"BigD"}};
 
     // No energy row: the load-mass row is row 2. The layout spells the pressure row's hidden fields
     // its own way.

@@ -151,7 +151,7 @@ void TfrmKTE2::ClearResultGrids() {
         g->setColumnWidth(0, 0);
         g->setColumnHidden(0, true);
         g->setColumnWidth(1, 270);
-        g->setColumnWidth(2, 84);
+        g->setColumnWidth(2, 40);
         g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         g->setCell(1, 0, CaptionOf("LblType"));
         g->setCell(2, 0, CaptionOf("LblValueResult"));
@@ -160,6 +160,7 @@ void TfrmKTE2::ClearResultGrids() {
                 item->setBackground(QColor(0xE0, 0xE0, 0xE0));
                 item->setTextAlignment(Qt::AlignCenter);
                 item->setFlags(Qt::ItemIsEnabled);
+                item->setToolTip(item->text());   // the narrow verdict column elides its heading
             }
         g->setEnabled(false);
     }

@@ -75,29 +75,34 @@ void TKtePicturePicker::FormShow() {
 void TKtePicturePicker::BitBtn1Click() {
     if (CallerKnown()) {
         const int chosen = Chosen();
+        const int before = Target()->currentIndex();
         if (chosen >= 0) {
             // Set without the list's change handler, as a user pick would not be.
             const QSignalBlocker block(Target());
             Target()->setCurrentIndex(chosen + FirstItem());
         }
-        AfterWrite();
+        AfterWrite(Target()->currentIndex() != before);
     }
     EndModalForm(this, platform::mrOk);
 }
 
 TfrmKTE2Img2::TfrmKTE2Img2(QWidget* parent)
-    : TKtePicturePicker(QStringLiteral("frmKTE2Img2"), QSize(499, 263), 2, "Wk_", QPoint(208, 216)) {
+    : TKtePicturePicker(QStringLiteral("frmKTE2Img2"), QSize(499, 323), 2, "Wk_", QPoint(208, 216)) {
     if (parent)
         setParent(parent, windowFlags());
 }
 
 QComboBox* TfrmKTE2Img2::Target() const { return Caller ? Caller->CBWk : nullptr; }
 
-// The workpiece position decides the end checks: results of another position must not stay.
-void TfrmKTE2Img2::AfterWrite() { Caller->ClearResults(); }
+// The workpiece position decides the end checks: results of another position must not stay; the
+// same position keeps them.
+void TfrmKTE2Img2::AfterWrite(bool changed) {
+    if (changed)
+        Caller->ClearResults();
+}
 
 TfrmKTE2Img::TfrmKTE2Img(QWidget* parent)
-    : TKtePicturePicker(QStringLiteral("frmKTE2Img"), QSize(721, 279), 3, "Mou_", QPoint(336, 232)) {
+    : TKtePicturePicker(QStringLiteral("frmKTE2Img"), QSize(721, 369), 3, "Mou_", QPoint(336, 232)) {
     if (parent)
         setParent(parent, windowFlags());
 }
@@ -105,6 +110,6 @@ TfrmKTE2Img::TfrmKTE2Img(QWidget* parent)
 QComboBox* TfrmKTE2Img::Target() const { return Caller ? Caller->CBMou : nullptr; }
 
 // The attitude decides which inputs and rows there are: the form clears and re-arranges itself.
-void TfrmKTE2Img::AfterWrite() { Caller->CBMouChange(); }
+void TfrmKTE2Img::AfterWrite(bool) { Caller->CBMouChange(); }
 
 } // namespace kte

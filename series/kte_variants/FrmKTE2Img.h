@@ -39,7 +39,7 @@ protected:
     // The calling form's list this picker writes, and the item of picture 0.
     virtual QComboBox* Target() const = 0;
     virtual int FirstItem() const = 0;
-    virtual void AfterWrite() {}
+    virtual void AfterWrite(bool changed) { (void)changed; }
     bool CallerKnown() const;
 
 private:
@@ -55,7 +55,7 @@ public:
 protected:
     QComboBox* Target() const override;
     int FirstItem() const override { return 0; }
-    void AfterWrite() override;
+    void AfterWrite(bool changed) override;
 };
 
 class TfrmKTE2Img : public TKtePicturePicker {
@@ -66,7 +66,7 @@ public:
 protected:
     QComboBox* Target() const override;
     int FirstItem() const override { return 1; }
-    void AfterWrite() override;
+    void AfterWrite(bool changed) override;
 };
 
 } // namespace kte

@@ -1,6 +1,7 @@
 #include "series/kte_variants/KTEVariantForms.h"
 
 #include "core/BaseClass.h"
+#include "core/DataModule.h"
 #include "core/XMLLan.h"
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "core/print/FrmPrint.h"
@@ -8,6 +9,10 @@
 #include "series/kte_variants/FrmKTE_W7KV.h"
 
 void RegisterKTEVariantForms() {
+    // The catalogue rows the two calculations read, checked when the catalogue opens.
+    RequireCatalogueTable(QStringLiteral("KTE_Z"), {"ID", "Stroke", "Option", "Adjuster"});
+    RequireCatalogueTable(QStringLiteral("KTE_W7KV"), {"ID", "Stroke", "Adjuster"});
+    RequireCatalogueTable(QStringLiteral("KTE_Limit"), {"Limit", "Adjuster", "Option"});
     RegisterSeriesForm(QStringLiteral("KTE2"), [](QWidget* parent) -> TSeriesForm* { return new kte::TfrmKTE2(parent); });
     RegisterSeriesForm(QStringLiteral("KTEW7KV"),
                        [](QWidget* parent) -> TSeriesForm* { return new kte::TfrmKTE_W7KV(parent); });

@@ -475,8 +475,14 @@ void TKteVariantForm::FinishCreate() {
     find<TMemo>(QStringLiteral("Memo1"))->setPlainText(CaptionOf("Label2"));
     for (int i = 0; i < 4; ++i)
         m_mountingPictures[i]->setAccessibleName(m_mountingRadios[i]->text());
-    for (RowWidgets& r : m_rows)
+    // Result fields are read by row and column ("Load mass, Judgement").
+    const auto heading = [this](const char* name) { return find<TLabel>(QLatin1String(name)); };
+    for (RowWidgets& r : m_rows) {
         r.explain->setAccessibleName(r.name->text());
+        NameResultField(r.value, r.name, heading("LblValue"));
+        NameResultField(r.range, r.name, heading("LblMax"));
+        NameResultField(r.verdict, r.name, heading("LblValueResult"));
+    }
 }
 
 void TKteVariantForm::ConnectInputHandlers() {

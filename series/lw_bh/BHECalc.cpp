@@ -97,7 +97,8 @@ void Calculate(unsigned char* record) {
     rec.set(LoadRadius, std::sqrt(rec[Ly] * rec[Ly] + arm * arm));
     // A load beyond the guide's reference radius GP: the sum allowed falls with the square of the
     // radius, as its moments grow.
-    if (rec[LoadRadius] > rec[GP]) {
+    // Tested so that a radius or GP that is no number takes the reduced branch and fails the run.
+    if (!(rec[LoadRadius] <= rec[GP])) {
         const double ratio = Divide(rec[LoadRadius], rec[GP], "FactorSumMax");
         rec.set(FactorSumMax, Divide(1.0, ratio * ratio, "FactorSumMax"));
     } else {

@@ -27,8 +27,8 @@ SeriesDefinition makeDefinition() {
     d.inputs.push_back({.label = "Lbltheta", .control = "CBtheta", .unitButton = "SBtheta", .unitTag = 5,
                         .filter = KeyFilter::Combo, .exit = ExitCheck::ComboRange, .overlay = "D",
                         .record = RecordValue::UnitValue, .field = "Theta", .selectAfterUnitCycle = true,
-                        .modes = kNotVertical, .overlayPerMounting = {nullptr, nullptr, "D"},
-                        .lockedText = {"0", "90"}});
+                        .modes = kNotVertical, .overlayPerMounting = {nullptr, nullptr, "D", nullptr},
+                        .lockedText = {"0", "90"}, .resetsOnMounting = true, .resetIn = {3}});
     d.inputs.push_back({.label = "Lblinout", .control = "CBinout", .kind = InputKind::DropDownList,
                         .languageItems = 2, .record = RecordValue::ItemIndexPlusOne, .field = "InOut",
                         .modes = kNotVertical});
@@ -40,8 +40,9 @@ SeriesDefinition makeDefinition() {
     }
     d.inputs.push_back({.label = "Lblst12", .control = "CBKs", .kind = InputKind::DropDownList, .languageItems = 2,
                         .record = RecordValue::ItemIndexPlusOne, .field = "Ks", .modes = kNotVertical,
-                        .printed = false});
-    d.compositeLoad = {.offsetY = 100, .allowMinus = false};
+                        .printed = false, .resetsOnMounting = true, .resetIn = kNotVertical});
+    // Vertically the load hangs on the rod: nothing to combine.
+    d.compositeLoad = {.offsetY = 100, .allowMinus = false, .offIn = {4}};
 
     d.calculation = {.reset = bhe::Reset, .calculate = bhe::Calculate};
     d.lookups = {{"BigD"}, {"d"}, {"mmax1"}, {"l"}, {"M1a"}, {"M2a"}, {"M3a"}, {"mu"}, {"GP"}, {"mmax2"}, {"S"}, {"Ea"}};
@@ -73,6 +74,7 @@ SeriesDefinition makeDefinition() {
     };
     // Only shock absorbers are rated by the energy they take.
     d.rows[8].shownWhen = {{{"Ks", 2}}};
+    d.rows[8].hiddenWhenEmpty = true;
     static const char* const keys[] = {"BHE1",  "BHE2",  "BHE3",  "BHE4",  "BHE5",  "BHE6",
                                        "BHE7",  "BHE8",  "BHE9",  "BHE10", "BHE11", "BHE12",
                                        "BHE13", "BHE14", "BHE15", "BHE16", "BHE17", "BHE18"};

@@ -12,7 +12,7 @@ SeriesDefinition makeDefinition() {
     SeriesDefinition d = LWSlideUnitForm("LW4D", moment::lw4d::Record, {{}, {}, {}, {0, 2}, {0, 2}, {0, 2}});
     d.models = {{"LW4D10", 0}, {"LW4D15", 1}, {"LW4D25", 2}};
     d.compositeLoad = {.offsetY = 118};
-    d.lookups = {{"Pmax2"}, {"m123"}, {"D"}, {"m4"}, {"Emax"}, {"M1Max"}, {"M2Max"}, {"M3Max"}};
+    d.lookups = {{"Pmax2"}, {"m123"}, {"D"}, {"m4"}, {"Emax"}, {"M1Max"}, {"M2Max"}, {"M3Max"}, {"mt"}};
     return d;
 }
 

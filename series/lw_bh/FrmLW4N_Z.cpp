@@ -20,7 +20,7 @@ SeriesDefinition makeDefinition() {
     d.printTitle = QStringLiteral("LW4N-Z Series");
     d.pictureCode = QStringLiteral("LW4N-Z");
     d.policy.variantNames = false;
-    d.policy.zeroText = "0";
+    d.policy.zeroText = nullptr;   // each row writes both ends of its range alike
     d.policy.rangeDecimals = -1;
     d.policy.missingRowMessage = "MsgLW4NZNoRow";
     d.explainLabels = "LabIntor%1";
@@ -61,6 +61,7 @@ SeriesDefinition makeDefinition() {
         number("LblLZ", "CBLZ", "SBLZ", 7, "Lz", KeyFilter::ComboMinus),
     };
     d.input("CBst")->strokeList = true;
+    d.input("CBmsm")->resetsOnMounting = true;
     d.input("CBst")->kind = InputKind::EditableCombo;
     d.input("CBLx")->gravityAxis = 1;
     d.input("CBLY")->gravityAxis = 2;

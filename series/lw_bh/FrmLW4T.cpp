@@ -15,7 +15,11 @@ SeriesDefinition makeDefinition() {
     d.printTitle = QStringLiteral(" LW4T/TT Series");
     // The two LW4TT sizes share one stroke list.
     d.models = {{"LW4T10", 0}, {"LW4T15", 1}, {"LW4T20", 2}, {"LW4T25", 3}, {"LW4TT25", 4}, {"LW4TT32", 4}};
-    d.insertInputs("Lblxyz", {CushionInput(2, false)});
+    // The first mounting starts again with the first cushion; the others keep the one chosen.
+    InputDef cushion = CushionInput(2, false);
+    cushion.resetsOnMounting = true;
+    cushion.resetIn = {1};
+    d.insertInputs("Lblxyz", {cushion});
     d.compositeLoad = {.offsetY = 105};
     d.init.calcStatus = 0;
     // Delta, the cushion's stopping distance, by the cushion chosen; mt is the moving mass of table,

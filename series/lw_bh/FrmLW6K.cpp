@@ -40,7 +40,7 @@ SeriesDefinition makeDefinition() {
         OptionList("LblLoad", "CBLoad", "load"),
     });
     d.lookups = {{"Pmax2"}, {"Pmin"}, {"D"}, {"mbmax"}, {"Emax"}, {"mmax", "load"}, {"PictureNumber"}, {"stmax"},
-                 {"BigMmax"}};
+                 {"BigMmax"}, {"Smalld"}, {"RodOut"}};
     d.noResults = {.field = "CalcStatus", .test = NoResultsTest::One};
     d.policy.tailRangeField = "L0";
     d.policy.tailRangeMessage = "LW6EL0";

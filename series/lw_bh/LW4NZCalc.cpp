@@ -1,5 +1,6 @@
 #include "series/lw_bh/LW4NZCalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lwbh::lw4nz {
@@ -46,7 +47,10 @@ void Calculate(unsigned char* record) {
 
     const int ms = int(rec[MS]);
 
-    rec.set(PressureMax, rec[PMax1] > rec[PMax2] ? rec[PMax2] : rec[PMax1]);
+    // The lower of the two pressure ratings; a rating that is no number fails the run rather than
+    // leaving the other one to pass.
+    const double pmax1 = rec[PMax1], pmax2 = rec[PMax2];
+    rec.set(PressureMax, std::isnan(pmax1) || std::isnan(pmax2) ? pmax1 + pmax2 : std::min(pmax1, pmax2));
     const double va = rec[AvgSpeed];
     rec.set(MaxSpeed, va * rec[SpeedFactor]);
 

@@ -10,9 +10,10 @@ namespace {
 SeriesDefinition makeDefinition() {
     SeriesDefinition d = TransferForm("NQA", moment::nqa::Record);
     // Sold as NQA-Z: titles, files and model names say so; the catalogue and the library do without.
-    d.title = {.panel = true, .from = "NQA", .to = "NQA-Z"};
+    // The code as sold is put in with a blank before it, so the titles begin with one.
+    d.title = {.panel = true, .from = "NQA", .to = " NQA-Z"};
     d.historyKey = QStringLiteral("NQA-Z");
-    d.printTitle = QStringLiteral("NQA-Z Series");
+    d.printTitle = QStringLiteral(" NQA-Z Series");
     d.recordDropsSuffix = "-Z";
     static const char* const radios[] = {"RBMS1", "RBMS2", "RBMS3"};
     for (std::size_t i = 0; i < d.mountings.size(); ++i)
@@ -27,6 +28,7 @@ SeriesDefinition makeDefinition() {
     d.insertInputs("LblInOut", {cushion});
     d.strokeChoice = "CBKs";
     d.strokeChoiceItem = 1;
+    d.input("CBst")->resetsOnMounting = true;
     const auto model = [](const char* name, int variant, int withChoice, int stopper) {
         return ModelDef{.name = name, .strokeVariant = variant,
                         .listEntries = std::string(name).find("12-") != std::string::npos ? std::vector<int>{0, 2}
@@ -44,7 +46,7 @@ SeriesDefinition makeDefinition() {
     // In record order; the cushion changes the lowest pressure, the energy taken and the moving parts.
     d.lookups = {{"Pmin", "ks"}, {"Vmax"}, {"mk", "st", false, "ks"}, {"Ea", "ks"}, {"BigD"}, {"Smalld"}, {"r"},
                  {"Wa", "st"}, {"A", "st"}, {"B", "st"}, {"C", "st"}, {"L0"}, {"mh1"}, {"M1"}, {"FB", "st"},
-                 {"M2"}, {"FA"}, {"AL"}, {"M3"}, {"FC"}, {"E0"}, {"Vhmax"}};
+                 {"M2"}, {"FA"}, {"AL"}, {"M3"}, {"FC"}, {"E0"}, {"Vhmax"}, {"Pitch"}};
     // The lowest pressure and the speed limits come from the catalogue here.
     d.rows[0].min = RecordLimit("Pmin");
     d.rows[1].max = RecordLimit("Vmax");

@@ -62,7 +62,7 @@ SeriesDefinition makeDefinition() {
 
     // The moving parts by mounting (the stopper carries its absorber) and stroke.
     d.lookups = {{"BigD"}, {"Smalld"}, {"r1"}, {"r2"}, {"mk", "MS", false, "st"}, {"E"}, {"W", "st"}, {"A", "st"},
-                 {"B", "st"}, {"C", "st"}, {"mhmax2"}, {"vhmax"}, {"M3"}, {"FC"}, {"E0"}};
+                 {"B", "st"}, {"C", "st"}, {"mhmax2"}, {"vhmax"}, {"M3"}, {"FC"}, {"E0"}, {"Pitch"}};
 
     d.rows = {
         {.number = 1, .field = "P", .min = RecordLimit("PressureMin"), .max = RecordLimit("PressureMax"),

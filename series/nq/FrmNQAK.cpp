@@ -49,7 +49,7 @@ SeriesDefinition makeDefinition() {
                 {.name = "NQAK100-Z", .strokeVariant = 3, .strokeChoiceVariant = 4}};
 
     d.lookups = {{"Pmin", "ks"}, {"Vmax"}, {"mk", "ks", false, "st"}, {"Ea", "ks"}, {"BigD"}, {"Smalld"}, {"r"},
-                 {"Wa", "st"}, {"A", "st"}, {"B", "st"}, {"C", "st"}, {"L0"}};
+                 {"Wa", "st"}, {"A", "st"}, {"B", "st"}, {"C", "st"}, {"L0"}, {"Pitch"}};
 
     d.rows = {
         {.number = 1, .field = "P", .decimals = 2, .min = RecordLimit("Pmin"), .max = RecordLimit("PressureMax"),

@@ -14,6 +14,7 @@ SeriesDefinition NQAYForm(const char* code, const moment::RecordDescription& rec
     d.mountings[1].languagePicture = true;
     for (const InputDef& in : PlateOffsetInputs())
         d.inputs.push_back(in);
+    d.input("CBL2")->overlayOutlivesExit = true;   // L1 takes the overlay down when left, L2 does not
 
     d.rows.insert(d.rows.begin() + 2, {.number = 3, .field = "E", .decimals = 2, .max = RecordLimit("Ea"),
                                        .fixedUnit = "J"});

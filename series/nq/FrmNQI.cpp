@@ -13,6 +13,12 @@ SeriesDefinition InProgramFrameForm(const char* code, const moment::RecordDescri
     d.policy.resultDec = 2;
     d.policy.trimModelText = true;
     d.inputs = FrameLoadInputs();
+    // Lists and captions of the layout that nothing here reads: they exist, hidden, for the history files.
+    d.inputs.push_back({.label = "LBLKs", .control = "CBKs", .kind = InputKind::DropDownList, .printed = false,
+                        .hidden = true});
+    d.inputs.push_back({.label = "LBLInOut", .control = "CBInOut", .kind = InputKind::DropDownList,
+                        .fixedItems = {"IN", "OUT"}, .printed = false, .hidden = true});
+    d.inertComponents = {{"LBLMS1", InertKind::Label}, {"LBLMS2", InertKind::Label}};
     d.compositeLoad = {.offsetY = 87, .allowMinus = false, .perMounting = false};
 
     d.rows = {
@@ -45,6 +51,10 @@ SeriesDefinition makeDefinition() {
     d.inputs.push_back({.label = "LBLL", .control = "CBL", .kind = InputKind::EditableCombo, .unitButton = "SBL",
                         .unitTag = 5, .exit = ExitCheck::ComboRange, .readEmpty = true, .overlay = "L",
                         .record = RecordValue::UnitValue, .field = "L", .gravityAxis = 1});
+    // The second offset of the frame's layout: no quantity of this series, so hidden and unread.
+    d.inputs.push_back({.label = "LBLL2", .control = "CBL2", .kind = InputKind::EditableCombo, .unitButton = "SBL2",
+                        .unitTag = 6, .exit = ExitCheck::ComboRange, .readEmpty = true, .printed = false,
+                        .overlayOutlivesExit = true, .hidden = true});
 
     d.calculation = {.reset = nq::nqi::Reset, .calculate = nq::nqi::Calculate,
                      .debugFields = nq::nqi::DebugFields()};

@@ -31,6 +31,9 @@ SeriesDefinition makeDefinition() {
                                overhang("LBLL1", "CBL1", "SBL1", 6, "L1", true, 2, "Lx", 1),
                                overhang("LBLL2", "CBL2", "SBL2", 7, "L2", true, 2, "Ly", 2)})
         d.inputs.push_back(in);
+    // L and L2 leave their overlay up when left; L1 takes it down.
+    d.input("CBL")->overlayOutlivesExit = true;
+    d.input("CBL2")->overlayOutlivesExit = true;
 
     // The load-chart curve changes with the stroke.
     d.lookups = {{"D"}, {"WL"}, {"Ea"}, {"PictureNumber"}, {"CurveNumber", "st"}};

@@ -11,6 +11,8 @@ namespace {
 
 SeriesDefinition makeDefinition() {
     SeriesDefinition d = CompactForm("VEK", moment::vek::Record, 2);
+    // Four significant digits: a value of five integer digits or more reads in exponent form.
+    d.policy.precision = 4;
     d.init.calcStatus = 0;   // model template and tail text: all zero
     // Two bores share each stroke list; from bore 50 up one list serves all.
     d.models = {{"VEK12", 0}, {"VEK16", 0}, {"VEK20", 1}, {"VEK25", 1}, {"VEK32", 2},
@@ -35,7 +37,7 @@ SeriesDefinition makeDefinition() {
          .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va"},
         {.label = "LBLLoad", .control = "CBLoad", .kind = InputKind::RichEdit, .unitButton = "SBLoad", .unitTag = 4,
          .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .overlay = "m", .record = RecordValue::UnitValue,
-         .field = "m", .gravityButton = true},
+         .field = "m", .gravityButton = true, .overlayOutlivesExit = true},
         {.label = "LblLxyz", .kind = InputKind::Heading},
         overhang("LBLLx", "CBLx", "SBLx", 5, "Lx", 1, 1),
         overhang("LBLLy", "CBLy", "SBLy", 6, "Ly", 1, 2),

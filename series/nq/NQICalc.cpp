@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nq::nqi {
 
@@ -41,6 +42,9 @@ void Reset(unsigned char* record) {
 }
 
 double LoadFactor(double p) {
+    // A pressure that is not a number has no factor: the run ends rather than lift with the largest.
+    if (std::isnan(p))
+        return std::numeric_limits<double>::quiet_NaN();
     double factor = 1.0;
     if (CompareEnd(p, 0) >= 0 && CompareStep(p, 0.3L) < 0)
         factor = 0.4;

@@ -98,7 +98,15 @@ QVariant ValueListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return section == SortNoColumn ? QStringLiteral("No.") : QStringLiteral("Data");
+    return section >= 0 && section < 2 ? QVariant(m_headings[section]) : QVariant();
+}
+
+bool ValueListModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= 2 || (role != Qt::EditRole && role != Qt::DisplayRole))
+        return false;
+    m_headings[section] = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 Qt::ItemFlags ValueListModel::flags(const QModelIndex& index) const {

@@ -70,6 +70,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The column headings are the language's (the language engine sets them).
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // A typed cell is stored at once when its row passes; otherwise it stays pending and
     // checkFailed tells why.
@@ -102,6 +105,7 @@ private:
     UnitVariant m_unit;
     QList<Row> m_rows;
     std::optional<Pending> m_pending;
+    QString m_headings[2] = {QStringLiteral("No."), QStringLiteral("Data")};
 };
 
 QString ValueText(double value);

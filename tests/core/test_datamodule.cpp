@@ -190,6 +190,49 @@ TEST_F(TinyCatalogue, ExecuteRunsTransactionsAndThrows) {
                  DatabaseError);
 }
 
+// What the program reads must be there: a table or column gone closes the connection, names what is
+// missing and is reported once like a missing catalogue, at this and every later opening.
+TEST_F(TinyCatalogue, TablesAndColumnsTheProgramReadsMustBeThere) {
+    platform::ScriptedDialogService dialogs;
+    // Names compare as SQLite compares them: letter case ignored.
+    EXPECT_TRUE(dm->RequireTables({{"series", {"SeriesID", "seriesname", "ASIA"}}, {"KTN", {"Bore", "Force"}}}));
+    EXPECT_TRUE(dm->connected());
+    EXPECT_TRUE(dm->ConnectDatabase());
+
+    struct Case {
+        const char* what;
+        std::vector<CatalogueTable> tables;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"a table", {{"Series", {"SeriesID"}}, {"CommonValue", {"ParaID"}}}, "table CommonValue"},
+        {"a column", {{"KTN", {"Bore", "Mmax"}}}, "column KTN.Mmax"},
+        {"a name that is no table", {{"KTN'; drop table KTN; --", {"Bore"}}}, "table KTN'; drop table KTN; --"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        ASSERT_TRUE(dm->ConnectDatabase());
+        EXPECT_FALSE(dm->RequireTables(c.tables));
+        EXPECT_FALSE(dm->connected());
+        EXPECT_TRUE(dm->lastError().contains(QLatin1String(c.missing))) << dm->lastError().toStdString();
+        dm->reportPendingFailure();
+        dm->reportPendingFailure();
+        EXPECT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_FALSE(dm->ConnectDatabase());   // and so at every later opening
+        EXPECT_FALSE(dm->connected());
+        dm->RequireTables({});
+    }
+    ASSERT_TRUE(dm->ConnectDatabase());
+    EXPECT_DOUBLE_EQ(dm->QueryScalar("select Force from KTN where ModelName = ?", {QStringLiteral("KTN-50")}), 1178.1);
+}
+
+// The shipped catalogue holds everything the program reads of it.
+TEST(ShippedCatalogue, HoldsTheCommonTablesTheProgramReads) {
+    TDM dm(nullptr, QStringLiteral(KVS_APP_DIR "/data/VorskData.db"));
+    EXPECT_TRUE(dm.RequireTables(ProgramCatalogue())) << dm.lastError().toStdString();
+}
+
 TEST_F(TinyCatalogue, ReconnectsAfterDisconnect) {
     const QString sql = QStringLiteral("select Force from KTN where ModelName = ?");
     EXPECT_DOUBLE_EQ(dm->QueryScalar(sql, {QStringLiteral("KTN-50")}), 1178.1);

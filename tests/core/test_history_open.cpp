@@ -212,6 +212,15 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
     QByteArray oversized = "[History]\r\nCBType.ItemIndex=1\r\nCBLx.Text=" +
                            QByteArray(int(history::MaxFileSize), '7') + "\r\nDecimalSeparator=.\r\n";
     ScrambleHistoryData(oversized);
+    // Choices no list of the form holds: past any list, past this one.
+    const auto scrambled = [](QByteArray data) {
+        ScrambleHistoryData(data);
+        return data;
+    };
+    const QByteArray farChoice =
+        scrambled("[History]\r\nCBType.ItemIndex=2147483647\r\nCBLx.Text=12\r\nDecimalSeparator=.\r\n");
+    const QByteArray pastChoice =
+        scrambled("[History]\r\nCBType.ItemIndex=3\r\nCBLx.Text=12\r\nDecimalSeparator=.\r\n");
     QByteArray garbage(300, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char(i * 37 + 11);
@@ -224,6 +233,7 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
         {"truncated.KTN", truncated}, {"foreign.KTN", foreign}, {"plain.KTN", plainText},
         {"garbage.KTN", garbage},     {"empty.KTN", QByteArray()}, {"calc.txt", scrambledValid},
         {"noext", scrambledValid},   {"huge-grid.KTN", hugeGrid}, {"oversized.KTN", oversized},
+        {"far-choice.KTN", farChoice}, {"past-choice.KTN", pastChoice},
     };
     for (const Case& c : cases) {
         const QString path = desktop(QLatin1String(c.name));

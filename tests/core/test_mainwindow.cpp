@@ -31,6 +31,8 @@
 
 #include <functional>
 #include <memory>
+#include "core/DataModule.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -529,11 +531,45 @@ TEST_F(MainWindow, HelpOpensThePageOfTheLanguageOrTheEnglishOneSayingSoOnce) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
+// The shipped catalogue changed by SQL text.
+void changeCatalogue(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in " << sql;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
 TEST_F(MainWindow, StartsWithoutACatalogue) {
-    // A missing file, an empty one (SQLite opens it as an empty database) and a database without
-    // a table are all no catalogue, and all are reported.
+    // A missing file, an empty one (SQLite opens it as an empty database), a database without a
+    // table, another SQLite file and a catalogue without a table or column the program reads are
+    // all no catalogue, and all are reported.
     struct Case { const char* name; std::function<void(const QString&)> make; };
+    const QString shipped = QStringLiteral(KVS_APP_DIR "/data/VorskData.db");
+    const auto changed = [shipped](const char* sql) {
+        return [shipped, sql](const QString& path) {
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(shipped, path));
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            changeCatalogue(path, sql);
+        };
+    };
     const Case cases[] = {
+        {"no Series table", changed("drop table Series")},
+        {"a column renamed", changed("alter table CommonValue rename column NumPopData to PopData")},
+        {"no CommonValue", changed("drop table CommonValue")},
+        {"no unit table", changed("drop table UnitCategory")},
+        {"the table of a registered form gone", [changed](const QString& path) {
+             // What the KTN form registers (its table, read by model with its constants' columns).
+             RequireCatalogueTable(QStringLiteral("KTN"), {QStringLiteral("SeriesName"), QStringLiteral("Mmax")});
+             changed("drop table KTN")(path);
+         }},
+        {"another SQLite file", [](const QString& path) {
+             QFile::remove(path);
+             changeCatalogue(path, "create table Notes (Text TEXT); insert into Notes values ('not ours')");
+         }},
         {"missing", [](const QString& path) { QFile::remove(path); }},
         {"empty file", [](const QString& path) { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)); }},
         {"no tables", [](const QString& path) {
@@ -590,6 +626,12 @@ TEST_F(MainWindow, UnusableLanguageFileGivesEnglishAndOneNotice) {
         {"cut short", englishText.left(englishText.size() / 2)},
         {"no sections", "<?xml version=\"1.0\"?>\n<Language><Note>no texts here</Note></Language>\n"},
         {"nested too deep", "<?xml version=\"1.0\"?>\n" + QByteArray("<a>").repeated(200000)},
+        {"sections empty", "<?xml version=\"1.0\"?>\n<Language>\n  <FormTexts FontName=\"DejaVu Sans\" CharSet=\"0\">"
+                           "\n  </FormTexts>\n  <Messages/>\n  <Lookup><!-- none --></Lookup>\n</Language>\n"},
+        {"messages empty", QByteArray(englishText).replace(
+                               englishText.mid(englishText.indexOf("<Messages>"),
+                                               englishText.indexOf("</Messages>") + 11 - englishText.indexOf("<Messages>")),
+                               "<Messages></Messages>")},
     };
     const QString german = dir.filePath(QStringLiteral("Language/German.xml"));
     for (const Case& c : cases) {

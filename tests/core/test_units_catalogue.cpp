@@ -172,12 +172,18 @@ TEST_F(ShippedUnits, KtFamilyParametersLoadCompletely) {
     }
 }
 
-TEST_F(ShippedUnits, BuiltInSchemesCoverEverySeriesItem) {
+TEST_F(ShippedUnits, ShippedSchemesCoverEverySeriesItem) {
     QueryRows items;
     ASSERT_TRUE(DM->QueryToData(
         QStringLiteral("select SeriesID, ItemID, DefUnitCategoryID from SeriesDetail"), {}, items));
     ASSERT_FALSE(items.isEmpty());
-    for (int scheme : {0, 1}) {
+    QueryRows userSchemes;
+    ASSERT_TRUE(DM->QueryToData(QStringLiteral("select SchemeID from UnitSchemeMaster"), {}, userSchemes));
+    QList<int> shipped{0, 1};
+    for (int r = 0; r < userSchemes.rows.size(); ++r)
+        shipped << userSchemes.value(r, QStringLiteral("SchemeID")).toInt();
+    ASSERT_GE(shipped.size(), 3);   // "Metric, bar" ships
+    for (int scheme : shipped) {
         for (int r = 0; r < items.rows.size(); ++r) {
             int cat = -1;
             int sub = -1;
@@ -217,6 +223,21 @@ TEST(UnitDataChecks, CatalogueBuildRefusesUnusableUnitData) {
          "parameter 999: 2 default units"},
         {"series unit without popular values", QByteArray(paraColumns) + "(60, 10, 0, 2, 1, 1, 0, 0, 1);",
          "without popular values: series 60 parameter 10 unit 2/1"},
+        {"a shipped scheme without a unit for an item",
+         "insert into SeriesDetail values (60, 1, 'Operating pressure', 1, 1, 1);"
+         "insert into UnitSchemeDetail values (0, 60, 1, 1, 1), (1, 60, 1, 1, 4);",
+         "scheme 2 series 60 item 1 has no unit"},
+        {"a scheme unit the item cannot be shown in",
+         "insert into SeriesDetail values (60, 1, 'Operating pressure', 1, 1, 1);"
+         "insert into UnitSchemeDetail values (0, 60, 1, 1, 1), (1, 60, 1, 2, 4), (2, 60, 1, 1, 2);",
+         "scheme 1 series 60 item 1 unit 2/4 is none of the item's"},
+        {"an input item whose parameter lacks the scheme's unit",
+         QByteArray(paraColumns) + "(60, 10, 0, 1, 1, 1, 0, 0, 1);"
+         "insert into CommonValue (SeriesID, ParaID, UnitCategoryID, SubUnitCategoryID, SortNo, NumPopData) "
+         "values (60, 10, 1, 1, 1, 0.5);"
+         "insert into SeriesDetail values (60, 1, 'Operating pressure', 1, 1, 1);"
+         "insert into UnitSchemeDetail values (0, 60, 1, 1, 1), (1, 60, 1, 1, 1), (2, 60, 1, 1, 2);",
+         "scheme 2 series 60 item 1 unit 1/2 is none of the item's"},
         {"copy of a popular-value list that does not exist",
          "insert into PopularCopy (SeriesID, ParaID, List) values (60, 10, 'pressures');",
          "99_extra.sql:1: PopularCopy names no popular-value list"},

@@ -10,6 +10,7 @@
 #include "core/widgets/StdControls.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -543,6 +544,83 @@ TEST(RichEditNew, ReadOnlyFieldMakesAnEditorOnlyForThePointer) {
     EXPECT_FALSE(result->editor()->selectedText().isEmpty());
     QTest::keyClicks(result->editor(), QStringLiteral("x"));
     EXPECT_EQ(result->Text(), QStringLiteral("In range"));
+}
+
+QAccessibleTextInterface* textOf(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+// A screen reader reads a result field, named by its row and column, through the text interface:
+// the text it paints, where each character lies, without making an editor; an input the same while
+// it is typed at. Every change of either reads at once. (Qt drops the change events themselves
+// while no desktop bridge is running, as in these tests.)
+TEST(RichEditNew, ScreenReadersReadTheTextAsShownAndHearItChange) {
+    TwoFields fields(true);
+    TRichEdit* result = fields.first;
+    TRichEdit* input = fields.second;
+    QLabel row(QStringLiteral(" Load mass "), &fields.window), column(QStringLiteral("Judgement"), &fields.window);
+    NameResultField(result, &row, &column);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(result);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* typed = textOf(input);
+    ASSERT_NE(typed, nullptr);
+    result->showText(QStringLiteral("In range"));
+
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Load mass, Judgement"));
+    row.setText(QStringLiteral("Energy at the left end"));   // a caption that follows the mounting
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Energy at the left end, Judgement"));
+    EXPECT_EQ(iface->childCount(), 0);
+    QAccessibleTextInterface* text = textOf(result);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 8);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("In range"));
+    EXPECT_EQ(text->text(3, 8), QStringLiteral("range"));
+    EXPECT_EQ(text->cursorPosition(), 8);
+    EXPECT_EQ(text->selectionCount(), 0);
+    // Each character lies where it is painted: inside the field, left to right, found again by its place.
+    const QRect field(result->mapToGlobal(QPoint(0, 0)), result->size());
+    int lastRight = field.left();
+    for (int i = 0; i < 8; ++i) {
+        const QRect c = text->characterRect(i);
+        EXPECT_TRUE(field.contains(c)) << i;
+        EXPECT_GE(c.left(), lastRight - 1) << i;
+        lastRight = c.right();
+        if (c.width() > 2) {
+            EXPECT_EQ(text->offsetAtPoint(c.center() - QPoint(c.width() / 4, 0)), i);
+        }
+    }
+    EXPECT_FALSE(text->characterRect(8).isValid());
+    // What is read is what is painted: the characters' ink lies in their boxes.
+    const auto [first, last] = ink::Columns(result);
+    EXPECT_LE(std::abs(result->mapToGlobal(QPoint(first, 0)).x() - text->characterRect(0).left()), 3);
+    EXPECT_LE(std::abs(result->mapToGlobal(QPoint(last, 0)).x() - text->characterRect(7).right()), 3);
+    EXPECT_FALSE(result->hasEditor());
+
+    result->showText(QStringLiteral("Out of range"));
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("Out of range"));
+    result->clearText();
+    EXPECT_EQ(text->characterCount(), 0);
+
+    // An input typed at: its editor answers for it, the field is the one object read.
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTest::keyClicks(input, QStringLiteral("12"));
+    QTest::keyClick(input, Qt::Key_Left);
+    EXPECT_EQ(typed->text(0, typed->characterCount()), QStringLiteral("12"));
+    EXPECT_EQ(typed->cursorPosition(), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(input)->childCount(), 0);
+
+    // A screen reader selecting part of a result: the result's editor selects it, read-only.
+    text->setSelection(0, 0, 3);
+    EXPECT_TRUE(result->hasEditor());
+    result->showText(QStringLiteral("In range"));
+    text->setSelection(0, 3, 8);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 8);
+    EXPECT_EQ(result->editor()->selectedText(), QStringLiteral("range"));
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("In range"));
 }
 
 // Where a line edit would draw the text: aligned when it fits, its end in view when it does not, in

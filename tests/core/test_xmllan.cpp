@@ -486,6 +486,51 @@ TEST(XMLLanTranslate, CombosRefillOnlyWithACountAndKeepTheirKeys) {
     EXPECT_EQ(t.entries(t.cbxKeep), (QStringList{"x", "y"}));
 }
 
+// A translation that left list texts blank: each such entry answers its English text (English.xml
+// beside the file), whether asked for directly or by translating a form; other blank items stay
+// blank, and English.xml itself answers what it holds.
+TEST(XMLLanTranslate, BlankListEntriesTakeTheirEnglishText) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&dir](const char* name, const QByteArray& forms) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Language>\n<FormTexts FontName=\"\" CharSet=\"0\">"
+                "<FrmWidgets>" + forms + "</FrmWidgets></FormTexts>\n<Messages><MSGOK>OK</MSGOK></Messages>\n"
+                "<Lookup/>\n</Language>\n");
+    };
+    write("English.xml", R"(<Item ItemName="cbxMount.Items.Count" value="3"/>
+        <Item ItemName="cbxMount.Items.Strings[0]" value="Horizontal"/>
+        <Item ItemName="cbxMount.Items.Strings[1]" value="Ceiling"/>
+        <Item ItemName="cbxMount.Items.Strings[2]" value=""/>
+        <Item ItemName="labTitle.Caption" value="Title"/>)");
+    write("German.xml", R"(<Item ItemName="cbxMount.Items.Count" value="3"/>
+        <Item ItemName="cbxMount.Items.Strings[0]" value=" "/>
+        <Item ItemName="cbxMount.Items.Strings[1]" value="Decke"/>
+        <Item ItemName="cbxMount.Items.Strings[2]" value=""/>
+        <Item ItemName="labTitle.Caption" value=""/>)");
+    TXMLLan german(dir.filePath(QStringLiteral("German.xml")));
+    ASSERT_TRUE(german.isOpen());
+    EXPECT_EQ(german.GetItemValue(QStringLiteral("FrmWidgets"), QStringLiteral("cbxMount.Items.Strings[0]")),
+              QStringLiteral("Horizontal"));
+    EXPECT_EQ(german.GetItemValue(QStringLiteral("FrmWidgets"), QStringLiteral("cbxMount.Items.Strings[1]")),
+              QStringLiteral("Decke"));
+    EXPECT_EQ(german.GetItemValue(QStringLiteral("FrmWidgets"), QStringLiteral("labTitle.Caption")), QString());
+    TestForm t(QStringLiteral("FrmWidgets"));
+    german.TranslateForm(t.form.get(), nullptr, {});
+    EXPECT_EQ(t.entries(t.cbxMount), (QStringList{"Horizontal", "Decke", ""}));
+    EXPECT_EQ(t.cbxMount->itemData(0).toString(), QStringLiteral("cbxMount.Items.Strings[0]"));
+
+    TXMLLan english(dir.filePath(QStringLiteral("English.xml")));
+    EXPECT_EQ(english.GetItemValue(QStringLiteral("FrmWidgets"), QStringLiteral("cbxMount.Items.Strings[2]")),
+              QString());
+    // Without an English file beside it, a blank entry stays blank.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("English.xml"))));
+    TXMLLan alone(dir.filePath(QStringLiteral("German.xml")));
+    EXPECT_EQ(alone.GetItemValue(QStringLiteral("FrmWidgets"), QStringLiteral("cbxMount.Items.Strings[0]")),
+              QStringLiteral(" "));
+}
+
 TEST(XMLLanTranslate, OnlyTheWizardMemosTakeLinesFromTheFile) {
     TXMLLan lan(fixture("forms.xml"));
     TestForm t(QStringLiteral("FrmWidgets"));

@@ -3,6 +3,7 @@
 // contract (only the output slots change, never infinity, a limit that cannot be computed fails).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "NanFeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,32 @@ TEST(KtbLibrary, OnlyOutputSlotsChangeAndNoneIsEverInfinite) {
         for (std::size_t off : OutputSlots)
             std::memcpy(masked.Data + off, sent.Data + off, 8);
         EXPECT_EQ(std::memcmp(&masked, &sent, sizeof sent), 0) << "a byte outside the output slots changed";
+    }
+}
+
+// Each field NaN fails every row it feeds, in both mountings.
+TEST(KtbCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
+    using momenttest::NamedSlot;
+    const std::vector<NamedSlot> outputs = {{"PressureMax", PressureMax}, {"SpeedMax", SpeedMax},
+                                            {"SpeedMin", SpeedMin}, {"Energy", Energy}, {"MassMax", MassMax}};
+    const struct {
+        const char* what;
+        Inputs in;
+        std::vector<NamedSlot> fields;
+    } cases[] = {
+        {"1 vertical", KTB10Vertical,
+         {{"P", P}, {"Va", Va}, {"m", M}, {"mG", mG}, {"BigD", BigD}, {"Smalld", Smalld}, {"St", St}, {"Lr", Lr}}},
+        // The rod 250 mm out of its bushing: buckling lowers the pressure.
+        {"1 vertical, long free rod", {1, 0.5, 200, 0, 0.05, 0, 0.2, 0.3, 0.1, 6, 3, 240, 10},
+         {{"BigD", BigD}, {"Smalld", Smalld}, {"St", St}, {"Lr", Lr}}},
+        {"2 horizontal", KTB6HorizontalLong,
+         {{"Va", Va}, {"L", LL}, {"m", M}, {"l", L}, {"mN", mN}, {"mG", mG}, {"BigD", BigD}, {"Smalld", Smalld},
+          {"St", St}, {"Lr", Lr}}},
+    };
+    momenttest::NanTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table.Run(KtbBlock(c.in), c.fields, outputs);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 #include "LibraryCall.h"
+#include "NanFeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,31 @@ TEST(MomentExport, SameBlockAsInputAndOutput) {
     // Whatever the record size, the rest of the 600 bytes is the caller's too.
     for (std::size_t off = RecordSize; off < moment::DataSize; ++off)
         ASSERT_EQ(apart.Data[off], in.Data[off]);
+}
+
+// Each field NaN fails every row it feeds, in each of the four mountings.
+TEST(KtnCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
+    using momenttest::NamedSlot;
+    const std::vector<NamedSlot> outputs = {
+        {"SpeedMin", SpeedMin}, {"SpeedMax", SpeedMax}, {"LoadFactorMax", LoadFactorMax}, {"Energy", Energy},
+        {"EnergyMax", EnergyMax}, {"MassMax", MassMax}, {"StaticPitch", StaticPitch}, {"StaticYaw", StaticYaw},
+        {"StaticRoll", StaticRoll}, {"DynamicPitch", DynamicPitch}, {"DynamicYaw", DynamicYaw},
+        {"StaticMax", StaticMax}, {"DynamicMax", DynamicMax}, {"LoadFactor", LoadFactor}};
+    const std::vector<NamedSlot> common = {{"Va", Va}, {"m", M}, {"Ly", Ly}, {"Lz", Lz}, {"K", K},
+                                           {"Emax", Emax}, {"Wmax", Wmax}, {"A1", A1}, {"A4", A4},
+                                           {"Mmax", Mmax}, {"Delta", Delta}};
+    momenttest::NanTable table;
+    for (double ms : {1.0, 2.0, 3.0, 4.0}) {
+        SCOPED_TRACE(ms);
+        Inputs in = Example1;
+        in.ms = ms;
+        std::vector<NamedSlot> fields = common;
+        if (ms == 4)
+            fields.insert(fields.end(), {{"P", P}, {"A3", A3}});   // the thrust holds the lifted load
+        else
+            fields.insert(fields.end(), {{"Lx", Lx}, {"A2", A2}});   // the arm along the stroke
+        table.Run(KtnBlock(in), fields, outputs);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The LW4T calculation of libMoment.so: the worked examples of docs/calculation-library.md recomputed by
-// hand, the stop by the cushion's stopping distance, and the contract of the export.
+// hand, the stop by the cushion's stopping distance, every mounting with the rating it takes, and the
+// contract of the export (never infinity, a NaN field never lets a row pass).
 #include "moment/MomentBlock.h"
+#include "JudgedRows.h"
 #include "LibraryCall.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,74 @@ TEST(Lw4tCalculation, TheStopFollowsTheStoppingDistance) {
     const TMomentBlock bumper = CallMoment(Block(kLW4T15Bumper, 1, 2, 1, 0, 1));
     EXPECT_NEAR(ReadDouble(absorber.Data, DynPitch), ReadDouble(bumper.Data, DynPitch) * 0.6 / 5, 1e-12);
     EXPECT_NEAR(ReadDouble(absorber.Data, DynYaw), 0.28 * 0.28 / 0.01 * 10 / 1000, 1e-12);
+}
+
+// Every mounting of LW4T15 with 1 kg at Lx 20, Ly 10, Lz 10 (height arm 20 to the guide's centre) on
+// the unit's stopper with the rubber bumper: the plane of the weight's normal share, its share along the
+// stroke, and the rating: mmax 5 kg pressing the table onto its guide (horizontal, ceiling), mmax3 2.5 kg
+// on the wall and wherever the unit lifts.
+TEST(Lw4tCalculation, EveryMountingTakesItsMomentsAndItsRating) {
+    const double w = 9.8 / 1000, c30 = std::sqrt(3.0) / 2, s30 = 0.5;
+    const double force = 0.28 * 0.28 / (2 * 0.0006);   // N on 1 kg
+    const double dynPitch = force * 20 / 1000, dynYaw = force * 10 / 1000;
+    const double liftArea = 0.5 * kPi * 15 * 15 / 4;
+    const struct {
+        double ms, theta, massMax, pitch, yaw, roll, normal, pressureMin;
+    } cases[] = {
+        {1, 0, 5, w * 20, 0, w * 10, 1, 0.1},
+        {2, 0, 5, w * 20, 0, w * 10, 1, 0.1},
+        {3, 0, 2.5, 0, w * 20, w * 20, 1, 0.1},   // wall: yaw by Lx, roll by the height arm
+        {4, 90, 2.5, w * 20, w * 10, 0, 0, 1.3 * 9.8 / liftArea},
+        {5, 30, 2.5, c30 * w * 20 + s30 * w * 20, s30 * w * 10, c30 * w * 10, c30, 0.1},
+        {6, 30, 2.5, c30 * w * 20 + s30 * w * 20, s30 * w * 10, c30 * w * 10, c30, 0.1},
+    };
+    for (const auto& c : cases) {
+        const TMomentBlock out = CallMoment(Block(kLW4T15Bumper, c.ms, 2, 1, c.theta, 1));
+        SCOPED_TRACE(testing::Message() << "MS " << c.ms << ", theta " << c.theta);
+        EXPECT_DOUBLE_EQ(ReadDouble(out.Data, MassMax), c.massMax);
+        EXPECT_NEAR(ReadDouble(out.Data, Pitch), c.pitch, 1e-12);
+        EXPECT_NEAR(ReadDouble(out.Data, Yaw), c.yaw, 1e-12);
+        EXPECT_NEAR(ReadDouble(out.Data, Roll), c.roll, 1e-12);
+        EXPECT_NEAR(ReadDouble(out.Data, DynPitch), dynPitch, 1e-12);
+        EXPECT_NEAR(ReadDouble(out.Data, DynYaw), dynYaw, 1e-12);
+        EXPECT_NEAR(ReadDouble(out.Data, PressureMin), c.pressureMin, 1e-12);
+        EXPECT_NEAR(ReadDouble(out.Data, LoadFactor),
+                    c.normal / 5 + c.pitch / 6 + c.yaw / 6 + c.roll / 7 + dynPitch / 6 + dynYaw / 6, 1e-12);
+        EXPECT_NEAR(ReadDouble(out.Data, Energy), 0.5 * 1.3 * 0.28 * 0.28, 1e-12);
+    }
+}
+
+// Each numeric field NaN, inclined 30 degrees: what it feeds is NaN and judged out of range.
+TEST(Lw4tCalculation, ANaNFieldFailsEveryRowItFeeds) {
+    using momenttest::ZeroLimit;
+    momenttest::ExpectNaNsTakeTheCheckingSide(
+        Block(kLW4T15Bumper, 5, 2, 1, 30, 1),
+        {{"Va", Va, {Speed, DynPitch, DynYaw, PitchMax, YawMax, RollMax, DynPitchMax, DynYawMax, LoadFactor, Energy}},
+         {"m", M, {PressureMin, Pitch, Yaw, Roll, DynPitch, DynYaw, LoadFactor, Energy}},
+         {"theta", Theta, {PressureMin, Pitch, Yaw, Roll, LoadFactor}},
+         {"Lx", Lx, {Pitch, LoadFactor}},
+         {"Ly", Ly, {Yaw, Roll, DynYaw, LoadFactor}},
+         {"Lz", Lz, {Pitch, DynPitch, LoadFactor}},
+         {"A", A, {Pitch, DynPitch, LoadFactor}},
+         {"mt", Mt, {PressureMin, Energy}},
+         {"Pmax2", Pmax2, {PressureMax}},
+         {"D", D, {PressureMin}},
+         {"mmax", Mmax, {LoadFactor}},
+         {"mmax3", Mmax3, {MassMax}},
+         {"M1Max", M1Max, {PitchMax, DynPitchMax, LoadFactor}},
+         {"M2Max", M2Max, {RollMax, LoadFactor}},
+         {"M3Max", M3Max, {YawMax, DynYawMax, LoadFactor}},
+         {"Delta", Delta, {DynPitch, DynYaw, LoadFactor}}},
+        {{"pressure", P, PressureMin, PressureMax},
+         {"speed", Speed, SpeedMin, SpeedMax},
+         {"mass", M, ZeroLimit, MassMax},
+         {"pitch", Pitch, ZeroLimit, PitchMax},
+         {"yaw", Yaw, ZeroLimit, YawMax},
+         {"roll", Roll, ZeroLimit, RollMax},
+         {"dynamic pitch", DynPitch, ZeroLimit, DynPitchMax},
+         {"dynamic yaw", DynYaw, ZeroLimit, DynYawMax},
+         {"load factor", LoadFactor, ZeroLimit, LoadFactorMax},
+         {"energy", Energy, ZeroLimit, Emax}});
 }
 
 TEST(Lw4tCalculation, OnlyTheOutputSlotsChangeAndNothingIsInfinite) {

@@ -19,7 +19,7 @@ TEST(TransferSpeedCatalogue, BuildRefusesATransferSpeedHeldInAnotherUnitThanItsR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::ExpectCatalogueBuild({ShippedSql("00_schema_common.sql"), ShippedSql("10_units.sql"),
-                                           ShippedSql("46_nqat.sql")},
+                                           ShippedSql("46_nqat.sql"), ShippedSql("98_unit_schemes.sql")},
                                           {{QStringLiteral("99_change.sql"), c.change}}, c.error);
     }
 }

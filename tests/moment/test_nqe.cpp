@@ -4,6 +4,7 @@
 // output slots change, never infinity, a limit that cannot be computed fails its row).
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
+#include "NanFeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,36 @@ TEST(NqeKey, OnlyOutputSlotsChangeAndNoneIsInfinite) {
     for (std::size_t off : OutputSlots)
         EXPECT_FALSE(std::isinf(Out(out, off))) << off;
     EXPECT_DOUBLE_EQ(Out(out, TipLoadMax), 0);
+}
+
+// Each field NaN fails every row it feeds, in the three mountings. TipLoadRated is no row: it tells
+// whether the chart covers the stroke, and a NaN stroke is not covered.
+TEST(NqeCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
+    using momenttest::NamedSlot;
+    const std::vector<NamedSlot> outputs = {
+        {"SpeedMin", SpeedMin}, {"SpeedMax", SpeedMax}, {"Energy", Energy}, {"MovingMass", MovingMass},
+        {"TipLoadMax", TipLoadMax}, {"RodLength", RodLength}, {"PlateMomentMax", PlateMomentMax},
+        {"LiftLoadMax", LiftLoadMax}, {"Deflection", Deflection}, {"EccentricLoadMax", EccentricLoadMax}};
+    const std::vector<NamedSlot> rods = {{"st", St}, {"d1", d1}, {"Z", Z}, {"L1", L1}, {"L2", L2}, {"C1", C1},
+                                         {"W1", W1}, {"M", M}, {"Mf", Mf}, {"Mst", Mst}};
+    const struct {
+        const char* what;
+        Inputs in;
+        std::vector<NamedSlot> fields;
+    } cases[] = {
+        {"1 horizontal", {1, 0.5, 200, 50, 50, 1, 0, 0},
+         {{"Va", Va}, {"F", F}, {"EMax", EMax}, {"H", H}, {"I1", I1}}},
+        {"2 lateral, rear plate", {2, 0.4, 120, 100, 90, 2, 0, 0}, {{"Va", Va}, {"F", F}, {"MJ", MJ}}},
+        {"3 vertical, rear plate", {3, 0.5, 100, 50, 0, 2, 40, 200},
+         {{"P", P}, {"Va", Va}, {"W", W}, {"e", E}, {"D", D}, {"MJ", MJ}}},
+    };
+    momenttest::NanTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<NamedSlot> fields = c.fields;
+        fields.insert(fields.end(), rods.begin(), rods.end());
+        table.Run(NqeBlock(c.in), fields, outputs);
+    }
 }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST(NqeCatalogue, BuildRefusesGuideGeometryThatDoesNotFitTheBody) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::ExpectCatalogueBuild(
-            {ShippedSql("00_schema_common.sql"), ShippedSql("10_units.sql"), ShippedSql("40_nqe.sql")},
+            {ShippedSql("00_schema_common.sql"), ShippedSql("10_units.sql"), ShippedSql("40_nqe.sql"),
+             ShippedSql("98_unit_schemes.sql")},
             {{QStringLiteral("99_change.sql"), c.change}}, c.error);
     }
 }

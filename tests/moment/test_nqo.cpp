@@ -2,6 +2,7 @@
 // by hand, the use direction, the validity output that refuses strokes the catalogue does not build,
 // and the export's contract (only output slots change, nothing infinite).
 #include "moment/MomentBlock.h"
+#include "NanFeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,35 @@ TEST(NqoKey, OnlyOutputSlotsChangeAndNoneIsInfinite) {
     WriteDouble(in.Data, C1, nan);
     EXPECT_TRUE(std::isnan(Out(Calculate(in), TipLoadMax)));
     EXPECT_TRUE(std::isnan(Out(Calculate(in), EccentricLoadMax)));
+}
+
+// Each field NaN fails every row it feeds, in the three mountings. Validity is no row: a stroke that
+// is not a number is not one the catalogue builds, and the form shows no results.
+TEST(NqoKey, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
+    using momenttest::NamedSlot;
+    const std::vector<NamedSlot> outputs = {
+        {"SpeedMin", SpeedMin}, {"Energy", Energy}, {"MovingMass", MovingMass}, {"RodLength", RodLength},
+        {"PlateMomentMax", PlateMomentMax}, {"TipLoadMax", TipLoadMax}, {"LiftLoadMax", LiftLoadMax},
+        {"Deflection", Deflection}, {"EccentricLoadMax", EccentricLoadMax}};
+    const std::vector<NamedSlot> rods = {{"st", St}, {"d1", d1}, {"Z", Z}, {"L1", L1}, {"L2", L2}, {"C1", C1},
+                                         {"W1", W1}, {"M", M}, {"Mj", Mj}, {"Mst", Mst}};
+    const struct {
+        const char* what;
+        Inputs in;
+        std::vector<NamedSlot> fields;
+    } cases[] = {
+        {"1 horizontal", {1, 0.5, 200, 50, 40, 0, 0, 1}, {{"Va", Va}, {"F", F}, {"I1", I1}}},
+        {"2 vertical, retracting", {3, 0.5, 200, 100, 0, 60, 200, 2},
+         {{"P", P}, {"Va", Va}, {"W", W}, {"e", E}, {"D", D}, {"d2", d2}}},
+        {"3 lateral", {2, 0.5, 300, 150, 30, 0, 0, 1}, {{"Va", Va}, {"F", F}}},
+    };
+    momenttest::NanTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<NamedSlot> fields = c.fields;
+        fields.insert(fields.end(), rods.begin(), rods.end());
+        table.Run(NqoBlock(c.in), fields, outputs);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The NQU calculation of libMoment.so: the worked examples of docs/calculation-library.md recomputed
 // by hand, the load-chart curves by stroke, and the export's contract (only output slots change).
 #include "LibraryCall.h"
+#include "NanFeeds.h"
 
 #include <cmath>
 #include <limits>
@@ -86,6 +87,35 @@ TEST(NquKey, TheStrokesCurveRatesTheGuide) {
         const TMomentBlock out = CallMoment(NquBlock({10, 0.02, 0.1, unknown}, {2, 0.5, 10, 100, 0.1, 10, 0, 1}));
         EXPECT_TRUE(std::isnan(Out(out, MassMax))) << unknown;
     }
+}
+
+// Each field NaN fails every row it feeds, in both mountings; the end speed takes the speed's
+// magnitude, so a stroke the other way hits alike.
+TEST(NquKey, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
+    using momenttest::NamedSlot;
+    const std::vector<NamedSlot> outputs = {{"SpeedMin", SpeedMin}, {"SpeedMax", SpeedMax},
+                                            {"PressureMax", PressureMax}, {"PressureMin", PressureMin},
+                                            {"EndSpeed", EndSpeed}, {"MassMax", MassMax}, {"Energy", Energy}};
+    const struct {
+        const char* what;
+        Model model;
+        Inputs in;
+        std::vector<NamedSlot> fields;
+    } cases[] = {
+        {"1 NQU10 vertical", {10, 0.025, 0.025, 3}, {1, 0.5, 20, 150, 0.2, 1, 1, 20},
+         {{"P", P}, {"Va", Va}, {"m", M}, {"L", L}, {"D", D}, {"WL", WL}, {"CurveNumber", CurveNumber}}},
+        {"2 NQU6 horizontal", {6, 0.012, 0.01, 2}, {2, 0.5, 30, 200, 0.1, 30, 10, 1},
+         {{"Va", Va}, {"m", M}, {"L1", L1}, {"L2", L2}, {"WL", WL}, {"CurveNumber", CurveNumber}}},
+    };
+    momenttest::NanTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table.Run(NquBlock(c.model, c.in), c.fields, outputs);
+    }
+    const TMomentBlock ahead = CallMoment(NquBlock({10, 0.025, 0.025, 3}, {1, 0.5, 20, 150, 0.2, 1, 1, 20}));
+    const TMomentBlock back = CallMoment(NquBlock({10, 0.025, 0.025, 3}, {1, 0.5, 20, -150, 0.2, 1, 1, 20}));
+    EXPECT_DOUBLE_EQ(Out(back, EndSpeed), Out(ahead, EndSpeed));
+    EXPECT_DOUBLE_EQ(Out(back, Energy), Out(ahead, Energy));
 }
 
 } // namespace

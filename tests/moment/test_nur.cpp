@@ -5,6 +5,7 @@
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 #include "LibraryCall.h"
+#include "NanFeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,32 @@ TEST(NurCalculation, LimitsThatCannotBeComputedFailTheirRows) {
         const TMomentBlock out = CallMoment(in);
         EXPECT_EQ(!pressureRow(out), c.pressureFails);
         EXPECT_EQ(!massRow(out), c.massFails);
+    }
+}
+
+// Each field NaN fails every row it feeds, in both mountings.
+TEST(NurCalculation, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
+    using momenttest::NamedSlot;
+    const std::vector<NamedSlot> outputs = {{"PressureMax", PressureMax}, {"SpeedMin", SpeedMin},
+                                            {"EndSpeed", EndSpeed}, {"MassMax", MassMax}};
+    // The load far off the rod axis: the rod's bending binds the lifted load.
+    Case offAxis = kExamples[2];
+    offAxis.lx = 400;
+    offAxis.ly = -300;
+    const struct {
+        const Case& example;
+        std::vector<NamedSlot> fields;
+    } cases[] = {
+        {kExamples[0], {{"st", St}, {"Va", Va}, {"L", L}, {"m0", MovingMass}, {"S", S}, {"l", Protrusion}, {"E", E},
+                        {"BigD", Bore}, {"Smalld", Rod}}},
+        {kExamples[2], {{"P", P}, {"st", St}, {"Va", Va}, {"Lx", Lx}, {"Ly", Ly}, {"m0", MovingMass}, {"S", S},
+                        {"l", Protrusion}, {"E", E}, {"BigD", Bore}, {"Smalld", Rod}}},
+        {offAxis, {{"Lx", Lx}, {"Ly", Ly}, {"l", Protrusion}, {"E", E}, {"Smalld", Rod}}},
+    };
+    momenttest::NanTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example.what);
+        table.Run(NurBlock(c.example), c.fields, outputs);
     }
 }
 

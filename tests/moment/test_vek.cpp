@@ -1,6 +1,7 @@
 // The VEK calculation of libMoment.so: the worked examples of docs/calculation-library.md recomputed
 // by hand, which limit binds where, and the export's contract (only output slots change).
 #include "LibraryCall.h"
+#include "NanFeeds.h"
 
 #include <cmath>
 #include <limits>
@@ -100,6 +101,33 @@ TEST(VekKey, BucklingAndFaultyInputs) {
     const TMomentBlock faulty = CallMoment(VekBlock(Vek32At50, {1, 0.5, 50, nan, 3, 0, 20, 10}));
     EXPECT_TRUE(std::isnan(Out(faulty, MassMax)));
     EXPECT_TRUE(std::isnan(Out(faulty, EndSpeed)));
+}
+
+// Each field NaN fails every row it feeds, in both mountings.
+TEST(VekKey, AFieldThatIsNotANumberFailsTheRowsItFeeds) {
+    using momenttest::NamedSlot;
+    const std::vector<NamedSlot> outputs = {{"PressureMax", PressureMax}, {"SpeedMin", SpeedMin},
+                                            {"EndSpeed", EndSpeed}, {"MassMax", MassMax}};
+    const struct {
+        const char* what;
+        Model model;
+        Inputs in;
+        std::vector<NamedSlot> fields;
+    } cases[] = {
+        {"1 VEK32 vertical", Vek32At50, {1, 0.5, 50, 200, 3, 1, 20, 10},
+         {{"P", P}, {"st", St}, {"Va", Va}, {"Lx", Lx}, {"Ly", Ly}, {"mk", Mk}, {"BigD", BigD}, {"L2", L2},
+          {"Smalld", Smalld}, {"s", S}, {"E", E}}},
+        {"2 VEK50 horizontal", Vek50At100, {2, 0.5, 100, 300, 2, 300, 1, 1},
+         {{"st", St}, {"Va", Va}, {"L", L}, {"mk", Mk}, {"BigD", BigD}, {"L2", L2}, {"Smalld", Smalld}, {"s", S},
+          {"E", E}}},
+        {"1 VEK32 vertical, far off the rod axis: the rod binds", Vek32At50, {1, 0.5, 50, 200, 3, 1, 600, 800},
+         {{"Lx", Lx}, {"Ly", Ly}, {"L2", L2}, {"Smalld", Smalld}, {"E", E}}},
+    };
+    momenttest::NanTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table.Run(VekBlock(c.model, c.in), c.fields, outputs);
+    }
 }
 
 } // namespace

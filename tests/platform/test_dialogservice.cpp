@@ -2,11 +2,13 @@
 // the Qt implementation builds (inspected without running it).
 #include "platform/DialogService.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace platform;
@@ -186,6 +188,39 @@ TEST(MessageBox, IconsEscapeButtonsAndBorder) {
     EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(box->windowFlags() & Qt::WindowTitleHint);
+}
+
+// The buttons of a row share one width, wide enough for the longest translated caption, wherever
+// in the row that caption stands.
+TEST(MessageBox, ButtonsWidenToTheLongestCaption) {
+    const struct {
+        unsigned buttons;
+        QString yes, no, cancel;
+    } cases[] = {
+        {mbYes | mbNo, QStringLiteral("Ja, alle Änderungen jetzt speichern"), QStringLiteral("Nein"), {}},
+        {mbYes | mbNo | mbCancel, QStringLiteral("Ja"), QStringLiteral("Nein"),
+         QStringLiteral("Vorgang vollständig abbrechen")},
+    };
+    for (const auto& c : cases) {
+        MessageRequest r;
+        r.buttons = c.buttons;
+        r.yesText = c.yes;
+        r.noText = c.no;
+        r.cancelText = c.cancel;
+        const std::unique_ptr<QMessageBox> box(buildMessageBox(r));
+        box->show();
+        QCoreApplication::processEvents();
+        int longest = 0;
+        for (QAbstractButton* b : box->buttons())
+            longest = std::max(longest, b->fontMetrics().horizontalAdvance(b->text()));
+        const QList<QAbstractButton*> buttons = box->buttons();
+        ASSERT_GE(buttons.size(), 2);
+        for (QAbstractButton* b : buttons) {
+            EXPECT_EQ(b->width(), buttons.front()->width()) << b->text().toStdString();
+            EXPECT_GT(b->width(), longest) << b->text().toStdString();
+        }
+        box->hide();
+    }
 }
 
 } // namespace

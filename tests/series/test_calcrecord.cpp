@@ -116,6 +116,33 @@ TEST(DefinitionCheck, FindsOverlapsStrayOffsetsAndUnsafeNames) {
     EXPECT_TRUE(mentions("qualifier of Emax names field Energy of another role"));
 }
 
+// Overlays by mounting need the input's own overlay: without it the engine would never show them.
+TEST(DefinitionCheck, RefusesOverlaysByMountingWithoutTheInputsOwn) {
+    const struct {
+        const char* overlay;
+        std::vector<const char*> perMounting;
+        const char* fault;   // null: sound
+    } cases[] = {
+        {nullptr, {nullptr, nullptr, "D", "D"}, "overlays by mounting but no overlay of its own"},
+        {"D", {nullptr, nullptr, "D", "D"}, nullptr},
+        {"D", {nullptr, nullptr, "D", "D", "D"}, "overlays for more mountings"},
+        {nullptr, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SeriesDefinition d = TFrmKTN::Declaration();
+        d.input("CBLx")->overlay = c.overlay;
+        d.input("CBLx")->overlayPerMounting = c.perMounting;
+        const std::vector<std::string> faults = CheckDefinition(d);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.fault;
+        EXPECT_NE(faults.front().find(c.fault), std::string::npos) << faults.front();
+        EXPECT_NE(faults.front().find("CBLx"), std::string::npos) << faults.front();
+    }
+}
+
 TEST(LookupStatement, NamesComeFromTheTableAndValuesAreBound) {
     TCalcRecord r(504);
     r.Init({});

@@ -21,6 +21,8 @@
 #include "core/dialogs/FrmMsg.h"
 #include "core/widgets/Elision.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -627,6 +629,37 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
 
 // ---- the documented example, printed, exported and saved
 
+// Every result field shown reads to a screen reader as it is painted, through the text interface the
+// desktop's bridge reads, named by its row's caption and its column's heading.
+void ExpectResultsReadAloud(TSeriesFormEngine* f, const std::string& where) {
+    SCOPED_TRACE(where);
+    const auto heading = [f](int column) {
+        return f->find<QLabel>(QLatin1String(f->Definition().names().columnHeadings[column]))->text();
+    };
+    int read = 0;
+    for (const series::ResultRowDef& d : f->Definition().rows) {
+        const TSeriesFormEngine::RowWidgets* r = f->RowWidgetsOf(d.number);
+        if (!r->value->isVisibleTo(f))
+            continue;
+        const std::pair<TRichEdit*, int> fields[] = {{r->value, 2}, {r->range, 3}, {r->verdict, 4}};
+        for (const auto& [field, column] : fields) {
+            const std::string name = NameOf(field).toStdString();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+            ASSERT_TRUE(iface && iface->textInterface()) << name;
+            QAccessibleTextInterface* text = iface->textInterface();
+            EXPECT_EQ(text->text(0, text->characterCount()), field->toPlainText()) << name;
+            EXPECT_EQ(iface->text(QAccessible::Name), r->name->text().trimmed() + QStringLiteral(", ") + heading(column))
+                << name;
+            EXPECT_TRUE(iface->state().readOnly) << name;
+            read += text->characterCount() > 0;
+        }
+        const series::RowView v = f->Row(d.number);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(r->verdict)->textInterface()->text(0, v.verdict.size()),
+                  v.verdict);
+    }
+    EXPECT_GT(read, 0) << "nothing to read";
+}
+
 // Values and ranges end at the right edge of their fields, verdicts stand in the middle, whether
 // the rows were calculated or restored from a file.
 void ExpectResultsAligned(const TSeriesFormEngine* f, const std::string& where) {
@@ -662,6 +695,7 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
         EXPECT_EQ(r.verdict, inRange ? InRangeText : OutRangeText) << "row " << row << ": " << r.value.toStdString();
     }
     ExpectResultsAligned(f, "calculated");
+    ExpectResultsReadAloud(f, "calculated");
 
     // Print: the record holds every row the form shows, and the PDF and the HTML page hold the record.
     TPrintPara printed;
@@ -729,6 +763,7 @@ TEST_P(Conformance, DocumentedExampleIsJudgedPrintedExportedAndComesBackFromHist
     EXPECT_EQ(shown(again), before);
     EXPECT_TRUE(again->SaveButton()->isEnabled());
     ExpectResultsAligned(again, "restored");
+    ExpectResultsReadAloud(again, "restored");
 
     // Restored results are as good as calculated ones: calculating again shows the same, and the next
     // change of an input empties them like any shown results.

@@ -119,3 +119,70 @@ TEST_F(HistoryMounting, FileOfASeriesDisabledForTheSalesAreaStillOpens) {
 }
 
 } // namespace
+
+namespace {
+
+using seriestest::Pick;
+using seriestest::TypeInto;
+
+// A KTN file whose cushion choice no list holds (far beyond any list, or past the two entries of
+// KTN12) is refused with the history message: nothing is calculated, and a form the file gave
+// nothing to keeps what the user left in it.
+TEST_F(HistoryMounting, FileNamingAChoiceNoListHoldsIsRefused) {
+    series::TSeriesFormEngine* form = open("KTN");
+    ASSERT_TRUE(form);
+    Pick(form->ModelCombo(), 2);
+    QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(form->ResultsValid());
+    const QString saved = dir.filePath(QStringLiteral("ktn_choice"));
+    boxes.answerFile(saved);
+    form->SaveButton()->click();
+    QFile file(saved + QStringLiteral(".KTN"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray plain = file.readAll();
+    file.close();
+    UnscrambleHistoryData(plain);
+    ASSERT_TRUE(plain.contains("\r\nCBKs.ItemIndex=0\r\n"));
+
+    TypeInto(form, "CBPress", QStringLiteral("0.4"));   // what the user has now: another input, no results
+    form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
+    // The form as showing it again leaves it, which is all a refused file may do to it.
+    form = open("KTN");
+    ASSERT_TRUE(form);
+    const QString pressureBefore = form->Input(QStringLiteral("CBPress"))->text();
+    const QString modelBefore = form->ModelCombo()->currentText();
+    const QStringList rowsBefore = seriestest::ShownRows(form, 0, form->RowCount());
+    form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
+
+    for (const char* index : {"2147483647", "2"}) {
+        SCOPED_TRACE(index);
+        QByteArray edited = plain;
+        edited.replace("\r\nCBKs.ItemIndex=0\r\n", "\r\nCBKs.ItemIndex=" + QByteArray(index) + "\r\n");
+        ScrambleHistoryData(edited);
+        const QString path = dir.filePath(QStringLiteral("ktn_choice_%1.KTN").arg(QLatin1String(index)));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(edited);
+        out.close();
+
+        boxes.clear();
+        boxes.answerFile(path);
+        QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
+        ASSERT_EQ(messageTexts().size(), 1);
+        EXPECT_EQ(messageTexts().first(), msg("MSG0040") + QFileInfo(path).fileName() + msg("MSG0041"));
+        EXPECT_EQ(window->nbMainShell->currentIndex(), 0);
+        EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+        auto* shown = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+        if (!shown)
+            continue;
+        EXPECT_TRUE(shown->isHidden());
+        EXPECT_FALSE(shown->ResultsValid());
+        if (QLatin1String(index) == QLatin1String("2147483647")) {
+            EXPECT_EQ(shown->Input(QStringLiteral("CBPress"))->text(), pressureBefore);
+            EXPECT_EQ(shown->ModelCombo()->currentText(), modelBefore);
+            EXPECT_EQ(seriestest::ShownRows(shown, 0, shown->RowCount()), rowsBefore);
+        }
+    }
+}
+
+} // namespace

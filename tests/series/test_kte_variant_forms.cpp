@@ -11,6 +11,8 @@
 #include "series/kte_variants/FrmKTE_W7KV.h"
 #include "series/kte_variants/KTEVariantForms.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QPointer>
 #include <QHeaderView>
 #include <QTextStream>
@@ -151,6 +153,28 @@ protected:
         }
     }
 
+    // A screen reader reads every shown row's value, range and verdict as shown, each named by its
+    // row and column, through the accessible text interface.
+    static void expectReadAloud(TForm* f, const QList<ShownRow>& shown) {
+        ASSERT_FALSE(shown.isEmpty());
+        const std::pair<const char*, const char*> columns[] = {
+            {"EdtValue", "LblValue"}, {"EdtMax", "LblMax"}, {"EdtResult", "LblValueResult"}};
+        for (const ShownRow& r : shown) {
+            const QString cells[] = {r.value, r.range, r.verdict};
+            for (int c = 0; c < 3; ++c) {
+                auto* field = f->find<TRichEdit>(QLatin1String(columns[c].first) + r.key);
+                ASSERT_TRUE(field) << columns[c].first << r.key.toStdString();
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+                ASSERT_TRUE(iface && iface->textInterface()) << r.key.toStdString();
+                QAccessibleTextInterface* text = iface->textInterface();
+                EXPECT_EQ(text->text(0, text->characterCount()), cells[c]) << r.key.toStdString();
+                EXPECT_EQ(iface->text(QAccessible::Name),
+                          r.name.trimmed() + QStringLiteral(", ") + f->find<QLabel>(QLatin1String(columns[c].second))->text())
+                    << r.key.toStdString();
+            }
+        }
+    }
+
     static QStringList keys(const QList<ShownRow>& rows) {
         QStringList out;
         for (const ShownRow& r : rows)
@@ -206,6 +230,11 @@ TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     for (const kte::TKTE2& c : f->Candidates())
         typeA += c.Type == QLatin1String("A");
     ASSERT_EQ(typeA, 7);
+    // The verdict column is as narrow as its "OK" and "NG" allow; the model column takes the rest.
+    for (TStringGrid* grid : {f->sgResult1, f->sgReSult2}) {
+        EXPECT_EQ(grid->columnWidth(2), 40);
+        EXPECT_LT(grid->fontMetrics().horizontalAdvance(grid->Cell(2, 1)), 40);
+    }
     EXPECT_TRUE(f->TypeButton(0)->isChecked());
     EXPECT_EQ(f->sgReSult2->rowCount() - 1, 4);
     EXPECT_FALSE(f->sgReSult2->Cell(1, 4).isEmpty());
@@ -264,6 +293,7 @@ TEST_F(KteForms, KteZFourCasesShowPrintAndExportTheSameRows) {
         ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
         const QList<ShownRow> shown = f->ShownRows();
         EXPECT_EQ(keys(shown), c.zRows);
+        expectReadAloud(f, shown);
         const Printed p = printAndExport(f);
         EXPECT_EQ(p.para.SeriesTitle, QStringLiteral("KTE-Z Series"));
         expectSameRows(shown, p, true);
@@ -309,6 +339,7 @@ TEST_F(KteForms, KteW7kvFourCasesShowPrintAndExportTheSameRows) {
         ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
         const QList<ShownRow> shown = f->ShownRows();
         EXPECT_EQ(keys(shown), c.w7kvRows);
+        expectReadAloud(f, shown);
         // "ASBT" is the code of A at the extension end and B at the retraction end.
         EXPECT_EQ(f->Input().Adjuster_in_s, QStringLiteral("ASBT"));
         EXPECT_TRUE(f->find<QLabel>(QStringLiteral("Label3"))->text().contains(QLatin1String("KTE16-50-W7KV-ASBT")));
@@ -370,6 +401,21 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
     ASSERT_TRUE(f);
     calculate(f);
     ASSERT_TRUE(f->skbPrint->isEnabled());
+    // OK on the position the form has already changes nothing: the results stay.
+    boxes.answerExec([&](QDialog* d) {
+        auto* picker = d->findChild<kte::TfrmKTE2Img2*>();
+        EXPECT_TRUE(picker);
+        if (!picker)
+            return int(platform::mrCancel);
+        EXPECT_EQ(picker->size(), QSize(499, 323));
+        QTest::mouseClick(picker->Image(0), Qt::LeftButton);
+        QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+        return int(platform::mrOk);
+    });
+    QTest::mouseClick(w(f, "btnWk"), Qt::LeftButton);
+    EXPECT_EQ(f->CBWk->currentIndex(), 0);
+    EXPECT_TRUE(f->skbPrint->isEnabled());
+    EXPECT_FALSE(f->ShownRows().isEmpty());
     // The workpiece picker frames the current item's picture; another picture and OK set the list
     // and clear the results of the other position.
     boxes.answerExec([&](QDialog* d) {
@@ -395,6 +441,7 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
         if (!picker)
             return int(platform::mrCancel);
         EXPECT_EQ(picker->Chosen(), -1);
+        EXPECT_EQ(picker->size(), QSize(721, 369));
         QTest::mouseClick(picker->Image(0), Qt::LeftButton);
         QTest::mouseClick(picker->Image(2), Qt::LeftButton);
         QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);

@@ -68,4 +68,45 @@ TEST_F(LanguageLists, CountComesFromTheFileClampedToTextsAndOptions) {
     }
 }
 
+// A translation that left a list text blank: the entry takes its English text, the list keeps every
+// entry, and the first entry calculates with its own code instead of refusing for want of a choice.
+TEST_F(LanguageLists, ABlankTranslatedEntryTakesItsEnglishText) {
+    form.reset();
+    DestroyCoreObjects();
+    QFile english(QStringLiteral(KVS_APP_DIR "/Language/English.xml"));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    QByteArray german = english.readAll();
+    const qsizetype ktn = german.indexOf("<FrmKTN>");
+    ASSERT_GE(ktn, 0);
+    for (const auto& [from, to] : std::vector<std::pair<QByteArray, QByteArray>>{
+             {"\"CBKs.Items.Strings[0]\" value=\"Rubber bumper\"", "\"CBKs.Items.Strings[0]\" value=\" \""},
+             {"\"CBKs.Items.Strings[1]\" value=\"Air cushion\"", "\"CBKs.Items.Strings[1]\" value=\"Luftpolster\""},
+             {"\"CBWk.Items.Strings[1]\" value=\"End plate\"", "\"CBWk.Items.Strings[1]\" value=\"\""}}) {
+        const qsizetype at = german.indexOf(from, ktn);
+        ASSERT_GE(at, 0) << from.toStdString();
+        german.replace(at, from.size(), to);
+    }
+    language = {QStringLiteral("German"), german};
+    ASSERT_NO_FATAL_FAILURE(makeProgram());
+    ASSERT_EQ(BaseClass->Language, QStringLiteral("German"));
+    openForm();
+    for (int model = 0; model < form->ModelCombo()->count(); ++model) {
+        chooseModel(model);
+        EXPECT_EQ(entries("CBWk"), (QStringList{"Table top", "End plate"})) << model;
+        const QStringList cushions = entries("CBKs");
+        ASSERT_FALSE(cushions.isEmpty()) << model;
+        EXPECT_EQ(cushions.first(), QStringLiteral("Rubber bumper")) << model;
+    }
+    chooseModel(2);
+    EXPECT_EQ(entries("CBKs"), (QStringList{"Rubber bumper", "Luftpolster"}));
+    seriestest::EchoLibrary();
+    enterPrintableInputs();
+    choose("CBKs", 0);
+    choose("CBWk", 1);
+    calculate();
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_DOUBLE_EQ(form->Record().Double(moment::ktn::ks), 1);
+    EXPECT_DOUBLE_EQ(form->Record().Double(moment::ktn::Wk), 2);
+}
+
 } // namespace

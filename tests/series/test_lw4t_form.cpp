@@ -60,10 +60,12 @@ TEST_F(Lw4tForm, TheCushionPicksItsStoppingDistanceAndStaysChosen) {
     choose("CBKs", 0);
     EXPECT_FALSE(anyResultShown());
 
+    // Other mountings keep the cushion; the first starts again with the first cushion.
     choose("CBKs", 1);
     mounting(4);
-    mounting(0);
     EXPECT_EQ(combo("CBKs")->currentIndex(), 1);
+    mounting(0);
+    EXPECT_EQ(combo("CBKs")->currentIndex(), 0);
 }
 
 TEST_F(Lw4tForm, TheTitlesNameBothFamilies) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -165,6 +166,13 @@ TEST(BheCalculation, ZeroConstantsAreFaults) {
     EXPECT_THROW(farOut(), series::ArithmeticFault);
 }
 
+// A reference radius GP that is no number must not pass the load as inside it (factor-sum limit 1):
+// the run fails instead.
+TEST(BheCalculation, ANaNReferenceRadiusEndsTheRun) {
+    CalcRun run = BHE({{&lwbh::bhe::GP, std::numeric_limits<double>::quiet_NaN()}});
+    EXPECT_THROW(run(), series::ArithmeticFault);
+}
+
 // ---- LW4N-Z: LW4N20-Z of the catalogue.
 CalcRun LW4NZ(const Values& values) {
     using namespace lwbh::lw4nz;
@@ -262,6 +270,16 @@ TEST(Lw4nzCalculation, DeratingAboveTwoHundred) {
     CalcRun equal = LW4NZ({{&PMax2, 0.7}});
     equal();
     EXPECT_EQ(equal[PressureMax], 0.7);
+}
+
+// Either pressure rating that is no number fails the run: the other one must not stand alone.
+TEST(Lw4nzCalculation, ANaNPressureRatingEndsTheRun) {
+    using namespace lwbh::lw4nz;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const moment::Field* f : {&PMax1, &PMax2}) {
+        CalcRun run = LW4NZ({{f, nan}});
+        EXPECT_THROW(run(), series::ArithmeticFault) << f->name;
+    }
 }
 
 TEST(Lw4nzCalculation, ZeroAllowablesAreFaults) {

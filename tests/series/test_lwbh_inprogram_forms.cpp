@@ -54,6 +54,8 @@ TEST_F(BheForm, MountingsLockTheAngleAndTheVerticalShowsThreeRows) {
         EXPECT_EQ(combo("CBtheta")->isVisibleTo(form.get()), c.inputsShown);
         EXPECT_EQ(combo("CBKs")->isVisibleTo(form.get()), c.inputsShown);
         EXPECT_EQ(combo("CBLz")->isVisibleTo(form.get()), c.inputsShown);
+        // The vertical load hangs on the rod: nothing for the composite-load dialog to combine.
+        EXPECT_EQ(button("SBGravity")->isEnabled(), c.inputsShown);
         if (c.angle) {
             EXPECT_EQ(combo("CBtheta")->currentText(), QLatin1String(c.angle));
             EXPECT_FALSE(combo("CBtheta")->isEnabled());
@@ -80,10 +82,22 @@ TEST_F(BheForm, ShockAbsorbersAddTheEnergyRowAndFourDigitValues) {
     calculate();
     ASSERT_TRUE(form->ResultsValid());
     EXPECT_TRUE(form->Row(9).value.isEmpty());   // rubber bumpers: the energy is not rated
+    const auto energyRowShown = [this] {
+        const auto* r = form->RowWidgetsOf(9);
+        return r->name->isVisibleTo(form.get()) && r->value->isVisibleTo(form.get()) &&
+               r->verdict->isVisibleTo(form.get());
+    };
+    EXPECT_FALSE(energyRowShown());   // not a greyed row: no row at all
+    mounting(1);
+    EXPECT_FALSE(energyRowShown());   // a mounting click brings back the rows of its layout only
+    EXPECT_EQ(form->Row(8).value, QString());
+    mounting(0);
+    calculate();
     EXPECT_EQ(form->Row(8).value, QStringLiteral("0.006"));   // load ratio 0.006239 to four digits
     choose("CBKs", 1);
     calculate();
     ASSERT_TRUE(form->ResultsValid());
+    EXPECT_TRUE(energyRowShown());
     EXPECT_EQ(form->Row(9).value, QStringLiteral("0.981"));
     EXPECT_EQ(form->Row(9).range, QStringLiteral("0.00 ~ 2.000"));
     EXPECT_FALSE(form->Row(9).outOfRange);
@@ -185,6 +199,15 @@ TEST_F(Lw4nzForm, StopMethodDecidesTheCushionsAndTheEnergyRow) {
         ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
         EXPECT_EQ(form->Row(11).value.isEmpty(), !c.energyRow);
         EXPECT_EQ(form->RowWidgetsOf(11)->value->isEnabled(), c.energyRow);
+        // Both ends of a range in the row's one format: "0.000 ~ 0.619", not "0 ~ 0.619".
+        for (int row = 1; row <= 11; ++row) {
+            const QStringList ends = form->Row(row).range.split(RangeSeparatorText);
+            if (ends.size() != 2)
+                continue;
+            const auto decimals = [](const QString& t) { return t.contains('.') ? t.size() - t.indexOf('.') - 1 : 0; };
+            EXPECT_EQ(decimals(ends[0]), decimals(ends[1])) << "row " << row << ": " << form->Row(row).range.toStdString();
+            EXPECT_GT(decimals(ends[0]), 0) << "row " << row;
+        }
     }
 }
 

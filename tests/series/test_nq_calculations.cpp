@@ -39,6 +39,18 @@ TEST(NqiCalculation, LoadFactorStepsWithPressureWithinItsTolerance) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(nq::nqi::LoadFactor(c.p), c.factor) << c.p;
+    // Every comparison with a NaN is false: the steps must not fall through to the largest factor.
+    EXPECT_TRUE(std::isnan(nq::nqi::LoadFactor(std::nan(""))));
+}
+
+// A pressure that is not a number ends the run in either mounting, before any allowance is written.
+TEST(NqiCalculation, APressureThatIsNotANumberEndsTheRun) {
+    using namespace nq::nqi;
+    for (double ms : {2.0, 1.0}) {
+        CalcRun run = NQI({{&MS, ms}, {&P, std::nan("")}});
+        EXPECT_THROW(run(), series::ArithmeticFault) << ms;
+        EXPECT_EQ(run[ma], 1.0) << ms;
+    }
 }
 
 TEST(NqiCalculation, VerticalWorkedExampleTakesTheSmallerOfThrustAndMoment) {

@@ -4,9 +4,12 @@
 #include "series/SeriesFixture.h"
 
 #include "core/dialogs/FrmMsg.h"
+#include "core/widgets/StdControls.h"
 #include "series/nq/NQForms.h"
 
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -88,6 +91,91 @@ TEST_F(NqLibraryForms, VekStrokeListsByBore) {
         pickModel(f, c.model);
         EXPECT_EQ(entries(f, "CBSt").last(), QLatin1String(c.last)) << c.model;
     }
+}
+
+// Every value and limit with four significant digits at most; five integer digits or more read in
+// exponent form, in whatever unit the row shows.
+TEST_F(NqLibraryForms, VekShowsFourSignificantDigits) {
+    TSeriesFormEngine* f = open("VEK");
+    ASSERT_TRUE(f);
+    pickModel(f, "VEK100");
+    TypeInto(f, "CBP", QStringLiteral("0.55"));
+    TypeInto(f, "CBVa", QStringLiteral("333.3"));   // 466.62 mm/s at the end: 466.6 to four digits
+    TRichEdit* load = f->Input(QStringLiteral("CBLoad"))->edit;
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(load, QStringLiteral("12.5"));
+    QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(f->ResultsValid()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    // Digits that carry the number: no leading zeros, no zeros that only fill the decimals.
+    const auto significant = [](QString t) {
+        t = t.trimmed();
+        if (const int e = int(t.indexOf(QLatin1Char('E'))); e >= 0)
+            t = t.left(e);
+        t.remove(QLatin1Char('-'));
+        if (t.contains(QLatin1Char('.')))
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+        t.remove(QLatin1Char('.'));
+        while (t.startsWith(QLatin1Char('0')))
+            t.remove(0, 1);
+        return int(t.size());
+    };
+    int exponents = 0;
+    const auto check = [&](const QString& text, const std::string& what) {
+        EXPECT_LE(significant(text), 4) << what << ": " << text.toStdString();
+        if (text.contains(QLatin1Char('E')))
+            ++exponents;
+        else
+            EXPECT_LT(std::abs(text.toDouble()), 10000.0) << what << ": " << text.toStdString();
+    };
+    // Every row through each unit of its button (in grams the load reads 1.250E+004).
+    for (int n = 1; n <= 3; ++n) {
+        const auto* row = f->RowWidgetsOf(n);
+        ASSERT_TRUE(row && row->unit) << n;
+        for (int unit = 0; unit < 5; ++unit) {
+            const series::RowView r = f->Row(n);
+            const std::string what = "row " + std::to_string(n) + " in " + r.unit.toStdString();
+            check(r.value, what);
+            for (const QString& end : r.range.split(RangeSeparatorText))
+                check(end, what + ", range");
+            QTest::mouseClick(row->unit, Qt::LeftButton);
+        }
+    }
+    EXPECT_GT(exponents, 0);
+}
+
+// Lists and captions the frame forms' layout has but nothing here reads exist, hidden, with their
+// names: the history files of these forms carry them.
+TEST_F(NqLibraryForms, FrameFormsKeepTheirUnusedControlsHidden) {
+    const struct {
+        const char* code;
+        std::vector<const char*> hidden;
+    } cases[] = {
+        {"NQI", {"CBKs", "CBInOut", "LBLKs", "LBLInOut", "LBLMS1", "LBLMS2", "CBL2", "SBL2", "LBLL2"}},
+        {"NQAY", {"CBKs", "CBInOut", "LBLKs", "LBLInOut", "LBLMS1", "LBLMS2"}},
+        {"NQAX", {"CBKs", "CBInOut", "LBLKs", "LBLInOut", "LBLMS1", "LBLMS2"}},
+    };
+    for (const auto& c : cases) {
+        TSeriesFormEngine* f = open(c.code);
+        ASSERT_TRUE(f) << c.code;
+        for (int m = 0; m < int(f->Mountings().size()); ++m) {
+            QTest::mouseClick(f->Mountings()[std::size_t(m)].radio, Qt::LeftButton, {}, QPoint(5, 5));
+            for (const char* name : c.hidden) {
+                QWidget* w = f->find<QWidget>(QLatin1String(name));
+                ASSERT_TRUE(w) << c.code << " " << name;
+                EXPECT_FALSE(w->isVisible()) << c.code << " " << name << " in mounting " << m;
+            }
+        }
+        // Calculating reads nothing hidden: no box about an empty hidden field.
+        QTest::mouseClick(f->CalculateButton(), Qt::LeftButton);
+        EXPECT_TRUE(f->ResultsValid()) << c.code;
+        EXPECT_TRUE(messageTexts().isEmpty()) << c.code << ": " << messageTexts().join(QLatin1Char('|')).toStdString();
+    }
+    // The IN/OUT list is the layout's, with its two entries.
+    TSeriesFormEngine* f = open("NQAY");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(entries(f, "CBInOut"), (QStringList{"IN", "OUT"}));
 }
 
 // The stopper has strokes of its own; the transfer speed is typed in either unit of its button and the
@@ -222,7 +310,9 @@ TEST_F(NqLibraryForms, NqaStrokesFollowBoreCushionAndMounting) {
 TEST_F(NqLibraryForms, NqaSendsTheCatalogueNamesAndComesBackWithTheCushionsStrokes) {
     TSeriesFormEngine* f = open("NQA");
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->TitlePanel()->Caption().startsWith(QStringLiteral("NQA-Z "))) << f->TitlePanel()->Caption().toStdString();
+    // The code as sold comes with a blank before it, in the window's title and the printed one.
+    EXPECT_TRUE(f->TitlePanel()->Caption().startsWith(QStringLiteral(" NQA-Z "))) << f->TitlePanel()->Caption().toStdString();
+    EXPECT_EQ(f->PrintData().seriesTitle, QStringLiteral(" NQA-Z Series"));
     pickModel(f, "NQAM12-Z");
     Pick(combo(f, "CBKs"), 1);
     TypeInto(f, "CBPress", QStringLiteral("0.5"));

@@ -14,10 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -146,6 +152,71 @@ TEST_F(Agreement, ThePrintoutTakesAPagePer1025RowsOfThePicture) {
             QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
         });
         EXPECT_EQ(pages, c.pages) << c.height;
+    }
+}
+
+// The colour of the stripe of 100 rows that row y lies in.
+QColor StripeColour(int y) { return QColor::fromHsv((y / 100) * 17 % 360, 255, 220); }
+
+// A printed page: each page an image of the printable area of the preview's paper, 100 pixels an inch.
+struct ImagePages {
+    QList<QImage> pages;
+    QSize size;
+    QPainter painter;
+    explicit ImagePages(const QSizeF& printableMm) : size((printableMm * (100 / 25.4)).toSize()) { next(); }
+    bool next() {
+        if (painter.isActive())
+            painter.end();
+        pages.append(QImage(size, QImage::Format_RGB32));
+        pages.back().fill(Qt::white);
+        return painter.begin(&pages.back());
+    }
+};
+
+// Printed over pages of the real paper, a tall picture loses no row and repeats none: every stripe of
+// 100 rows shows over the pages at its full height, and the page count stays one a 1025 rows.
+TEST_F(Agreement, ThePrintoutShowsEveryRowOfThePictureOnce) {
+    for (const int height : {900, 1389, 2100}) {
+        SCOPED_TRACE(height);
+        QImage picture(500, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, StripeColour(y));
+        ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("Language/English.bmp")), "BMP"));
+        std::unique_ptr<ImagePages> printed;
+        run([&](TFrmAgreement& d) {
+            boxes.answerExec([&](QDialog* dialog) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+                EXPECT_NE(preview, nullptr);
+                if (!preview)
+                    return 0;
+                const QPrinter* paper = preview->printer();
+                printed = std::make_unique<ImagePages>(paper->pageLayout().paintRect(QPageLayout::Millimeter).size());
+                PaintAgreementPages(printed->painter, QRectF(QPointF(0, 0), printed->size), d.imgAgree->Picture().toImage(),
+                                    [&] { return printed->next(); });
+                printed->painter.end();
+                return 0;
+            });
+            QTest::mouseClick(d.skbPrint, Qt::LeftButton);
+            QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+        });
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(printed->pages.size(), (height + 1024) / 1025);
+        // Down the middle of the picture on every page: how many pixel rows each stripe takes.
+        std::map<int, int> rowsOf;
+        for (const QImage& page : printed->pages) {
+            const int x = page.width() / 2;
+            for (int y = 0; y < page.height(); ++y)
+                for (int stripe = 0; stripe * 100 < height; ++stripe)
+                    if (page.pixel(x, y) == StripeColour(stripe * 100).rgb())
+                        ++rowsOf[stripe];
+        }
+        const double scale = double(rowsOf[0]) / 100;
+        EXPECT_GT(scale, 0.5);
+        for (int stripe = 0; stripe * 100 < height; ++stripe) {
+            const int rows = qMin(100, height - stripe * 100);
+            EXPECT_NEAR(rowsOf[stripe], rows * scale, 2.5) << "stripe " << stripe;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "settings/FrmUnitAdd.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -394,6 +395,67 @@ TEST_F(Dialog, PageButtonsShowTheirPages) {
         EXPECT_TRUE(d.LblVersion->text().startsWith("Version: "));
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
     });
+}
+
+// A grid's columns lie within its width; every cell shows its text whole or has it as tool tip.
+void ExpectGridReadable(const QTableWidget* grid, const char* what) {
+    int total = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        total += grid->columnWidth(c);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            if (!item || item->text().isEmpty())
+                continue;
+            const bool whole = GridCellWidthNeeded(grid, r, c) <= grid->columnWidth(c);
+            EXPECT_EQ(item->toolTip(), whole ? QString() : item->text())
+                << what << " cell " << r << "," << c << " \"" << item->text().toStdString() << "\"";
+        }
+    }
+    EXPECT_LE(total, grid->viewport()->width()) << what;
+}
+
+// In languages with texts of their own, the value list's headings are the language file's, and the
+// scheme grids fit their columns to their texts: the built-in schemes' names whole, anything cut
+// readable as tool tip. KVS_GRAB_DIR keeps a picture of each page per language.
+TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
+    const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
+    for (const char* language : {"English", "Russian", "Japanese"}) {
+        SCOPED_TRACE(language);
+        const QString file = QStringLiteral("Language/%1.xml").arg(QLatin1String(language));
+        if (!QFile::exists(dir.filePath(file)))
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + file, dir.filePath(file)));
+        BaseClass->Language = QLatin1String(language);
+        BaseClass->LoadLanguage();
+        const TXMLLan texts(dir.filePath(file));
+        ASSERT_TRUE(texts.isOpen());
+        boxes.answerMessage(platform::mrNo);
+        Run([&](TFrmAllSetting& d) {
+            const QAbstractItemModel* values = d.dbgUnitItem->horizontalHeader()->model();
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ(values->headerData(c, Qt::Horizontal).toString(),
+                          texts.GetItemValue(QStringLiteral("FrmAllSetting"),
+                                             QStringLiteral("dbgUnitItem.Columns.Items[%1].Title.Caption").arg(c)));
+            if (QLatin1String(language) == QLatin1String("Russian"))
+                EXPECT_NE(values->headerData(1, Qt::Horizontal).toString(), "Data");
+            QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            ExpectGridReadable(d.SgUnitGroup, "schemes");
+            for (int r = 0; r < 2; ++r)
+                EXPECT_TRUE(d.SgUnitGroup->item(r, 0)->toolTip().isEmpty()) << d.SgUnitGroup->Cell(0, r).toStdString();
+            ClickRow(d.SgUnitGroup, 2);   // "Metric, bar": its items
+            ExpectGridReadable(d.SgUnitGroupDetail, "scheme items");
+            if (!grabs.isEmpty()) {
+                int page = 0;
+                for (QToolButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    d.window()->grab().save(QStringLiteral("%1/settings-%2-page%3.png").arg(grabs, QLatin1String(language)).arg(page++));
+                }
+            }
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "series/Readable.h"
 
 #include "core/CommonUnit.h"
+#include "core/mainwindow/SeriesLaunchers.h"
 #include "core/XMLLan.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -127,6 +128,7 @@ TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLangua
     ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
     EXPECT_EQ(caption("sbcacle"), "Berechnen");
     EXPECT_EQ(window->nbMainShell->currentIndex(), 0);   // the user stays where they were
+    EXPECT_FALSE(window->CurrentSeriesForm->isVisible());   // hidden, as Return left it
     const platform::IniFile ini(AppSetIniPath());
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), "English");
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("AreaProduct")), "0");
@@ -208,6 +210,71 @@ TEST_F(AllSettings, ACancelledOpeningChangesNothingAndSetsTheTimesBack) {
     expectStampsBack();
 }
 
+// Each confirmed opening translates the main window again; every series button keeps its caption,
+// the renamed ones ("KTR/KTRJ") included.
+TEST_F(AllSettings, ConfirmedOpeningsKeepEverySeriesCaption) {
+    const auto captions = [this] {
+        QStringList out;
+        for (const SeriesLauncher& l : SeriesLaunchers())
+            out << window->SeriesButton(QLatin1String(l.code))->Caption();
+        return out;
+    };
+    const QStringList atStart = captions();
+    for (const char* renamed : {"KTR/KTRJ", "LW4T/HT", "RV4E/RV4E-Z", "RV4T/RV4T-Z", "NQA-Z", "NQAH-Z", "NQAK-Z", "RV4E-Z1"})
+        EXPECT_TRUE(atStart.contains(QLatin1String(renamed))) << renamed;
+    for (int opening = 1; opening <= 2; ++opening) {
+        boxes.answerMessage(platform::mrYes);
+        allSettings([](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnClose, Qt::LeftButton); });
+        ASSERT_TRUE(FrmAllSetting == nullptr);
+        EXPECT_EQ(captions(), atStart) << "after opening " << opening;
+    }
+}
+
+// An opening that writes nothing leaves both files exactly as they were: a stamp holds whole minutes,
+// so setting it back would move a time that has seconds.
+TEST_F(AllSettings, AnOpeningThatWritesNothingTouchesNoFile) {
+    const QDateTime withSeconds(QDate(2026, 1, 2), QTime(3, 4, 37));
+    for (const QString& path : {AppSetIniPath(), DatabasePath()}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.setFileTime(withSeconds, QFileDevice::FileModificationTime));
+    }
+    const struct {
+        const char* how;
+        std::function<void(TFrmAllSetting&)> hands;
+    } cases[] = {
+        {"Don't save", [this](TFrmAllSetting& d) {
+             boxes.answerMessage(platform::mrNo);
+             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+             settingstest::ClickRow(d.SgUnitGroup, 1);
+             QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+         }},
+        {"title-bar close", [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.sbAdd, Qt::LeftButton);   // a value added, then dropped with the dialog
+             QTest::mouseClick(d.CloseButton, Qt::LeftButton);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        platform::FileIdentity ini, catalogue;
+        ASSERT_TRUE(platform::identityOf(AppSetIniPath(), ini));
+        ASSERT_TRUE(platform::identityOf(DatabasePath(), catalogue));
+        allSettings(c.hands);
+        ASSERT_EQ(FrmAllSetting, nullptr);
+        platform::FileIdentity iniAfter, catalogueAfter;
+        ASSERT_TRUE(platform::identityOf(AppSetIniPath(), iniAfter));
+        ASSERT_TRUE(platform::identityOf(DatabasePath(), catalogueAfter));
+        EXPECT_TRUE(iniAfter == ini);
+        EXPECT_TRUE(catalogueAfter == catalogue);
+        EXPECT_EQ(QFileInfo(AppSetIniPath()).lastModified(), withSeconds);
+        EXPECT_EQ(QFileInfo(DatabasePath()).lastModified(), withSeconds);
+        EXPECT_TRUE(DM->connected());
+    }
+    EXPECT_EQ(settingstest::CatalogueCount(QStringLiteral("select count(*) from CommonValue where NumPopData=0.15 "
+                                                          "and SeriesID=1")),
+              0);
+}
+
 } // namespace
 
 // Every language file the build made: the dialog lists all ten languages, and choosing one by its row
@@ -256,7 +323,7 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
         // Every control of the rebuilt form shows the language's font: labels, buttons, lists, grids
         // and result fields.
         for (const QWidget* w : window->CurrentSeriesForm->findChildren<QWidget*>())
-            if (w->isVisibleTo(window.get()))
+            if (w->isVisibleTo(window->CurrentSeriesForm.data()))
                 EXPECT_EQ(w->font().family(), texts.fontName()) << w->objectName().toStdString();
     }
 }

@@ -12,7 +12,8 @@
 
 namespace testsupport {
 
-// A shipped SQL file of data/sql.
+// A shipped SQL file of data/sql. A catalogue of series files also needs 98_unit_schemes.sql, which
+// gives every series item its unit in the shipped scheme the build checks.
 inline QString ShippedSql(const char* name) {
     return QStringLiteral(KVS_TEST_DATA_DIR "/../data/sql/") + QLatin1String(name);
 }

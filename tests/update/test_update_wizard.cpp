@@ -342,6 +342,52 @@ TEST_F(ProxyTest, ClickRulesAndWhatOkWrites) {
     EXPECT_EQ(platform::fileStamp(folder + QStringLiteral("/AppSet.ini")), u"2026-01-02 03:04");
 }
 
+// A port that is no port number is refused with the conversion message before anything is written or
+// asked, and the focus stays on it for the correction.
+TEST_F(ProxyTest, APortThatIsNoPortNumberIsRefusedOnItsField) {
+    const QByteArray before = ReadFile(folder + QStringLiteral("/AppSet.ini"));
+    TFrmSetProxy d;
+    d.DownloadModle = 1;
+    d.UrlInfo.Url = update::WsdlAddress(server.base());
+    d.FormShow();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    Type(d, 3128, QStringLiteral("s3cret"));
+    for (const char* port : {"abc", "0", "65536", "", " ", "80x", "-1"}) {
+        SCOPED_TRACE(port);
+        boxes.clear();
+        d.edtProxyPort->clear();
+        QTest::keyClicks(d.edtProxyPort, QLatin1String(port));
+        d.btnOk->setFocus();
+        Click(d.btnOk);
+        EXPECT_FALSE(d.Confirmed);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        EXPECT_EQ(boxes.messages()[0].text,
+                  QString::fromLatin1(port).trimmed() + BaseClass->Lan->GetMessageText(QStringLiteral("MSGConvertError")));
+        EXPECT_EQ(boxes.messages()[0].caption, BaseClass->Lan->GetMessageText(QStringLiteral("MSG001")));
+        EXPECT_TRUE(d.edtProxyPort->hasFocus());
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/AppSet.ini")), before);
+        EXPECT_TRUE(server.log.isEmpty()) << server.log.join(u'\n').toStdString();
+        EXPECT_TRUE(proxy.log.isEmpty());
+    }
+    // Both ends of the range pass; without a test the values are stored and confirmed.
+    d.DownloadModle = 0;
+    for (const char* port : {"1", "65535"}) {
+        d.show();
+        d.edtProxyPort->clear();
+        QTest::keyClicks(d.edtProxyPort, QLatin1String(port));
+        boxes.clear();
+        Click(d.btnOk);
+        EXPECT_TRUE(d.Confirmed) << port;
+        EXPECT_TRUE(boxes.messages().empty()) << port;
+        EXPECT_EQ(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).readString(QStringLiteral("HTTPURL"),
+                                                                                     QStringLiteral("ProxyPort")),
+                  QLatin1String(port));
+    }
+}
+
 TEST_F(ProxyTest, TestThroughAProxyThatAsksForALogin) {
     TFrmSetProxy d;
     d.DownloadModle = 1;

@@ -260,6 +260,35 @@ CheckResult checkTransferSpeedUnit(sqlite3* db) {
     return offendingRows(db, sql, "transfer speeds held in another unit than parameter 931");
 }
 
+// Every scheme the catalogue ships (the two built-in ones and each of UnitSchemeMaster) gives every
+// item of every series a unit, and one the item can be shown in: a unit of its input parameter
+// (ParaId / 10 is the item), or for a result item one of the common parameters of its category. An item
+// left out shows in the catalogue's unit whatever the scheme says.
+CheckResult checkSchemesCoverEveryItem(sqlite3* db) {
+    if (!hasTables(db, {"ParaInfo", "SeriesDetail", "UnitSchemeMaster", "UnitSchemeDetail"}))
+        return {};
+    const char* sql =
+        "with schemes(SchemeID) as (select 0 union select 1 union select SchemeID from UnitSchemeMaster), "
+        "inputs as (select d.SeriesID, d.ItemID, p.UnitCategoryID as c, p.SubUnitCategoryID as s "
+        " from SeriesDetail d join ParaInfo p on p.SeriesID = d.SeriesID and p.ParaType = 0 "
+        " and p.ParaId / 10 = d.ItemID), "
+        "offered as (select SeriesID, ItemID, c, s from inputs "
+        " union select d.SeriesID, d.ItemID, p.UnitCategoryID, p.SubUnitCategoryID from SeriesDetail d "
+        "  join ParaInfo p on p.SeriesID = 0 and p.UnitCategoryID = d.DefUnitCategoryID "
+        "  where not exists (select 1 from inputs i where i.SeriesID = d.SeriesID and i.ItemID = d.ItemID) "
+        " union select SeriesID, ItemID, DefUnitCategoryID, DefSubUnitCategoryID from SeriesDetail) "
+        "select 'scheme ' || k.SchemeID || ' series ' || d.SeriesID || ' item ' || d.ItemID || "
+        " case when u.SchemeID is null then ' has no unit' "
+        " else ' unit ' || u.UnitCategoryID || '/' || u.SubUnitCategoryID || ' is none of the item''s' end "
+        "from schemes k cross join SeriesDetail d "
+        "left join UnitSchemeDetail u on u.SchemeID = k.SchemeID and u.SeriesID = d.SeriesID "
+        " and u.ItemID = d.ItemID "
+        "where u.SchemeID is null or not exists (select 1 from offered o where o.SeriesID = d.SeriesID "
+        " and o.ItemID = d.ItemID and o.c = u.UnitCategoryID and o.s = u.SubUnitCategoryID) "
+        "order by k.SchemeID, d.SeriesID, d.ItemID";
+    return offendingRows(db, sql, "scheme items without a usable unit");
+}
+
 struct DataCheck {
     const char* name;
     CheckResult (*run)(sqlite3*);
@@ -277,6 +306,7 @@ const DataCheck kChecks[] = {
     {"RV4K constants agree", checkRv4kConstants},
     {"NQ guide geometry fits the body", checkGuideRodGeometry},
     {"transfer speed in the unit of parameter 931", checkTransferSpeedUnit},
+    {"every scheme gives every series item a unit", checkSchemesCoverEveryItem},
 };
 
 bool readFile(const std::string& path, std::string& text) {

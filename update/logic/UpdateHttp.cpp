@@ -9,6 +9,14 @@
 
 namespace update {
 
+std::optional<quint16> ProxyPortNumber(const QString& text) {
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
 UpdateHttp::UpdateHttp(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this)) {
     m_manager->setProxy(QNetworkProxy::NoProxy);
     m_manager->setAutoDeleteReplies(false);
@@ -19,13 +27,12 @@ bool UpdateHttp::ApplyProxy(const TUrlInfo& info) {
         m_manager->setProxy(QNetworkProxy::NoProxy);
         return true;
     }
-    bool ok = false;
-    const int port = info.ProxyPort.trimmed().toInt(&ok);
-    if (!ok || port < 1 || port > 65535 || info.ProxyAddress.trimmed().isEmpty()) {
+    const std::optional<quint16> port = ProxyPortNumber(info.ProxyPort);
+    if (!port || info.ProxyAddress.trimmed().isEmpty()) {
         m_manager->setProxy(QNetworkProxy::NoProxy);
         return false;
     }
-    QNetworkProxy proxy(QNetworkProxy::HttpProxy, info.ProxyAddress.trimmed(), quint16(port));
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy, info.ProxyAddress.trimmed(), *port);
     if (info.UserLogin) {
         proxy.setUser(info.UserName);
         proxy.setPassword(info.UserPassword);

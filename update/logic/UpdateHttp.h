@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -25,6 +26,9 @@ struct TUrlInfo {
     QString UserName;
     QString UserPassword;
 };
+
+// The port of a proxy: a number from 1 to 65535; nothing for any other text.
+std::optional<quint16> ProxyPortNumber(const QString& text);
 
 struct HttpReply {
     bool ok = false;            // a response arrived (any status)
