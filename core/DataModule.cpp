@@ -18,11 +18,12 @@ int QueryRows::columnIndex(const QString& name) const {
     return -1;
 }
 
-QVariant QueryRows::value(int row, const QString& column) const {
-    const int col = columnIndex(column);
-    if (row < 0 || row >= rows.size() || col < 0 || col >= rows[row].size())
+QVariant QueryRows::value(int row, const QString& column) const { return value(row, columnIndex(column)); }
+
+QVariant QueryRows::value(int row, int column) const {
+    if (row < 0 || row >= rows.size() || column < 0 || column >= rows[row].size())
         return {};
-    return rows[row][col];
+    return rows[row][column];
 }
 
 namespace {

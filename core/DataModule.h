@@ -27,6 +27,7 @@ struct QueryRows {
     bool isEmpty() const { return rows.isEmpty(); }
     int columnIndex(const QString& name) const;    // letter case ignored; -1 when missing
     QVariant value(int row, const QString& column) const;
+    QVariant value(int row, int column) const;      // an invalid value when out of range
     void clear() { columns.clear(); rows.clear(); }
 };
 
