@@ -8,6 +8,7 @@
 #include "core/widgets/RichEditNew.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <set>
@@ -181,8 +182,10 @@ TEST_F(CalculateInputs, AccessibilityPressRefusesAndThenCalculatesFromTheField) 
     const auto press = [&] {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->CalculateButton());
         ASSERT_TRUE(a && a->actionInterface());
+        // The action animates the click: the button is clicked once the animation ends.
+        QSignalSpy clicked(form->CalculateButton(), &QAbstractButton::clicked);
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);   // the action animates the click
+        ASSERT_TRUE(clicked.wait(5000));
     };
     emptyByKeys(lx);
     boxes.clear();
