@@ -67,7 +67,9 @@ std::optional<int> ReadInstallerLanguageFile(const QString& path) {
     const QString firstLine = QString::fromLatin1(f.readLine(kMaxInstallerFileSize + 1)).trimmed();
     bool ok = false;
     const int code = firstLine.toInt(&ok);
-    if (!ok || code <= 0 || firstLine.startsWith(QLatin1Char('+')))
+    // Only a file naming one of the program's languages is the installer's: any other file the
+    // setting may point at is left alone.
+    if (!ok || firstLine.startsWith(QLatin1Char('+')) || LanguageOfInstallerCode(code).isEmpty())
         return std::nullopt;
     return code;
 }

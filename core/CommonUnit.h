@@ -29,7 +29,8 @@ void RestoreFileTime(const QString& fileName, const QString& stamp);
 // step). Also takes IniFileDate.
 void ApplyInstallLanguage();
 // The code in the file the installer leaves for the first run: a small text file whose first line
-// is a decimal language code. Nothing for any other file, which the program then never removes.
+// is the decimal code of one of the ten languages. Nothing for any other file, which the program
+// then never removes.
 std::optional<int> ReadInstallerLanguageFile(const QString& path);
 // Maps an installer language code to a language name; empty when the code is unknown.
 QString LanguageOfInstallerCode(int code);

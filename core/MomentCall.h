@@ -5,10 +5,11 @@
 // it again, so a replaced library takes effect at the next calculation.
 #include "core/CommonUnit.h"
 #include "moment/MomentBlock.h"
+#include "platform/SharedLibrary.h"
 
 #include <QString>
 
-enum class MomentCallResult { Ok, LibraryMissing, ExportMissing };
+using MomentCallResult = platform::LibraryStatus;
 
 // Fills `out` from `in`. When the library or its export is missing, `out` stays as passed and the
 // answer says which; the form then reports MSGMomentMissing and shows no results.

@@ -6,6 +6,7 @@
 #include "core/XMLLan.h"
 #include "core/widgets/ProgramStyle.h"
 #include "core/widgets/SkinImages.h"
+#include "platform/AtomicFile.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
 
@@ -16,6 +17,8 @@ int DisplayDebug = 0;
 void PrepareProgram(const QString& appDir) {
     InstallProgramStyle();
     InitCommonUnit(appDir);
+    // A settings write the program was killed in may have left its temporary file behind.
+    platform::RemoveAtomicWriteLeftovers(AppSetIniPath());
     ApplyInstallLanguage();
     // The language file the application object will open, read meanwhile (the agreement and the
     // splash need none of it). A setting changed before then only means it is read once more.

@@ -342,9 +342,68 @@ struct TXMLLan::Document {
 
 namespace {
 
+bool startsAt(QStringView text, qsizetype at, QLatin1StringView what) { return text.mid(at).startsWith(what); }
+
+// True when no element of the markup carries more than `most` attributes. Counted in one pass over
+// the text before the XML reader sees it: the reader's own check of an element's attributes grows
+// with the square of their number. Comments, CDATA and processing instructions are skipped; a
+// quoted value may hold any character but its quote.
+bool attributesWithin(QStringView text, int most) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto skipTo = [&](qsizetype from, QLatin1StringView end) {
+        const qsizetype at = text.indexOf(end, from);
+        return at < 0 ? n : at + end.size();
+    };
+    while (i < n) {
+        if (text[i] != u'<') {
+            ++i;
+        } else if (startsAt(text, i, QLatin1StringView("<!--"))) {
+            i = skipTo(i + 4, QLatin1StringView("-->"));
+        } else if (startsAt(text, i, QLatin1StringView("<![CDATA["))) {
+            i = skipTo(i + 9, QLatin1StringView("]]>"));
+        } else if (startsAt(text, i, QLatin1StringView("<?"))) {
+            i = skipTo(i + 2, QLatin1StringView("?>"));
+        } else if (startsAt(text, i, QLatin1StringView("<!"))) {
+            i += 2;   // a declaration: what it holds is scanned as it comes
+        } else {
+            int count = 0;
+            QChar quote;
+            for (++i; i < n; ++i) {
+                const QChar c = text[i];
+                if (!quote.isNull()) {
+                    if (c == quote)
+                        quote = QChar();
+                } else if (c == u'"' || c == u'\'') {
+                    quote = c;
+                } else if (c == u'=') {
+                    if (++count > most)
+                        return false;
+                } else if (c == u'>') {
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The file's text for counting: UTF-16 and UTF-32 decoded by their byte order mark, any other
+// encoding taken byte for byte (the markup characters are ASCII in all of them).
+QString markupText(const QByteArray& data) {
+    const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(data);
+    if (bom && *bom != QStringConverter::Utf8) {
+        QStringDecoder decode(*bom);
+        return decode(data);
+    }
+    return QString::fromLatin1(data);
+}
+
 // A file without the form-texts, messages and lookup sections would leave every window blank:
-// it is refused like an unreadable one.
+// it is refused like an unreadable one; so is one beyond the size or attribute bounds.
 std::unique_ptr<TXMLLan::Document> parseDocument(const QByteArray& data) {
+    if (data.size() > TXMLLan::MaxFileSize || !attributesWithin(markupText(data), TXMLLan::MaxAttributes))
+        return nullptr;
     auto doc = std::make_unique<TXMLLan::Document>();
     if (!doc->index(data) && !doc->readWhole(data))
         return nullptr;
@@ -364,7 +423,7 @@ struct ReadDocument {
 ReadDocument readDocument(const QString& fileName) {
     ReadDocument r;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly) || f.size() > TXMLLan::MaxFileSize)
         return r;
     platform::FileIdentity before, after;
     const bool statBefore = platform::identityOf(f.handle(), before);
@@ -397,17 +456,22 @@ std::unique_ptr<TXMLLan::Document> loadDocument(const QString& fileName) {
             return std::move(r.doc);
     }
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    // Not read at all when it is too large to be a language file.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > TXMLLan::MaxFileSize)
         return nullptr;
     return parseDocument(f.readAll());
 }
 
 } // namespace
 
+void WaitForLanguagePrefetch() {
+    if (Prefetch& p = prefetched(); p.result.valid())
+        p.result.wait();
+}
+
 void PrefetchLanguageFile(const QString& fileName) {
     Prefetch& p = prefetched();
-    if (p.result.valid())
-        p.result.wait();   // one read ahead at a time
+    WaitForLanguagePrefetch();   // one read ahead at a time
     p.fileName = fileName;
     p.result = std::async(std::launch::async, [fileName] { return readDocument(fileName); });
 }

@@ -14,9 +14,14 @@ class TXMLLan {
 public:
     // Deepest element nesting a language file may have (real files use five levels).
     static constexpr int MaxDepth = 32;
+    // Largest language file (real files are well under 1 MiB) and most attributes one element may
+    // carry (real items carry two): beyond them a file is refused before it is parsed.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    static constexpr int MaxAttributes = 64;
 
-    // Opens the file; a missing or broken file, one nested deeper than MaxDepth or one without the
-    // three sections leaves the engine without a document (isOpen false).
+    // Opens the file; a missing or broken file, one nested deeper than MaxDepth, larger than
+    // MaxFileSize, with an element of more than MaxAttributes attributes or without the three
+    // sections leaves the engine without a document (isOpen false).
     explicit TXMLLan(const QString& fileName);
     // The same for a file's content already in memory.
     TXMLLan(const QString& fileName, const QByteArray& content);
@@ -67,6 +72,8 @@ private:
 // the same (device, inode, size, modification time); otherwise it reads the file itself. Either way
 // the engine answers as if it had read the file when it opened it.
 void PrefetchLanguageFile(const QString& fileName);
+// Returns once the file read ahead has been read and checked (at once when no read-ahead waits).
+void WaitForLanguagePrefetch();
 
 // English texts of the few boxes that can appear before or without a language file (the exit
 // question, the start-up notices, the history reports); any other ID answers itself.

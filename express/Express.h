@@ -1,7 +1,8 @@
 #pragma once
 // The expression library libexpress.so: allowable values that follow a curve over a speed, kept as
 // expression texts per speed range (Expressions.txt, built into the library) and evaluated with
-// muparser. Plain C++, C ABI; the program links it at load time and calls GetExpValue.
+// muparser. Plain C++, C ABI; the program loads it when BHE first calculates (core/ExpressionCall)
+// and calls GetExpValue.
 //
 // Both records are exchanged byte for byte, little-endian, with explicit padding.
 #include <cstddef>

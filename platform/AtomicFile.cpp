@@ -1,5 +1,8 @@
 #include "platform/AtomicFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace platform {
@@ -26,6 +29,21 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
         return false;
     }
     return true;
+}
+
+int RemoveAtomicWriteLeftovers(const QString& fileName) {
+    const QFileInfo target(fileName);
+    const QDir folder = target.absoluteDir();
+    // QSaveFile's temporary file: the name, a dot and six letters or digits.
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    int removed = 0;
+    for (const QFileInfo& f : folder.entryInfoList({target.fileName() + QStringLiteral(".??????")},
+                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (temporary.match(f.fileName()).hasMatch() && QFile::remove(f.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace platform

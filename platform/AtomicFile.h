@@ -10,4 +10,8 @@ namespace platform {
 // reason in *error) when anything fails; the old file is then untouched.
 bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error = nullptr);
 
+// Removes what a write of fileName that was cut short (the program killed) can leave beside it: the
+// temporary "<name>.XXXXXX" (six letters or digits). Answers how many files were removed.
+int RemoveAtomicWriteLeftovers(const QString& fileName);
+
 } // namespace platform

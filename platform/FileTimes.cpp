@@ -1,6 +1,7 @@
 #include "platform/FileTimes.h"
 
 #include "platform/Formats.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,11 +48,17 @@ bool restoreFileTime(const QString& fileName, const QString& stamp) {
     times[0].tv_sec = time_t(dt.toSecsSinceEpoch());
     times[0].tv_nsec = 0;
     times[1] = times[0];
-    return ::futimens(file.handle(), times) == 0;
+    FileIdentity before, after;
+    const bool known = identityOf(file.handle(), before);
+    if (::futimens(file.handle(), times) != 0)
+        return false;
+    if (known && identityOf(file.handle(), after))
+        IniFileRetimed(fileName, before, after);
+    return true;
 }
 
 namespace {
-FileIdentity identityFrom(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+FileIdentity identityFrom(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
 } // namespace
 
 bool identityOf(const QString& path, FileIdentity& id) {

@@ -17,16 +17,19 @@ QDateTime parseStamp(const QString& stamp);
 // Answers false, changing nothing, when the stamp is empty or invalid or the file cannot be touched.
 bool restoreFileTime(const QString& fileName, const QString& stamp);
 
-// What tells one state of a file from another: device, inode, size and modification time (to the
-// nanosecond). A file replaced or rewritten has another identity.
+// What tells one state of a file from another: device, inode, size, modification time and status
+// change time (to the nanosecond). A file replaced or rewritten has another identity; the status
+// change time also moves when a writer sets the modification time back.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{};
+    timespec changed{};
     bool operator==(const FileIdentity& o) const {
         return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec;
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
     }
 };
 // False when the file cannot be examined.

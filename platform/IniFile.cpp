@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include <optional>
 #include <utility>
@@ -117,33 +119,131 @@ std::optional<int> parseInteger(const QString& text) {
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-} // namespace
-
-IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
-
-IniFile IniFile::fromText(const QByteArray& text) {
-    IniFile ini{QString()};
-    ini.m_text = text;
-    ini.m_inMemory = true;
-    return ini;
-}
-
-QStringList IniFile::loadLines() const {
-    QByteArray bytes;
-    if (m_inMemory) {
-        bytes = m_text;
-    } else {
-        QFile f(m_fileName);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        bytes = f.readAll();
-    }
+// The lines of a file's bytes (see above).
+QStringList splitText(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return {};
     // The decoder drops a byte order mark; it is kept as the first character so a write puts it back.
     if (bytes.startsWith("\xef\xbb\xbf"))
         return (QChar(0xFEFF) + QString::fromUtf8(bytes.mid(3))).split(u'\n');
     return QString::fromUtf8(bytes).split(u'\n');
+}
+
+// Files as read, so that a file is read from disk once and not for every key asked (a start reads
+// dozens of keys; with a large file that cost seconds). A file is read again only when it is no
+// longer the one read: replaced, rewritten or changed in size or time by anyone else. Our own writes
+// and our own restores of its time keep what we hold in step without reading it back.
+class Readings {
+public:
+    std::optional<QStringList> lookup(const QString& fileName, const FileIdentity& now) {
+        const QMutexLocker lock(&m_mutex);
+        const auto it = m_files.constFind(fileName);
+        if (it == m_files.cend() || !(it->identity == now))
+            return std::nullopt;
+        return it->lines;
+    }
+    void store(const QString& fileName, const FileIdentity& identity, const QStringList& lines) {
+        const QMutexLocker lock(&m_mutex);
+        m_files.insert(fileName, {identity, lines});
+    }
+    void forget(const QString& fileName) {
+        const QMutexLocker lock(&m_mutex);
+        m_files.remove(fileName);
+    }
+    void retimed(const QString& fileName, const FileIdentity& before, const FileIdentity& after) {
+        const QMutexLocker lock(&m_mutex);
+        const auto it = m_files.find(fileName);
+        if (it != m_files.end() && it->identity == before)
+            it->identity = after;
+    }
+
+private:
+    struct File {
+        FileIdentity identity;
+        QStringList lines;
+    };
+    QMutex m_mutex;
+    QHash<QString, File> m_files;
+};
+
+Readings& readings() {
+    static Readings r;
+    return r;
+}
+
+// Sets a key in the lines of a file: the line keeps its key's spelling and line end; a new key goes
+// to the end of its section, a new section to the end of the file.
+void setValue(QStringList& lines, const QString& section, const QString& key, const QString& value) {
+    const QString cr = lineEnd(lines);
+    const SectionRange r = findSection(lines, section);
+
+    if (!r.found()) {
+        // A new file ends in a line break; an existing one keeps whether it had one.
+        const bool finalBreak = lines.isEmpty() || lines.last().isEmpty();
+        if (!lines.isEmpty()) {
+            if (finalBreak)
+                lines.removeLast();
+            else
+                lines.last() += cr;
+        }
+        lines << QLatin1Char('[') + section + QLatin1Char(']') + cr << key + QLatin1Char('=') + value + cr;
+        if (finalBreak)
+            lines << QString();
+        else
+            lines.last().chop(cr.size());
+        return;
+    }
+
+    if (const auto k = findKey(lines, r, key)) {
+        // The line keeps its key's spelling and its own line end.
+        const QString end = lines[k->line].endsWith(u'\r') ? QStringLiteral("\r") : QString();
+        lines[k->line] = k->entry.key + QLatin1Char('=') + value + end;
+        return;
+    }
+
+    // New key: after the section's last non-blank line, so the blank lines before the next section
+    // stay where they are.
+    qsizetype at = r.end;
+    while (at - 1 > r.header && lineText(lines, at - 1).isEmpty())
+        --at;
+    const bool lastLineOfFile = at == lines.size(); // the file's last line had no line break
+    if (lastLineOfFile) {
+        lines[at - 1] += cr;
+        lines << key + QLatin1Char('=') + value;
+    } else {
+        lines.insert(at, key + QLatin1Char('=') + value + cr);
+    }
+}
+
+} // namespace
+
+IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+IniFile IniFile::fromText(const QByteArray& text) {
+    IniFile ini{QString()};
+    ini.m_lines = splitText(text);   // split once: its keys are read one by one
+    ini.m_inMemory = true;
+    return ini;
+}
+
+QStringList IniFile::loadLines() const {
+    if (m_inMemory)
+        return m_lines;
+    FileIdentity now;
+    if (!identityOf(m_fileName, now))
+        return {};
+    if (std::optional<QStringList> lines = readings().lookup(m_fileName, now))
+        return *std::move(lines);
+    QFile f(m_fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    FileIdentity before, after;
+    const bool statBefore = identityOf(f.handle(), before);
+    QStringList lines = splitText(f.readAll());
+    // Kept only when the file did not change while it was read.
+    if (statBefore && identityOf(f.handle(), after) && before == after)
+        readings().store(m_fileName, before, lines);
+    return lines;
 }
 
 bool IniFile::saveLines(const QStringList& lines) const {
@@ -153,7 +253,22 @@ bool IniFile::saveLines(const QStringList& lines) const {
     const QFileInfo info(m_fileName);
     if (info.exists() && !info.isWritable())
         return false;
-    return WriteFileAtomically(m_fileName, lines.join(u'\n').toUtf8());
+    const QByteArray data = lines.join(u'\n').toUtf8();
+    if (!WriteFileAtomically(m_fileName, data)) {
+        readings().forget(m_fileName);
+        return false;
+    }
+    // What we wrote is what the next reader would read: no need to read it back.
+    FileIdentity written;
+    if (identityOf(m_fileName, written))
+        readings().store(m_fileName, written, splitText(data));
+    else
+        readings().forget(m_fileName);
+    return true;
+}
+
+void IniFileRetimed(const QString& fileName, const FileIdentity& before, const FileIdentity& after) {
+    readings().retimed(fileName, before, after);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
@@ -209,46 +324,13 @@ QStringList IniFile::readSections() const {
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    return writeStrings(section, {{key, value}});
+}
+
+bool IniFile::writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values) {
     QStringList lines = loadLines();
-    const QString cr = lineEnd(lines);
-    const SectionRange r = findSection(lines, section);
-
-    if (!r.found()) {
-        // A new file ends in a line break; an existing one keeps whether it had one.
-        const bool finalBreak = lines.isEmpty() || lines.last().isEmpty();
-        if (!lines.isEmpty()) {
-            if (finalBreak)
-                lines.removeLast();
-            else
-                lines.last() += cr;
-        }
-        lines << QLatin1Char('[') + section + QLatin1Char(']') + cr << key + QLatin1Char('=') + value + cr;
-        if (finalBreak)
-            lines << QString();
-        else
-            lines.last().chop(cr.size());
-        return saveLines(lines);
-    }
-
-    if (const auto k = findKey(lines, r, key)) {
-        // The line keeps its key's spelling and its own line end.
-        const QString end = lines[k->line].endsWith(u'\r') ? QStringLiteral("\r") : QString();
-        lines[k->line] = k->entry.key + QLatin1Char('=') + value + end;
-        return saveLines(lines);
-    }
-
-    // New key: after the section's last non-blank line, so the blank lines before the next section
-    // stay where they are.
-    qsizetype at = r.end;
-    while (at - 1 > r.header && lineText(lines, at - 1).isEmpty())
-        --at;
-    const bool lastLineOfFile = at == lines.size(); // the file's last line had no line break
-    if (lastLineOfFile) {
-        lines[at - 1] += cr;
-        lines << key + QLatin1Char('=') + value;
-    } else {
-        lines.insert(at, key + QLatin1Char('=') + value + cr);
-    }
+    for (const auto& [key, value] : values)
+        setValue(lines, section, key, value);
     return saveLines(lines);
 }
 

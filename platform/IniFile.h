@@ -5,9 +5,16 @@
 //  - writing a key keeps every other line of the file (comments, order, blank lines) as it was;
 //    a new key goes to the end of its section, a new section to the end of the file;
 //  - values are the text after the first '=' with surrounding blanks trimmed; no escaping;
-//  - every write is saved at once and atomically (QSaveFile), in UTF-8.
+//  - every write is saved at once and atomically (QSaveFile), in UTF-8;
+//  - a file is read from disk once and again only when it changed (its identity: device, inode, size,
+//    modification time), not for every key.
+#include "platform/FileTimes.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace platform {
 
@@ -33,6 +40,8 @@ public:
 
     // Writers answer false when the file could not be written; the file is then unchanged.
     bool writeString(const QString& section, const QString& key, const QString& value);
+    // Several keys of one section in one write: all of them or none.
+    bool writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool deleteKey(const QString& section, const QString& key);
@@ -43,8 +52,12 @@ private:
     bool saveLines(const QStringList& lines) const;
 
     QString m_fileName;
-    QByteArray m_text;
+    QStringList m_lines;   // of an ini text held in memory
     bool m_inMemory = false;
 };
+
+// A file's times were set by us (restoreFileTime) and nothing else changed: what was read of it
+// still holds.
+void IniFileRetimed(const QString& fileName, const FileIdentity& before, const FileIdentity& after);
 
 } // namespace platform

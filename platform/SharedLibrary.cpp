@@ -48,4 +48,32 @@ void SharedLibrary::unload() {
     m_handle = nullptr;
 }
 
+void* LibraryExport::resolve(const QString& absolutePath, LibraryStatus& status) {
+    FileIdentity now;
+    if (!identityOf(absolutePath, now)) {
+        unload();
+        status = LibraryStatus::LibraryMissing;
+        return nullptr;
+    }
+    if (m_path != absolutePath || !(m_identity == now) || !m_library.isLoaded()) {
+        // Unloaded first: the loader would otherwise hand back the old object for the same name.
+        unload();
+        if (!m_library.load(absolutePath)) {
+            status = LibraryStatus::LibraryMissing;
+            return nullptr;
+        }
+        m_path = absolutePath;
+        m_identity = now;
+        m_address = m_library.symbol(m_exportName);
+    }
+    status = m_address ? LibraryStatus::Ok : LibraryStatus::ExportMissing;
+    return m_address;
+}
+
+void LibraryExport::unload() {
+    m_library.unload();
+    m_address = nullptr;
+    m_path.clear();
+}
+
 } // namespace platform

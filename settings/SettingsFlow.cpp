@@ -4,6 +4,8 @@
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
 #include "core/StartUp.h"
+#include "core/XMLLan.h"
+#include "core/dialogs/LangMessageDlg.h"
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 #include "core/mainwindow/SeriesLaunchers.h"
@@ -90,11 +92,13 @@ void RunAllSettings(TFrmMainShell& window) {
     }
     if (accepted) {
         BaseClass->UnitManager->LoadSchemes();
+        // Both keys in one write: a failure leaves neither half stored, and the user hears of it.
         platform::IniFile ini(AppSetIniPath());
-        ini.writeString(QStringLiteral("System"), QStringLiteral("UnitFreedom"),
-                        BaseClass->UnitFreedom ? QStringLiteral("1") : QStringLiteral("0"));
-        ini.writeString(QStringLiteral("System"), QStringLiteral("DefaultSchemeID"),
-                        QString::number(BaseClass->DefaultSchemeID));
+        if (!ini.writeStrings(QStringLiteral("System"),
+                              {{QStringLiteral("UnitFreedom"), BaseClass->UnitFreedom ? QStringLiteral("1") : QStringLiteral("0")},
+                               {QStringLiteral("DefaultSchemeID"), QString::number(BaseClass->DefaultSchemeID)}}))
+            ShowLangMessageDlg(BaseClass->Lan->GetMessageText(QStringLiteral("MSGSettingsNotSaved")), InformationText,
+                               platform::MsgKind::Warning, platform::mbOK, DlgButtonTexts, 1, true, &window);
     }
     if (listsChanged)
         BaseClass->UnitManager->ResetParameters();

@@ -230,17 +230,20 @@ void TUnitManag::loadCommonParameters() {
 
 void TUnitManag::ResetParameters() {
     m_params.clear();
+    m_loadedSeries.clear();
     loadCommonParameters();
 }
 
 void TUnitManag::LoadSeriesParameters(int seriesId) {
-    // Loaded once per series: the presence of its parameter 1 is the sign. A series without a
-    // parameter 1 is appended again on every call; look-ups keep finding the first copy.
-    if (FindParameter(seriesId, 1))
+    // Loaded once per series until the parameters are reset: every form build and show asks, and
+    // appending a series' rows again at each of them grew the list by kilobytes per form.
+    if (m_loadedSeries.contains(seriesId))
         return;
     QueryRows rows;
-    if (DM)
+    if (DM && DM->connected()) {
         DM->QueryToXML(kSeriesParaSql, {kSeriesParaType, CatalogueLanguage, seriesId}, rows);
+        m_loadedSeries.insert(seriesId);   // without a catalogue, the next call tries again
+    }
     ParaLoad load;
     for (int r = 0; r < rows.rows.size(); ++r)
         appendRow(rows, r, true, load);

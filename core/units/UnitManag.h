@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 struct QueryRows;
@@ -183,5 +184,6 @@ private:
     int m_languageId = 0;
     std::vector<TSingleUnit> m_units;
     std::vector<std::unique_ptr<TSinglePara>> m_params;
+    std::set<int> m_loadedSeries;   // series whose parameters m_params holds
     std::vector<TSchemeRow> m_schemes;
 };

@@ -110,10 +110,14 @@ ReadAhead& readAhead() {
 
 } // namespace
 
+void WaitForSkinImagePrefetch() {
+    if (ReadAhead& r = readAhead(); r.worker.valid())
+        r.worker.wait();
+}
+
 void PrefetchSkinImages(const QStringList& names) {
     ReadAhead& r = readAhead();
-    if (r.worker.valid())
-        r.worker.wait();   // pictures read ahead before and not asked for are dropped
+    WaitForSkinImagePrefetch();   // pictures read ahead before and not asked for are dropped
     r.entries.clear();
     r.order.clear();
     for (const QString& name : names) {

@@ -19,6 +19,8 @@ QPixmap ReadSkinImage(const QString& name);
 // modification time); one the worker has not reached is read where it is asked for. Either way the
 // picture is the file's as it is when asked for.
 void PrefetchSkinImages(const QStringList& names);
+// Returns once the worker has gone through every picture of the read-ahead (at once when none runs).
+void WaitForSkinImagePrefetch();
 
 // A BMP picture (the user agreement's). An uncompressed 24-bit file, the kind the program ships, is
 // read straight from the mapped file into the 32-bit opaque format, without Qt's line-by-line reader;

@@ -4,7 +4,8 @@
 //
 // The engine runs `reset` right after the record's defaults (InitCalcRecord), fills the inputs and
 // reads the constants, then runs `calculate`. A calculation reports an arithmetic fault by throwing
-// ArithmeticFault: the run then ends like a failed library call, with no results. `debugFields`
+// ArithmeticFault: the run then ends like a failed library call, with no results; a library it needs
+// that cannot be used throws LibraryUnavailable (the missing-library message). `debugFields`
 // names the doubles listed, "<name>=<value>", in the form's debug memo after every run.
 #include "moment/MomentBlock.h"
 #include "moment/RecordDescription.h"
@@ -41,6 +42,12 @@ inline double Finite(double x, const char* what) {
         throw ArithmeticFault(std::string(what) + " is not finite");
     return x;
 }
+// A library the calculation asks (the expression library) could not be loaded or lacks its export:
+// the run ends as when the calculation library is missing, with its message and no results.
+struct LibraryUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 inline double Divide(double a, double b, const char* what) {
     if (b == 0)
         throw ArithmeticFault(std::string("division by zero in ") + what);

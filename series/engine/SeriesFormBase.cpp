@@ -1760,13 +1760,17 @@ bool TSeriesFormEngine::callLibrary() {
     else
         result = CallMomentLibrary(in, out, SeriesFormHooks::LibraryPath);
     if (result != MomentCallResult::Ok) {
-        // Judging the zeros of an empty block would show made-up verdicts: say what is missing.
-        ShowLangMessageDlg(message("MSGMomentMissing"), InformationText, platform::MsgKind::Warning, platform::mbOK,
-                           DlgButtonTexts, 1, true, this);
+        reportLibraryMissing();
         return false;
     }
     m_record.FromBlock(out);
     return true;
+}
+
+void TSeriesFormEngine::reportLibraryMissing() {
+    // Judging the zeros of an empty block would show made-up verdicts: say what is missing.
+    ShowLangMessageDlg(message("MSGMomentMissing"), InformationText, platform::MsgKind::Warning, platform::mbOK,
+                       DlgButtonTexts, 1, true, this);
 }
 
 bool TSeriesFormEngine::Calculate() {
@@ -1790,10 +1794,16 @@ bool TSeriesFormEngine::Calculate() {
     }
     if (!runLookups(false))
         return false;
-    if (m_def.calculation.present())
-        m_def.calculation.calculate(m_record.data());   // a fault throws: no results
-    else if (!callLibrary())
+    if (m_def.calculation.present()) {
+        try {
+            m_def.calculation.calculate(m_record.data());   // a fault throws: no results
+        } catch (const LibraryUnavailable&) {
+            reportLibraryMissing();
+            return false;
+        }
+    } else if (!callLibrary()) {
         return false;
+    }
     if (m_def.calculation.afterCall)
         m_def.calculation.afterCall(m_record.data());
     if (const char* field = m_def.policy.tailRangeField) {

@@ -291,6 +291,7 @@ private:
     bool runLookups(bool afterCall);
     bool lookupRowExists(const BoundStatement& lookup) const;
     bool callLibrary();
+    void reportLibraryMissing();
     void showRows();
     void showValueLines();
     double limitValue(const Limit& limit) const;

@@ -1,6 +1,6 @@
 #include "series/lw_bh/BHECalc.h"
 
-#include "express/Express.h"
+#include "core/ExpressionCall.h"
 
 #include <cmath>
 #include <cstring>
@@ -47,7 +47,8 @@ void Calculate(unsigned char* record) {
     TExpResult answer;
     std::memset(&answer, 0, sizeof answer);
     std::strncpy(answer.VarName, "Va", sizeof answer.VarName);
-    GetExpValue(&answer, param);
+    if (CallExpressionLibrary(answer, param) != platform::LibraryStatus::Ok)
+        throw series::LibraryUnavailable("the expression library could not be used");
     rec.set(ExpStatus, answer.Status);
     // The bounds and value only mean something with status 0; stored as they came, zero otherwise.
     const bool ok = answer.Status == ExpOk;

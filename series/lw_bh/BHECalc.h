@@ -2,7 +2,7 @@
 // The BHE calculation (slide tables with a ball-bushing guide, bores 12 to 40 mm), done by the
 // program: docs/calculation-library.md, "BHE". Plain C++: the form calls it through its
 // definition, the tests without a window. The speed-dependent allowable mass of the rubber bumpers
-// comes from the expression library (GetExpValue, expression 523).
+// comes from the expression library (GetExpValue, expression 523), loaded at the first calculation.
 //
 // The record keeps the frame's layout: model text, then from 104 the doubles below, then the
 // 40-byte tail. MS 1 horizontal, 2 ceiling, 3 wall, 4 vertical; Theta in degrees; InOut 1 extending
@@ -30,7 +30,8 @@ constexpr int ExpressionNumber = 523;
 
 // The defaults of a run, after every double was set to 1.0.
 void Reset(unsigned char* record);
-// Every result from the inputs and the constants; throws series::ArithmeticFault. A non-zero
-// expression status ends the run after the expression's answer is stored.
+// Every result from the inputs and the constants; throws series::ArithmeticFault, and
+// series::LibraryUnavailable when the expression library cannot be used. A non-zero expression
+// status ends the run after the expression's answer is stored.
 void Calculate(unsigned char* record);
 } // namespace lwbh::bhe

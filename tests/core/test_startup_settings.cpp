@@ -121,7 +121,6 @@ TEST_F(ProgramFolder, FirstRunAppliesInstallerLanguage) {
     const Case cases[] = {
         {"1033", 0, "English", 1},
         {"1044", 0, "Portuguese", 1},
-        {"9999", 0, "", 1},        // unknown code: language unchanged, step done
         {"1033", 1, "", 1},        // already applied: file deleted, nothing written
     };
     for (const Case& c : cases) {
@@ -136,8 +135,8 @@ TEST_F(ProgramFolder, FirstRunAppliesInstallerLanguage) {
     }
 }
 
-// InstallLanPath may name any file: only the installer's own file (small, its first line a language
-// code) is ever removed, and only once the choice it carries is written.
+// InstallLanPath may name any file: only the installer's own file (small, its first line the code of
+// one of the ten languages) is ever removed, and only once the choice it carries is written.
 TEST_F(ProgramFolder, InstallLanPathRemovesNothingButTheInstallersFile) {
     struct Case { const char* name; QByteArray content; };
     const Case cases[] = {
@@ -145,6 +144,8 @@ TEST_F(ProgramFolder, InstallLanPathRemovesNothingButTheInstallersFile) {
         {"empty", ""},
         {"large file starting with a code", "1033\n" + QByteArray(4096, 'x')},
         {"signed number", "+1033\n"},
+        {"a number that names no language", "9999\nsecond line\n"},
+        {"a language's number with text after it", "1033 English\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

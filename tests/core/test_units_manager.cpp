@@ -192,10 +192,11 @@ TEST_F(UnitManagerTest, ParameterLookUpAndRepeatedLoads) {
     um->LoadSeriesParameters(2);
     EXPECT_EQ(um->ParameterCount(), count);
 
-    // Series 1 has none: it is appended again, and look-ups keep the first copy.
+    // Series 1 has none: loaded once all the same, every form build and show asking again.
     const TSinglePara* first = um->FindParameter(1, 10);
-    um->LoadSeriesParameters(1);
-    EXPECT_GT(um->ParameterCount(), count);
+    for (int i = 0; i < 3; ++i)
+        um->LoadSeriesParameters(1);
+    EXPECT_EQ(um->ParameterCount(), count);
     EXPECT_EQ(um->FindParameter(1, 10), first);
 
     um->ResetParameters();

@@ -25,7 +25,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -179,7 +178,7 @@ TEST_F(SkinButtonTest, PicturesReadAheadAnswerAsTheFilesWhenAskedFor) {
         names << QStringLiteral("ahead-") + QLatin1String(c.name);
     }
     PrefetchSkinImages(names);
-    QThread::msleep(300);   // the worker has read them all, as far as a test can tell: the changes come after
+    WaitForSkinImagePrefetch();   // the worker has read them all: the changes come after
     for (const auto& c : cases)
         c.meanwhile(file(c.name, c.ext));
     for (int round = 0; round < 2; ++round) {

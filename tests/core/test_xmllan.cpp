@@ -20,7 +20,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include "core/widgets/RichEditNew.h"
-#include <QThread>
 #include <QXmlStreamReader>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -291,7 +290,7 @@ TEST(XMLLanLookup, FileReadAheadAnswersAsTheFileWhenOpened) {
             f.write(p == other ? longer : original);
         }
         PrefetchLanguageFile(path);
-        QThread::msleep(100);   // the worker has read it, as far as a test can tell: the change comes after
+        WaitForLanguagePrefetch();   // the worker has read it: the change comes after
         // Another file opened first is read as it is; the file read ahead is still there for its engine.
         EXPECT_EQ(TXMLLan(other).GetMessageText("MSGPLAIN"), QStringLiteral("A longer plain text"));
         c.meanwhile(path);
@@ -629,6 +628,69 @@ TEST(XMLLanHostile, RefusesDeepNestingAndFilesWithoutSections) {
     const TXMLLan atLimit(QStringLiteral("mem.xml"), sectionsWithDeepMessage(TXMLLan::MaxDepth));
     ASSERT_TRUE(atLimit.isOpen());
     EXPECT_EQ(atLimit.GetMessageText("MSGDEEP"), QStringLiteral("deep"));
+}
+
+namespace {
+
+// A language file whose one item carries `count` attributes (ItemName and value among them), padded
+// with a comment after the root to `size` bytes when given.
+QByteArray withAttributes(int count, qsizetype size = 0) {
+    QByteArray attributes;
+    for (int i = 2; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"x\"";
+    QByteArray xml = "<?xml version=\"1.0\"?><L><T><FrmWidgets><I ItemName=\"labTitle.Caption\" value=\"Title\"" +
+                     attributes + "/></FrmWidgets></T><M><MSGA>a</MSGA></M><K/></L>";
+    if (size > 0)
+        xml += "<!--" + QByteArray(size - xml.size() - 7, 'x') + "-->";
+    return xml;
+}
+
+QByteArray utf16(const QByteArray& xml) {
+    QByteArray text = xml;
+    text.replace("version=\"1.0\"", "version=\"1.0\" encoding=\"UTF-16\"");
+    const QString s = QString::fromUtf8(text);
+    return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+} // namespace
+
+// An element with thousands of attributes or a file of many megabytes is no language file: refused
+// before the XML reader sees it (its check of one element's attributes grows with their square).
+// Equals signs inside comments and quoted values are no attributes.
+TEST(XMLLanHostile, RefusesTooManyAttributesAndOversizedFiles) {
+    const qsizetype most = TXMLLan::MaxFileSize;
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool taken;
+    } cases[] = {
+        {"100000 attributes", withAttributes(100000), false},
+        {"one attribute past the limit", withAttributes(TXMLLan::MaxAttributes + 1), false},
+        {"one attribute past the limit, UTF-16", utf16(withAttributes(TXMLLan::MaxAttributes + 1)), false},
+        {"one byte past the size", withAttributes(2, most + 1), false},
+        {"at the attribute limit", withAttributes(TXMLLan::MaxAttributes), true},
+        {"at the attribute limit, UTF-16", utf16(withAttributes(TXMLLan::MaxAttributes)), true},
+        {"at the size", withAttributes(2, most), true},
+        {"equals signs in comments and values",
+         "<?xml version=\"1.0\"?><!--" + QByteArray(" a=\"1\"").repeated(200) +
+             "--><L><T><FrmWidgets><I ItemName=\"labTitle.Caption\" value=\"" + QByteArray("=").repeated(200) +
+             "\" note='>\"=\"'/></FrmWidgets></T><M><MSGA><![CDATA[a]]></MSGA></M><K/></L>",
+         true},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TXMLLan(QStringLiteral("mem.xml"), c.content).isOpen(), c.taken);
+        const QString path = dir.filePath(QStringLiteral("lang.xml"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        const TXMLLan lan(path);
+        EXPECT_EQ(lan.isOpen(), c.taken);
+        EXPECT_EQ(lan.GetMessageText("MSGA"), c.taken ? QStringLiteral("a") : QString());
+    }
 }
 
 // A list or memo count far beyond any list must not keep the window busy for hours.

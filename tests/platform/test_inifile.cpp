@@ -1,6 +1,9 @@
 // Ini files with the profile-function semantics: lookups, defaults, and writes that leave the rest
 // of the file exactly as it was.
 #include "platform/IniFile.h"
+#include "platform/FileTimes.h"
+#include "support/FileReads.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -241,6 +244,72 @@ TEST_F(IniFileTest, ReadOnlyFileIsNotWritten) {
     IniFile ini(path());
     EXPECT_FALSE(ini.writeString(QStringLiteral("System"), QStringLiteral("A"), QStringLiteral("1")));
     EXPECT_EQ(contents(), kFixture);
+}
+
+// Settings are read key by key: the file is read from disk once, not again for our own writes or
+// time restores, and again whenever someone else changed it.
+TEST_F(IniFileTest, FileIsReadOnceUntilSomeoneElseChangesIt) {
+    write(kFixture);
+    FileReads reads(dir.path());
+    ASSERT_TRUE(reads.active());
+    IniFile ini(path());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("AreaProduct")), "2");
+    EXPECT_EQ(IniFile(path()).readSections().size(), 3);
+    EXPECT_TRUE(IniFile(path()).valueExists(QStringLiteral("HTTPURL"), QStringLiteral("Url")));
+    EXPECT_EQ(reads.take(QStringLiteral("AppSet.ini")), 1);
+
+    ASSERT_TRUE(ini.writeString(QStringLiteral("System"), QStringLiteral("New"), QStringLiteral("1")));
+    ASSERT_TRUE(platform::restoreFileTime(path(), QStringLiteral("2024-03-05 10:20")));
+    EXPECT_EQ(IniFile(path()).readString(QStringLiteral("System"), QStringLiteral("New")), "1");
+    EXPECT_EQ(reads.take(QStringLiteral("AppSet.ini")), 0);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* expected;
+    } cases[] = {
+        {"rewritten in place", [&] { write(kFixture + "[Other]\nk=in place\n"); }, "in place"},
+        {"replaced by a rename",
+         [&] {
+             QFile f(dir.filePath(QStringLiteral("new.ini")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[Other]\nk=renamed\n");
+             f.close();
+             ASSERT_EQ(::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path()).constData()), 0);
+         },
+         "renamed"},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path())); }, "default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        reads.take(QStringLiteral("AppSet.ini"));
+        EXPECT_EQ(ini.readString(QStringLiteral("Other"), QStringLiteral("k"), QStringLiteral("default")), c.expected);
+        EXPECT_EQ(reads.take(QStringLiteral("AppSet.ini")), QFile::exists(path()) ? 1 : 0);
+    }
+}
+
+// Keys that belong together go in one write: on a full disk neither is stored.
+TEST_F(IniFileTest, SeveralKeysGoInOneWriteOrNotAtAll) {
+    write(kFixture);
+    IniFile ini(path());
+    const QList<std::pair<QString, QString>> values = {{QStringLiteral("AreaProduct"), QStringLiteral("5")},
+                                                      {QStringLiteral("DefaultSchemeID"), QStringLiteral("3")}};
+    {
+        const FileSizeLimit full(0);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(ini.writeStrings(QStringLiteral("System"), values));
+    }
+    EXPECT_EQ(contents(), kFixture);
+    EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("AreaProduct")), "2");
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("System"), QStringLiteral("DefaultSchemeID")));
+
+    ASSERT_TRUE(ini.writeStrings(QStringLiteral("System"), values));
+    QByteArray expected = kFixture;
+    expected.replace("  AreaProduct=2  \n", "AreaProduct=5\n");
+    expected.replace("areaproduct=9\n", "areaproduct=9\nDefaultSchemeID=3\n");
+    EXPECT_EQ(contents(), expected);
 }
 
 TEST_F(IniFileTest, UnwritableFolderFailsAndChangesNothing) {

@@ -69,7 +69,7 @@ inline void WriteProgramFolder(const QTemporaryDir& dir, int scheme = 0, const L
     QDir root(dir.path());
     root.mkpath(QStringLiteral("Language"));
     root.mkpath(QStringLiteral("data"));
-    for (const char* f : {"Language/English.xml", "data/VorskData.db", "libMoment.so"})
+    for (const char* f : {"Language/English.xml", "data/VorskData.db", "libMoment.so", "libexpress.so"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + QLatin1String(f), dir.filePath(QLatin1String(f))))
             << f;
     copyTree(QStringLiteral(KVS_APP_DIR "/img"), dir.filePath(QStringLiteral("img")));

@@ -6,7 +6,7 @@
 #include "series/lw_bh/BHECalc.h"
 #include "series/lw_bh/LW4NZCalc.h"
 
-#include "express/Express.h"
+#include "core/ExpressionCall.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ constexpr double G = 9.8;
 // GP 60, mmax2 5, S 0.006 m, Ea 2 J).
 CalcRun BHE(const Values& values) {
     using namespace lwbh::bhe;
+    SetExpressionLibraryPath(QStringLiteral(KVS_APP_DIR "/libexpress.so"));
     Values all = {{&MS, 1},    {&Pressure, 0.5}, {&AvgSpeed, 150}, {&Mass, 2}, {&Theta, 0}, {&InOut, 2},
                   {&Lx, 20},   {&Ly, 10},        {&Lz, 10},        {&Ks, 1},   {&BigD, 20}, {&d, 10},
                   {&mmax1, 6}, {&l, 26},         {&M1a, 14},       {&M2a, 14}, {&M3a, 11},  {&mu, 0.05},

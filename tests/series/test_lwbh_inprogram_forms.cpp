@@ -12,6 +12,8 @@
 
 #include <QRadioButton>
 
+#include <functional>
+
 using namespace seriestest;
 
 namespace {
@@ -112,6 +114,53 @@ TEST_F(BheForm, SpeedOutsideTheExpressionRangesWarnsAndShowsNothing) {
     EXPECT_FALSE(anyResultShown());
 }
 
+// The expression library is loaded at BHE's first calculation. A missing or unusable file gives the
+// message of a missing calculation library and no results; the file put back, BHE calculates again.
+TEST_F(BheForm, WithoutAUsableExpressionLibraryItSaysSoAndShowsNothing) {
+    const QString library = dir.filePath(QStringLiteral("libexpress.so"));
+    const auto putBack = [&] {
+        QFile::remove(library);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/libexpress.so"), library));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"missing", [&] { ASSERT_TRUE(QFile::remove(library)); }},
+        {"not a library",
+         [&] {
+             QFile::remove(library);
+             QFile f(library);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("not a shared object\n");
+         }},
+        {"without the export",
+         [&] {
+             QFile::remove(library);
+             ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("libMoment.so")), library));
+         }},
+    };
+    mounting(0);
+    enterConditions();
+    calculate();
+    ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
+    const QStringList results = ShownRows(form.get(), 1, 9);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        boxes.clear();
+        calculate();
+        EXPECT_FALSE(form->ResultsValid());
+        EXPECT_EQ(messageTexts(), QStringList{msg("MSGMomentMissing")});
+        EXPECT_FALSE(anyResultShown());
+        putBack();
+        boxes.clear();
+        calculate();
+        ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
+        EXPECT_EQ(ShownRows(form.get(), 1, 9), results);
+    }
+}
+
 class Lw4nzForm : public SeriesFormFixture<TFrmLW4N_Z> {
 protected:
     Lw4nzForm() : SeriesFormFixture("LW4N-Z", 41) {}
@@ -160,6 +209,15 @@ TEST_F(Lw4nzForm, StopMethodDecidesTheCushionsAndTheEnergyRow) {
             EXPECT_GT(decimals(ends[0]), 0) << "row " << row;
         }
     }
+}
+
+// Only BHE asks the expression library: the other forms calculate without its file.
+TEST_F(Lw4nzForm, CalculatesWithoutTheExpressionLibrary) {
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("libexpress.so"))));
+    mounting(0);
+    enterConditions();
+    calculate();
+    EXPECT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
 }
 
 TEST_F(Lw4nzForm, LongStrokesOfTheSize25RefuseFarOverhangs) {

@@ -156,6 +156,23 @@ TEST_F(AllSettings, ASchemeChangeRecaptionsTheOpenFormsUnits) {
     expectStampsBack();
 }
 
+// The scheme and the unit freedom go to AppSet.ini in one write; when it fails the user is told.
+TEST_F(AllSettings, ASchemeChangeThatCannotBeSavedIsReported) {
+    boxes.answerMessage(platform::mrYes);
+    allSettings([this](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        settingstest::ClickRow(d.SgUnitGroup, 1);   // inch-pound
+        // From here on the file cannot be replaced: a folder stands where it was.
+        ASSERT_TRUE(QFile::remove(AppSetIniPath()));
+        ASSERT_TRUE(QDir().mkpath(AppSetIniPath()));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(BaseClass->DefaultSchemeID, 1);
+    ASSERT_FALSE(boxes.messages().empty());
+    EXPECT_EQ(boxes.messages().back().text, BaseClass->Lan->GetMessageText(QStringLiteral("MSGSettingsNotSaved")));
+    EXPECT_TRUE(QFileInfo(AppSetIniPath()).isDir());
+}
+
 TEST_F(AllSettings, AnAddedValueIsOfferedByTheRebuiltForm) {
     openKtn();
     const auto offered = [this] {

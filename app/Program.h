@@ -1,0 +1,8 @@
+#pragma once
+// The program's start after the agreement and its end, as main() runs them: kept out of main() so
+// that tests start the program the same way in-process.
+
+// Registers the series forms, makes the main window and its services behind the splash, and shows it.
+void OpenMainWindow();
+// Frees the windows, lets the update module finish what it left waiting, frees the core objects.
+void CloseProgram();

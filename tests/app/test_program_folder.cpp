@@ -1,0 +1,111 @@
+// The program folder as a release ships it: it runs wherever it is copied, and a start reads its
+// settings file once and clears what a killed settings write left behind.
+#include "series/SeriesFixture.h"
+#include "support/FileReads.h"
+
+#include "app/Program.h"
+#include "settings/FrmAgreement.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kFolderBinaries = {QStringLiteral("KVS"), QStringLiteral("libMoment.so"),
+                                     QStringLiteral("libexpress.so"), QStringLiteral("libKVSUpdate.so")};
+
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<failed: ") + program + QLatin1Char(' ') + args.join(QLatin1Char(' ')) +
+               QStringLiteral(">\n") + QString::fromLocal8Bit(p.readAll());
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+// The folder copied elsewhere: each file's run path names its own folder only, and what the dynamic
+// loader resolves for it lies in the copy or the system, never in the build tree. The executable needs
+// none of the folder's libraries to start: the expression library is loaded when BHE asks for it.
+TEST(ProgramFolder, ACopyRunsOnItsOwnLibrariesAndNotTheBuildTree) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    for (const QString& f : kFolderBinaries)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + f, copy + QLatin1Char('/') + f)) << f.toStdString();
+    ASSERT_TRUE(QFile::setPermissions(copy + QStringLiteral("/KVS"), QFile::permissions(QStringLiteral(KVS_APP_DIR "/KVS"))));
+    const QString buildTree = QDir(QStringLiteral(KVS_APP_DIR)).absolutePath();
+    static const QRegularExpression runPath(QStringLiteral(R"(\((RPATH|RUNPATH)\)\s+Library r\w*path: \[(.*)\])"));
+    static const QRegularExpression needed(QStringLiteral(R"(\(NEEDED\)\s+Shared library: \[(.*)\])"));
+    for (const QString& f : kFolderBinaries) {
+        SCOPED_TRACE(f.toStdString());
+        const QString file = copy + QLatin1Char('/') + f;
+        const QString dynamic = RunTool(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
+        QStringList paths, libraries;
+        for (auto it = runPath.globalMatch(dynamic); it.hasNext();) {
+            const auto m = it.next();
+            paths << m.captured(1) + QLatin1Char('=') + m.captured(2);
+        }
+        for (auto it = needed.globalMatch(dynamic); it.hasNext();)
+            libraries << it.next().captured(1);
+        EXPECT_EQ(paths, QStringList{QStringLiteral("RUNPATH=$ORIGIN")}) << dynamic.toStdString();
+        if (f == QLatin1String("KVS"))
+            for (const QString& own : kFolderBinaries)
+                EXPECT_FALSE(libraries.contains(own)) << own.toStdString();
+        ASSERT_FALSE(libraries.isEmpty()) << dynamic.toStdString();
+        const QString resolved = RunTool(QStringLiteral("ldd"), {file});
+        EXPECT_FALSE(resolved.contains(QStringLiteral("not found"))) << resolved.toStdString();
+        EXPECT_FALSE(resolved.contains(buildTree)) << resolved.toStdString();
+        EXPECT_FALSE(resolved.startsWith(QLatin1String("<failed"))) << resolved.toStdString();
+    }
+}
+
+// main()'s start, up to the shown main window, on a folder whose AppSet.ini is the build's: the file
+// is read from disk once, and temporary files of a settings write cut short are gone.
+TEST(ProgramFolder, AStartReadsTheSettingsFileOnceAndClearsLeftovers) {
+    QTemporaryDir dir;
+    platform::ScriptedDialogService boxes;
+    ASSERT_NO_FATAL_FAILURE(seriestest::WriteProgramFolder(dir));
+    DestroyCoreObjects();
+    {   // The shipped settings, the agreement already accepted.
+        QFile shipped(QStringLiteral(KVS_APP_DIR "/AppSet.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QByteArray text = shipped.readAll();
+        ASSERT_TRUE(text.contains("DisplayAgree=1"));
+        text.replace("DisplayAgree=1", "DisplayAgree=0");
+        QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text);
+    }
+    const QStringList leftovers = {QStringLiteral("AppSet.ini.a1B2c3"), QStringLiteral("AppSet.ini.ZZZZZZ")};
+    const QStringList kept = {QStringLiteral("AppSet.ini.bak"), QStringLiteral("AppSet.ini.1234567"),
+                              QStringLiteral("Other.ini.a1B2c3")};
+    for (const QString& f : leftovers + kept) {
+        QFile file(dir.filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[System]\n");
+    }
+
+    FileReads reads(dir.path());
+    ASSERT_TRUE(reads.active());
+    PrepareProgram(dir.path());
+    ASSERT_TRUE(RunAgreement());
+    OpenMainWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads.take(QStringLiteral("AppSet.ini")), 1);
+
+    for (const QString& f : leftovers)
+        EXPECT_FALSE(QFile::exists(dir.filePath(f))) << f.toStdString();
+    for (const QString& f : kept)
+        EXPECT_TRUE(QFile::exists(dir.filePath(f))) << f.toStdString();
+
+    CloseProgram();
+    TFrmMainShell::SettingsHandler = nullptr;
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        RegisterSeriesForm(QLatin1String(l.code), {});
+    seriestest::RemoveSeriesHooks();
+}
+
+} // namespace
