@@ -6,6 +6,7 @@
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHash>
 #include <QStandardPaths>
@@ -314,6 +315,10 @@ void TSeriesForm::hideEvent(QHideEvent* event) {
         return;
     setUpdatesEnabled(false);
     ReleaseWhileHidden();
+    // Qt leaves the focus on a hidden field when the page shown has nothing to take it; keys and the
+    // next focus change would still reach a form no one sees.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
 }
 
 void TSeriesForm::showEvent(QShowEvent* event) {

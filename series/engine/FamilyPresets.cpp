@@ -1,11 +1,15 @@
 #include "series/engine/FamilyPresets.h"
 
 #include "core/units/CommonParameters.h"
+#include "moment/Physics.h"
 #include "moment/records/BHN.h"
 
+#include <cmath>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace series {
 
@@ -710,15 +714,32 @@ SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& reco
 void SmallestAllowableLoad(unsigned char* record) {
     namespace f = moment::bhn;
     const auto get = [record](std::size_t offset) { return moment::ReadDouble(record, offset); };
-    double wmax = get(f::W1);
-    if (!(get(f::W2) >= wmax))
-        wmax = get(f::W2);
-    if (get(f::MS) == 2) {
-        if (!(get(f::W3) >= 0))
-            moment::WriteDouble(record, f::W3, 0.0);
-        if (!(get(f::W3) >= wmax))
-            wmax = get(f::W3);
-    }
+    const bool vertical = get(f::MS) == 2;
+    // The library reports an infinite figure as NaN, so the inputs tell which check has nothing to
+    // hold: the bumpers stop nothing at zero speed, and horizontally rods that carry their own plate
+    // take no moment from a load at the front bushing in line with them. Such a figure sets no limit;
+    // any other NaN still refuses the load.
+    const bool standingStill = get(f::Va) == 0 && get(f::E) > 0 && std::isfinite(get(f::E)) &&
+                               std::isfinite(get(f::m1) + get(f::m2));
+    const double rodsSpare = get(f::M1) * 1000 / moment::physics::Gravity - get(f::m1) * (get(f::st) + get(f::k));
+    const bool nothingOnTheRods = !vertical && get(f::st) + get(f::k) + get(f::Ly) == 0 && get(f::Lx) == 0 &&
+                                  rodsSpare > 0 && std::isfinite(rodsSpare);
+    const auto unbounded = [](double w, bool nothingToHold) { return std::isnan(w) && nothingToHold; };
+
+    if (vertical && !(get(f::W3) >= 0) && !std::isnan(get(f::W3)))
+        moment::WriteDouble(record, f::W3, 0.0);
+    std::vector<double> limits;
+    if (!unbounded(get(f::W1), standingStill))
+        limits.push_back(get(f::W1));
+    if (!unbounded(get(f::W2), nothingOnTheRods))
+        limits.push_back(get(f::W2));
+    if (vertical)
+        limits.push_back(get(f::W3));
+    // The least; a NaN among them stays, and with no limit left there is no number to judge against.
+    double wmax = limits.empty() ? std::numeric_limits<double>::quiet_NaN() : limits.front();
+    for (double w : limits)
+        if (std::isnan(w) || w < wmax)
+            wmax = w;
     moment::WriteDouble(record, f::Wmax, wmax);
 }
 

@@ -156,7 +156,8 @@ std::vector<InputDef> FrameConditions();
 // W1, W2 (and, vertical, W3) unless the member's library returns it.
 SeriesDefinition BHNForm(const char* code, const moment::RecordDescription& record, int keyChars);
 // Wmax := the smallest of W1 and W2 and, in mounting 2, of W3 (a negative W3 counts as 0 and is
-// written back so); a later one replaces only when the earlier is not at or below it (a NaN gives way).
+// written back so). A NaN figure refuses the load, except where the inputs show its check had nothing
+// to hold (Va 0: W1; horizontally st + k + Ly = 0 with Lx 0: W2), which then sets no limit.
 void SmallestAllowableLoad(unsigned char* record);
 
 // The four-orientation form (the KT form's layout, told on LWA/LWO): horizontal, ceiling, wall and

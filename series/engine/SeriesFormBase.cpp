@@ -752,6 +752,10 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         if (within(in->control(), QApplication::focusWidget()))
             break;
         m_focusedInput = nullptr;
+        // A form no one sees asks nothing, and Return leaves the form, not the field: Calculate checks
+        // every field anyway.
+        if (!isVisible() || QApplication::focusWidget() == m_return)
+            break;
         const bool towardsCalculate = reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_calc;
         runExit(*in);
         const TUnitManag* um = unitManager();

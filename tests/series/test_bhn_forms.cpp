@@ -4,9 +4,14 @@
 #include "series/SeriesFixture.h"
 #include "series/lw_bh/FrmBHN.h"
 
+#include "core/MomentCall.h"
 #include "moment/records/BHN.h"
+#include "series/engine/FamilyPresets.h"
 
 #include <QApplication>
+
+#include <cmath>
+#include <limits>
 
 using namespace seriestest;
 using series::SeriesFormHooks;
@@ -197,6 +202,72 @@ TEST_F(Bhn2Form, DebugListShowsTheRecordAfterEveryRun) {
     EXPECT_FALSE(anyResultShown());
     EXPECT_TRUE(debugLines().contains(QStringLiteral("W1=42")));
     EXPECT_EQ(moment::SeriesKeyOf(sent), "BHN");
+}
+
+} // namespace
+
+namespace {
+
+// BHN and BHN2 work out Wmax from the figures the library reports, where an infinite one already
+// reads NaN; they must still agree with the library's own least (key BHNJ, taken before reporting):
+// standing still (Va 0) or a load at the front bushing in line with the rods sets no limit there,
+// while a NaN the inputs make refuses the load. Records of BHNM20 (worked example 1) as the form
+// sends them, through the real library.
+TEST_F(BhnForm, DerivedAllowableLoadIsTheLibrarysLeast) {
+    enter(3);
+    typeLoad(QStringLiteral("1"));
+    calculate();
+    ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        double ms, va, lx, ly, e, p;
+        double wmax;   // NaN: refused whatever the load
+    } cases[] = {
+        {"as sent", 1, 200, 10, 20, 0.12, 0.5, 2.0 * 0.12 / (0.28 * 0.28) - 0.2326},
+        {"standing still", 1, 0, 10, 20, 0.12, 0.5, (9.6 * 1000 / 9.8 - 0.1626 * 65) / (85 + 10 * 9.6 / 2.5)},
+        {"zero reach", 1, 200, 0, -65, 0.12, 0.5, 2.0 * 0.12 / (0.28 * 0.28) - 0.2326},
+        {"zero reach, standing still", 1, 0, 0, -65, 0.12, 0.5, nan},
+        {"vertical, standing still", 2, 0, 10, 20, 0.12, 0.5, 0.5 * 0.5 * 314.16 / 9.8 - 0.2326},
+        {"vertical, zero reach", 2, 200, 0, -65, 0.12, 0.5, 2.0 * 0.12 / (0.28 * 0.28) - 0.2326},
+        {"vertical, lifts nothing", 2, 200, 10, 20, 0.12, 0.01, 0},
+        {"speed NaN", 1, nan, 10, 20, 0.12, 0.5, nan},
+        {"energy NaN, standing still", 1, 0, 10, 20, nan, 0.5, nan},
+        {"no energy, standing still", 1, 0, 10, 20, 0, 0.5, nan},
+        {"side offset NaN, zero reach", 1, 200, nan, -65, 0.12, 0.5, nan},
+        {"vertical, pressure NaN, standing still", 2, 0, 10, 20, 0.12, nan, nan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        series::TCalcRecord record = form->Record();
+        const std::initializer_list<std::pair<std::size_t, double>> inputs = {
+            {f::MS, c.ms}, {f::Va, c.va}, {f::Lx, c.lx}, {f::Ly, c.ly}, {f::E, c.e}, {f::P, c.p}};
+        for (const auto& [offset, value] : inputs)
+            record.SetDouble(offset, value);
+        const auto run = [&record](const char* key) {
+            moment::TMomentBlock out{};
+            EXPECT_EQ(CallMomentLibrary(record.ToBlock(key), out, QStringLiteral(KVS_APP_DIR "/libMoment.so")),
+                      MomentCallResult::Ok);
+            series::TCalcRecord answered = record;
+            answered.FromBlock(out);
+            return answered;
+        };
+        const series::TCalcRecord library = run("BHNJ");
+        series::TCalcRecord derived = run("BHN");
+        series::SmallestAllowableLoad(derived.data());
+        const double wmax = derived.Double(f::Wmax);
+        if (std::isnan(c.wmax)) {
+            EXPECT_TRUE(std::isnan(wmax)) << wmax;
+            EXPECT_NE(TBaseClass::CheckRange(0, 0, wmax), 1);
+        } else {
+            EXPECT_NEAR(wmax, c.wmax, 5e-4);
+            EXPECT_EQ(TBaseClass::CheckRange(0.9 * c.wmax, 0, wmax), 1);
+        }
+        EXPECT_EQ(std::isnan(wmax), std::isnan(library.Double(f::Wmax)));
+        if (!std::isnan(wmax)) {
+            EXPECT_DOUBLE_EQ(wmax, library.Double(f::Wmax));
+        }
+    }
 }
 
 } // namespace

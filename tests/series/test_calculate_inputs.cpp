@@ -8,6 +8,7 @@
 #include "core/widgets/RichEditNew.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <set>
@@ -181,8 +182,10 @@ TEST_F(CalculateInputs, AccessibilityPressRefusesAndThenCalculatesFromTheField) 
     const auto press = [&] {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->CalculateButton());
         ASSERT_TRUE(a && a->actionInterface());
+        // The action animates the click: the button is clicked once the animation ends.
+        QSignalSpy clicked(form->CalculateButton(), &QAbstractButton::clicked);
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);   // the action animates the click
+        ASSERT_TRUE(clicked.wait(5000));
     };
     emptyByKeys(lx);
     boxes.clear();
@@ -234,6 +237,47 @@ TEST_F(CalculateInputs, TextThatIsNotANumberIsNeverTakenAsZero) {
         }
         setText(in, good);
         QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
+}
+
+// A form left by Return with a bad text in a field keeps its leaving check to itself: neither the
+// press on Return nor a later focus change or another form shows a box for a form no one sees.
+TEST_F(CalculateInputs, AFormLeftByReturnShowsNoLeavingBoxWhileHidden) {
+    const struct {
+        const char* form;
+        const char* control;
+        const char* text;
+    } cases[] = {{"KTN", "CBLx", "1.2.3"}, {"VEK", "CBLoad", "1.2.3"}, {"LW6E", "CBmu", "9999999"}};
+    for (const auto& c : cases) {
+        series::TSeriesFormEngine* form = open(c.form);
+        ASSERT_TRUE(form) << c.form;
+        auto* in = form->Input(QLatin1String(c.control));
+        ASSERT_TRUE(in) << c.control;
+        QWidget* keys = in->combo ? static_cast<QWidget*>(in->combo->lineEdit()) : in->control();
+        QTest::mouseClick(keys, Qt::LeftButton);
+        ASSERT_TRUE(hasFocus(in)) << c.form;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.text));
+        boxes.clear();
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        ASSERT_FALSE(form->isVisible()) << c.form;
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+
+        // Another form, and the focus moving through its fields by pointer and by Tab.
+        series::TSeriesFormEngine* other = open("KTB");
+        ASSERT_TRUE(other);
+        auto* field = other->Input(QStringLiteral("CBLL"));
+        ASSERT_TRUE(field && field->combo);
+        QTest::mouseClick(field->combo->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::mouseClick(other->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        EXPECT_TRUE(messageTexts().isEmpty()) << c.form << ": " << messageTexts().join('|').toStdString();
+
+        // The series launched again starts afresh, with nothing to say either.
+        ASSERT_TRUE(open(c.form)) << c.form;
+        EXPECT_TRUE(messageTexts().isEmpty()) << c.form << ": " << messageTexts().join('|').toStdString();
+        QTest::mouseClick(window->CurrentSeriesForm->find<QAbstractButton>(QStringLiteral("SkbReturn")),
+                          Qt::LeftButton);
     }
 }
 

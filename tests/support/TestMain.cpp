@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// A test that needs a screen of its own size links a definition naming its offscreen configuration.
+extern const char* const kvsTestScreen __attribute__((weak));
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef KVS_TEST_SCREEN
-    // The offscreen platform with the screen this test asks for.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KVS_TEST_SCREEN);
-#endif
+    if (&kvsTestScreen != nullptr && qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + kvsTestScreen);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
