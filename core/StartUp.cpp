@@ -36,6 +36,8 @@ void PrepareProgram(const QString& appDir) {
     PrefetchSkinImages(pictures);
     // The main window's own picture, a JPEG, shown when the window is.
     ReadProgramPictureAhead(QStringLiteral("Main"));
+    // The catalogue the main window opens first thing.
+    OpenCatalogueAhead(DefaultCataloguePath());
 }
 
 void CreateDataModule() {
