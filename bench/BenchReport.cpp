@@ -2,7 +2,9 @@
 // over the runs), followed by the ratios that hold across machines:
 //   - start-up: the session's --startup run and the empty-window floor, started as whole processes
 //     one after the other; the time runs from just before the process is started to the moment the
-//     process reports its main window shown and idle;
+//     process reports its main window shown and idle (its mean over the floor's), and as a user
+//     meets it: process start to process end, each round's run over the same round's floor run,
+//     the median of those ratios;
 //   - the sweep (every series button opened and calculated), its peak memory and each form's first
 //     opening: the session's --open-all run;
 //   - everything else: the Google Benchmark cases of the session, with repetitions.
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -115,6 +118,7 @@ std::map<QString, QString> fieldsOf(const QString& line) {
 struct ProcessRun {
     bool ok = false;
     long long startNs = 0;
+    long long exitNs = 0;   // when the process was seen to have ended
     QStringList lines;
     QString error;
 };
@@ -133,6 +137,7 @@ ProcessRun runProcess(const QString& program, const QStringList& args, int timeo
         run.error = QStringLiteral("%1 did not finish: %2").arg(QFileInfo(program).fileName(), p.errorString());
         return run;
     }
+    run.exitNs = monotonicNs();
     run.lines = QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         run.error = QStringLiteral("%1 %2 failed (exit %3): %4")
@@ -148,16 +153,21 @@ ProcessRun runProcess(const QString& program, const QStringList& args, int timeo
 struct StartupFigures {
     Figure time;
     Figure peakKb;
+    // Process start to process end, one entry per round (NaN where the run failed): the same rounds
+    // of two programs pair up for the whole-process ratio.
+    std::vector<double> wholeMs;
 };
 
 // Start-up of several programs, runs interleaved so that a change in the machine's load hits all
 // alike; one discarded warm-up run each fills the page cache.
 std::vector<StartupFigures> measureStartup(const std::vector<std::pair<QString, QStringList>>& programs, int runs) {
     const std::size_t n = programs.size();
-    std::vector<std::vector<double>> times(n), peaks(n);
+    std::vector<std::vector<double>> times(n), peaks(n), wholes(n);
     std::vector<QString> errors(n);
     for (int i = -1; i < runs; ++i)
         for (std::size_t k = 0; k < n; ++k) {
+            if (i >= 0)
+                wholes[k].push_back(std::nan(""));
             const auto& [exe, args] = programs[k];
             const ProcessRun run = runProcess(exe, args);
             if (!run.ok) {
@@ -171,11 +181,13 @@ std::vector<StartupFigures> measureStartup(const std::vector<std::pair<QString, 
             }
             if (i < 0)
                 continue;
+            wholes[k].back() = double(run.exitNs - run.startNs) / 1e6;
             times[k].push_back(double(f.at(QStringLiteral("idle_ns")).toLongLong() - run.startNs) / 1e6);
             peaks[k].push_back(f.at(QStringLiteral("peak_rss_kb")).toDouble());
         }
     std::vector<StartupFigures> out(n);
     for (std::size_t k = 0; k < n; ++k) {
+        out[k].wholeMs = wholes[k];
         if (!errors[k].isEmpty() && times[k].empty()) {
             out[k].time = failed(errors[k]);
             out[k].peakKb = failed(errors[k]);
@@ -185,6 +197,37 @@ std::vector<StartupFigures> measureStartup(const std::vector<std::pair<QString, 
         out[k].peakKb = figureOf(peaks[k]);
     }
     return out;
+}
+
+struct MedianRatio {
+    bool valid = false;
+    double median = 0, low = 0, high = 0;   // the median and the quartiles of the pairwise ratios
+    std::size_t pairs = 0;
+};
+
+// The ratio of two programs' whole-process times as a user meets it: each round's run of `a` over
+// the same round's run of `b`, and the median of those ratios, so a burst of load that hits one
+// round moves one ratio and not the figure. Rounds where either run failed are left out.
+MedianRatio pairwiseMedianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (std::isfinite(a[i]) && std::isfinite(b[i]) && b[i] > 0)
+            r.push_back(a[i] / b[i]);
+    MedianRatio m;
+    if (r.empty())
+        return m;
+    std::sort(r.begin(), r.end());
+    const auto at = [&r](double q) {
+        const double pos = q * double(r.size() - 1);
+        const std::size_t lo = std::size_t(std::floor(pos)), hi = std::size_t(std::ceil(pos));
+        return r[lo] + (r[hi] - r[lo]) * (pos - double(lo));
+    };
+    m.valid = true;
+    m.median = at(0.5);
+    m.low = at(0.25);
+    m.high = at(0.75);
+    m.pairs = r.size();
+    return m;
 }
 
 // The shipped language file grown to `targetBytes`: copies of its form-text elements under names no
@@ -442,6 +485,16 @@ void printRow(const QString& label, const Figure& f, Kind kind) {
     std::printf("%s\n", line.toUtf8().constData());
 }
 
+void printMedianRow(const QString& label, const MedianRatio& m) {
+    const QString value = m.valid ? ratioText(m.median) : QStringLiteral("—");
+    const QString spread = m.valid ? QStringLiteral("quartiles %1 to %2, %3 pairs")
+                                         .arg(QString::number(m.low, 'f', 2), QString::number(m.high, 'f', 2))
+                                         .arg(m.pairs)
+                                   : QStringLiteral("not measured");
+    const QString line = padded(label, 66) + QLatin1Char(' ') + padded(value, 11) + QLatin1Char(' ') + spread;
+    std::printf("%s\n", line.toUtf8().constData());
+}
+
 void printHeading(const QString& text) { std::printf("\n%s\n", text.toUtf8().constData()); }
 
 QString describe(const QString& name, double lookups) {
@@ -563,6 +616,13 @@ int main(int argc, char** argv) {
     printRow(QStringLiteral("Start-up to main window shown and idle: KVS"), kvsStart.time, Kind::Time);
     printRow(QStringLiteral("  the same with the full language file (%1 KiB)").arg(fullBytes / 1024), fullStart.time,
              Kind::Time);
+    const auto finite = [](const std::vector<double>& v) {
+        std::vector<double> out;
+        std::copy_if(v.begin(), v.end(), std::back_inserter(out), [](double x) { return std::isfinite(x); });
+        return out.empty() ? failed(QStringLiteral("not measured")) : figureOf(out);
+    };
+    printRow(QStringLiteral("Whole process, start to exit: empty Qt window (floor)"), finite(floorStart.wholeMs), Kind::Time);
+    printRow(QStringLiteral("Whole process, start to exit: KVS --startup"), finite(kvsStart.wholeMs), Kind::Time);
     printRow(QStringLiteral("Sweep: every series button (%1) opened and calculated (%2 did)").arg(all.buttons).arg(all.calculated),
              all.sweep, Kind::Time);
     for (const auto& [code, f] : all.firstOpen)
@@ -579,9 +639,12 @@ int main(int argc, char** argv) {
     printRow(QStringLiteral("KVS after the sweep (%1 forms alive)").arg(all.forms), all.peakKb, Kind::Memory);
 
     printHeading(QStringLiteral("Ratios"));
-    printRow(QStringLiteral("KVS start-up / empty-window start-up"), ratio(kvsStart.time, floorStart.time), Kind::Ratio);
-    printRow(QStringLiteral("  with the full language file (goal <= 1.5)"), ratio(fullStart.time, floorStart.time),
+    printRow(QStringLiteral("KVS start-up / empty-window start-up (to idle, mean)"), ratio(kvsStart.time, floorStart.time),
              Kind::Ratio);
+    printRow(QStringLiteral("  with the full language file"), ratio(fullStart.time, floorStart.time), Kind::Ratio);
+    printMedianRow(QStringLiteral("KVS start-up / empty-window, whole processes (goal <= 1.5)"),
+                   pairwiseMedianRatio(kvsStart.wholeMs, floorStart.wholeMs));
+    printMedianRow(QStringLiteral("  with the full language file"), pairwiseMedianRatio(fullStart.wholeMs, floorStart.wholeMs));
     const auto find = [&cases](const QString& name) {
         for (const CaseFigure& c : cases)
             if (c.name == name)

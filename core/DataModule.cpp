@@ -3,10 +3,13 @@
 #include "core/CommonUnit.h"
 #include "core/XMLLan.h"
 #include "platform/DialogService.h"
+#include "platform/FileTimes.h"
 
 #include <QMetaType>
 #include <cmath>
 #include <cstdlib>
+#include <future>
+#include <mutex>
 #include <sqlite3.h>
 
 TDM* DM = nullptr;
@@ -18,11 +21,12 @@ int QueryRows::columnIndex(const QString& name) const {
     return -1;
 }
 
-QVariant QueryRows::value(int row, const QString& column) const {
-    const int col = columnIndex(column);
-    if (row < 0 || row >= rows.size() || col < 0 || col >= rows[row].size())
+QVariant QueryRows::value(int row, const QString& column) const { return value(row, columnIndex(column)); }
+
+QVariant QueryRows::value(int row, int column) const {
+    if (row < 0 || row >= rows.size() || column < 0 || column >= rows[row].size())
         return {};
-    return rows[row][col];
+    return rows[row][column];
 }
 
 namespace {
@@ -93,6 +97,68 @@ QVariant columnValue(sqlite3_stmt* stmt, int col) {
 int countTables(void* out, int columns, char** values, char**) {
     *static_cast<int*>(out) = columns > 0 && values[0] ? std::atoi(values[0]) : 0;
     return 0;
+}
+
+// A connection opened with its schema read: on this thread by TDM::open, or ahead on a worker.
+struct OpenedCatalogue {
+    QString path;
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    int tables = 0;
+    bool identified = false;   // the file was the same before and after
+    platform::FileIdentity identity;
+};
+
+OpenedCatalogue openCatalogue(const QString& path) {
+    OpenedCatalogue out;
+    out.path = path;
+    platform::FileIdentity after;
+    const bool before = platform::identityOf(path, out.identity);
+    // Read-write without create: a missing catalogue is a failure, never a new empty file.
+    const QByteArray file = path.toUtf8();
+    out.rc = sqlite3_open_v2(file.constData(), &out.db, SQLITE_OPEN_READWRITE, nullptr);
+    if (out.rc == SQLITE_OK) {
+        sqlite3_busy_timeout(out.db, 2000);
+        // Opening does not read the file; a file that is no database only shows on the first read.
+        out.rc = sqlite3_exec(out.db, "select count(*) from sqlite_master where type = 'table'", countTables,
+                              &out.tables, nullptr);
+    }
+    out.identified = before && platform::identityOf(path, after) && after == out.identity;
+    return out;
+}
+
+struct CatalogueAhead {
+    std::mutex mutex;
+    std::future<OpenedCatalogue> pending;
+    // One never taken (the agreement declined) is closed at exit.
+    ~CatalogueAhead() {
+        if (pending.valid())
+            sqlite3_close_v2(pending.get().db);
+    }
+};
+
+CatalogueAhead& catalogueAhead() {
+    static CatalogueAhead ahead;
+    return ahead;
+}
+
+// The connection opened ahead for path, while its file is still the one opened; else path opened here.
+OpenedCatalogue takeOrOpenCatalogue(const QString& path) {
+    std::future<OpenedCatalogue> pending;
+    {
+        CatalogueAhead& ahead = catalogueAhead();
+        std::lock_guard lock(ahead.mutex);
+        pending = std::move(ahead.pending);
+    }
+    if (pending.valid()) {
+        OpenedCatalogue opened = pending.get();
+        platform::FileIdentity now;
+        if (opened.path == path && opened.identified && opened.rc == SQLITE_OK && platform::identityOf(path, now) &&
+            now == opened.identity)
+            return opened;
+        sqlite3_close_v2(opened.db);
+    }
+    return openCatalogue(path);
 }
 
 std::vector<CatalogueTable>& registeredTables() {
@@ -173,9 +239,18 @@ void RequireCatalogueTable(const QString& table, const QStringList& columns) {
     registeredTables().push_back({table, columns});
 }
 
+QString DefaultCataloguePath() { return AppPath + QStringLiteral("data/VorskData.db"); }
+
+void OpenCatalogueAhead(const QString& path) {
+    CatalogueAhead& ahead = catalogueAhead();
+    std::lock_guard lock(ahead.mutex);
+    if (ahead.pending.valid())
+        sqlite3_close_v2(ahead.pending.get().db);
+    ahead.pending = std::async(std::launch::async, openCatalogue, path);
+}
+
 TDM::TDM(QObject* owner, const QString& databasePath)
-    : QObject(owner),
-      m_path(databasePath.isEmpty() ? AppPath + QStringLiteral("data/VorskData.db") : databasePath) {
+    : QObject(owner), m_path(databasePath.isEmpty() ? DefaultCataloguePath() : databasePath) {
     // The language texts are not loaded yet: a failure is reported later by reportPendingFailure().
     open();
 }
@@ -191,18 +266,13 @@ bool TDM::open() {
     m_lastError.clear();
     m_failurePending = false;
 
-    sqlite3* db = nullptr;
-    int tables = 0;
-    // Read-write without create: a missing catalogue is a failure, never a new empty file.
-    const QByteArray path = m_path.toUtf8();
-    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const OpenedCatalogue opened = takeOrOpenCatalogue(m_path);
+    sqlite3* db = opened.db;
+    const int tables = opened.tables;
+    int rc = opened.rc;
     QString why;
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        // Opening does not read the file; a file that is no database only shows on the first read.
+    if (db) {
         // An empty file opens as an empty database: without a table it is no catalogue either.
-        rc = sqlite3_exec(db, "select count(*) from sqlite_master where type = 'table'", countTables, &tables,
-                          nullptr);
         if (rc == SQLITE_OK && tables == 0) {
             rc = SQLITE_NOTADB;
             why = QStringLiteral("the file holds no catalogue tables");

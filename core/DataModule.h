@@ -27,6 +27,7 @@ struct QueryRows {
     bool isEmpty() const { return rows.isEmpty(); }
     int columnIndex(const QString& name) const;    // letter case ignored; -1 when missing
     QVariant value(int row, const QString& column) const;
+    QVariant value(int row, int column) const;      // an invalid value when out of range
     void clear() { columns.clear(); rows.clear(); }
 };
 
@@ -41,6 +42,14 @@ struct CatalogueTable {
 std::vector<CatalogueTable> ProgramCatalogue();
 // Adds a table and columns the program reads (a series form's table, named by its definition).
 void RequireCatalogueTable(const QString& table, const QStringList& columns);
+
+// The catalogue the program opens: AppPath + "data/VorskData.db".
+QString DefaultCataloguePath();
+// Opens the catalogue at path on a worker thread and reads its schema (SQLite reads it at the first
+// statement), so start-up goes on meanwhile. The next TDM to open takes that connection only while
+// it is for its path and the file is still the one opened (device, inode, size, modification time);
+// otherwise it opens the file itself.
+void OpenCatalogueAhead(const QString& path);
 
 class TDM : public QObject {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
+#include "platform/FileTimes.h"
 #include "platform/Formats.h"
 
 #include <QApplication>
@@ -24,8 +25,12 @@
 #include <QPixmap>
 #include "core/widgets/RichEditNew.h"
 
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <turbojpeg.h>
+#include <unordered_map>
 
 bool ResultsShown = false;
 std::array<bool, 5> MountingPictureFlags{};
@@ -288,16 +293,75 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- pictures
 
-void TBaseClass::LoadPicture(QWidget* image, const QString& name, bool showError) {
+namespace {
+
+// The file of a named program picture: img/<name>.bmp, else img/<name>.JPG. Empty when neither is.
+QString programPicturePath(const QString& name, bool* jpeg) {
     const QString stem = QStringLiteral("img/") + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    bool jpeg = false;
+    *jpeg = false;
     QString path = ResolveProgramFile(stem + QStringLiteral(".bmp"));
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         path = ResolveProgramFile(stem + QStringLiteral(".JPG"));
-        jpeg = true;
+        *jpeg = true;
     }
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+struct PictureAhead {
+    QString path;
+    bool identified = false;   // the file was the same before and after decoding
+    platform::FileIdentity identity;
+    QImage image;
+};
+
+std::mutex g_aheadMutex;
+std::unordered_map<QString, std::shared_future<PictureAhead>> g_ahead;
+
+// The picture decoded ahead for name, when its file is still the one decoded.
+std::optional<QImage> takePictureAhead(const QString& name, const QString& path) {
+    std::shared_future<PictureAhead> pending;
+    {
+        std::lock_guard lock(g_aheadMutex);
+        const auto it = g_ahead.find(name);
+        if (it == g_ahead.end())
+            return std::nullopt;
+        pending = it->second;
+        g_ahead.erase(it);
+    }
+    const PictureAhead& done = pending.get();
+    platform::FileIdentity now;
+    if (!done.identified || done.path != path || !platform::identityOf(path, now) || !(now == done.identity))
+        return std::nullopt;
+    return done.image;
+}
+
+} // namespace
+
+void ReadProgramPictureAhead(const QString& name) {
+    bool jpeg = false;
+    const QString path = programPicturePath(name, &jpeg);
+    if (path.isEmpty())
+        return;
+    std::shared_future<PictureAhead> pending = std::async(std::launch::async, [path, jpeg] {
+        PictureAhead out;
+        out.path = path;
+        platform::FileIdentity after;
+        const bool before = platform::identityOf(path, out.identity);
+        out.image = ReadProgramPicture(path, jpeg);
+        out.identified = before && platform::identityOf(path, after) && after == out.identity;
+        return out;
+    }).share();
+    std::lock_guard lock(g_aheadMutex);
+    g_ahead[name] = std::move(pending);
+}
+
+void TBaseClass::LoadPicture(QWidget* image, const QString& name, bool showError) {
+    bool jpeg = false;
+    const QString path = programPicturePath(name, &jpeg);
     QImage picture;
-    if (!path.isEmpty() && QFileInfo(path).isFile())
+    if (std::optional<QImage> ahead = takePictureAhead(name, path))
+        picture = std::move(*ahead);
+    else if (!path.isEmpty())
         picture = ReadProgramPicture(path, jpeg);
     if (picture.isNull()) {
         if (showError)

@@ -48,6 +48,10 @@ QImage DecodePicture(QIODevice* device);
 // Reads a picture file of the program: a .JPG through libjpeg-turbo, anything else through Qt by its
 // content. A null image when it cannot be read.
 QImage ReadProgramPicture(const QString& path, bool jpeg);
+// Starts decoding the picture TBaseClass::LoadPicture(..., name, ...) will show, on a worker thread,
+// so start-up goes on meanwhile. LoadPicture takes it only while the file is still the one decoded
+// (same path, device, inode, size, modification time); otherwise it reads the file itself.
+void ReadProgramPictureAhead(const QString& name);
 
 // The key filters of TBaseClass as an event filter: a form installs one on a numeric edit or combo.
 // Only keys that produce printable text (and Enter) are filtered; navigation, editing keys and

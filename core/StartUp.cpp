@@ -3,6 +3,7 @@
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
+#include "core/FormServices.h"
 #include "core/XMLLan.h"
 #include "core/widgets/ProgramStyle.h"
 #include "core/widgets/SkinImages.h"
@@ -33,6 +34,10 @@ void PrepareProgram(const QString& appDir) {
     for (const QString& file : QDir(AppPath + QStringLiteral("img")).entryList({QStringLiteral("*.png"), QStringLiteral("*.ppm")}, QDir::Files))
         pictures << file.chopped(4);
     PrefetchSkinImages(pictures);
+    // The main window's own picture, a JPEG, shown when the window is.
+    ReadProgramPictureAhead(QStringLiteral("Main"));
+    // The catalogue the main window opens first thing.
+    OpenCatalogueAhead(DefaultCataloguePath());
 }
 
 void CreateDataModule() {

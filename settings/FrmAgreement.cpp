@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QScrollArea>
 
+#include <future>
+
 namespace {
 const QString kSystem = QStringLiteral("System");
 // Width of the band the picture is printed in, and its left margin, as parts of the page width.
@@ -104,11 +106,14 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
     // Only the ten language names make a file name; anything else shows the English agreement.
     const QString pictureLanguage =
         settings::LanguageRowOf(AgreementLanguage) >= 0 ? AgreementLanguage : QStringLiteral("English");
+    // Decoded on a worker thread while the fonts below are set up (the first font of the program
+    // is loaded there); taken once they are.
+    std::future<QImage> picture = std::async(std::launch::async, ReadBitmapPicture,
+                                             ProgramFolder + QStringLiteral("Language/") + pictureLanguage +
+                                                 QStringLiteral(".bmp"));
     // The Japanese agreement is shown only where its picture ships.
     skbJapen->setVisible(AgreementLanguage != QLatin1String("Japanese") &&
                          QFileInfo::exists(ProgramFolder + QStringLiteral("Language/Japanese.bmp")));
-    m_picture = ReadBitmapPicture(ProgramFolder + QStringLiteral("Language/") + pictureLanguage + QStringLiteral(".bmp"));
-    ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
 
     const QString section = AgreementLanguage;
     QFont f = font();
@@ -131,6 +136,8 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
         else
             button->setCaption(ini.readString(section, c->objectName(), button->Caption()));
     }
+    m_picture = picture.get();
+    ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
 
     connect(skbAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbAgreeClick);
     connect(skbUnAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbUnAgreeClick);

@@ -254,13 +254,18 @@ void TUnitManag::LoadSchemes() {
     if (!DM || !DM->QueryToData(kSchemeSql, {}, rows))
         return;   // keep what was loaded before
     m_schemes.clear();
+    // Several thousand rows at every start: the columns are found by name once, not per row.
+    const int scheme = rows.columnIndex(QStringLiteral("SchemeID")), series = rows.columnIndex(QStringLiteral("SeriesID")),
+              item = rows.columnIndex(QStringLiteral("ItemID")), cat = rows.columnIndex(QStringLiteral("UnitCategoryID")),
+              sub = rows.columnIndex(QStringLiteral("SubUnitCategoryID"));
+    m_schemes.reserve(rows.rows.size());
     for (int r = 0; r < rows.rows.size(); ++r) {
         TSchemeRow s;
-        s.SchemeID = intAt(rows, r, QStringLiteral("SchemeID"));
-        s.SeriesID = intAt(rows, r, QStringLiteral("SeriesID"));
-        s.ItemID = intAt(rows, r, QStringLiteral("ItemID"));
-        s.UnitCategoryID = intAt(rows, r, QStringLiteral("UnitCategoryID"));
-        s.SubUnitCategoryID = intAt(rows, r, QStringLiteral("SubUnitCategoryID"));
+        s.SchemeID = rows.value(r, scheme).toInt();
+        s.SeriesID = rows.value(r, series).toInt();
+        s.ItemID = rows.value(r, item).toInt();
+        s.UnitCategoryID = rows.value(r, cat).toInt();
+        s.SubUnitCategoryID = rows.value(r, sub).toInt();
         m_schemes.push_back(s);
     }
 }

@@ -112,13 +112,27 @@ bool TSkinButton::showsDownLook() const {
 QString TSkinButton::shownCaption() const {
     if (m_style != sbsBtn)
         return text();
+    return fittedCaption().shown;
+}
+
+const TSkinButton::FittedCaption& TSkinButton::fittedCaption() const {
     // A centred caption keeps clear of the rounded ends; a left one starts at its own place.
     int room = width() - 2 * kSlice;
     if (m_havePicture && !m_picture.isNull())
         room -= m_picture.width() + kPictureGap;
     else if (m_alignment & Qt::AlignLeft)
         room = width() - kLeftCaptionX - kSlice;
-    return elision::Fit(QFontMetrics(font()), text(), room);
+    const QString caption = text();
+    const QFont f = font();
+    if (room != m_fitted.room || caption != m_fitted.text || f != m_fitted.font) {
+        const QFontMetrics fm(f);
+        m_fitted.shown = elision::Fit(fm, caption, room);
+        m_fitted.width = fm.horizontalAdvance(m_fitted.shown);
+        m_fitted.text = caption;
+        m_fitted.room = room;
+        m_fitted.font = f;
+    }
+    return m_fitted;
 }
 
 TSkinButton::CaptionLayout TSkinButton::captionLayout() const {
@@ -126,7 +140,7 @@ TSkinButton::CaptionLayout TSkinButton::captionLayout() const {
     if (m_style != sbsBtn)
         return layout;
     const QFontMetrics fm(font());
-    const int w = fm.horizontalAdvance(shownCaption());
+    const int w = fittedCaption().width;
     const int h = fm.height();
     const int y = roundEven((height() - h) / 2.0);
     if (m_havePicture && !m_picture.isNull()) {
@@ -207,12 +221,13 @@ void TSkinButton::paintEvent(QPaintEvent*) {
         if (layout.hasPicture)
             p.drawPixmap(layout.picture, m_picture);
         const QFontMetrics fm(font());
-        const QString caption = shownCaption();
+        const FittedCaption& fitted = fittedCaption();
+        const QString caption = fitted.shown;
         elision::Show(this, text(), caption);
         p.setFont(font());
         p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
         // Unclipped below the line: glyphs from a fallback font (CJK) reach lower than this font.
-        p.drawText(QRect(layout.caption, QSize(fm.horizontalAdvance(caption) + 1, fm.height())),
+        p.drawText(QRect(layout.caption, QSize(fitted.width + 1, fm.height())),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption);
     }
 

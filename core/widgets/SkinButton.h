@@ -5,6 +5,7 @@
 // Pictures come from AppPath + "img/<name>.png" (see SkinImages.h); each style has three: up, hot
 // and down. A missing picture leaves a plain drawn button, so a broken install still works.
 #include <QAbstractButton>
+#include <QFont>
 #include <QPixmap>
 #include <QStringList>
 
@@ -93,4 +94,15 @@ private:
     bool m_hot = false;
     bool m_pressed = false;
     QString m_autoAccessibleName;
+    // The last caption fitted and what it gave: a button asks for it at every resize, show and
+    // paint, and measuring a caption is shaping its text.
+    struct FittedCaption {
+        QString text;
+        int room = -1;
+        QFont font;
+        QString shown;
+        int width = 0;
+    };
+    mutable FittedCaption m_fitted;
+    const FittedCaption& fittedCaption() const;
 };

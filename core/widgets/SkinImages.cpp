@@ -30,6 +30,9 @@ QString pictureFile(const QString& pngPath, bool* png) {
 
 QImage readPicture(const QString& file, bool png) {
     QImageReader reader(file, png ? "PNG" : "PPM");
+    // The format is known: with detection on, Qt loads every image plugin to ask whether it reads
+    // this one too, some of them with libraries of their own.
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 

@@ -12,7 +12,9 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -245,6 +247,51 @@ TEST_F(TinyCatalogue, ReconnectsAfterDisconnect) {
 
     ASSERT_TRUE(dm->ConnectDatabase());
     EXPECT_DOUBLE_EQ(dm->QueryScalar(sql, {QStringLiteral("KTN-50")}), 1178.1);
+}
+
+// A catalogue opened ahead is used only while it is still the file at its path: replaced or
+// removed meanwhile, the data module opens what is there when it opens.
+TEST_F(TinyCatalogue, CatalogueOpenedAheadIsTheFileAtItsPathWhenTheModuleOpens) {
+    dm.reset();
+    const QString tiny = readText(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/db/tiny_catalogue.sql"));
+    const QString force = QStringLiteral("select Force from KTN where ModelName = ?");
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::optional<double> expected;   // nullopt: not connected
+    } cases[] = {
+        {"unchanged", [] {}, 1178.1},
+        {"replaced by another catalogue",
+         [&] {
+             const QString other = createDatabase(
+                 dir, QStringLiteral("other.db"), tiny + QStringLiteral(";update KTN set Force = 99.5 where ModelName = 'KTN-50';"));
+             ASSERT_FALSE(other.isEmpty());
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(other, path));
+         },
+         99.5},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
+        OpenCatalogueAhead(path);
+        c.meanwhile();
+        TDM module(nullptr, path);
+        ASSERT_EQ(module.connected(), c.expected.has_value()) << module.lastError().toStdString();
+        if (c.expected)
+            EXPECT_DOUBLE_EQ(module.QueryScalar(force, {QStringLiteral("KTN-50")}), *c.expected);
+    }
+    // Taken by the module of another path, it is not left to a later one.
+    ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
+    OpenCatalogueAhead(path);
+    const QString other = createDatabase(dir, QStringLiteral("elsewhere.db"), tiny);
+    TDM elsewhere(nullptr, other);
+    ASSERT_TRUE(elsewhere.connected());
+    ASSERT_TRUE(QFile::remove(path));
+    TDM later(nullptr, path);
+    EXPECT_FALSE(later.connected());
 }
 
 TEST(DataModuleWithoutCatalogue, UnconnectedModuleFailsSafelyAndReportsOnce) {

@@ -23,6 +23,7 @@
 #include "core/widgets/RichEditNew.h"
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <turbojpeg.h>
@@ -417,6 +418,41 @@ TEST_F(FormServices, LoadPicturePrefersTheBitmap) {
     TImage image;
     base->LoadPicture(&image, QStringLiteral("KTD_1"), true);
     EXPECT_EQ(image.Picture().size(), QSize(5, 4));
+}
+
+// A picture decoded ahead is shown only while its file is the one decoded: rewritten or removed
+// meanwhile, the window shows the file as it is when it asks.
+TEST_F(FormServices, PictureDecodedAheadIsShownOnlyWhileItsFileIsUnchanged) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& file)> meanwhile;
+        QSize expected;   // 0 x 0: no picture
+    } cases[] = {
+        {"AheadSame", [](const QString&) {}, QSize(12, 10)},
+        {"AheadRewritten", [&](const QString& f) { writeJpeg(f, quadrants(20, 6)); }, QSize(20, 6)},
+        {"AheadRemoved", [](const QString& f) { ASSERT_TRUE(QFile::remove(f)); }, QSize(0, 0)},
+        {"AheadBitmapBeside",
+         [](const QString& f) {
+             QImage green(5, 4, QImage::Format_RGB32);
+             green.fill(Qt::green);
+             ASSERT_TRUE(green.save(f.chopped(3) + QStringLiteral("bmp"), "BMP"));
+         },
+         QSize(5, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("img/%1.JPG").arg(QLatin1String(c.name)));
+        writeJpeg(file, quadrants(12, 10));
+        ReadProgramPictureAhead(QLatin1String(c.name));
+        c.meanwhile(file);
+        TImage image;
+        base->LoadPicture(&image, QLatin1String(c.name), false);
+        EXPECT_EQ(image.Picture().size(), c.expected);
+        // Taken once: the next showing reads the file.
+        writeJpeg(file, quadrants(7, 7));
+        base->LoadPicture(&image, QLatin1String(c.name), false);
+        EXPECT_EQ(image.Picture().size(), c.expected == QSize(5, 4) ? QSize(5, 4) : QSize(7, 7));
+    }
 }
 
 TEST_F(FormServices, MissingPictureKeepsThePreviousOneAndWarnsOnlyWhenAsked) {

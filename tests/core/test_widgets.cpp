@@ -226,6 +226,34 @@ TEST_F(SkinButtonTest, EachStyleLoadsItsThreePicturesAndTakesTheirSize) {
     }
 }
 
+// The caption drawn follows every change of room, text and font, whichever comes alone.
+TEST_F(SkinButtonTest, ShownCaptionFollowsWidthTextAndFont) {
+    TSkinButton* b = shownButton(sbsBtn, 300);
+    const QString longCaption = QStringLiteral("Calculate every result of this series again");
+    QFont big = b->font();
+    big.setPointSize(big.pointSize() * 3);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        bool cut;
+    } steps[] = {
+        {"long caption, wide button", [&] { b->setCaption(longCaption); }, false},
+        {"narrower", [&] { b->resize(120, b->height()); }, true},
+        {"wide again", [&] { b->resize(300, b->height()); }, false},
+        {"larger font", [&] { b->setFont(big); }, true},
+        {"short caption", [&] { b->setCaption(QStringLiteral("OK")); }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.change();
+        QCoreApplication::processEvents();
+        const QString shown = b->shownCaption();
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), s.cut) << shown.toStdString();
+        EXPECT_TRUE(s.cut ? b->Caption().startsWith(shown.chopped(1)) : shown == b->Caption());
+        EXPECT_EQ(b->toolTip(), s.cut ? b->Caption() : QString());
+    }
+}
+
 TEST_F(SkinButtonTest, HotFollowsTheMouseAndPressedLastsUntilTheButtonComesUp) {
     TSkinButton* b = shownButton(sbsBtn);
     const QPoint inside(20, 15);
