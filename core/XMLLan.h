@@ -42,6 +42,10 @@ public:
     // Applies the file to every component of the form (see the table in XMLLanTranslate.cpp, the
     // engine's only widget code). The popup menu is accepted and not used. handler becomes the mouse-move handler of the hint-showing controls.
     void TranslateForm(TForm* form, QObject* popupMenu, const MouseMoveHandler& handler);
+    // Gives a control the file's font face, keeping its size and style; a control that shows the
+    // face already is left alone. A window given the face before its controls exist spares them a
+    // font change each when it is translated.
+    void ApplyFontFace(QObject* obj) const;
 
     // Missing ID: the ID itself (never a crash). No document: empty text.
     QString GetMessageText(const QString& messageId) const;

@@ -72,25 +72,7 @@ class FormTranslator {
         return std::min(n, kMaxListEntries);
     }
 
-    void applyFont(QObject* obj) const {
-        const QString face = m_lan.fontName();
-        if (face.isEmpty())
-            return;
-        if (auto* w = qobject_cast<QWidget*>(obj)) {
-            // A control showing the face already (most inherit it from their panel) is left as it
-            // is: setting a font sends a change through it and its children, and makes a list
-            // build its drop-down before it is ever opened.
-            if (w->font().family() == face)
-                return;
-            QFont f = w->font(); // size and style stay
-            f.setFamily(face);
-            w->setFont(f);
-        } else if (const QVariant v = obj->property("font"); v.canConvert<QFont>()) {
-            QFont f = v.value<QFont>();
-            f.setFamily(face);
-            obj->setProperty("font", f);
-        }
-    }
+    void applyFont(QObject* obj) const { m_lan.ApplyFontFace(obj); }
     void applyHandler(QObject* obj) const {
         if (!m_handler)
             return;
@@ -327,6 +309,26 @@ class FormTranslator {
 };
 
 } // namespace
+
+void TXMLLan::ApplyFontFace(QObject* obj) const {
+    const QString face = fontName();
+    if (face.isEmpty() || !obj)
+        return;
+    if (auto* w = qobject_cast<QWidget*>(obj)) {
+        // A control showing the face already (most inherit it from their panel) is left as it
+        // is: setting a font sends a change through it and its children, and makes a list
+        // build its drop-down before it is ever opened.
+        if (w->font().family() == face)
+            return;
+        QFont f = w->font(); // size and style stay
+        f.setFamily(face);
+        w->setFont(f);
+    } else if (const QVariant v = obj->property("font"); v.canConvert<QFont>()) {
+        QFont f = v.value<QFont>();
+        f.setFamily(face);
+        obj->setProperty("font", f);
+    }
+}
 
 // Which property of which control comes from the file, by the kinds a component has (a component
 // of several kinds is treated by each in turn; each step is harmless to repeat):

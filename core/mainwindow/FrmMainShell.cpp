@@ -87,6 +87,11 @@ TFrmMainShell::TFrmMainShell(QWidget* parent) : TForm(QStringLiteral("FrmMainShe
         FrmMainShell = this;
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("KVS"));
+    openCoreObjects();
+    // The window takes the language's font face before it has children: given afterwards, the face
+    // would reach every caption as a font change, each measured again in a face it never shows.
+    if (BaseClass && BaseClass->Lan)
+        BaseClass->Lan->ApplyFontFace(this);
     createComponents();
     resize(kDesignWidth, kDesignHeight);
     // The unit buttons of every form show their hint in this window's hint line.
@@ -372,18 +377,20 @@ void TFrmMainShell::createSeriesButtons() {
 // ---------------------------------------------------------------------------------------------
 // Creation and showing
 
-void TFrmMainShell::FormCreate() {
+void TFrmMainShell::openCoreObjects() {
     StoreIniFileDate(AppSetIniPath());
-    SetPanelsDoubleBuffered(this);
-    CreateTitleButtons();
-    ResetLayout();
-
     TFrmSplash::StepProgress(5);
     CreateDataModule();
     TFrmSplash::StepProgress(5);
     CreateApplicationObject();
     TFrmSplash::StepProgress(5);
     ReportStartupNotices(FrmSplash);
+}
+
+void TFrmMainShell::FormCreate() {
+    SetPanelsDoubleBuffered(this);
+    CreateTitleButtons();
+    ResetLayout();
 
     DisplayDebug = DM->ReadDisplayDebug();
     LoadSeriesList();

@@ -26,7 +26,8 @@ class TSkinButton;
 class TFrmMainShell : public TForm, public SeriesLaunchHost {
     Q_OBJECT
 public:
-    // Runs FormCreate: data module, application object, series list, translation.
+    // Opens the data module and the application object, builds the components and runs FormCreate:
+    // series list, translation.
     explicit TFrmMainShell(QWidget* parent = nullptr);
     ~TFrmMainShell() override;
 
@@ -150,6 +151,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The data module and the application object (with its language), opened before the window's
+    // components are built.
+    void openCoreObjects();
     void createComponents();
     void createSeriesButtons();
     void FormCreate();
