@@ -240,6 +240,7 @@ void TFrmMainShell::createComponents() {
     ScrollBox1->installEventFilter(this);
     column->addWidget(ScrollBox1);
     PnlButton = own(new TPanel(ScrollBox1), QStringLiteral("PnlButton"), vkPanel);
+    PnlButton->installEventFilter(this);   // its children: the series button index
     PnlButton->setGeometry(0, 0, kColumnWidth, 5 * kButtonAreaHeight);
     Image1 = own(new TImage(PnlButton), QStringLiteral("Image1"), vkImage);
     Image1->setPicture(LoadSkinImage(QStringLiteral("ButtonPanel")));
@@ -600,11 +601,26 @@ void TFrmMainShell::fitSeriesForms() {
 
 TSkinButton* TFrmMainShell::SeriesButton(const QString& code) const {
     const QString name = QStringLiteral("Skb") + code;
+    if (!m_seriesButtonIndexStale) {
+        const auto it = m_seriesButtonIndex.constFind(name.toLower());
+        if (it == m_seriesButtonIndex.cend())
+            return nullptr;
+        // A button renamed since the index was built is looked for afresh.
+        if (TSkinButton* b = it->data(); b && b->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return b;
+    }
+    m_seriesButtonIndex.clear();
+    m_seriesButtonIndexStale = false;
+    TSkinButton* found = nullptr;
     for (QObject* child : PnlButton->children())
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            if (auto* b = qobject_cast<TSkinButton*>(child))
-                return b;
-    return nullptr;
+        if (auto* b = qobject_cast<TSkinButton*>(child)) {
+            const QString key = b->objectName().toLower();
+            if (!m_seriesButtonIndex.contains(key))   // the first of a name wins, as in a search
+                m_seriesButtonIndex.insert(key, b);
+            if (!found && b->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                found = b;
+        }
+    return found;
 }
 
 bool TFrmMainShell::RunSeriesButton(TSkinButton* button) {
@@ -987,6 +1003,11 @@ void TFrmMainShell::frameMouseMove(TImage* image, QMouseEvent* event) {
 
 bool TFrmMainShell::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+        if (watched == PnlButton)
+            m_seriesButtonIndexStale = true;
+        break;
     case QEvent::Resize:
         if (watched == panWorkPage)
             fitSeriesForms();

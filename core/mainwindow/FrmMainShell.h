@@ -4,6 +4,7 @@
 #include "core/FormBase.h"
 #include "core/mainwindow/SeriesLaunchers.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -183,6 +184,10 @@ private:
     void titleRelease();
     bool isNormalState() const;
 
+    // The series buttons by lower-case name: start-up and translation look up every button by its
+    // code several times. Rebuilt once PnlButton gains or loses a child.
+    mutable QHash<QString, QPointer<TSkinButton>> m_seriesButtonIndex;
+    mutable bool m_seriesButtonIndexStale = true;
     bool m_shownOnce = false;
     QSet<QString> m_helpFallbackTold;   // languages whose missing help pages were reported
     bool m_movePending = false;   // pressed on the title; a move starts once the pointer travels
