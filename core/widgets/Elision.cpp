@@ -1,5 +1,6 @@
 #include "core/widgets/Elision.h"
 
+#include <QByteArray>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QVariant>
@@ -36,7 +37,16 @@ void Show(QWidget* w, const QString& text, const QString& shown) {
         }
         return;
     }
-    if (w->property(kElided).isValid())
+    // Nearly every call finds a caption whole that was never cut: answered from the names of the
+    // dynamic properties, which costs far less than asking for a property by name.
+    bool elided = false, ownTip = false;
+    for (const QByteArray& name : w->dynamicPropertyNames()) {
+        elided = elided || name == kElided;
+        ownTip = ownTip || name == kOwnTip;
+    }
+    if (!elided && !ownTip)
+        return;
+    if (elided)
         w->setProperty(kElided, QVariant());
     if (const QVariant before = w->property(kOwnTip); before.isValid()) {
         w->setToolTip(before.toString());
