@@ -275,8 +275,7 @@ void TFrmMainShell::createComponents() {
     };
     int top = 0;
     for (const auto& c : commands) {
-        auto* b = own(new TSkinButton(PnlBottomButton), QLatin1String(c.name), vkSkinButton);
-        b->setSkinButtonStyle(sbsBtn);
+        auto* b = own(new TSkinButton(sbsBtn, PnlBottomButton), QLatin1String(c.name), vkSkinButton);
         b->setCaption(QLatin1String(c.caption));
         b->setGeometry(0, top, kColumnWidth, b->height());
         *c.field = b;
@@ -362,8 +361,7 @@ void TFrmMainShell::createSeriesButtons() {
     const auto& launchers = SeriesLaunchers();
     for (int i = 0; i < SeriesTypeCount; ++i) {
         const SeriesLauncher& l = launchers[i];
-        auto* b = own(new TSkinButton(PnlButton), QStringLiteral("Skb") + QLatin1String(l.code), vkSkinButton, 5);
-        b->setSkinButtonStyle(sbsBtn);
+        auto* b = own(new TSkinButton(sbsBtn, PnlButton), QStringLiteral("Skb") + QLatin1String(l.code), vkSkinButton, 5);
         b->setCaption(QLatin1String(l.designCaption));
         b->setGeometry(0, i * ButtonStep, kColumnWidth, b->height());
         b->setEnabled(SeriesFormAvailable(l));
@@ -412,9 +410,8 @@ void TFrmMainShell::FormCreate() {
 void TFrmMainShell::CreateTitleButtons() {
     const int w = width();
     auto make = [this, w](TSkinButton*& field, const char* name, TSkinButtonStyle style, int fromRight) {
-        field = new TSkinButton(panTop);
+        field = new TSkinButton(style, panTop);
         field->setObjectName(QLatin1String(name));
-        field->setSkinButtonStyle(style);
         field->move(w - fromRight, 9);
         field->raise();
         connect(field, &QAbstractButton::clicked, this, [this, b = field] { TitleButtonClick(b); });

@@ -26,11 +26,13 @@ const QColor kFuchsia(255, 0, 255);
 int roundEven(double v) { return int(std::nearbyint(v)); }
 } // namespace
 
-TSkinButton::TSkinButton(QWidget* parent) : QAbstractButton(parent) {
+TSkinButton::TSkinButton(QWidget* parent) : TSkinButton(sbsClose, parent) {}
+
+TSkinButton::TSkinButton(TSkinButtonStyle style, QWidget* parent) : QAbstractButton(parent) {
     setVclKinds(this, vkSkinButton);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    applyStyle(sbsClose);
+    applyStyle(style);
 }
 
 TSkinButton::~TSkinButton() = default;

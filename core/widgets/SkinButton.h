@@ -17,7 +17,9 @@ class TSkinButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 public:
-    explicit TSkinButton(QWidget* parent = nullptr);
+    explicit TSkinButton(QWidget* parent = nullptr);   // the close style until told otherwise
+    // A button of the given style from the start, without loading the close pictures first.
+    explicit TSkinButton(TSkinButtonStyle style, QWidget* parent = nullptr);
     ~TSkinButton() override;
 
     // Picture names of a style, in the order up, hot, down.
