@@ -213,7 +213,17 @@ QRect TLabel::textRect() const {
 }
 
 QString TLabel::shownText() {
-    const QString shown = elides() ? elision::Fit(fontMetrics(), text(), textRect().width()) : text();
+    QString shown = text();
+    if (elides()) {
+        const int room = textRect().width();
+        if (room != m_fitted.room || shown != m_fitted.text || font() != m_fitted.font) {
+            m_fitted.shown = elision::Fit(fontMetrics(), shown, room);
+            m_fitted.text = shown;
+            m_fitted.room = room;
+            m_fitted.font = font();
+        }
+        shown = m_fitted.shown;
+    }
     elision::Show(this, text(), shown);
     return shown;
 }

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -164,6 +165,15 @@ private:
     QString shownText();
 
     bool m_pressedInside = false;
+    // The last caption fitted and what it gave: a label asks at every resize, show and paint, and
+    // measuring a caption is shaping its text.
+    struct FittedText {
+        QString text;
+        int room = -1;
+        QFont font;
+        QString shown;
+    };
+    FittedText m_fitted;
 };
 
 // A rectangle frame, used to mark the chosen picture. It never takes mouse clicks, so the picture
