@@ -14,13 +14,18 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const int start = rows ? r.top() : r.left();
-    const int end = rows ? r.bottom() : r.right();
-    for (int at = start; at <= end; at += kBandRows) {
+    PaintInBands(painter, r, rows, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+}
+
+void PaintInBands(QPainter* painter, const QRect& area, bool alongRows, const std::function<void()>& draw) {
+    constexpr int band = ProgramStyle::kBandRows;
+    const int start = alongRows ? area.top() : area.left();
+    const int end = alongRows ? area.bottom() : area.right();
+    for (int at = start; at <= end; at += band) {
         painter->save();
-        painter->setClipRect(rows ? QRect(r.left(), at, r.width(), kBandRows) : QRect(at, r.top(), kBandRows, r.height()),
+        painter->setClipRect(alongRows ? QRect(area.left(), at, area.width(), band) : QRect(at, area.top(), band, area.height()),
                              Qt::IntersectClip);
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        draw();
         painter->restore();
     }
 }

@@ -8,6 +8,8 @@
 // styles draw turned) at a time, no fill is tall enough.
 #include <QProxyStyle>
 
+#include <functional>
+
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -19,6 +21,11 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
 };
+
+// Runs draw once for every band of at most ProgramStyle::kBandRows rows of area (columns when
+// alongRows is false), the painter clipped to the band. A fill drawn through it is never shared out
+// to the painting thread pool, and paints the pixels it would have painted at once.
+void PaintInBands(QPainter* painter, const QRect& area, bool alongRows, const std::function<void()>& draw);
 
 // Makes ProgramStyle the application's style (once; before the first window is best).
 void InstallProgramStyle();

@@ -2,8 +2,10 @@
 
 #include "core/FormBase.h"
 #include "core/widgets/Elision.h"
+#include "core/widgets/ProgramStyle.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -108,13 +110,19 @@ QSize TImage::sizeHint() const { return m_picture.isNull() ? QSize(16, 16) : m_p
 
 QSize TImage::minimumSizeHint() const { return QSize(0, 0); }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
     if (m_shown.isNull())
         return;
     QPainter p(this);
     if (m_stretch) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), m_shown);
+        // A tall stretched picture (the window's sides, the button panel, the splash) is a scaled
+        // fill the painting thread pool would share out, costing more than the painting itself.
+        const QRect area = event->rect() & rect();
+        if (area.height() > ProgramStyle::kBandRows)
+            PaintInBands(&p, area, true, [&] { p.drawPixmap(rect(), m_shown); });
+        else
+            p.drawPixmap(rect(), m_shown);
     } else if (m_center) {
         p.drawPixmap((width() - m_shown.width()) / 2, (height() - m_shown.height()) / 2, m_shown);
     } else {

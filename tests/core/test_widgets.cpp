@@ -930,6 +930,47 @@ TEST(BitmapPicture, ReadsEveryFileAsQtsReaderDoes) {
     }
 }
 
+// A stretched picture is painted in bands of rows: every pixel as one scaled paint gives it, also
+// when only a part of the picture is repainted.
+TEST(StdControls, StretchedPicturePaintedInBandsLooksAsOneScaledPaint) {
+    QImage source(7, 13, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x * 37 % 256, y * 19 % 256, (x * y * 11) % 256));
+    const QPixmap picture = QPixmap::fromImage(source);
+    struct Case {
+        const char* what;
+        QSize size;
+        QRect repainted;   // empty: the whole picture
+    };
+    const Case cases[] = {
+        {"tall", {40, 700}, {}},
+        {"height not a multiple of the band", {40, 333}, {}},
+        {"short: one band", {40, 50}, {}},
+        {"a part repainted across bands", {40, 700}, {0, 100, 40, 250}},
+    };
+    for (const Case& c : cases) {
+        const QRect whole(QPoint(), c.size);
+        const QRect part = c.repainted.isEmpty() ? whole : c.repainted;
+        QImage want(c.size, QImage::Format_RGB32);
+        want.fill(Qt::magenta);
+        {
+            QPainter p(&want);
+            p.setClipRect(part);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(whole, picture);
+        }
+        TImage image;
+        image.setStretch(true);
+        image.setPicture(picture);
+        image.resize(c.size);
+        QImage got(c.size, QImage::Format_RGB32);
+        got.fill(Qt::magenta);   // what no band paints stays this colour
+        image.render(&got, part.topLeft(), QRegion(part), QWidget::RenderFlags());
+        EXPECT_EQ(got, want) << c.what;
+    }
+}
+
 // The program's style paints a tall scroll bar in bands: every row painted, and the picture the
 // desktop style gives, but for the antialiasing of the handle's edge where a band ends.
 TEST(ProgramStyle, TallScrollBarPaintedInBandsLooksAsTheDesktopStyle) {
