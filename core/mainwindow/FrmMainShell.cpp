@@ -598,26 +598,17 @@ void TFrmMainShell::fitSeriesForms() {
 
 TSkinButton* TFrmMainShell::SeriesButton(const QString& code) const {
     const QString name = QStringLiteral("Skb") + code;
-    if (!m_seriesButtonIndexStale) {
-        const auto it = m_seriesButtonIndex.constFind(name.toLower());
-        if (it == m_seriesButtonIndex.cend())
-            return nullptr;
-        // A button renamed since the index was built is looked for afresh.
-        if (TSkinButton* b = it->data(); b && b->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return b;
+    if (m_seriesButtonIndexStale) {
+        m_seriesButtonIndex.clear();
+        for (QObject* child : PnlButton->children())
+            if (auto* b = qobject_cast<TSkinButton*>(child)) {
+                const QString key = b->objectName().toLower();
+                if (!m_seriesButtonIndex.contains(key))   // the first of a name wins, as in a search
+                    m_seriesButtonIndex.insert(key, b);
+            }
+        m_seriesButtonIndexStale = false;
     }
-    m_seriesButtonIndex.clear();
-    m_seriesButtonIndexStale = false;
-    TSkinButton* found = nullptr;
-    for (QObject* child : PnlButton->children())
-        if (auto* b = qobject_cast<TSkinButton*>(child)) {
-            const QString key = b->objectName().toLower();
-            if (!m_seriesButtonIndex.contains(key))   // the first of a name wins, as in a search
-                m_seriesButtonIndex.insert(key, b);
-            if (!found && b->objectName().compare(name, Qt::CaseInsensitive) == 0)
-                found = b;
-        }
-    return found;
+    return m_seriesButtonIndex.value(name.toLower()).data();
 }
 
 bool TFrmMainShell::RunSeriesButton(TSkinButton* button) {
@@ -1001,6 +992,12 @@ void TFrmMainShell::frameMouseMove(TImage* image, QMouseEvent* event) {
 bool TFrmMainShell::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ChildAdded:
+        if (watched == PnlButton) {
+            m_seriesButtonIndexStale = true;
+            connect(static_cast<QChildEvent*>(event)->child(), &QObject::objectNameChanged, this,
+                    [this] { m_seriesButtonIndexStale = true; });
+        }
+        break;
     case QEvent::ChildRemoved:
         if (watched == PnlButton)
             m_seriesButtonIndexStale = true;

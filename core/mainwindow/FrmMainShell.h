@@ -185,7 +185,7 @@ private:
     bool isNormalState() const;
 
     // The series buttons by lower-case name: start-up and translation look up every button by its
-    // code several times. Rebuilt once PnlButton gains or loses a child.
+    // code several times. Rebuilt once PnlButton gains or loses a child or a child is renamed.
     mutable QHash<QString, QPointer<TSkinButton>> m_seriesButtonIndex;
     mutable bool m_seriesButtonIndexStale = true;
     bool m_shownOnce = false;

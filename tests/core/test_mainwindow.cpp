@@ -159,6 +159,61 @@ TEST_F(MainWindow, HasTheFiftyOneSeriesButtonsInOrderWithTheirCaptions) {
     EXPECT_FALSE(w.skbUpdate->isEnabled());
 }
 
+// Every control of the window shows the language file's font face; the title keeps its own
+// emphasis (bold, a quarter larger) in that face.
+TEST_F(MainWindow, ControlsShowTheLanguageFontFaceAndTheTitleItsEmphasis) {
+    QFile file(dir.filePath(QStringLiteral("Language/English.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("FontName=\"DejaVu Sans\""));
+    text.replace("FontName=\"DejaVu Sans\"", "FontName=\"DejaVu Serif\"");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    TFrmMainShell& w = open();
+    EXPECT_EQ(w.font().family(), QStringLiteral("DejaVu Serif"));
+    for (QWidget* child : w.findChildren<QWidget*>())
+        EXPECT_EQ(child->font().family(), QStringLiteral("DejaVu Serif")) << child->objectName().toStdString();
+    EXPECT_TRUE(w.labMainTitle->font().bold());
+    EXPECT_DOUBLE_EQ(w.labMainTitle->font().pointSizeF(), w.font().pointSizeF() * 1.25);
+    EXPECT_FALSE(w.labHint->font().bold());
+    EXPECT_EQ(w.labHint->font().pointSizeF(), w.font().pointSizeF());
+}
+
+// Series buttons are found by code, letter case ignored, as the panel's children are now: after a
+// button is renamed, removed or added, and never a child that is no button.
+TEST_F(MainWindow, SeriesButtonsAreFoundAsThePanelHoldsThemNow) {
+    TFrmMainShell& w = open();
+    TSkinButton* ktn = w.SeriesButton(QStringLiteral("KTN"));
+    ASSERT_NE(ktn, nullptr);
+    TSkinButton* added = nullptr;
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        const char* code;
+        std::function<QObject*()> expected;
+    } steps[] = {
+        {"letter case ignored", [] {}, "ktn", [&] { return ktn; }},
+        {"renamed: the old code finds nothing", [&] { ktn->setObjectName(QStringLiteral("SkbRenamed")); }, "KTN",
+         [] { return nullptr; }},
+        {"renamed: the new name finds it", [] {}, "renamed", [&] { return ktn; }},
+        {"removed", [&] { delete w.SeriesButton(QStringLiteral("KTD")); }, "KTD", [] { return nullptr; }},
+        {"added", [&] {
+             added = new TSkinButton(sbsBtn, w.PnlButton);
+             added->setObjectName(QStringLiteral("SkbNEW"));
+         }, "NEW", [&] { return added; }},
+        {"a child that is no button", [&] { (new TLabel(w.PnlButton))->setObjectName(QStringLiteral("SkbLBL")); },
+         "LBL", [] { return nullptr; }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.change();
+        EXPECT_EQ(w.SeriesButton(QLatin1String(s.code)), s.expected());
+    }
+}
+
 TEST_F(MainWindow, PagingMovesThePanelByPagesAndStopsAtBothEnds) {
     TFrmMainShell& w = open();
     // Four pictures per arrow that can be told apart.

@@ -930,6 +930,45 @@ TEST(BitmapPicture, ReadsEveryFileAsQtsReaderDoes) {
     }
 }
 
+// A label's cut caption follows every change of room, text and font, whichever comes alone; the
+// tool tip it had of its own comes back once the caption fits again.
+TEST(StdControls, LabelCaptionCutFollowsWidthTextAndFontAndGivesBackItsToolTip) {
+    QWidget host;
+    host.resize(400, 60);
+    auto* label = new TLabel(&host);
+    label->setGeometry(0, 0, 300, 30);
+    label->setToolTip(QStringLiteral("own tip"));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QString longText = QStringLiteral("Calculate every result of this series again");
+    QFont big = label->font();
+    big.setPointSize(big.pointSize() * 3);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        bool cut;
+    } steps[] = {
+        {"long text, wide label", [&] { label->setText(longText); }, false},
+        {"narrower", [&] { label->resize(120, label->height()); }, true},
+        {"wide again", [&] { label->resize(300, label->height()); }, false},
+        {"larger font", [&] { label->setFont(big); }, true},
+        {"another long text, same room and font", [&] { label->setText(QStringLiteral("Open every form of this series once more")); }, true},
+        {"short text", [&] { label->setText(QStringLiteral("OK")); }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.change();
+        label->repaint();
+        const QString shown = elision::ElidedText(label);
+        EXPECT_EQ(!shown.isEmpty(), s.cut) << shown.toStdString();
+        if (s.cut) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && label->text().startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+        }
+        EXPECT_EQ(label->toolTip(), s.cut ? label->text() : QStringLiteral("own tip"));
+    }
+}
+
 // A stretched picture is painted in bands of rows: every pixel as one scaled paint gives it, also
 // when only a part of the picture is repainted.
 TEST(StdControls, StretchedPicturePaintedInBandsLooksAsOneScaledPaint) {
