@@ -31,8 +31,30 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
+
+// The changes a cut caption follows, each alone: room, font and text. The control starts 300
+// pixels wide.
+struct CaptionChange {
+    const char* step;
+    std::function<void()> change;
+    bool cut;
+};
+std::vector<CaptionChange> captionChanges(QWidget* w, const std::function<void(const QString&)>& setText) {
+    QFont big = w->font();
+    big.setPointSize(big.pointSize() * 3);
+    return {
+        {"long caption, wide control", [=] { setText(QStringLiteral("Calculate every result of this series again")); }, false},
+        {"narrower", [w] { w->resize(120, w->height()); }, true},
+        {"wide again", [w] { w->resize(300, w->height()); }, false},
+        {"larger font", [w, big] { w->setFont(big); }, true},
+        {"another long caption, same room and font",
+         [=] { setText(QStringLiteral("Open every form of this series once more")); }, true},
+        {"short caption", [=] { setText(QStringLiteral("OK")); }, false},
+    };
+}
 
 // The picture names of each style, and their sizes.
 struct StyleCase {
@@ -229,21 +251,7 @@ TEST_F(SkinButtonTest, EachStyleLoadsItsThreePicturesAndTakesTheirSize) {
 // The caption drawn follows every change of room, text and font, whichever comes alone.
 TEST_F(SkinButtonTest, ShownCaptionFollowsWidthTextAndFont) {
     TSkinButton* b = shownButton(sbsBtn, 300);
-    const QString longCaption = QStringLiteral("Calculate every result of this series again");
-    QFont big = b->font();
-    big.setPointSize(big.pointSize() * 3);
-    const struct {
-        const char* step;
-        std::function<void()> change;
-        bool cut;
-    } steps[] = {
-        {"long caption, wide button", [&] { b->setCaption(longCaption); }, false},
-        {"narrower", [&] { b->resize(120, b->height()); }, true},
-        {"wide again", [&] { b->resize(300, b->height()); }, false},
-        {"larger font", [&] { b->setFont(big); }, true},
-        {"short caption", [&] { b->setCaption(QStringLiteral("OK")); }, false},
-    };
-    for (const auto& s : steps) {
+    for (const auto& s : captionChanges(b, [b](const QString& text) { b->setCaption(text); })) {
         SCOPED_TRACE(s.step);
         s.change();
         QCoreApplication::processEvents();
@@ -940,22 +948,7 @@ TEST(StdControls, LabelCaptionCutFollowsWidthTextAndFontAndGivesBackItsToolTip) 
     label->setToolTip(QStringLiteral("own tip"));
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    const QString longText = QStringLiteral("Calculate every result of this series again");
-    QFont big = label->font();
-    big.setPointSize(big.pointSize() * 3);
-    const struct {
-        const char* step;
-        std::function<void()> change;
-        bool cut;
-    } steps[] = {
-        {"long text, wide label", [&] { label->setText(longText); }, false},
-        {"narrower", [&] { label->resize(120, label->height()); }, true},
-        {"wide again", [&] { label->resize(300, label->height()); }, false},
-        {"larger font", [&] { label->setFont(big); }, true},
-        {"another long text, same room and font", [&] { label->setText(QStringLiteral("Open every form of this series once more")); }, true},
-        {"short text", [&] { label->setText(QStringLiteral("OK")); }, false},
-    };
-    for (const auto& s : steps) {
+    for (const auto& s : captionChanges(label, [label](const QString& text) { label->setText(text); })) {
         SCOPED_TRACE(s.step);
         s.change();
         label->repaint();
