@@ -250,51 +250,6 @@ TEST_F(TinyCatalogue, ReconnectsAfterDisconnect) {
     EXPECT_DOUBLE_EQ(dm->QueryScalar(sql, {QStringLiteral("KTN-50")}), 1178.1);
 }
 
-// A catalogue opened ahead is used only while it is still the file at its path: replaced or
-// removed meanwhile, the data module opens what is there when it opens.
-TEST_F(TinyCatalogue, CatalogueOpenedAheadIsTheFileAtItsPathWhenTheModuleOpens) {
-    dm.reset();
-    const QString tiny = readText(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/db/tiny_catalogue.sql"));
-    const QString force = QStringLiteral("select Force from KTN where ModelName = ?");
-    const struct {
-        const char* what;
-        std::function<void()> meanwhile;
-        std::optional<double> expected;   // nullopt: not connected
-    } cases[] = {
-        {"unchanged", [] {}, 1178.1},
-        {"replaced by another catalogue",
-         [&] {
-             const QString other = createDatabase(
-                 dir, QStringLiteral("other.db"), tiny + QStringLiteral(";update KTN set Force = 99.5 where ModelName = 'KTN-50';"));
-             ASSERT_FALSE(other.isEmpty());
-             ASSERT_TRUE(QFile::remove(path));
-             ASSERT_TRUE(QFile::rename(other, path));
-         },
-         99.5},
-        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(path);
-        ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
-        OpenCatalogueAhead(path);
-        c.meanwhile();
-        TDM module(nullptr, path);
-        ASSERT_EQ(module.connected(), c.expected.has_value()) << module.lastError().toStdString();
-        if (c.expected)
-            EXPECT_DOUBLE_EQ(module.QueryScalar(force, {QStringLiteral("KTN-50")}), *c.expected);
-    }
-    // Taken by the module of another path, it is not left to a later one.
-    ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
-    OpenCatalogueAhead(path);
-    const QString other = createDatabase(dir, QStringLiteral("elsewhere.db"), tiny);
-    TDM elsewhere(nullptr, other);
-    ASSERT_TRUE(elsewhere.connected());
-    ASSERT_TRUE(QFile::remove(path));
-    TDM later(nullptr, path);
-    EXPECT_FALSE(later.connected());
-}
-
 // The statements a connection runs from now on, by their text.
 class StatementLog {
 public:
@@ -316,6 +271,70 @@ SchemeRows schemeRowsOf(TDM& dm) {
     for (const TSchemeRow& r : rows)
         out.push_back({r.SchemeID, r.SeriesID, r.ItemID, r.UnitCategoryID, r.SubUnitCategoryID});
     return out;
+}
+
+// A catalogue opened ahead is used only while it is still the file at its path: replaced or
+// removed meanwhile, the data module opens what is there when it opens, and what was read ahead with
+// the connection (columns, scheme rows) is not used either.
+TEST_F(TinyCatalogue, CatalogueOpenedAheadIsTheFileAtItsPathWhenTheModuleOpens) {
+    dm.reset();
+    const QString tiny = readText(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/db/tiny_catalogue.sql")) +
+                         QStringLiteral(";CREATE TABLE UnitSchemeDetail (SchemeID INTEGER, SeriesID INTEGER, "
+                                        "ItemID INTEGER, UnitCategoryID INTEGER, SubUnitCategoryID INTEGER);"
+                                        "INSERT INTO UnitSchemeDetail VALUES (2, 1, 3, 1, 2), (2, 1, 1, 2, 4);");
+    const QString force = QStringLiteral("select Force from KTN where ModelName = ?");
+    const std::vector<CatalogueTable> ktn = {{"KTN", {"Bore", "Note"}}};
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::optional<double> expected;   // nullopt: not connected
+        bool readAhead = false;           // the first scheme rows come without a statement
+        SchemeRows rows = {};
+        bool holds = false;               // the check of KTN's columns
+    } cases[] = {
+        {"unchanged", [] {}, 1178.1, true, {{2, 1, 3, 1, 2}, {2, 1, 1, 2, 4}}, true},
+        {"replaced by another catalogue",
+         [&] {
+             const QString other = createDatabase(
+                 dir, QStringLiteral("other.db"),
+                 tiny + QStringLiteral(";update KTN set Force = 99.5 where ModelName = 'KTN-50';"
+                                       "update UnitSchemeDetail set SubUnitCategoryID = 3 where ItemID = 1;"
+                                       "alter table KTN drop column Note;"));
+             ASSERT_FALSE(other.isEmpty());
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(other, path));
+         },
+         99.5, false, {{2, 1, 3, 1, 2}, {2, 1, 1, 2, 3}}, false},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
+        OpenCatalogueAhead(path);
+        c.meanwhile();
+        TDM module(nullptr, path);
+        ASSERT_EQ(module.connected(), c.expected.has_value()) << module.lastError().toStdString();
+        if (!c.expected)
+            continue;
+        StatementLog log(module.handle());
+        EXPECT_EQ(schemeRowsOf(module), c.rows);
+        EXPECT_EQ(log.texts.isEmpty(), c.readAhead);
+        EXPECT_EQ(schemeRowsOf(module), c.rows);   // taken once: read from the table, the same
+        EXPECT_FALSE(log.texts.isEmpty());
+        EXPECT_DOUBLE_EQ(module.QueryScalar(force, {QStringLiteral("KTN-50")}), *c.expected);
+        EXPECT_EQ(module.RequireTables(ktn), c.holds);
+        EXPECT_EQ(module.lastError().contains(QLatin1String("column KTN.Note")), !c.holds);
+    }
+    // Taken by the module of another path, it is not left to a later one.
+    ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
+    OpenCatalogueAhead(path);
+    const QString other = createDatabase(dir, QStringLiteral("elsewhere.db"), tiny);
+    TDM elsewhere(nullptr, other);
+    ASSERT_TRUE(elsewhere.connected());
+    ASSERT_TRUE(QFile::remove(path));
+    TDM later(nullptr, path);
+    EXPECT_FALSE(later.connected());
 }
 
 // Opened ahead, the first check compares against the columns read with the connection and runs no
@@ -348,54 +367,6 @@ TEST_F(TinyCatalogue, CheckAgainstColumnsReadAheadGivesTheVerdictsOfTheOneReadin
             EXPECT_TRUE(ahead.RequireTables(c.tables));
             EXPECT_FALSE(log.texts.isEmpty());
         }
-    }
-}
-
-// What was read ahead with the connection (columns, scheme rows) is of the file the module opens:
-// replaced meanwhile, the module opens the new file itself and its check and rows are of that file.
-TEST_F(TinyCatalogue, WhatWasReadAheadIsOfTheFileTheModuleOpens) {
-    dm.reset();
-    const QString tiny = readText(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/db/tiny_catalogue.sql")) +
-                         QStringLiteral(";CREATE TABLE UnitSchemeDetail (SchemeID INTEGER, SeriesID INTEGER, "
-                                        "ItemID INTEGER, UnitCategoryID INTEGER, SubUnitCategoryID INTEGER);"
-                                        "INSERT INTO UnitSchemeDetail VALUES (2, 1, 3, 1, 2), (2, 1, 1, 2, 4);");
-    const std::vector<CatalogueTable> ktn = {{"KTN", {"Bore", "Force"}}};
-    const struct {
-        const char* what;
-        std::function<void()> meanwhile;
-        bool holds;
-        SchemeRows rows;
-        bool readAhead;   // the first rows come without a statement
-    } cases[] = {
-        {"unchanged", [] {}, true, {{2, 1, 3, 1, 2}, {2, 1, 1, 2, 4}}, true},
-        {"replaced by another catalogue",
-         [&] {
-             const QString other = createDatabase(
-                 dir, QStringLiteral("other.db"),
-                 tiny + QStringLiteral(";update UnitSchemeDetail set SubUnitCategoryID = 3 where ItemID = 1;"
-                                       "alter table KTN drop column Force;"));
-             ASSERT_FALSE(other.isEmpty());
-             ASSERT_TRUE(QFile::remove(path));
-             ASSERT_TRUE(QFile::rename(other, path));
-         },
-         false, {{2, 1, 3, 1, 2}, {2, 1, 1, 2, 3}}, false},
-    };
-    platform::ScriptedDialogService dialogs;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(path);
-        ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
-        OpenCatalogueAhead(path);
-        c.meanwhile();
-        TDM module(nullptr, path);
-        ASSERT_TRUE(module.connected()) << module.lastError().toStdString();
-        StatementLog log(module.handle());
-        EXPECT_EQ(schemeRowsOf(module), c.rows);
-        EXPECT_EQ(log.texts.isEmpty(), c.readAhead);
-        EXPECT_EQ(schemeRowsOf(module), c.rows);   // taken once: read from the table, the same
-        EXPECT_FALSE(log.texts.isEmpty());
-        EXPECT_EQ(module.RequireTables(ktn), c.holds);
-        EXPECT_EQ(module.lastError().contains(QLatin1String("column KTN.Force")), !c.holds);
     }
 }
 
