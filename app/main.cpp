@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("KVS"));
     QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
     PrepareProgram(QCoreApplication::applicationDirPath());
+    ReadAgreementPictureAhead();
     RegisterSeriesForms();
     platform::AwaitFontsAhead();
     if (!RunAgreement())
