@@ -17,16 +17,24 @@
 
 #include <QCoreApplication>
 
-void OpenMainWindow() {
-    FrmSplash = new TFrmSplash();
-    FrmSplash->show();
-    QCoreApplication::processEvents();
-
+void RegisterSeriesForms() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     RegisterKTForms();
     RegisterKTEVariantForms();
     RegisterRVForms();
     RegisterNQForms();
     RegisterLWBHForms();
+}
+
+void OpenMainWindow() {
+    FrmSplash = new TFrmSplash();
+    FrmSplash->show();
+    QCoreApplication::processEvents();
+
+    RegisterSeriesForms();
     FrmMainShell = new TFrmMainShell();
     FrmShell = new TFrmShell();
     InstallHistory();

@@ -2,7 +2,11 @@
 // The program's start after the agreement and its end, as main() runs them: kept out of main() so
 // that tests start the program the same way in-process.
 
-// Registers the series forms, makes the main window and its services behind the splash, and shows it.
+// Registers every series form with its launchers and the catalogue tables it reads; the first call
+// does it, later calls return at once. It needs no window, so main() runs it before the first one.
+void RegisterSeriesForms();
+// Registers the series forms (if not yet done), makes the main window and its services behind the
+// splash, and shows it.
 void OpenMainWindow();
 // Frees the windows, lets the update module finish what it left waiting, frees the core objects.
 void CloseProgram();

@@ -11,6 +11,7 @@
 #include <future>
 #include <mutex>
 #include <sqlite3.h>
+#include <utility>
 
 TDM* DM = nullptr;
 
@@ -99,7 +100,80 @@ int countTables(void* out, int columns, char** values, char**) {
     return 0;
 }
 
-// A connection opened with its schema read: on this thread by TDM::open, or ahead on a worker.
+// A catalogue's tables, each with its columns. Both in lower case: SQLite ignores the letter case of
+// a table name (of its ASCII letters, as QByteArray::toLower does), the check that of a column name.
+using CatalogueColumns = QHash<QByteArray, QStringList>;
+
+// Adds the columns of each named table; a name that is no table (no columns) is left out. The names
+// are bound: pragma_table_info takes the table name as a value.
+bool readTableColumns(sqlite3* db, const QList<QByteArray>& tables, CatalogueColumns& out, QString& error) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "select name from pragma_table_info(?)", -1, &stmt, nullptr) != SQLITE_OK) {
+        error = QStringLiteral("the catalogue's tables cannot be read: ") + sqliteMessage(db);
+        return false;
+    }
+    for (const QByteArray& name : tables) {
+        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+        QStringList columns;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower();
+        sqlite3_reset(stmt);
+        if (!columns.isEmpty())
+            out.insert(name.toLower(), columns);
+    }
+    sqlite3_finalize(stmt);
+    return true;
+}
+
+// Every table's and view's columns (a view answers pragma_table_info like a table); nothing when the
+// schema cannot be read, and the check then reads what it needs itself.
+std::optional<CatalogueColumns> readCatalogueColumns(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "select name from sqlite_master where type in ('table', 'view')", -1, &stmt,
+                           nullptr) != SQLITE_OK)
+        return std::nullopt;
+    QList<QByteArray> names;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        names << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), sqlite3_column_bytes(stmt, 0));
+    sqlite3_finalize(stmt);
+    CatalogueColumns columns;
+    QString error;
+    if (rc != SQLITE_DONE || !readTableColumns(db, names, columns, error))
+        return std::nullopt;
+    return columns;
+}
+
+// The rows of UnitSchemeDetail in table order, as "select *" gives them: the columns found by name
+// once (letter case ignored; one missing reads 0), the values straight as ints.
+bool readSchemeRows(sqlite3* db, std::vector<TSchemeRow>& out) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "select * from UnitSchemeDetail", -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    static const char* const kNames[] = {"SchemeID", "SeriesID", "ItemID", "UnitCategoryID", "SubUnitCategoryID"};
+    int at[std::size(kNames)];
+    for (size_t k = 0; k < std::size(kNames); ++k) {
+        at[k] = -1;
+        for (int c = 0; c < sqlite3_column_count(stmt) && at[k] < 0; ++c)
+            if (sqlite3_stricmp(sqlite3_column_name(stmt, c), kNames[k]) == 0)
+                at[k] = c;
+    }
+    const auto value = [&](int k) { return at[k] < 0 ? 0 : sqlite3_column_int(stmt, at[k]); };
+    std::vector<TSchemeRow> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rows.push_back({value(0), value(1), value(2), value(3), value(4)});
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return false;
+    out = std::move(rows);
+    return true;
+}
+
+// A connection opened with its schema read: on this thread by TDM::open, or ahead on a worker, which
+// also reads what the main thread reads first of it.
 struct OpenedCatalogue {
     QString path;
     sqlite3* db = nullptr;
@@ -107,9 +181,11 @@ struct OpenedCatalogue {
     int tables = 0;
     bool identified = false;   // the file was the same before and after
     platform::FileIdentity identity;
+    std::optional<CatalogueColumns> columns;
+    std::optional<std::vector<TSchemeRow>> schemes;
 };
 
-OpenedCatalogue openCatalogue(const QString& path) {
+OpenedCatalogue openCatalogue(const QString& path, bool readAhead) {
     OpenedCatalogue out;
     out.path = path;
     platform::FileIdentity after;
@@ -122,6 +198,13 @@ OpenedCatalogue openCatalogue(const QString& path) {
         // Opening does not read the file; a file that is no database only shows on the first read.
         out.rc = sqlite3_exec(out.db, "select count(*) from sqlite_master where type = 'table'", countTables,
                               &out.tables, nullptr);
+    }
+    // Read before the file's identity is taken again, so what was read is of the file identified.
+    if (readAhead && out.rc == SQLITE_OK && out.tables > 0) {
+        out.columns = readCatalogueColumns(out.db);
+        std::vector<TSchemeRow> schemes;
+        if (readSchemeRows(out.db, schemes))
+            out.schemes = std::move(schemes);
     }
     out.identified = before && platform::identityOf(path, after) && after == out.identity;
     return out;
@@ -158,7 +241,7 @@ OpenedCatalogue takeOrOpenCatalogue(const QString& path) {
             return opened;
         sqlite3_close_v2(opened.db);
     }
-    return openCatalogue(path);
+    return openCatalogue(path, false);
 }
 
 std::vector<CatalogueTable>& registeredTables() {
@@ -167,28 +250,31 @@ std::vector<CatalogueTable>& registeredTables() {
 }
 
 // What the open catalogue lacks of the tables given ("table X", "column X.Y"); empty when nothing.
-// The names are bound: pragma_table_info takes the table name as a value.
-QString missingCatalogueParts(sqlite3* db, const std::vector<CatalogueTable>& tables) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "select name from pragma_table_info(?)", -1, &stmt, nullptr) != SQLITE_OK)
-        return QStringLiteral("the catalogue's tables cannot be read: ") + sqliteMessage(db);
+// Compared against the columns read ahead with the connection, or else the given tables' columns
+// read here.
+QString missingCatalogueParts(sqlite3* db, const std::optional<CatalogueColumns>& ahead,
+                              const std::vector<CatalogueTable>& tables) {
+    CatalogueColumns read;
+    if (!ahead) {
+        QList<QByteArray> names;
+        for (const CatalogueTable& t : tables)
+            names << t.name.toUtf8();
+        QString error;
+        if (!readTableColumns(db, names, read, error))
+            return error;
+    }
+    const CatalogueColumns& have = ahead ? *ahead : read;
     QStringList missing;
     for (const CatalogueTable& t : tables) {
-        const QByteArray name = t.name.toUtf8();
-        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        QStringList columns;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower();
-        sqlite3_reset(stmt);
-        if (columns.isEmpty()) {
+        const auto columns = have.constFind(t.name.toUtf8().toLower());
+        if (columns == have.constEnd()) {
             missing << QStringLiteral("table ") + t.name;
             continue;
         }
         for (const QString& c : t.columns)
-            if (!columns.contains(c.toLower()))
+            if (!columns->contains(c.toLower()))
                 missing << QStringLiteral("column %1.%2").arg(t.name, c);
     }
-    sqlite3_finalize(stmt);
     return missing.isEmpty() ? QString() : QStringLiteral("the catalogue lacks ") + missing.join(QStringLiteral(", "));
 }
 
@@ -246,7 +332,7 @@ void OpenCatalogueAhead(const QString& path) {
     std::lock_guard lock(ahead.mutex);
     if (ahead.pending.valid())
         sqlite3_close_v2(ahead.pending.get().db);
-    ahead.pending = std::async(std::launch::async, openCatalogue, path);
+    ahead.pending = std::async(std::launch::async, openCatalogue, path, true);
 }
 
 TDM::TDM(QObject* owner, const QString& databasePath)
@@ -266,7 +352,7 @@ bool TDM::open() {
     m_lastError.clear();
     m_failurePending = false;
 
-    const OpenedCatalogue opened = takeOrOpenCatalogue(m_path);
+    OpenedCatalogue opened = takeOrOpenCatalogue(m_path);
     sqlite3* db = opened.db;
     const int tables = opened.tables;
     int rc = opened.rc;
@@ -280,7 +366,7 @@ bool TDM::open() {
         // Another SQLite file, or a catalogue with a table or column gone, is no catalogue of ours:
         // every form would fail on it later, one query at a time.
         if (rc == SQLITE_OK && !m_required.empty()) {
-            why = missingCatalogueParts(db, m_required);
+            why = missingCatalogueParts(db, std::exchange(opened.columns, std::nullopt), m_required);
             if (!why.isEmpty())
                 rc = SQLITE_NOTADB;
         }
@@ -292,6 +378,8 @@ bool TDM::open() {
         return false;
     }
     m_db = db;
+    m_columnsAhead = std::move(opened.columns);
+    m_schemesAhead = std::move(opened.schemes);
     return true;
 }
 
@@ -299,7 +387,7 @@ bool TDM::RequireTables(std::vector<CatalogueTable> tables) {
     m_required = std::move(tables);
     if (!m_db)
         return false;
-    const QString why = missingCatalogueParts(m_db, m_required);
+    const QString why = missingCatalogueParts(m_db, std::exchange(m_columnsAhead, std::nullopt), m_required);
     if (why.isEmpty())
         return true;
     Disconnect();
@@ -319,6 +407,8 @@ void TDM::Disconnect() {
     for (const CachedStatement& cached : std::as_const(m_statements))
         sqlite3_finalize(cached.stmt);
     m_statements.clear();
+    m_columnsAhead.reset();
+    m_schemesAhead.reset();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -390,6 +480,12 @@ sqlite3_stmt* TDM::prepare(const QString& sql, const QVariantList& params) {
         }
         forgetOldestStatement();
         m_statements.insert(sql, {stmt, ++m_uses});
+    }
+
+    // What was read ahead is of the catalogue as opened: a write through the connection outdates it.
+    if ((m_columnsAhead || m_schemesAhead) && !sqlite3_stmt_readonly(stmt)) {
+        m_columnsAhead.reset();
+        m_schemesAhead.reset();
     }
 
     if (sqlite3_bind_parameter_count(stmt) != params.size())
@@ -492,6 +588,16 @@ void TDM::Execute(const QString& sql, const QVariantList& params) {
     }
     if (rc != SQLITE_DONE)
         throw DatabaseError(sqliteMessage(m_db).toStdString());
+}
+
+bool TDM::UnitSchemeRows(std::vector<TSchemeRow>& rows) {
+    if (!m_db)
+        return false;
+    if (m_schemesAhead) {
+        rows = std::move(*std::exchange(m_schemesAhead, std::nullopt));
+        return true;
+    }
+    return readSchemeRows(m_db, rows);
 }
 
 TDM::ReadTransaction::ReadTransaction(TDM* dm) {

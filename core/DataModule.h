@@ -2,12 +2,16 @@
 // The data module: the one connection to the catalogue data/VorskData.db (SQLite) in the program
 // folder and every query of the program. SQL values are always bound parameters; table and column
 // names come only from fixed tables in code.
+#include "core/units/SchemeRow.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -46,9 +50,10 @@ void RequireCatalogueTable(const QString& table, const QStringList& columns);
 // The catalogue the program opens: AppPath + "data/VorskData.db".
 QString DefaultCataloguePath();
 // Opens the catalogue at path on a worker thread and reads its schema (SQLite reads it at the first
-// statement), so start-up goes on meanwhile. The next TDM to open takes that connection only while
-// it is for its path and the file is still the one opened (device, inode, size, modification time);
-// otherwise it opens the file itself.
+// statement), every table's columns and the unit scheme rows, so start-up goes on meanwhile. The
+// next TDM to open takes that connection with what was read only while it is for its path and the
+// file is still the one opened (device, inode, size, modification time); otherwise it opens the
+// file itself.
 void OpenCatalogueAhead(const QString& path);
 
 class TDM : public QObject {
@@ -86,6 +91,10 @@ public:
     double QueryScalar(const QString& sql, const QVariantList& params);
     // Runs a statement without result rows (transactions of the settings dialog); throws DatabaseError.
     void Execute(const QString& sql, const QVariantList& params = {});
+    // The rows of UnitSchemeDetail in table order. The rows read ahead with the connection are given
+    // once, and only while nothing was written through it; otherwise the table is read. False, with
+    // `rows` untouched, when it cannot be read.
+    bool UnitSchemeRows(std::vector<TSchemeRow>& rows);
 
     sqlite3* handle() const { return m_db; }
 
@@ -124,6 +133,10 @@ private:
     QHash<QString, CachedStatement> m_statements;
     quint64 m_uses = 0;
     std::vector<CatalogueTable> m_required;
+    // Read ahead with the connection, each taken once: every table's columns (keys and names in
+    // lower case) for the first check of the required tables, and the unit scheme rows.
+    std::optional<QHash<QByteArray, QStringList>> m_columnsAhead;
+    std::optional<std::vector<TSchemeRow>> m_schemesAhead;
 };
 
 extern TDM* DM;

@@ -10,7 +10,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
-#include "platform/FileTimes.h"
+#include "platform/FileAhead.h"
 #include "platform/Formats.h"
 
 #include <QApplication>
@@ -307,32 +307,21 @@ QString programPicturePath(const QString& name, bool* jpeg) {
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
-struct PictureAhead {
-    QString path;
-    bool identified = false;   // the file was the same before and after decoding
-    platform::FileIdentity identity;
-    QImage image;
-};
-
 std::mutex g_aheadMutex;
-std::unordered_map<QString, std::shared_future<PictureAhead>> g_ahead;
+std::unordered_map<QString, platform::FileAhead<QImage>> g_ahead;
 
 // The picture decoded ahead for name, when its file is still the one decoded.
 std::optional<QImage> takePictureAhead(const QString& name, const QString& path) {
-    std::shared_future<PictureAhead> pending;
+    platform::FileAhead<QImage> pending;
     {
         std::lock_guard lock(g_aheadMutex);
         const auto it = g_ahead.find(name);
         if (it == g_ahead.end())
             return std::nullopt;
-        pending = it->second;
+        pending = std::move(it->second);
         g_ahead.erase(it);
     }
-    const PictureAhead& done = pending.get();
-    platform::FileIdentity now;
-    if (!done.identified || done.path != path || !platform::identityOf(path, now) || !(now == done.identity))
-        return std::nullopt;
-    return done.image;
+    return pending.take(path);
 }
 
 } // namespace
@@ -342,15 +331,7 @@ void ReadProgramPictureAhead(const QString& name) {
     const QString path = programPicturePath(name, &jpeg);
     if (path.isEmpty())
         return;
-    std::shared_future<PictureAhead> pending = std::async(std::launch::async, [path, jpeg] {
-        PictureAhead out;
-        out.path = path;
-        platform::FileIdentity after;
-        const bool before = platform::identityOf(path, out.identity);
-        out.image = ReadProgramPicture(path, jpeg);
-        out.identified = before && platform::identityOf(path, after) && after == out.identity;
-        return out;
-    }).share();
+    platform::FileAhead<QImage> pending(path, [jpeg](const QString& file) { return ReadProgramPicture(file, jpeg); });
     std::lock_guard lock(g_aheadMutex);
     g_ahead[name] = std::move(pending);
 }

@@ -12,7 +12,12 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <expat.h>
+
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string_view>
 #include <future>
 #include <optional>
 #include <vector>
@@ -150,7 +155,7 @@ const QString kValue = QStringLiteral("value");
 struct Entry {
     bool isElement = false;
     QString name;
-    qsizetype begin = 0, end = 0;   // the element's text in the decoded file
+    qsizetype begin = 0, end = 0;   // the element's bytes in the file
     std::unique_ptr<Node> node;     // read so far; text runs carry theirs from the start
     QHash<QString, int> itemIndex, paraIndex;   // of a form element, once read
 };
@@ -168,7 +173,7 @@ struct Section {
 // opens few of them. A file in an encoding other than UTF-8 (or anything the index cannot place) is
 // read whole at once instead, with the same result.
 struct TXMLLan::Document {
-    QString text;   // the decoded file while elements are read on demand; empty once all are read
+    QByteArray data;   // the file while elements are read on demand; empty once all are read
     Section sections[3];
     bool sectionFound[3] = {false, false, false};
     QString fontName;
@@ -192,89 +197,19 @@ struct TXMLLan::Document {
                 sections[s].elementIndex.insert(entries[i].name, i);
     }
 
-    // The index of a UTF-8 file; false when the file is refused or cannot be indexed.
-    bool index(const QByteArray& data) {
-        if (data.startsWith("\xFE\xFF") || data.startsWith("\xFF\xFE"))
-            return false;   // UTF-16 or UTF-32: read whole
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        text = utf8.decode(data);
-        if (utf8.hasError())
-            return false;
-        QXmlStreamReader xml(text);
-        int depth = 0, rootChild = -1, section = -1;
-        while (!xml.atEnd()) {
-            switch (xml.readNext()) {
-            case QXmlStreamReader::StartDocument: {
-                const QStringView encoding = xml.documentEncoding();
-                if (!encoding.isEmpty() && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
-                    return false;
-                break;
-            }
-            case QXmlStreamReader::DTD:
-                return false;   // entities it declares belong to the whole file
-            case QXmlStreamReader::StartElement:
-                if (depth >= TXMLLan::MaxDepth)
-                    return false;
-                ++depth;
-                if (depth == 2) {
-                    ++rootChild;
-                    section = rootChild < 3 ? rootChild : -1;
-                    if (section >= 0)
-                        sectionFound[section] = true;
-                    if (section == 0)
-                        setFormTextsAttributes(xml.attributes().value(kFormTextsFont).toString(),
-                                               xml.attributes().value(kFormTextsCharSet).toString());
-                } else if (depth == 3 && section >= 0) {
-                    // No '<' can stand inside a start tag: the last one before the reader's position
-                    // opens this element.
-                    const qsizetype at = text.lastIndexOf(QLatin1Char('<'), qsizetype(xml.characterOffset()) - 1);
-                    const QStringView name = xml.name();
-                    if (at < 0 || !QStringView(text).mid(at + 1).startsWith(xml.qualifiedName()))
-                        return false;
-                    Entry e;
-                    e.isElement = true;
-                    e.name = name.toString();
-                    e.begin = at;
-                    sections[section].entries.push_back(std::move(e));
-                }
-                break;
-            case QXmlStreamReader::EndElement:
-                if (depth == 3 && section >= 0) {
-                    Entry& e = sections[section].entries.back();
-                    e.end = qsizetype(xml.characterOffset());
-                    if (e.end <= e.begin || text.at(e.end - 1) != QLatin1Char('>'))
-                        return false;
-                } else if (depth == 2 && section >= 0) {
-                    finishSection(section);
-                }
-                --depth;
-                break;
-            case QXmlStreamReader::Characters:
-                if (depth == 2 && section >= 0) {
-                    auto& entries = sections[section].entries;
-                    if (entries.empty() || entries.back().isElement) {
-                        Entry t;
-                        t.node = std::make_unique<Node>();
-                        entries.push_back(std::move(t));
-                    }
-                    entries.back().node->text += xml.text(); // one run may come in pieces
-                }
-                break;
-            default:
-                break;
-            }
-        }
-        return !xml.hasError() && rootChild >= 0;
-    }
+    // The index of a UTF-8 file; false when the file is refused or cannot be indexed. Expat checks the
+    // whole file (well-formed, names bound to their namespaces, as the reader that reads the elements
+    // does) at a third of the reader's cost, and tells where each element's bytes lie.
+    bool index(const QByteArray& bytes);
 
     // The whole file read at once (any encoding the reader knows): the old way, every element read.
-    bool readWhole(const QByteArray& data) {
-        text.clear();
+    bool readWhole(const QByteArray& bytes) {
+        data.clear();
         for (int s = 0; s < 3; ++s) {
             sections[s] = Section();
             sectionFound[s] = false;
         }
-        QXmlStreamReader xml(data);
+        QXmlStreamReader xml(bytes);
         std::optional<Node> root = parseRoot(xml);
         if (!root)
             return false;
@@ -320,7 +255,7 @@ struct TXMLLan::Document {
             return nullptr;
         Entry& e = sections[section].entries[std::size_t(index)];
         if (!e.node) {
-            QXmlStreamReader xml(QStringView(text).mid(e.begin, e.end - e.begin).toString());
+            QXmlStreamReader xml(data.mid(e.begin, e.end - e.begin));
             std::optional<Node> n = parseRoot(xml);
             // The whole file was checked when it was opened; an element that does not read on its own
             // is still never lost: it is read from the file as a whole.
@@ -333,53 +268,188 @@ struct TXMLLan::Document {
     }
 
     bool readAllFromText() {
-        if (text.isEmpty())
+        if (data.isEmpty())
             return false;
-        const QByteArray data = text.toUtf8();
-        return readWhole(data);
+        const QByteArray bytes = data;   // readWhole lets go of the document's copy
+        return readWhole(bytes);
     }
 };
 
 namespace {
 
-bool startsAt(QStringView text, qsizetype at, QLatin1StringView what) { return text.mid(at).startsWith(what); }
+// What the index keeps while expat reads the file.
+struct IndexState {
+    TXMLLan::Document* doc = nullptr;
+    XML_Parser parser = nullptr;
+    int depth = 0, rootChild = -1, section = -1;
+    qsizetype startTagBytes = 0;   // of the section child last opened
+    bool refused = false;
+
+    void refuse() {
+        refused = true;
+        XML_StopParser(parser, XML_FALSE);
+    }
+};
+
+// A name as the namespace-aware parser gives it ("uri<separator>local" or "local"): its local part.
+constexpr char kNamespaceSeparator = ' ';   // a local name never holds one
+QString localName(const XML_Char* name) {
+    const char* local = std::strrchr(name, kNamespaceSeparator);
+    return QString::fromUtf8(local ? local + 1 : name);
+}
+
+void XMLCALL indexStart(void* user, const XML_Char* name, const XML_Char** attributes) {
+    auto& st = *static_cast<IndexState*>(user);
+    if (st.depth >= TXMLLan::MaxDepth)
+        return st.refuse();
+    ++st.depth;
+    TXMLLan::Document& doc = *st.doc;
+    if (st.depth == 2) {
+        ++st.rootChild;
+        st.section = st.rootChild < 3 ? st.rootChild : -1;
+        if (st.section >= 0)
+            doc.sectionFound[st.section] = true;
+        if (st.section == 0) {
+            // Unprefixed attributes keep their plain name under the namespace-aware parser.
+            QString font, charSet;
+            for (const XML_Char** a = attributes; *a; a += 2) {
+                if (std::strcmp(a[0], "FontName") == 0)
+                    font = QString::fromUtf8(a[1]);
+                else if (std::strcmp(a[0], "CharSet") == 0)
+                    charSet = QString::fromUtf8(a[1]);
+            }
+            doc.setFormTextsAttributes(font, charSet);
+        }
+    } else if (st.depth == 3 && st.section >= 0) {
+        Entry e;
+        e.isElement = true;
+        e.name = localName(name);
+        e.begin = qsizetype(XML_GetCurrentByteIndex(st.parser));
+        st.startTagBytes = XML_GetCurrentByteCount(st.parser);
+        if (e.begin < 0 || e.begin >= doc.data.size() || doc.data.at(e.begin) != '<')
+            return st.refuse();
+        doc.sections[st.section].entries.push_back(std::move(e));
+    }
+}
+
+void XMLCALL indexEnd(void* user, const XML_Char*) {
+    auto& st = *static_cast<IndexState*>(user);
+    TXMLLan::Document& doc = *st.doc;
+    if (st.depth == 3 && st.section >= 0) {
+        Entry& e = doc.sections[st.section].entries.back();
+        // An empty-element tag ends with its start tag: expat gives its end no bytes of its own.
+        const int count = XML_GetCurrentByteCount(st.parser);
+        e.end = count > 0 ? qsizetype(XML_GetCurrentByteIndex(st.parser)) + count : e.begin + st.startTagBytes;
+        if (e.end <= e.begin || e.end > doc.data.size() || doc.data.at(e.end - 1) != '>')
+            return st.refuse();
+    } else if (st.depth == 2 && st.section >= 0) {
+        doc.finishSection(st.section);
+    }
+    --st.depth;
+}
+
+void XMLCALL indexText(void* user, const XML_Char* text, int length) {
+    auto& st = *static_cast<IndexState*>(user);
+    if (st.depth != 2 || st.section < 0)
+        return;
+    auto& entries = st.doc->sections[st.section].entries;
+    if (entries.empty() || entries.back().isElement) {
+        Entry t;
+        t.node = std::make_unique<Node>();
+        entries.push_back(std::move(t));
+    }
+    entries.back().node->text += QString::fromUtf8(text, length);   // one run may come in pieces
+}
+
+// Entities a DTD declares belong to the whole file: such a file is read whole.
+void XMLCALL indexDoctype(void* user, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    static_cast<IndexState*>(user)->refuse();
+}
+
+void XMLCALL indexDeclaration(void* user, const XML_Char*, const XML_Char* encoding, int) {
+    if (encoding && qstricmp(encoding, "UTF-8") != 0)
+        static_cast<IndexState*>(user)->refuse();
+}
+
+} // namespace
+
+bool TXMLLan::Document::index(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"))
+        return false;   // UTF-16 or UTF-32: read whole
+    if (bytes.size() > std::numeric_limits<int>::max())
+        return false;
+    data = bytes;
+    IndexState st;
+    st.doc = this;
+    st.parser = XML_ParserCreateNS("UTF-8", kNamespaceSeparator);
+    if (!st.parser)
+        return false;
+    XML_SetUserData(st.parser, &st);
+    XML_SetElementHandler(st.parser, indexStart, indexEnd);
+    XML_SetCharacterDataHandler(st.parser, indexText);
+    XML_SetStartDoctypeDeclHandler(st.parser, indexDoctype);
+    XML_SetXmlDeclHandler(st.parser, indexDeclaration);
+    const bool parsed = XML_Parse(st.parser, data.constData(), int(data.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(st.parser);
+    return parsed && !st.refused && st.rootChild >= 0;
+}
+
+namespace {
+
+// Whether `what` (ASCII markup) stands in text at `at`.
+template <class Char>
+bool startsAt(const Char* text, qsizetype n, qsizetype at, std::string_view what) {
+    if (n - at < qsizetype(what.size()))
+        return false;
+    for (std::size_t k = 0; k < what.size(); ++k)
+        if (text[at + qsizetype(k)] != Char(what[k]))
+            return false;
+    return true;
+}
+
+// The first position after `end` at or after `from`; n when there is none.
+template <class Char>
+qsizetype skipTo(const Char* text, qsizetype n, qsizetype from, std::string_view end) {
+    for (qsizetype at = from; at < n; ++at)
+        if (text[at] == Char(end[0]) && startsAt(text, n, at, end))
+            return at + qsizetype(end.size());
+    return n;
+}
 
 // True when no element of the markup carries more than `most` attributes. Counted in one pass over
 // the text before the XML reader sees it: the reader's own check of an element's attributes grows
 // with the square of their number. Comments, CDATA and processing instructions are skipped; a
-// quoted value may hold any character but its quote.
-bool attributesWithin(QStringView text, int most) {
-    const qsizetype n = text.size();
+// quoted value may hold any character but its quote. The markup characters are ASCII in every
+// encoding a language file may have, so the text is scanned in its code units (bytes, or UTF-16 and
+// UTF-32 decoded by their byte order mark).
+template <class Char>
+bool attributesWithin(const Char* text, qsizetype n, int most) {
     qsizetype i = 0;
-    const auto skipTo = [&](qsizetype from, QLatin1StringView end) {
-        const qsizetype at = text.indexOf(end, from);
-        return at < 0 ? n : at + end.size();
-    };
     while (i < n) {
-        if (text[i] != u'<') {
+        if (text[i] != Char('<')) {
             ++i;
-        } else if (startsAt(text, i, QLatin1StringView("<!--"))) {
-            i = skipTo(i + 4, QLatin1StringView("-->"));
-        } else if (startsAt(text, i, QLatin1StringView("<![CDATA["))) {
-            i = skipTo(i + 9, QLatin1StringView("]]>"));
-        } else if (startsAt(text, i, QLatin1StringView("<?"))) {
-            i = skipTo(i + 2, QLatin1StringView("?>"));
-        } else if (startsAt(text, i, QLatin1StringView("<!"))) {
+        } else if (startsAt(text, n, i, "<!--")) {
+            i = skipTo(text, n, i + 4, "-->");
+        } else if (startsAt(text, n, i, "<![CDATA[")) {
+            i = skipTo(text, n, i + 9, "]]>");
+        } else if (startsAt(text, n, i, "<?")) {
+            i = skipTo(text, n, i + 2, "?>");
+        } else if (startsAt(text, n, i, "<!")) {
             i += 2;   // a declaration: what it holds is scanned as it comes
         } else {
             int count = 0;
-            QChar quote;
+            Char quote = 0;
             for (++i; i < n; ++i) {
-                const QChar c = text[i];
-                if (!quote.isNull()) {
+                const Char c = text[i];
+                if (quote) {
                     if (c == quote)
-                        quote = QChar();
-                } else if (c == u'"' || c == u'\'') {
+                        quote = 0;
+                } else if (c == Char('"') || c == Char('\'')) {
                     quote = c;
-                } else if (c == u'=') {
+                } else if (c == Char('=')) {
                     if (++count > most)
                         return false;
-                } else if (c == u'>') {
+                } else if (c == Char('>')) {
                     break;
                 }
             }
@@ -388,21 +458,20 @@ bool attributesWithin(QStringView text, int most) {
     return true;
 }
 
-// The file's text for counting: UTF-16 and UTF-32 decoded by their byte order mark, any other
-// encoding taken byte for byte (the markup characters are ASCII in all of them).
-QString markupText(const QByteArray& data) {
+bool attributesWithin(const QByteArray& data, int most) {
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(data);
     if (bom && *bom != QStringConverter::Utf8) {
         QStringDecoder decode(*bom);
-        return decode(data);
+        const QString text = decode(data);
+        return attributesWithin(text.utf16(), text.size(), most);
     }
-    return QString::fromLatin1(data);
+    return attributesWithin(reinterpret_cast<const uchar*>(data.constData()), data.size(), most);
 }
 
 // A file without the form-texts, messages and lookup sections would leave every window blank:
 // it is refused like an unreadable one; so is one beyond the size or attribute bounds.
 std::unique_ptr<TXMLLan::Document> parseDocument(const QByteArray& data) {
-    if (data.size() > TXMLLan::MaxFileSize || !attributesWithin(markupText(data), TXMLLan::MaxAttributes))
+    if (data.size() > TXMLLan::MaxFileSize || !attributesWithin(data, TXMLLan::MaxAttributes))
         return nullptr;
     auto doc = std::make_unique<TXMLLan::Document>();
     if (!doc->index(data) && !doc->readWhole(data))

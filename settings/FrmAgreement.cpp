@@ -9,6 +9,7 @@
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
+#include "platform/FileAhead.h"
 #include "platform/IniFile.h"
 #include "settings/logic/AgreementPages.h"
 #include "settings/logic/LanguageChoice.h"
@@ -21,8 +22,6 @@
 #include <QPrinter>
 #include <QScrollArea>
 
-#include <future>
-
 namespace {
 const QString kSystem = QStringLiteral("System");
 // Width of the band the picture is printed in, and its left margin, as parts of the page width.
@@ -32,6 +31,17 @@ constexpr double kPrintPictureWidth = 598.0;
 } // namespace
 
 namespace {
+
+// Only the ten language names make a file name; anything else shows the English agreement.
+QString agreementPictureFile(const QString& folder, const QString& language) {
+    const QString pictureLanguage = settings::LanguageRowOf(language) >= 0 ? language : QStringLiteral("English");
+    return folder + QStringLiteral("Language/") + pictureLanguage + QStringLiteral(".bmp");
+}
+
+platform::FileAhead<QImage>& pictureAhead() {
+    static platform::FileAhead<QImage> ahead;
+    return ahead;
+}
 
 // The agreement picture in its scroll box, at the top of the client area.
 void ShowAgreementPicture(QScrollArea* box, TImage* image, const QImage& picture) {
@@ -103,14 +113,12 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
     ProgramFolder = AppPath;
     const platform::IniFile ini(AppSetIniPath());
     AgreementLanguage = ini.readString(kSystem, QStringLiteral("DefaultLanguage"), QStringLiteral("English"));
-    // Only the ten language names make a file name; anything else shows the English agreement.
-    const QString pictureLanguage =
-        settings::LanguageRowOf(AgreementLanguage) >= 0 ? AgreementLanguage : QStringLiteral("English");
-    // Decoded on a worker thread while the fonts below are set up (the first font of the program
-    // is loaded there); taken once they are.
-    std::future<QImage> picture = std::async(std::launch::async, ReadBitmapPicture,
-                                             ProgramFolder + QStringLiteral("Language/") + pictureLanguage +
-                                                 QStringLiteral(".bmp"));
+    // Decoded ahead since start-up (ReadAgreementPictureAhead), or else on a worker thread while the
+    // fonts below are set up; taken once they are.
+    const QString pictureFile = agreementPictureFile(ProgramFolder, AgreementLanguage);
+    platform::FileAhead<QImage>& picture = pictureAhead();
+    if (!picture.pending())
+        picture = platform::FileAhead<QImage>(pictureFile, ReadBitmapPicture);
     // The Japanese agreement is shown only where its picture ships.
     skbJapen->setVisible(AgreementLanguage != QLatin1String("Japanese") &&
                          QFileInfo::exists(ProgramFolder + QStringLiteral("Language/Japanese.bmp")));
@@ -136,7 +144,8 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
         else
             button->setCaption(ini.readString(section, c->objectName(), button->Caption()));
     }
-    m_picture = picture.get();
+    std::optional<QImage> decoded = picture.take(pictureFile);
+    m_picture = decoded ? std::move(*decoded) : ReadBitmapPicture(pictureFile);
     ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
 
     connect(skbAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbAgreeClick);
@@ -252,6 +261,14 @@ void PaintAgreementPages(QPainter& painter, const QRectF& printable, const QImag
                             slice.height() * scale);
         painter.drawImage(target, picture, slice);
     }
+}
+
+void ReadAgreementPictureAhead() {
+    if (!DisplayAgree)
+        return;
+    const QString language =
+        platform::IniFile(AppSetIniPath()).readString(kSystem, QStringLiteral("DefaultLanguage"), QStringLiteral("English"));
+    pictureAhead() = platform::FileAhead<QImage>(agreementPictureFile(AppPath, language), ReadBitmapPicture);
 }
 
 bool RunAgreement() {

@@ -84,6 +84,11 @@ void PrintAgreementPicture(QPrinter& printer, const QImage& picture);
 void PaintAgreementPages(QPainter& painter, const QRectF& printable, const QImage& picture,
                          const std::function<bool()>& newPage);
 
+// Decodes the agreement's picture on a worker thread when this start shows the agreement (DisplayAgree,
+// the language in AppSet.ini); the dialog takes it while the file is unchanged. main() calls it right
+// after PrepareProgram, so the picture is ready by the time the first fonts are.
+void ReadAgreementPictureAhead();
+
 // The start-up step: shows the agreement when DisplayAgree is set; false when the program is to
 // end (not agreed, or the agreement could not be shown).
 bool RunAgreement();

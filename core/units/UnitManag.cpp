@@ -36,7 +36,6 @@ const QString kSeriesParaSql = QStringLiteral(
     "and A.SubUnitCategoryID=B.SubUnitCategoryID and A.LanId=B.LanId and A.SeriesID=B.SeriesID "
     "and A.LanId=? and A.SeriesID=? "
     "order by A.ParaId,A.UnitCategoryID,A.SubUnitCategoryID,B.NumPopData");
-const QString kSchemeSql = QStringLiteral("Select * from UnitSchemeDetail");
 
 constexpr int kCommonParaType = 1;
 constexpr int kSeriesParaType = 0;
@@ -250,24 +249,11 @@ void TUnitManag::LoadSeriesParameters(int seriesId) {
 }
 
 void TUnitManag::LoadSchemes() {
-    QueryRows rows;
-    if (!DM || !DM->QueryToData(kSchemeSql, {}, rows))
+    // Several thousand rows at every start, read ahead with the catalogue's connection at start-up.
+    std::vector<TSchemeRow> rows;
+    if (!DM || !DM->UnitSchemeRows(rows))
         return;   // keep what was loaded before
-    m_schemes.clear();
-    // Several thousand rows at every start: the columns are found by name once, not per row.
-    const int scheme = rows.columnIndex(QStringLiteral("SchemeID")), series = rows.columnIndex(QStringLiteral("SeriesID")),
-              item = rows.columnIndex(QStringLiteral("ItemID")), cat = rows.columnIndex(QStringLiteral("UnitCategoryID")),
-              sub = rows.columnIndex(QStringLiteral("SubUnitCategoryID"));
-    m_schemes.reserve(rows.rows.size());
-    for (int r = 0; r < rows.rows.size(); ++r) {
-        TSchemeRow s;
-        s.SchemeID = rows.value(r, scheme).toInt();
-        s.SeriesID = rows.value(r, series).toInt();
-        s.ItemID = rows.value(r, item).toInt();
-        s.UnitCategoryID = rows.value(r, cat).toInt();
-        s.SubUnitCategoryID = rows.value(r, sub).toInt();
-        m_schemes.push_back(s);
-    }
+    m_schemes = std::move(rows);
 }
 
 const TSingleUnit* TUnitManag::FindUnitCategory(int unitCategoryId) const {

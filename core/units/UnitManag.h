@@ -9,6 +9,8 @@
 // Where CurNum stands: for an input (a combo box, or an editable rich edit) it is the value in the
 // parameter's default unit; for a result field (a read-only rich edit) it is the value in the unit
 // shown, as SetResultValue leaves it, and cycling the unit converts it along with the text.
+#include "core/units/SchemeRow.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -63,15 +65,6 @@ struct TSinglePara {
     int ParaId = 0;
     const TSingleUnit* SingleUnit = nullptr;
     std::vector<TSinglePop> Pops;   // the first variant is the base unit of the category
-};
-
-// One row of table UnitSchemeDetail.
-struct TSchemeRow {
-    int SchemeID = 0;
-    int SeriesID = 0;
-    int ItemID = 0;
-    int UnitCategoryID = 0;
-    int SubUnitCategoryID = 0;
 };
 
 // Where the unit buttons' hint goes: the main window sets this to its hint line. No-op by default.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -249,27 +250,61 @@ TEST_F(TinyCatalogue, ReconnectsAfterDisconnect) {
     EXPECT_DOUBLE_EQ(dm->QueryScalar(sql, {QStringLiteral("KTN-50")}), 1178.1);
 }
 
+// The statements a connection runs from now on, by their text.
+class StatementLog {
+public:
+    explicit StatementLog(sqlite3* db) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, [](unsigned, void* log, void*, void* sql) {
+            static_cast<StatementLog*>(log)->texts << QString::fromUtf8(static_cast<const char*>(sql));
+            return 0;
+        }, this);
+    }
+    QStringList texts;
+};
+
+using SchemeRows = std::vector<std::array<int, 5>>;
+SchemeRows schemeRowsOf(TDM& dm) {
+    std::vector<TSchemeRow> rows;
+    if (!dm.UnitSchemeRows(rows))
+        return {};
+    SchemeRows out;
+    for (const TSchemeRow& r : rows)
+        out.push_back({r.SchemeID, r.SeriesID, r.ItemID, r.UnitCategoryID, r.SubUnitCategoryID});
+    return out;
+}
+
 // A catalogue opened ahead is used only while it is still the file at its path: replaced or
-// removed meanwhile, the data module opens what is there when it opens.
+// removed meanwhile, the data module opens what is there when it opens, and what was read ahead with
+// the connection (columns, scheme rows) is not used either.
 TEST_F(TinyCatalogue, CatalogueOpenedAheadIsTheFileAtItsPathWhenTheModuleOpens) {
     dm.reset();
-    const QString tiny = readText(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/db/tiny_catalogue.sql"));
+    const QString tiny = readText(QStringLiteral(KVS_TEST_DATA_DIR "/core/fixtures/db/tiny_catalogue.sql")) +
+                         QStringLiteral(";CREATE TABLE UnitSchemeDetail (SchemeID INTEGER, SeriesID INTEGER, "
+                                        "ItemID INTEGER, UnitCategoryID INTEGER, SubUnitCategoryID INTEGER);"
+                                        "INSERT INTO UnitSchemeDetail VALUES (2, 1, 3, 1, 2), (2, 1, 1, 2, 4);");
     const QString force = QStringLiteral("select Force from KTN where ModelName = ?");
+    const std::vector<CatalogueTable> ktn = {{"KTN", {"Bore", "Note"}}};
     const struct {
         const char* what;
         std::function<void()> meanwhile;
         std::optional<double> expected;   // nullopt: not connected
+        bool readAhead = false;           // the first scheme rows come without a statement
+        SchemeRows rows = {};
+        bool holds = false;               // the check of KTN's columns
     } cases[] = {
-        {"unchanged", [] {}, 1178.1},
+        {"unchanged", [] {}, 1178.1, true, {{2, 1, 3, 1, 2}, {2, 1, 1, 2, 4}}, true},
         {"replaced by another catalogue",
          [&] {
              const QString other = createDatabase(
-                 dir, QStringLiteral("other.db"), tiny + QStringLiteral(";update KTN set Force = 99.5 where ModelName = 'KTN-50';"));
+                 dir, QStringLiteral("other.db"),
+                 tiny + QStringLiteral(";update KTN set Force = 99.5 where ModelName = 'KTN-50';"
+                                       "update UnitSchemeDetail set SubUnitCategoryID = 3 where ItemID = 1;"
+                                       "alter table KTN drop column Note;"));
              ASSERT_FALSE(other.isEmpty());
              ASSERT_TRUE(QFile::remove(path));
              ASSERT_TRUE(QFile::rename(other, path));
          },
-         99.5},
+         99.5, false, {{2, 1, 3, 1, 2}, {2, 1, 1, 2, 3}}, false},
         {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -280,8 +315,16 @@ TEST_F(TinyCatalogue, CatalogueOpenedAheadIsTheFileAtItsPathWhenTheModuleOpens) 
         c.meanwhile();
         TDM module(nullptr, path);
         ASSERT_EQ(module.connected(), c.expected.has_value()) << module.lastError().toStdString();
-        if (c.expected)
-            EXPECT_DOUBLE_EQ(module.QueryScalar(force, {QStringLiteral("KTN-50")}), *c.expected);
+        if (!c.expected)
+            continue;
+        StatementLog log(module.handle());
+        EXPECT_EQ(schemeRowsOf(module), c.rows);
+        EXPECT_EQ(log.texts.isEmpty(), c.readAhead);
+        EXPECT_EQ(schemeRowsOf(module), c.rows);   // taken once: read from the table, the same
+        EXPECT_FALSE(log.texts.isEmpty());
+        EXPECT_DOUBLE_EQ(module.QueryScalar(force, {QStringLiteral("KTN-50")}), *c.expected);
+        EXPECT_EQ(module.RequireTables(ktn), c.holds);
+        EXPECT_EQ(module.lastError().contains(QLatin1String("column KTN.Note")), !c.holds);
     }
     // Taken by the module of another path, it is not left to a later one.
     ASSERT_EQ(createDatabase(dir, QStringLiteral("VorskData.db"), tiny), path);
@@ -292,6 +335,39 @@ TEST_F(TinyCatalogue, CatalogueOpenedAheadIsTheFileAtItsPathWhenTheModuleOpens) 
     ASSERT_TRUE(QFile::remove(path));
     TDM later(nullptr, path);
     EXPECT_FALSE(later.connected());
+}
+
+// Opened ahead, the first check compares against the columns read with the connection and runs no
+// statement; its verdict and message are those of the check that reads the columns itself.
+TEST_F(TinyCatalogue, CheckAgainstColumnsReadAheadGivesTheVerdictsOfTheOneReadingThem) {
+    const struct {
+        const char* what;
+        std::vector<CatalogueTable> tables;
+        bool holds;
+    } cases[] = {
+        {"letter case differs", {{"series", {"SeriesID", "seriesname", "ASIA"}}, {"ktn", {"BORE", "Force"}}}, true},
+        {"a table missing", {{"Series", {"SeriesID"}}, {"CommonValue", {"ParaID"}}}, false},
+        {"a column missing", {{"KTN", {"Bore", "Mmax"}}}, false},
+        {"several, in order", {{"KTN", {"mmax"}}, {"Missing", {}}, {"config", {"DisplayDebug", "Other"}}}, false},
+    };
+    platform::ScriptedDialogService dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDM direct(nullptr, path);
+        OpenCatalogueAhead(path);
+        TDM ahead(nullptr, path);
+        ASSERT_TRUE(direct.connected() && ahead.connected());
+        StatementLog log(ahead.handle());
+        EXPECT_EQ(direct.RequireTables(c.tables), c.holds) << direct.lastError().toStdString();
+        EXPECT_EQ(ahead.RequireTables(c.tables), c.holds);
+        EXPECT_EQ(ahead.lastError(), direct.lastError());
+        EXPECT_TRUE(log.texts.isEmpty()) << log.texts.join(QLatin1Char('|')).toStdString();
+        // Taken once: a later check reads the columns, with the same verdict.
+        if (c.holds) {
+            EXPECT_TRUE(ahead.RequireTables(c.tables));
+            EXPECT_FALSE(log.texts.isEmpty());
+        }
+    }
 }
 
 TEST(DataModuleWithoutCatalogue, UnconnectedModuleFailsSafelyAndReportsOnce) {

@@ -317,59 +317,103 @@ TEST(XMLLanLookup, ShippedEnglishFileLoads) {
     EXPECT_GE(lan.FindElementIndex("UnitCategory", 2), 0);
 }
 
-// A UTF-8 file is indexed and each element read when first asked for; a file in another encoding is
-// read whole. Both must answer alike for every form, item, paragraph and message, whatever the order
-// of the questions (forms asked last to first here).
+// The same file in UTF-16: read whole, never indexed.
+QByteArray asUtf16(const QByteArray& utf8) {
+    const QString decoded = QString::fromUtf8(utf8).replace(QStringLiteral("encoding=\"UTF-8\""),
+                                                             QStringLiteral("encoding=\"UTF-16\""));
+    QByteArray utf16 = "\xFF\xFE";
+    utf16.append(reinterpret_cast<const char*>(decoded.utf16()), decoded.size() * 2);
+    return utf16;
+}
+
+// Opens a UTF-8 file both ways (indexed, each element read when first asked for; and, in UTF-16,
+// read whole) and expects the same answers for every form, item, paragraph and message, asked in
+// reverse order of the file (forms last to first).
+void expectIndexedAnswersAsWhole(const QString& file, const QByteArray& utf8) {
+    SCOPED_TRACE(file.toStdString());
+    const TXMLLan onDemand(file, utf8), whole(file, asUtf16(utf8));
+    ASSERT_EQ(onDemand.isOpen(), whole.isOpen());
+    if (!whole.isOpen())
+        return;
+    EXPECT_EQ(onDemand.fontName(), whole.fontName());
+    EXPECT_EQ(onDemand.charSet(), whole.charSet());
+
+    // The keys, found by a reader of its own: (section, element, ItemName or ParaId of a child).
+    struct Key { int section; QString element, item, para; };
+    std::vector<Key> keys;
+    QXmlStreamReader xml(utf8);
+    int depth = 0, section = -1;
+    QString element;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 2)
+                ++section;
+            else if (depth == 3)
+                keys.push_back({section, element = xml.name().toString(), {}, {}});
+            else if (depth == 4 && section == 0)
+                keys.push_back({0, element, xml.attributes().value("ItemName").toString(),
+                                xml.attributes().value("ParaId").toString()});
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    ASSERT_FALSE(xml.hasError());
+    ASSERT_FALSE(keys.empty());
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+        const int index = onDemand.FindElementIndex(it->element, it->section);
+        ASSERT_EQ(index, whole.FindElementIndex(it->element, it->section)) << it->element.toStdString();
+        ASSERT_GE(index, 0) << it->element.toStdString();
+        if (it->section == 1)
+            EXPECT_EQ(onDemand.GetMessageText(it->element), whole.GetMessageText(it->element));
+        if (it->section != 0)
+            continue;
+        EXPECT_EQ(onDemand.FindItemIndex(index, it->item), whole.FindItemIndex(index, it->item));
+        EXPECT_EQ(onDemand.GetItemValue(it->element, it->item), whole.GetItemValue(it->element, it->item))
+            << it->element.toStdString() << " " << it->item.toStdString();
+        EXPECT_EQ(onDemand.GetParaValue(it->element, it->para), whole.GetParaValue(it->element, it->para));
+    }
+}
+
 TEST(XMLLanLookup, ElementsReadOnDemandAnswerAsTheWholeFileRead) {
     for (const QString& file : {fixture("forms.xml"), QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml")}) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-        const QByteArray utf8 = f.readAll();
-        QByteArray utf16 = "\xFF\xFE";
-        const QString decoded = QString::fromUtf8(utf8).replace(QStringLiteral("encoding=\"UTF-8\""),
-                                                                 QStringLiteral("encoding=\"UTF-16\""));
-        utf16.append(reinterpret_cast<const char*>(decoded.utf16()), decoded.size() * 2);
-        const TXMLLan onDemand(file, utf8), whole(file, utf16);
-        ASSERT_TRUE(onDemand.isOpen()) << file.toStdString();
-        ASSERT_TRUE(whole.isOpen()) << file.toStdString();
-        EXPECT_EQ(onDemand.fontName(), whole.fontName());
-        EXPECT_EQ(onDemand.charSet(), whole.charSet());
-
-        // The keys, found by a reader of its own: (section, element, ItemName or ParaId of a child).
-        struct Key { int section; QString element, item, para; };
-        std::vector<Key> keys;
-        QXmlStreamReader xml(utf8);
-        int depth = 0, section = -1;
-        QString element;
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement) {
-                ++depth;
-                if (depth == 2)
-                    ++section;
-                else if (depth == 3)
-                    keys.push_back({section, element = xml.name().toString(), {}, {}});
-                else if (depth == 4 && section == 0)
-                    keys.push_back({0, element, xml.attributes().value("ItemName").toString(),
-                                    xml.attributes().value("ParaId").toString()});
-            } else if (xml.isEndElement()) {
-                --depth;
-            }
-        ASSERT_FALSE(xml.hasError());
-        ASSERT_GT(keys.size(), 3u);
-        for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
-            const int index = onDemand.FindElementIndex(it->element, it->section);
-            ASSERT_EQ(index, whole.FindElementIndex(it->element, it->section)) << it->element.toStdString();
-            ASSERT_GE(index, 0) << it->element.toStdString();
-            if (it->section == 1)
-                EXPECT_EQ(onDemand.GetMessageText(it->element), whole.GetMessageText(it->element));
-            if (it->section != 0)
-                continue;
-            EXPECT_EQ(onDemand.FindItemIndex(index, it->item), whole.FindItemIndex(index, it->item));
-            EXPECT_EQ(onDemand.GetItemValue(it->element, it->item), whole.GetItemValue(it->element, it->item))
-                << it->element.toStdString() << " " << it->item.toStdString();
-            EXPECT_EQ(onDemand.GetParaValue(it->element, it->para), whole.GetParaValue(it->element, it->para));
-        }
+        expectIndexedAnswersAsWhole(file, f.readAll());
     }
+}
+
+// Where the index places an element must hold for every way XML writes one: empty-element tags,
+// multi-byte characters before and inside it, '>' in attribute values, CDATA, references, comments,
+// processing instructions, text between elements, namespaces; and a file the reader refuses is
+// refused when indexed too.
+TEST(XMLLanLookup, IndexPlacesElementsAsTheReaderReadsThem) {
+    const auto file = [](const char* sections) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + sections;
+    };
+    const char* const body =
+        "<FormTexts FontName=\"F\" CharSet=\"1\"><FrmA/><FrmB x=\"a>b\"><Item ItemName=\"k\" value=\"v\"/></FrmB>"
+        "</FormTexts><Messages><M1>one</M1><M2/></Messages><Tables/>";
+    const struct {
+        const char* name;
+        QByteArray xml;
+    } cases[] = {
+        {"plain", file((QByteArray("<Language>") + body + "</Language>").constData())},
+        {"multi-byte", file("<Language><FormTexts FontName=\"游ゴシック\"><Frmあ><Item ItemName=\"é\" value=\"日本語\"/>"
+                            "</Frmあ><FrmB><Item ItemName=\"k\" value=\"ü\"/></FrmB></FormTexts><Messages><M1>Грузы</M1>"
+                            "</Messages><Tables/></Language>")},
+        {"markup", file("<Language><!-- c --><FormTexts><?pi x?><FrmA><Item ItemName=\"a&amp;b\" value=\"&#x41;&lt;\"/>"
+                        "</FrmA>stray text<FrmB><Item ItemName=\"k\" value=\"v\"></Item></FrmB></FormTexts><Messages>"
+                        "<M1><![CDATA[<b>x</b>]]></M1><M2>a &amp; b</M2></Messages><Tables/></Language>")},
+        {"byte order mark", QByteArray("\xEF\xBB\xBF") + file((QByteArray("<Language>") + body + "</Language>").constData())},
+        {"default namespace", file((QByteArray("<Language xmlns=\"urn:kvs\">") + body + "</Language>").constData())},
+        {"declared prefix", file("<Language xmlns:p=\"urn:p\"><FormTexts><p:FrmA><Item ItemName=\"k\" value=\"v\"/></p:FrmA>"
+                                 "</FormTexts><Messages><M1>one</M1></Messages><Tables/></Language>")},
+        {"undeclared prefix", file("<Language><FormTexts><p:FrmA/></FormTexts><Messages/><Tables/></Language>")},
+        {"unclosed", file("<Language><FormTexts><FrmA></FormTexts><Messages/><Tables/></Language>")},
+        {"text after the root", file((QByteArray("<Language>") + body + "</Language>junk").constData())},
+    };
+    for (const auto& c : cases)
+        expectIndexedAnswersAsWhole(QString::fromLatin1(c.name), c.xml);
 }
 
 // --- translating forms ----------------------------------------------------------------------------

@@ -30,6 +30,8 @@ protected:
     void changeCatalogue(const char* sql) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(dir.filePath(QStringLiteral("data/VorskData.db")).toUtf8().constData(), &db), SQLITE_OK);
+        // The program's read-ahead may still be reading the file: wait for it, as any writer would.
+        sqlite3_busy_timeout(db, 5000);
         char* error = nullptr;
         const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
         const std::string why = error ? error : "";

@@ -268,4 +268,38 @@ TEST_F(Agreement, AMissingPictureOrAnUnknownLanguage) {
     EXPECT_TRUE(boxes.messages().front().text.contains("English.bmp"));
 }
 
+// The picture decoded ahead at start-up is shown only while it is the file the dialog asks for, unchanged;
+// a start that shows no agreement decodes none.
+TEST_F(Agreement, ThePictureReadAheadIsShownOnlyWhileItsFileIsUnchanged) {
+    ReadAgreementPictureAhead();
+    EXPECT_FALSE(run([](TFrmAgreement& d) {
+        EXPECT_EQ(d.imgAgree->height(), 900);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    }));
+    ReadAgreementPictureAhead();
+    writePicture(1500);   // replaced after the read-ahead
+    EXPECT_FALSE(run([](TFrmAgreement& d) {
+        EXPECT_EQ(d.imgAgree->height(), 1500);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    }));
+    ReadAgreementPictureAhead();
+    writePicture(700, "German");
+    writeIni("German", "");   // another language chosen after the read-ahead
+    EXPECT_FALSE(run([](TFrmAgreement& d) {
+        EXPECT_EQ(d.imgAgree->height(), 700);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    }));
+    platform::IniFile(AppSetIniPath()).writeBool(QStringLiteral("System"), QStringLiteral("DisplayAgree"), false);
+    PrepareProgram(dir.path());
+    ASSERT_FALSE(DisplayAgree);
+    ReadAgreementPictureAhead();
+    writePicture(300);
+    EXPECT_TRUE(RunAgreement());   // not shown
+    writeIni("English", kEnglishSection);
+    EXPECT_FALSE(run([](TFrmAgreement& d) {
+        EXPECT_EQ(d.imgAgree->height(), 300);
+        QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+    }));
+}
+
 } // namespace

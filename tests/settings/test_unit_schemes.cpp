@@ -2,7 +2,10 @@
 // twice, texts with quotes, a failing step leaves nothing, the dialog's transaction undoes all, and
 // which row shows the scheme in use. No window.
 #include "CatalogueFixture.h"
+#include "core/units/UnitManag.h"
 #include "settings/logic/UnitSchemes.h"
+
+#include <array>
 
 using namespace settings;
 
@@ -91,6 +94,50 @@ TEST_F(Schemes, TheDialogTransactionUndoesAddRenameUnitAndDelete) {
                                    "AND ItemID=?"),
                     {item.value(0), item.value(1)}),
               item.value(2).toInt());
+}
+
+// The unit manager's scheme rows are the table as the settings left it. Read ahead with the
+// connection at start-up they are the rows the table gives, in its order, taken once; a write by the
+// settings, before the first load or between two, is in the rows loaded next.
+TEST_F(Schemes, UnitManagerLoadsTheSchemeRowsAsTheSettingsLeftThem) {
+    const QString path = dm->databasePath();
+    std::vector<std::array<int, 5>> table;
+    for (const QVariantList& r : db->rows(QStringLiteral(
+             "SELECT SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID FROM UnitSchemeDetail")))
+        table.push_back({r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt(), r.value(3).toInt(), r.value(4).toInt()});
+    ASSERT_FALSE(table.empty());
+    const auto rowsOf = [](const TUnitManag& units) {
+        std::vector<std::array<int, 5>> out;
+        for (const TSchemeRow& r : units.SchemeRows())
+            out.push_back({r.SchemeID, r.SeriesID, r.ItemID, r.UnitCategoryID, r.SubUnitCategoryID});
+        return out;
+    };
+    const std::array<int, 5> item = table.back();
+    const auto subOf = [&](const TUnitManag& units) {
+        int category = -1, sub = -1;
+        units.FindSchemeUnit(item[0], item[1], item[2], category, sub);
+        return sub;
+    };
+    const auto reopenAhead = [&] {
+        dm.reset();
+        OpenCatalogueAhead(path);
+        open(path);
+        DM = dm.get();
+    };
+
+    reopenAhead();
+    {
+        TUnitManag units(TUnitManag::CatalogueLanguage);
+        EXPECT_EQ(rowsOf(units), table);
+        ASSERT_TRUE(SetSchemeUnit(*db, item[0], item[1], item[2], item[4] + 1));
+        units.LoadSchemes();
+        EXPECT_EQ(subOf(units), item[4] + 1);
+    }
+    reopenAhead();
+    ASSERT_TRUE(SetSchemeUnit(*db, item[0], item[1], item[2], item[4] + 2));
+    TUnitManag units(TUnitManag::CatalogueLanguage);
+    EXPECT_EQ(subOf(units), item[4] + 2);
+    dm.reset();   // DM with it
 }
 
 TEST(SchemeRow, TheSchemeInUseAndTheFallbackForOneThatIsGone) {
