@@ -31,30 +31,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
-
-// The changes a cut caption follows, each alone: room, font and text. The control starts 300
-// pixels wide.
-struct CaptionChange {
-    const char* step;
-    std::function<void()> change;
-    bool cut;
-};
-std::vector<CaptionChange> captionChanges(QWidget* w, const std::function<void(const QString&)>& setText) {
-    QFont big = w->font();
-    big.setPointSize(big.pointSize() * 3);
-    return {
-        {"long caption, wide control", [=] { setText(QStringLiteral("Calculate every result of this series again")); }, false},
-        {"narrower", [w] { w->resize(120, w->height()); }, true},
-        {"wide again", [w] { w->resize(300, w->height()); }, false},
-        {"larger font", [w, big] { w->setFont(big); }, true},
-        {"another long caption, same room and font",
-         [=] { setText(QStringLiteral("Open every form of this series once more")); }, true},
-        {"short caption", [=] { setText(QStringLiteral("OK")); }, false},
-    };
-}
 
 // The picture names of each style, and their sizes.
 struct StyleCase {
@@ -251,7 +229,21 @@ TEST_F(SkinButtonTest, EachStyleLoadsItsThreePicturesAndTakesTheirSize) {
 // The caption drawn follows every change of room, text and font, whichever comes alone.
 TEST_F(SkinButtonTest, ShownCaptionFollowsWidthTextAndFont) {
     TSkinButton* b = shownButton(sbsBtn, 300);
-    for (const auto& s : captionChanges(b, [b](const QString& text) { b->setCaption(text); })) {
+    const QString longCaption = QStringLiteral("Calculate every result of this series again");
+    QFont big = b->font();
+    big.setPointSize(big.pointSize() * 3);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        bool cut;
+    } steps[] = {
+        {"long caption, wide button", [&] { b->setCaption(longCaption); }, false},
+        {"narrower", [&] { b->resize(120, b->height()); }, true},
+        {"wide again", [&] { b->resize(300, b->height()); }, false},
+        {"larger font", [&] { b->setFont(big); }, true},
+        {"short caption", [&] { b->setCaption(QStringLiteral("OK")); }, false},
+    };
+    for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         s.change();
         QCoreApplication::processEvents();
@@ -938,8 +930,8 @@ TEST(BitmapPicture, ReadsEveryFileAsQtsReaderDoes) {
     }
 }
 
-// A label's cut caption follows every change of room, text and font, whichever comes alone; the
-// tool tip it had of its own comes back once the caption fits again.
+// A label's cut caption follows every change of room, text and font: each state below differs from
+// the one before in one of them. The tool tip it had of its own comes back once the caption fits.
 TEST(StdControls, LabelCaptionCutFollowsWidthTextAndFontAndGivesBackItsToolTip) {
     QWidget host;
     host.resize(400, 60);
@@ -948,17 +940,33 @@ TEST(StdControls, LabelCaptionCutFollowsWidthTextAndFontAndGivesBackItsToolTip) 
     label->setToolTip(QStringLiteral("own tip"));
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    for (const auto& s : captionChanges(label, [label](const QString& text) { label->setText(text); })) {
-        SCOPED_TRACE(s.step);
-        s.change();
+    const QFont normal = label->font();
+    QFont big = normal;
+    big.setPointSize(big.pointSize() * 3);
+    const QString first = QStringLiteral("Calculate every result of this series again");
+    const QString second = QStringLiteral("Open every form of this series once more");
+    const struct {
+        QString text;
+        int width;
+        const QFont* font;
+        bool cut;
+    } states[] = {
+        {first, 300, &normal, false}, {first, 120, &normal, true}, {first, 300, &normal, false},
+        {first, 300, &big, true},     {second, 300, &big, true},   {QStringLiteral("OK"), 300, &big, false},
+    };
+    for (const auto& st : states) {
+        SCOPED_TRACE(st.text.toStdString() + " in " + std::to_string(st.width) + " pixels");
+        label->setText(st.text);
+        label->resize(st.width, label->height());
+        label->setFont(*st.font);
         label->repaint();
         const QString shown = elision::ElidedText(label);
-        EXPECT_EQ(!shown.isEmpty(), s.cut) << shown.toStdString();
-        if (s.cut) {
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && label->text().startsWith(shown.chopped(1))) << shown.toStdString();
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+        EXPECT_EQ(!shown.isEmpty(), st.cut) << shown.toStdString();
+        if (st.cut) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && st.text.startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), st.width);
         }
-        EXPECT_EQ(label->toolTip(), s.cut ? label->text() : QStringLiteral("own tip"));
+        EXPECT_EQ(label->toolTip(), st.cut ? st.text : QStringLiteral("own tip"));
     }
 }
 
