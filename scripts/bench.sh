@@ -10,5 +10,5 @@ if ! grep -qs kvs_bench_report build-bench/build.ninja; then
   echo "Google Benchmark was not found: install libbenchmark-dev (scripts/setup.sh does)." >&2
   exit 1
 fi
-cmake --build build-bench --target kvs_bench_report
+cmake --build build-bench --target kvs_bench kvs_bench_empty kvs_bench_report
 exec ./build-bench/bench/kvs_bench_report "$@"
