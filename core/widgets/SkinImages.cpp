@@ -197,13 +197,14 @@ QImage decodeBitmap24(const uchar* data, qint64 size) {
 } // namespace
 
 QImage ReadBitmapPicture(const QString& path) {
+    // Read, not mapped: a file rewritten in place while a worker decodes a mapping of it would end the
+    // program (SIGBUS) instead of giving the old or the new picture.
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        if (const uchar* data = file.map(0, file.size())) {
-            QImage image = decodeBitmap24(data, file.size());
-            if (!image.isNull())
-                return image;
-        }
+        const QByteArray data = file.readAll();
+        QImage image = decodeBitmap24(reinterpret_cast<const uchar*>(data.constData()), data.size());
+        if (!image.isNull())
+            return image;
     }
     return QImage(path);
 }
