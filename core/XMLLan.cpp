@@ -313,9 +313,10 @@ void XMLCALL indexStart(void* user, const XML_Char* name, const XML_Char** attri
             // Unprefixed attributes keep their plain name under the namespace-aware parser.
             QString font, charSet;
             for (const XML_Char** a = attributes; *a; a += 2) {
-                if (std::strcmp(a[0], "FontName") == 0)
+                const QString key = QString::fromUtf8(a[0]);
+                if (key == kFormTextsFont)
                     font = QString::fromUtf8(a[1]);
-                else if (std::strcmp(a[0], "CharSet") == 0)
+                else if (key == kFormTextsCharSet)
                     charSet = QString::fromUtf8(a[1]);
             }
             doc.setFormTextsAttributes(font, charSet);
