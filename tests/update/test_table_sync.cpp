@@ -89,6 +89,10 @@ TEST(TableDigest, TheCanonicalFormOfTheRows) {
     const QList<QVariantList> rows{{qint64(2), QStringLiteral("b"), 3.5}, {qint64(1), QStringLiteral("a\tb\\c\nd"), QVariant()}};
     const QStringList columns{"ID", "SeriesName", "D"};
     EXPECT_EQ(update::TableDigest(columns, rows), update::Sha256(text));
+    // The README's example, and a real in exponent form.
+    EXPECT_EQ(update::TableDigest(columns, {{2, QStringLiteral("b"), 3.5}, {1, QVariant(), 16.0}}),
+              update::Sha256("ID\tSeriesName\tD\n#1\tN\t#16\n#2\t'b\t#3.5\n"));
+    EXPECT_EQ(update::TableDigest({"A"}, {{-2.5e-7}}), update::Sha256("A\n#-2.5e-07\n"));
     const QByteArray digest = update::TableDigest({"A"}, {{16.0}, {0.1}});
     const struct {
         const char* name;
