@@ -265,6 +265,8 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
         {"the local list", QStringLiteral("TmpVersion.ini"), outside.filePath(QStringLiteral("keep.txt"))},
         {"a file of the list", QStringLiteral("keep.txt"), outside.filePath(QStringLiteral("keep.txt"))},
         {"a dangling link", QStringLiteral("Help"), outside.filePath(QStringLiteral("gone"))},
+        // Where the run stores the list's sequence once the files are in place (the last case: it takes the file away).
+        {"the settings file", QStringLiteral("AppSet.ini"), outside.filePath(QStringLiteral("keep.txt"))},
     };
     for (const auto& c : cases) {
         QFile::remove(folder + QStringLiteral("/keep.txt"));

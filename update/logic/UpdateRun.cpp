@@ -280,10 +280,15 @@ bool UpdateRun::download() {
     if (m_hooks.totalProgress)
         m_hooks.totalProgress(0, total);
     removeStaging();
-    // Nothing is fetched for a file that could not be put in place.
+    // Nothing is fetched for a file that could not be put in place, nor when the sequence could not
+    // be stored once it is.
+    QStringList written{join(m_folder, SettingsFileName)};
     for (const TFileInfo& f : List.Files)
-        if (!f.UpToDate && !StaysInside(m_folder, target(f))) {
-            LastError = target(f) + QStringLiteral(": leads out of the program folder");
+        if (!f.UpToDate)
+            written << target(f);
+    for (const QString& path : written)
+        if (!StaysInside(m_folder, path)) {
+            LastError = path + QStringLiteral(": leads out of the program folder");
             return false;
         }
     for (int i = 0; i < List.Files.size(); ++i) {
@@ -348,11 +353,6 @@ bool UpdateRun::prepareFiles() {
                    !CarryUserTables(target(f), staged(f), &LastError)) {
             return false;
         }
-    }
-    const QString ini = join(m_folder, SettingsFileName);
-    if (!StaysInside(m_folder, ini)) {
-        LastError = ini + QStringLiteral(": leads out of the program folder");
-        return false;
     }
     return true;
 }
