@@ -449,6 +449,7 @@ void TFrmUpdate::RunUpdate() {
     current = &run;
     m_run = &run;
     run.PublicKey = PublicKey;
+    run.ProgramFolder = GetInstallFolder();
     mem7Cancel->setPlainText(m_cancelText);
     const update::RunOutcome outcome = run.Run();
     m_run = nullptr;
@@ -459,7 +460,11 @@ void TFrmUpdate::RunUpdate() {
     if (run.UpdatePending && BaseClass)
         BaseClass->UpdatePending = true;
     // A run that failed on its own says why under the page's text; one the user stopped needs no reason.
-    if (!Cancelled && outcome != update::RunOutcome::Finished && !run.LastError.isEmpty())
+    // Once files were replaced the page says which, in place of its "nothing changed".
+    if (outcome != update::RunOutcome::Finished && !run.Replaced.isEmpty())
+        mem7Cancel->setPlainText(text("MSG0078") + u'\n' + run.Replaced.join(u'\n') +
+                                 (run.LastError.isEmpty() ? QString() : QStringLiteral("\n\n") + run.LastError));
+    else if (!Cancelled && outcome != update::RunOutcome::Finished && !run.LastError.isEmpty())
         mem7Cancel->setPlainText(m_cancelText + QStringLiteral("\n\n") + run.LastError);
 
     if (Cancelled)

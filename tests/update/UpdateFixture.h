@@ -2,6 +2,7 @@
 // A program folder, an update server on 127.0.0.1 serving signed version lists, and the key pair
 // of the test fixture (made from a fixed seed: the program's own key is not used here).
 #include "support/FakeUpdateServer.h"
+#include "update/logic/TableSync.h"
 #include "update/logic/UpdateRun.h"
 
 #include "core/DataModule.h"
@@ -61,8 +62,22 @@ struct Entry {
     QByteArray data;
     QString date = QStringLiteral("2026-11-02 10:15");
     bool addFile = false;
-    bool withoutDigest = false;   // the entry stops after its size text
+    bool withoutDigest = false;   // the fourth item (digest) left empty
+    bool withoutLength = false;   // no fifth item (size in bytes)
 };
+
+// The signed entries of the catalogue's tables `names` at the versions given, as a [Tables] section.
+inline QByteArray TablesSection(const QString& catalogue, const QList<QPair<QString, int>>& names) {
+    TDM db(nullptr, catalogue);
+    QByteArray text = "[Tables]\nTableCount=" + QByteArray::number(names.size()) + "\n";
+    for (int i = 0; i < names.size(); ++i) {
+        QueryRows rows;
+        EXPECT_TRUE(db.QueryToData(QStringLiteral("SELECT * FROM ") + names[i].first, {}, rows)) << names[i].first.toStdString();
+        text += "Table[" + QByteArray::number(i + 1) + "]=" + names[i].first.toUtf8() + ';' +
+                QByteArray::number(names[i].second) + ';' + update::TableDigest(rows.columns, rows.rows).toHex() + '\n';
+    }
+    return text;
+}
 
 class UpdateServerTest : public ::testing::Test {
 protected:
@@ -86,8 +101,10 @@ protected:
         int files = 0, adds = 0;
         for (const Entry& e : entries) {
             QByteArray line = e.path.toUtf8() + ';' + e.date.toUtf8() + ';' + QByteArray::number(e.data.size()) + " B";
-            if (!e.withoutDigest)
-                line += ';' + update::Sha256(e.data).toHex() + ';' + QByteArray::number(e.data.size());
+            if (!e.withoutDigest || !e.withoutLength)
+                line += ';' + (e.withoutDigest ? QByteArray() : update::Sha256(e.data).toHex());
+            if (!e.withoutLength)
+                line += ';' + QByteArray::number(e.data.size());
             line += '\n';
             if (e.addFile)
                 add += "FileName[" + QByteArray::number(++adds) + "]=" + line;
@@ -126,6 +143,7 @@ protected:
         run.Http.timeoutMs = 2000;
         const update::RunOutcome outcome = run.Run();
         lastError = run.LastError;
+        replaced = run.Replaced;
         if (pending)
             *pending = run.UpdatePending;
         return outcome;
@@ -147,6 +165,7 @@ protected:
     QStringList messages;
     QList<int> answers;
     QString lastError;
+    QStringList replaced;   // of the last run
     qint64 sequence = 0;   // of the last list published
 };
 

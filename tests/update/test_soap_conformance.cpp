@@ -77,7 +77,12 @@ TEST_F(PhpSoapServer, OperationsFaultsAndTheTableCopy) {
     local.Execute(QStringLiteral("INSERT INTO Version VALUES ('T1', 1), ('CommonValue', 0)"));
     update::TableSync sync(local, service);
     ASSERT_EQ(sync.ListTablesToSync(), 2) << sync.lastError.toStdString();
-    ASSERT_TRUE(sync.SyncTables({})) << sync.lastError.toStdString();
+    // Signed from the values the PHP catalogue holds: the rows that crossed the wire must read back as them.
+    const QList<update::SignedTable> vouched{
+        {QStringLiteral("T1"), 2,
+         update::TableDigest({"ID", "SeriesName", "D"}, {{1, QStringLiteral("a<&>\"b"), 2.5}, {2, QVariant(), -0.125}})},
+        {QStringLiteral("T2"), 5, update::TableDigest({"ID", "SeriesName", "INDIVIDUAL EXHAUST"}, {{9, QStringLiteral("n"), 0.75}})}};
+    ASSERT_TRUE(sync.SyncTables(vouched, {})) << sync.lastError.toStdString();
     QueryRows t1, t2, versions;
     ASSERT_TRUE(local.QueryToData(QStringLiteral("SELECT SeriesName FROM T1 ORDER BY ID"), {}, t1));
     EXPECT_EQ(t1.rows.value(0).value(0).toString(), u"a<&>\"b");

@@ -2,6 +2,8 @@
 // new one is made, what is never touched, one transaction per table, the compaction.
 #include "UpdateFixture.h"
 
+#include <cmath>
+
 using namespace updatetest;
 
 namespace {
@@ -64,9 +66,51 @@ protected:
         ASSERT_TRUE(this->server.setCatalogue(serverDb));
     }
 
+    // The list's entries for the server's tables at the versions given.
+    QList<update::SignedTable> Signed(const QList<QPair<QString, int>>& names) const {
+        return update::ParseVersionList(TablesSection(serverDb, names)).Tables;
+    }
+    QList<QVariantList> LocalRows(const QString& table) {
+        return Rows(*local, QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(table)).rows;
+    }
+    bool LocalHas(const QString& table) {
+        return Rows(*local, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name='%1'").arg(table)).rows[0][0].toInt() == 1;
+    }
+
     std::unique_ptr<TDM> local;
     QString serverDb;
 };
+
+TEST(TableDigest, TheCanonicalFormOfTheRows) {
+    // The form written out, as the publishing steps describe it.
+    const QByteArray text = "ID\tSeriesName\tD\n"
+                            "#1\t'a\\tb\\\\c\\nd\tN\n"
+                            "#2\t'b\t#3.5\n";
+    const QList<QVariantList> rows{{qint64(2), QStringLiteral("b"), 3.5}, {qint64(1), QStringLiteral("a\tb\\c\nd"), QVariant()}};
+    const QStringList columns{"ID", "SeriesName", "D"};
+    EXPECT_EQ(update::TableDigest(columns, rows), update::Sha256(text));
+    // The README's example, and a real in exponent form.
+    EXPECT_EQ(update::TableDigest(columns, {{2, QStringLiteral("b"), 3.5}, {1, QVariant(), 16.0}}),
+              update::Sha256("ID\tSeriesName\tD\n#1\tN\t#16\n#2\t'b\t#3.5\n"));
+    EXPECT_EQ(update::TableDigest({"A"}, {{-2.5e-7}}), update::Sha256("A\n#-2.5e-07\n"));
+    const QByteArray digest = update::TableDigest({"A"}, {{16.0}, {0.1}});
+    const struct {
+        const char* name;
+        QStringList columns;
+        QList<QVariantList> rows;
+        bool same;
+    } cases[] = {
+        {"rows in another order", {"A"}, {{0.1}, {16.0}}, true},
+        {"a whole real as the integer", {"A"}, {{qint64(16)}, {0.1}}, true},
+        {"the real one step away", {"A"}, {{16.0}, {std::nextafter(0.1, 1.0)}}, false},
+        {"the number as text", {"A"}, {{QStringLiteral("16")}, {0.1}}, false},
+        {"NULL for the number", {"A"}, {{QVariant()}, {0.1}}, false},
+        {"another column name", {"B"}, {{16.0}, {0.1}}, false},
+        {"one row more", {"A"}, {{16.0}, {0.1}, {0.1}}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(update::TableDigest(c.columns, c.rows) == digest, c.same) << c.name;
+}
 
 TEST_F(TableSyncTest, CopiesNewerAndNewTablesEachInItsTransactionAndCompacts) {
     update::UpdateHttp http;
@@ -82,8 +126,10 @@ TEST_F(TableSyncTest, CopiesNewerAndNewTablesEachInItsTransactionAndCompacts) {
     int rowsSeen = 0;
     update::SyncHooks hooks;
     hooks.rowProgress = [&](int, int) { ++rowsSeen; };
-    EXPECT_FALSE(sync.SyncTables(hooks));   // T5's NULL breaks the local NOT NULL
+    const QList<update::SignedTable> vouched = Signed({{"T1", 4}, {"T2", 7}, {"T5", 2}});
+    EXPECT_FALSE(sync.SyncTables(vouched, hooks));   // T5's NULL breaks the local NOT NULL
     EXPECT_TRUE(sync.lastError.startsWith(u"T5")) << sync.lastError.toStdString();
+    EXPECT_EQ(sync.Copied, (QStringList{"T1", "T2"}));
 
     // Newer on the server: filled again, new version.
     const QueryRows t1 = Rows(*local, QStringLiteral("SELECT ID, SeriesName, D FROM T1 ORDER BY ID"));
@@ -110,15 +156,22 @@ TEST_F(TableSyncTest, CopiesNewerAndNewTablesEachInItsTransactionAndCompacts) {
     ASSERT_EQ(sync.ListTablesToSync(), 0);
     ASSERT_GT(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
     sync.Tables = {{QStringLiteral("T1"), 4, false}};
-    EXPECT_TRUE(sync.SyncTables({}));
+    EXPECT_TRUE(sync.SyncTables(vouched, {}));
     EXPECT_EQ(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
 }
 
 TEST_F(TableSyncTest, RunWithTablesLiveServiceAndProxyOffer) {
     settings.DownloadModle = 1;
-    Publish({{QStringLiteral("data\\VorskData.db"), "never fetched"}});
-    EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);   // T5 fails as above
+    Publish({{QStringLiteral("data\\VorskData.db"), "never fetched"}, {QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}},
+            TablesSection(serverDb, {{"T1", 4}, {"T2", 7}, {"T5", 2}}));
+    // T5 fails as above, once the file and the tables before it were written: the run says so.
+    EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
+    EXPECT_TRUE(lastError.startsWith(u"T5")) << lastError.toStdString();
+    EXPECT_EQ(replaced, (QStringList{"Help/new.html", "data/VorskData.db (table T1)", "data/VorskData.db (table T2)"}));
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new");
     EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4);
+    // Not everything is in place: the list does not count as installed.
+    EXPECT_FALSE(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).valueExists(QStringLiteral("Update"), QStringLiteral("ListSequence")));
     EXPECT_FALSE(FileRequests().join(u' ').contains(QStringLiteral("VorskData")));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
 
@@ -147,4 +200,72 @@ TEST_F(TableSyncTest, AnswersAboveTheBoundAreRefused) {
     EXPECT_TRUE(service.lastError().contains(QStringLiteral("larger than 4096"))) << service.lastError().toStdString();
     // Small answers still pass under the same bound.
     EXPECT_EQ(service.GetDataSetBySql(QStringLiteral("SELECT ParaID FROM CommonValue WHERE ParaID = 1")), 0);
+}
+
+TEST_F(TableSyncTest, TablesAreCopiedOnlyAsTheSignedListNamesThem) {
+    settings.DownloadModle = 1;
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 current: only T1 and T2 come
+    const QList<QVariantList> t1Before = LocalRows(QStringLiteral("T1"));
+    TDM serverSide(nullptr, serverDb);
+    const QByteArray vouched = TablesSection(serverDb, {{"T1", 4}, {"T2", 7}});
+    const struct {
+        const char* name;
+        QByteArray tables;
+        QString change;   // on the server, after signing
+        const char* reason;
+    } refused[] = {
+        {"a table the list does not name", TablesSection(serverDb, {{"T1", 4}}), {}, "T2: the signed version list does not name this table"},
+        {"another version signed", TablesSection(serverDb, {{"T1", 4}, {"T2", 6}}), {}, "T2: the server offers version 7, the signed version list version 6"},
+        {"a value changed after signing", vouched, QStringLiteral("UPDATE T2 SET SIZE = 17"), "T2: the rows are not those the signed version list names"},
+        {"a row added after signing", vouched, QStringLiteral("INSERT INTO T1 VALUES (3, 'c', 1.5)"), "T1: the rows are not those the signed version list names"},
+    };
+    for (const auto& c : refused) {
+        messages.clear();
+        Publish({{QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true}}, c.tables);
+        if (!c.change.isEmpty())
+            serverSide.Execute(c.change);
+        EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed) << c.name;
+        EXPECT_EQ(lastError, QString::fromUtf8(c.reason)) << c.name;
+        EXPECT_TRUE(messages.isEmpty()) << c.name;
+        // Nothing written: not T1 before the refused T2, not the file, not the sequence.
+        EXPECT_TRUE(replaced.isEmpty()) << c.name;
+        EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before) << c.name;
+        EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3) << c.name;
+        EXPECT_FALSE(LocalHas(QStringLiteral("T2"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/a.html"))) << c.name;
+        if (!c.change.isEmpty())
+            serverSide.Execute(c.change.startsWith(u"UPDATE") ? QStringLiteral("UPDATE T2 SET SIZE = 16") : QStringLiteral("DELETE FROM T1 WHERE ID = 3"));
+    }
+
+    // Signed as served: copied, and the list counts as installed.
+    messages.clear();
+    Publish({{QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true}}, vouched);
+    ASSERT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_EQ(replaced, (QStringList{"Help/a.html", "data/VorskData.db (table T1)", "data/VorskData.db (table T2)"}));
+    EXPECT_EQ(LocalRows(QStringLiteral("T1")), Rows(serverSide, QStringLiteral("SELECT * FROM T1 ORDER BY ID")).rows);
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4);
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T2")), 7);
+
+    // The same list again: nothing new among the files, but a table behind it is still brought up to it.
+    Exec(*local, {"UPDATE Version SET VersionID = 3 WHERE ModelName = 'T1'", "DELETE FROM T1"});
+    server.log.clear();
+    messages.clear();
+    ASSERT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
+    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+    EXPECT_EQ(replaced, QStringList{"data/VorskData.db (table T1)"});
+    EXPECT_EQ(LocalRows(QStringLiteral("T1")).size(), 2);
+
+    // The server changes a table under that list: refused, nothing of it written.
+    serverSide.Execute(QStringLiteral("UPDATE T1 SET D = 99 WHERE ID = 1"));
+    serverSide.Execute(QStringLiteral("UPDATE Version SET VersionID = 5 WHERE ModelName = 'T1'"));
+    EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
+    EXPECT_EQ(lastError, u"T1: the server offers version 5, the signed version list version 4");
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4);
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT D FROM T1 WHERE ID = 1")).rows, (QList<QVariantList>{{2.0}}));
+    // Published with a new list signed for it: copied.
+    Publish({{QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true}}, TablesSection(serverDb, {{"T1", 5}, {"T2", 7}}));
+    ASSERT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT D FROM T1 WHERE ID = 1")).rows, (QList<QVariantList>{{99.0}}));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 5);
 }

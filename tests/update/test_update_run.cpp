@@ -127,10 +127,22 @@ TEST_F(UpdateRunTest, RefusedListsAndFilesChangeNothing) {
          },
          {"MSG0076"}, 0},
         {"name leaving the folder", [&] { Publish({{QStringLiteral("..\\KVS"), Pattern(3000)}}); }, {"MSG0076"}, 0},
-        {"entry without a digest",
+        {"entry without digest or size",
          [&] {
              Publish({{QStringLiteral("KVS"), Pattern(3000)},
-                      {QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true, true}});
+                      {QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true, true, true}});
+         },
+         {"MSG0076"}, 0},
+        {"entry with its size but no digest",
+         [&] {
+             Publish({{QStringLiteral("KVS"), Pattern(3000)},
+                      {QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true, true, false}});
+         },
+         {"MSG0076"}, 0},
+        {"entry with its digest but no size",
+         [&] {
+             Publish({{QStringLiteral("KVS"), Pattern(3000)},
+                      {QStringLiteral("Help\\a.html"), "a", QStringLiteral("2026-11-02 10:15"), true, false, true}});
          },
          {"MSG0076"}, 0},
         {"list larger than a list may be",
@@ -177,50 +189,84 @@ TEST_F(UpdateRunTest, RefusedListsAndFilesChangeNothing) {
     }
 }
 
-TEST_F(UpdateRunTest, AnOlderListSignedBeforeIsRefusedAndNothingIsFetched) {
+TEST_F(UpdateRunTest, TheListInstalledIsNothingNewAndAnOlderOneIsRefused) {
     WriteFile(folder + QStringLiteral("/KVS"), "old program");
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    auto installed = [&] { return platform::IniFile(ini).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")); };
     const QByteArray firstList = Publish({{QStringLiteral("KVS"), Pattern(3000, 1)}});
     const QByteArray firstSignature = keys.sign(firstList);
     ASSERT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
-    const QString ini = folder + QStringLiteral("/AppSet.ini");
-    EXPECT_EQ(platform::IniFile(ini).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")), QString::number(sequence));
-    Publish({{QStringLiteral("KVS"), Pattern(3000, 2)}});
+    EXPECT_EQ(installed(), QString::number(sequence));
+    const QByteArray secondList = Publish({{QStringLiteral("KVS"), Pattern(3000, 2)}});
     ASSERT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
-
-    // The first list, validly signed, offered again; then the second one once more.
-    for (const bool older : {true, false}) {
-        if (older) {
-            server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini"), firstList);
-            server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini.sig"), firstSignature);
-            server.setFile(QStringLiteral("KVSUpdate/KVS"), Pattern(3000, 1));
-        }
+    const QString second = installed();
+    EXPECT_EQ(second, QString::number(sequence));
+    auto serve = [&](const QByteArray& list, const QByteArray& program) {
+        server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini"), list);
+        server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini.sig"), keys.sign(list));
+        server.setFile(QStringLiteral("KVSUpdate/KVS"), program);
         server.log.clear();
         messages.clear();
-        EXPECT_EQ(Run(Hooks()), RunOutcome::Failed) << older;
-        EXPECT_EQ(messages, QStringList{"MSG0076"}) << older;
-        EXPECT_TRUE(lastError.contains(QStringLiteral("not newer"))) << lastError.toStdString();
-        EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
-        EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2)) << older;
-        EXPECT_EQ(platform::IniFile(ini).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")),
-                  QString::number(sequence));
-    }
+    };
+
+    // The first list, validly signed, offered again: refused with its own message, nothing fetched.
+    serve(firstList, Pattern(3000, 1));
+    ASSERT_EQ(keys.sign(firstList), firstSignature);
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_EQ(messages, QStringList{"MSG0077"});
+    EXPECT_TRUE(lastError.contains(QStringLiteral("older than the one installed"))) << lastError.toStdString();
+    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
+    EXPECT_EQ(installed(), second);
+
+    // The list installed, offered again: nothing new, though the running program's date differs.
+    serve(secondList, Pattern(3000, 2));
+    answers = {platform::mrNo};
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_EQ(messages, QStringList{"MSG0066"});
+    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+    // Yes fetches the files again, each checked against the digest and size the list signs.
+    serve(secondList, Pattern(3000, 9));
+    answers = {platform::mrYes};
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_EQ(messages, QStringList{"MSG0066"});
+    EXPECT_EQ(lastError, u"KVS: the file is not the one the list names");
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
+    serve(secondList, Pattern(3001, 2));
+    answers = {platform::mrYes};
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_EQ(FileRequests(), QStringList{"HEAD /KVSUpdate/KVS"});   // another size: refused before any piece
+    QFile::remove(folder + QStringLiteral("/KVS.bak"));
+    serve(secondList, Pattern(3000, 2));
+    answers = {platform::mrYes};
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_EQ(messages, QStringList{"MSG0066"});
+    EXPECT_EQ(FileRequests().size(), 3) << FileRequests().join(u'|').toStdString();
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
+    EXPECT_EQ(installed(), second);
 }
 
 TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     WriteFile(outside.filePath(QStringLiteral("keep.txt")), "outside");
+    // Beside the program folder, its name the program folder's and more: outside all the same.
+    const QString sibling = folder + QStringLiteral("-sibling");
+    ASSERT_TRUE(QDir().mkpath(sibling));
     const struct {
         const char* name;
         QString link;   // in the program folder, to the outside folder or a file in it
         QString target;
     } cases[] = {
         {"a folder of the list", QStringLiteral("Help"), outside.path()},
+        {"a folder named like the program folder", QStringLiteral("Help"), sibling},
         {"the staging folder", QStringLiteral(".update-staging"), outside.path()},
         {"the local list", QStringLiteral("TmpVersion.ini"), outside.filePath(QStringLiteral("keep.txt"))},
         {"a file of the list", QStringLiteral("keep.txt"), outside.filePath(QStringLiteral("keep.txt"))},
         {"a dangling link", QStringLiteral("Help"), outside.filePath(QStringLiteral("gone"))},
+        // Where the run stores the list's sequence once the files are in place (the last case: it takes the file away).
+        {"the settings file", QStringLiteral("AppSet.ini"), outside.filePath(QStringLiteral("keep.txt"))},
     };
     for (const auto& c : cases) {
         QFile::remove(folder + QStringLiteral("/keep.txt"));
@@ -234,6 +280,7 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
         const RunOutcome outcome = Run(Hooks());
         EXPECT_EQ(ReadFile(outside.filePath(QStringLiteral("keep.txt"))), "outside") << c.name;
         EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("index.html")))) << c.name;
+        EXPECT_TRUE(QDir(sibling).isEmpty()) << c.name;
         if (c.link == u".update-staging") {
             // Its own link is removed as a link; the run goes on in a folder of its own.
             EXPECT_EQ(outcome, RunOutcome::Finished) << lastError.toStdString();
@@ -246,6 +293,7 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
         QFile::remove(folder + u'/' + c.link);
         QDir(folder + QStringLiteral("/Help")).removeRecursively();
     }
+    QDir(sibling).removeRecursively();
 }
 
 TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackToTheFolder) {

@@ -124,3 +124,59 @@ TEST_F(SigningToolTest, RefusesWhatItCannotSignAndWritesNothing) {
     }
     EXPECT_NE(RunTool({QStringLiteral("sign"), publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), publish.path()}).exitCode, 0);
 }
+
+TEST_F(SigningToolTest, TablesSignedFromACatalogueAreTakenAndAChangedValueRefused) {
+    const ToolRun made = RunTool({QStringLiteral("keygen"), secretKey});
+    ASSERT_EQ(made.exitCode, 0) << made.err.constData();
+    // The catalogue the web service answers from: T1 newer than the installed one, values of every kind.
+    const QString catalogue = keyDir.filePath(QStringLiteral("catalogue.db"));
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/data/VorskData.db"), catalogue));
+    TDM published(nullptr, catalogue);
+    for (const char* sql : {"CREATE TABLE T1 (ID INTEGER, SeriesName TEXT, D DOUBLE, \"INDIVIDUAL EXHAUST\" DOUBLE)",
+                            "INSERT INTO T1 VALUES (1, 'a\tb', 0.1, 16), (2, NULL, -2.5e-7, 3)",
+                            "INSERT INTO Version VALUES ('T1', 4)"})
+        published.Execute(QLatin1String(sql));
+    TDM local(nullptr, folder + QStringLiteral("/data/VorskData.db"));
+    for (const char* sql : {"CREATE TABLE T1 (ID INTEGER, SeriesName TEXT, D DOUBLE, \"INDIVIDUAL EXHAUST\" DOUBLE)",
+                            "INSERT INTO T1 VALUES (1, 'old', 0, 0)", "INSERT INTO Version VALUES ('T1', 3)"})
+        local.Execute(QLatin1String(sql));
+
+    WriteFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), "[FileInfo]\nFileCount=0\n[Tables]\nTableCount=1\nTable[1]=stale;1;x\n");
+    const ToolRun signedRun = RunTool({QStringLiteral("sign"), secretKey, publish.path(), QStringLiteral("--catalogue"), catalogue});
+    ASSERT_EQ(signedRun.exitCode, 0) << signedRun.err.constData();
+    const update::VersionList list = update::ParseVersionList(ReadFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini"))));
+    EXPECT_TRUE(list.Refused.isEmpty()) << list.Refused.join(u'|').toStdString();
+    const update::SignedTable* t1 = update::FindSignedTable(list.Tables, QStringLiteral("T1"));
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->Version, 4);
+    EXPECT_EQ(update::FindSignedTable(list.Tables, QStringLiteral("stale")), nullptr);   // the section written anew
+    EXPECT_EQ(update::FindSignedTable(list.Tables, QStringLiteral("CommonValue")), nullptr);   // never replaced, never signed
+    Serve();
+    ASSERT_TRUE(server.setCatalogue(catalogue));
+    settings.DownloadModle = 1;
+    auto run = [&] {
+        update::UpdateRun r(folder, settings, &local, Hooks());
+        r.PublicKey = update::PublicKeyFromHex(made.out);
+        const RunOutcome outcome = r.Run();
+        lastError = r.LastError;
+        return outcome;
+    };
+    const QString rows = QStringLiteral("SELECT * FROM T1 ORDER BY ID");
+    auto read = [&](TDM& db) {
+        QueryRows out;
+        EXPECT_TRUE(db.QueryToData(rows, {}, out));
+        return out.rows;
+    };
+    const QList<QVariantList> before = read(local);
+
+    // One value changed on the server after signing: refused, nothing of the table written.
+    published.Execute(QStringLiteral("UPDATE T1 SET D = 0.11 WHERE ID = 1"));
+    EXPECT_EQ(run(), RunOutcome::Failed);
+    EXPECT_EQ(lastError, u"T1: the rows are not those the signed version list names");
+    EXPECT_EQ(read(local), before);
+    // As signed: taken, value for value.
+    published.Execute(QStringLiteral("UPDATE T1 SET D = 0.1 WHERE ID = 1"));
+    EXPECT_EQ(run(), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_EQ(read(local), read(published));
+    EXPECT_EQ(local.QueryScalar(QStringLiteral("SELECT VersionID FROM Version WHERE ModelName = 'T1'"), {}), 4);
+}

@@ -73,6 +73,16 @@ protected:
         return wizard;
     }
 
+    // Opens the wizard, installs, and answers the lines of the Cancel page the run ends on.
+    QStringList InstallUntilTheCancelPage() {
+        TFrmUpdate& w = *Open();
+        Click(w.btnNext);
+        Click(w.btnNext);
+        Click(w.btnNext);
+        EXPECT_EQ(PageName(w), u"Cancel");
+        return w.mem7Cancel->toPlainText().split(u'\n');
+    }
+
     platform::ScriptedDialogService boxes;
     MemoryPasswords passwords;
     TFrmUpdate* wizard = nullptr;
@@ -271,12 +281,8 @@ TEST_F(WizardTest, AFailedRunSaysWhyOnItsLastPage) {
     WriteFile(folder + QStringLiteral("/KVS"), "old");
     Publish({{QStringLiteral("KVS"), Pattern(7000)}});
     server.setFile(QStringLiteral("KVSUpdate/KVS"), Pattern(7000, 5));   // not the file the list names
-    TFrmUpdate& w = *Open();
-    Click(w.btnNext);
-    Click(w.btnNext);
-    Click(w.btnNext);
-    EXPECT_EQ(PageName(w), u"Cancel");
-    const QStringList lines = w.mem7Cancel->toPlainText().split(u'\n');
+    const QStringList lines = InstallUntilTheCancelPage();
+    TFrmUpdate& w = *wizard;
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
     EXPECT_EQ(lines.last(), u"KVS: the file is not the one the list names");
@@ -284,6 +290,77 @@ TEST_F(WizardTest, AFailedRunSaysWhyOnItsLastPage) {
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
     Grab(&w, "8-failed");
+}
+
+TEST_F(WizardTest, AFailureAfterFilesWereReplacedNamesThemOnTheLastPage) {
+    // T1 newer on the server; T5 newer too, but its NULL breaks the local NOT NULL when it is written.
+    const QString serverDb = dir.filePath(QStringLiteral("server.db"));
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/data/VorskData.db"), serverDb));
+    for (const char* sql : {"CREATE TABLE T1 (ID INTEGER, D DOUBLE)", "INSERT INTO T1 VALUES (1, 1.0)",
+                            "CREATE TABLE T5 (ID INTEGER, SeriesName TEXT NOT NULL)", "INSERT INTO T5 VALUES (50, 'x')",
+                            "INSERT INTO Version VALUES ('T1', 3), ('T5', 1)"})
+        DM->Execute(QLatin1String(sql));
+    {
+        TDM serverSide(nullptr, serverDb);
+        for (const char* sql : {"CREATE TABLE T1 (ID INTEGER, D DOUBLE)", "INSERT INTO T1 VALUES (1, 2.0)",
+                                "CREATE TABLE T5 (ID INTEGER, SeriesName TEXT)", "INSERT INTO T5 VALUES (51, NULL)",
+                                "INSERT INTO Version VALUES ('T1', 4), ('T5', 2)"})
+            serverSide.Execute(QLatin1String(sql));
+    }
+    ASSERT_TRUE(server.setCatalogue(serverDb));
+    ASSERT_TRUE(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).writeString(QStringLiteral("DBModle"), QStringLiteral("DownloadModle"), QStringLiteral("1")));
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, TablesSection(serverDb, {{"T1", 4}, {"T5", 2}}));
+    const QStringList lines = InstallUntilTheCancelPage();
+    TFrmUpdate& w = *wizard;
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetMessageText(QStringLiteral("MSG0078")));
+    EXPECT_EQ(lines[1], u"Help/new.html");
+    EXPECT_EQ(lines[2], u"data/VorskData.db (table T1)");
+    EXPECT_TRUE(lines[4].startsWith(u"T5: ")) << lines[4].toStdString();
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new");
+    EXPECT_TRUE(boxes.messages().empty());
+    Grab(&w, "9-partly");
+}
+
+TEST_F(WizardTest, AnUpdateIntoAnotherFolderCompletesThereAndAsksNoRestart) {
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    WriteFile(other.filePath(QStringLiteral("KVS")), "another copy");
+    WriteFile(folder + QStringLiteral("/KVS"), "running");
+    Publish({{QStringLiteral("KVS"), Pattern(7000)}});
+    InstallUpdate();
+    TFrmMainShell window;
+    window.show();
+    bool finished = false;
+    boxes.answerExec([&](QDialog* host) {
+        host->show();
+        TFrmUpdate& w = *FrmUpdate;
+        w.PublicKey = keys.publicKey;
+        Click(w.btnNext);
+        boxes.answerFile(other.path());
+        Click(w.btnChangeFolder);
+        Click(w.btnNext);
+        Click(w.btnNext);   // Install
+        finished = PageName(w) == u"Finish";
+        Click(w.btnNext);
+        return host->result();
+    });
+    RunUpdateWizard(window);
+    EXPECT_TRUE(finished);
+    // The new program is in place there, and nothing else was made, there or here.
+    EXPECT_EQ(ReadFile(other.filePath(QStringLiteral("KVS"))), Pattern(7000));
+    EXPECT_TRUE(QFileInfo(other.filePath(QStringLiteral("KVS"))).isExecutable());
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"KVS"});
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), "running");
+    for (const char* name : {"KVS.bak", "TmpVersion.ini", ".update-staging", "update.bat"})
+        EXPECT_FALSE(QFileInfo::exists(folder + u'/' + QLatin1String(name))) << name;
+    // The running program was not updated: no question says it was.
+    EXPECT_FALSE(BaseClass->UpdatePending);
+    EXPECT_TRUE(boxes.messages().empty());
+    FinishUpdateAtExit();
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), "running");
+    TFrmMainShell::UpdateHandler = nullptr;
 }
 
 class ProxyTest : public WizardTest {

@@ -3,12 +3,15 @@
 //   kvs_update_sign keygen <secret key file>
 //       makes an Ed25519 key pair, writes the secret key (readable by its owner only; an existing
 //       file is never replaced) and prints the public key for the build (-DKVS_UPDATE_PUBLIC_KEY=...)
-//   kvs_update_sign sign <secret key file> <update folder> [sequence]
+//   kvs_update_sign sign <secret key file> <update folder> [sequence] [--catalogue <catalogue file>]
 //       stamps every FileName[i] entry of <update folder>/Vorsk_VERSION.ini with the SHA-256 and the
 //       size in bytes of the file it names (its fourth and fifth items), sets ListSequence of section
 //       FileVersion (by default one more than the list's and never below the current Unix time), and
-//       writes the list and its signature Vorsk_VERSION.ini.sig beside it
+//       writes the list and its signature Vorsk_VERSION.ini.sig beside it. With a catalogue (the
+//       SQLite file the web service answers from) the section Tables is written anew: every table
+//       its Version table names, with that version and the digest of its rows
 #include "platform/AtomicFile.h"
+#include "update/logic/TableSync.h"
 #include "update/logic/VersionList.h"
 
 #include <QDateTime>
@@ -53,8 +56,10 @@ bool readSecretKey(const QString& secretFile, QByteArray& sk) {
     return sk.size() == crypto_sign_SECRETKEYBYTES;
 }
 
-// The list's lines with every file entry stamped and the sequence set; false with the reason.
-bool stamp(const QString& folder, const QByteArray& bytes, qint64 sequence, QByteArray& out, QString& error) {
+// The list's lines with every file entry stamped and the sequence set, and, when `tables` is given,
+// its Tables section replaced by them; false with the reason.
+bool stamp(const QString& folder, const QByteArray& bytes, qint64 sequence, const QList<update::SignedTable>* tables,
+           QByteArray& out, QString& error) {
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     QString section;
     qsizetype sequenceSection = -1, sequenceLine = -1;
@@ -66,8 +71,13 @@ bool stamp(const QString& folder, const QByteArray& bytes, qint64 sequence, QByt
             section = text.mid(1, text.indexOf(u']') - 1).trimmed();
             if (section.compare(update::SequenceSection, Qt::CaseInsensitive) == 0 && sequenceSection < 0)
                 sequenceSection = i;
+        }
+        if (tables && section.compare(update::TablesSection, Qt::CaseInsensitive) == 0) {
+            lines.removeAt(i--);   // written anew below
             continue;
         }
+        if (text.startsWith(u'['))
+            continue;
         const qsizetype eq = text.indexOf(u'=');
         if (eq <= 0 || text.startsWith(u';'))
             continue;
@@ -111,11 +121,23 @@ bool stamp(const QString& folder, const QByteArray& bytes, qint64 sequence, QByt
             lines.removeLast();
         lines << u'[' + update::SequenceSection + u']' << sequenceText << QString();
     }
+    if (tables) {
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        lines << u'[' + update::TablesSection + u']' << update::TableCountKey + u'=' + QString::number(tables->size());
+        for (qsizetype i = 0; i < tables->size(); ++i)
+            lines << QStringLiteral("Table[%1]=%2;%3;%4")
+                         .arg(i + 1)
+                         .arg((*tables)[i].Name)
+                         .arg((*tables)[i].Version)
+                         .arg(QString::fromLatin1((*tables)[i].Sha256.toHex()));
+        lines << QString();
+    }
     out = lines.join(u'\n').toUtf8();
     return true;
 }
 
-int sign(const QString& secretFile, const QString& folder, const QString& sequenceArg) {
+int sign(const QString& secretFile, const QString& folder, const QString& sequenceArg, const QString& catalogue) {
     QByteArray sk;
     if (!readSecretKey(secretFile, sk))
         return fail(secretFile + QStringLiteral(": not a secret key made by keygen"));
@@ -134,7 +156,10 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
     }
     QByteArray list;
     QString error;
-    if (!stamp(folder, before, sequence, list, error))
+    QList<update::SignedTable> tables;
+    if (!catalogue.isEmpty() && !update::SignCatalogueTables(catalogue, tables, error))
+        return fail(error);
+    if (!stamp(folder, before, sequence, catalogue.isEmpty() ? nullptr : &tables, list, error))
         return fail(error);
 
     // What the program will read must be what was meant: every entry checkable, nothing refused.
@@ -146,6 +171,8 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
             return fail(f.relativePath() + QStringLiteral(": no digest written (its line is not a FileName[i] entry)"));
     if (check.Sequence != sequence)
         return fail(QStringLiteral("the list's sequence number does not read back"));
+    if (!catalogue.isEmpty() && check.Tables.size() != tables.size())
+        return fail(QStringLiteral("the list's tables do not read back"));
 
     QByteArray signature(crypto_sign_BYTES, '\0');
     crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
@@ -158,7 +185,8 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
     if (!platform::WriteFileAtomically(in.fileName(), list, &error) ||
         !platform::WriteFileAtomically(in.fileName() + QStringLiteral(".sig"), signature.toBase64() + '\n', &error))
         return fail(error);
-    std::printf("%lld files signed, sequence %lld, public key %s\n", static_cast<long long>(check.Files.size()),
+    std::printf("%lld files and %lld tables signed, sequence %lld, public key %s\n",
+                static_cast<long long>(check.Files.size()), static_cast<long long>(check.Tables.size()),
                 static_cast<long long>(sequence), publicKey.toHex().constData());
     return 0;
 }
@@ -168,7 +196,7 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
 int main(int argc, char** argv) {
     if (sodium_init() < 0)
         return fail(QStringLiteral("libsodium could not be initialised"));
-    const QStringList args = [&] {
+    QStringList args = [&] {
         QStringList a;
         for (int i = 1; i < argc; ++i)
             a << QString::fromLocal8Bit(argv[i]);
@@ -176,9 +204,15 @@ int main(int argc, char** argv) {
     }();
     if (args.size() == 2 && args[0] == u"keygen")
         return keygen(args[1]);
-    if ((args.size() == 3 || args.size() == 4) && args[0] == u"sign")
-        return sign(args[1], args[2], args.value(3));
+    QString catalogue;
+    const qsizetype option = args.indexOf(QStringLiteral("--catalogue"));
+    if (option > 0 && option + 1 < args.size()) {
+        catalogue = args[option + 1];
+        args.remove(option, 2);
+    }
+    if ((args.size() == 3 || args.size() == 4) && args[0] == u"sign" && !args.contains(QStringLiteral("--catalogue")))
+        return sign(args[1], args[2], args.value(3), catalogue);
     std::fprintf(stderr, "usage: kvs_update_sign keygen <secret key file>\n"
-                         "       kvs_update_sign sign <secret key file> <update folder> [sequence]\n");
+                         "       kvs_update_sign sign <secret key file> <update folder> [sequence] [--catalogue <file>]\n");
     return 2;
 }

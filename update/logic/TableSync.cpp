@@ -3,6 +3,9 @@
 #include "update/logic/SoapClient.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace update {
 
@@ -81,40 +84,76 @@ QStringList TableSync::localFields(const QString& table) {
     return names;
 }
 
-bool TableSync::copyTable(const TDataBaseList& table, const SyncHooks& hooks) {
-    QStringList fields;
-    if (table.New) {
-        QString text;
-        if (m_service.GetDataTableFields(table.TableName, text) != 0) {
-            lastError = table.TableName + QStringLiteral(": no field list");
-            return false;
-        }
-        for (const QString& f : text.split(u','))
-            fields << f.trimmed();
-    } else {
-        fields = localFields(table.TableName);
+bool TableSync::fetchTable(const TDataBaseList& table, const QList<SignedTable>& signedTables) {
+    const QString& name = table.TableName;
+    const SignedTable* vouched = FindSignedTable(signedTables, name);
+    if (!vouched) {
+        lastError = name + QStringLiteral(": the signed version list does not name this table");
+        return false;
     }
-    for (const QString& f : fields)
+    if (vouched->Version != table.VersionID) {
+        lastError = name + QStringLiteral(": the server offers version %1, the signed version list version %2")
+                               .arg(table.VersionID)
+                               .arg(vouched->Version);
+        return false;
+    }
+    // All the server's columns are fetched, as signed; an existing table keeps its own columns.
+    QString text;
+    if (m_service.GetDataTableFields(name, text) != 0) {
+        lastError = name + QStringLiteral(": no field list");
+        return false;
+    }
+    QStringList published;
+    for (const QString& f : text.split(u','))
+        published << f.trimmed();
+    for (const QString& f : published)
         if (!ValidIdentifier(f)) {
-            lastError = table.TableName + QStringLiteral(": field name refused: ") + f;
+            lastError = name + QStringLiteral(": field name refused: ") + f;
             return false;
         }
-    if (fields.isEmpty()) {
-        lastError = table.TableName + QStringLiteral(": no fields");
-        return false;
-    }
-
-    // Fetched before the transaction begins: the catalogue is never locked while the network waits.
     QueryRows rows;
-    if (m_service.GetDataSetBySql(BuildServerQuery(table.TableName, fields), &rows) != 0 ||
-        rows.columns.size() != fields.size()) {
-        lastError = table.TableName + QStringLiteral(": rows not fetched");
+    if (m_service.GetDataSetBySql(BuildServerQuery(name, published), &rows) != 0 ||
+        rows.columns.size() != published.size()) {
+        lastError = name + QStringLiteral(": rows not fetched");
+        return false;
+    }
+    if (TableDigest(published, rows.rows) != vouched->Sha256) {
+        lastError = name + QStringLiteral(": the rows are not those the signed version list names");
         return false;
     }
 
+    Fetched out{table, table.New ? published : localFields(name), {}};
+    if (out.fields.isEmpty()) {
+        lastError = name + QStringLiteral(": no fields");
+        return false;
+    }
+    QList<int> from;
+    for (const QString& f : out.fields) {
+        int at = -1;
+        for (int i = 0; i < published.size() && at < 0; ++i)
+            at = published[i].compare(f, Qt::CaseInsensitive) == 0 ? i : -1;
+        if (at < 0) {
+            lastError = name + QStringLiteral(": the server does not publish the field ") + f;
+            return false;
+        }
+        from << at;
+    }
+    out.rows.reserve(rows.rows.size());
+    for (const QVariantList& row : rows.rows) {
+        QVariantList values;
+        for (int at : from)
+            values << row.value(at);
+        out.rows << values;
+    }
+    m_fetched << out;
+    return true;
+}
+
+bool TableSync::writeTable(const Fetched& fetched, const SyncHooks& hooks) {
+    const TDataBaseList& table = fetched.table;
     QStringList marks;
     QStringList quoted;
-    for (const QString& f : fields) {
+    for (const QString& f : fetched.fields) {
         marks << QStringLiteral("?");
         quoted << QuoteIdentifier(f);
     }
@@ -123,15 +162,15 @@ bool TableSync::copyTable(const TDataBaseList& table, const SyncHooks& hooks) {
     try {
         m_dm.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         if (table.New) {
-            m_dm.Execute(BuildCreateTable(table.TableName, fields));
+            m_dm.Execute(BuildCreateTable(table.TableName, fetched.fields));
             m_dm.Execute(QStringLiteral("INSERT INTO Version (ModelName, VersionID) VALUES (?, ?)"),
                          {table.TableName, table.VersionID});
         }
         m_dm.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table.TableName));
-        for (int r = 0; r < rows.rows.size(); ++r) {
-            m_dm.Execute(insert, rows.rows[r]);
+        for (int r = 0; r < fetched.rows.size(); ++r) {
+            m_dm.Execute(insert, fetched.rows[r]);
             if (hooks.rowProgress)
-                hooks.rowProgress(r + 1, int(rows.rows.size()));
+                hooks.rowProgress(r + 1, int(fetched.rows.size()));
         }
         m_dm.Execute(QStringLiteral("UPDATE Version SET VersionID=? WHERE ModelName=?"), {table.VersionID, table.TableName});
         m_dm.Execute(QStringLiteral("COMMIT"));
@@ -146,12 +185,23 @@ bool TableSync::copyTable(const TDataBaseList& table, const SyncHooks& hooks) {
     return true;
 }
 
-bool TableSync::SyncTables(const SyncHooks& hooks) {
+bool TableSync::FetchTables(const QList<SignedTable>& signedTables, const std::function<bool()>& cancelled) {
+    m_fetched.clear();
     for (const TDataBaseList& table : Tables) {
-        if (hooks.cancelled && hooks.cancelled())
+        if (cancelled && cancelled())
             return false;
-        if (!copyTable(table, hooks))
+        if (!fetchTable(table, signedTables))
             return false;
+    }
+    return true;
+}
+
+bool TableSync::WriteTables(const SyncHooks& hooks) {
+    Copied.clear();
+    for (const Fetched& table : m_fetched) {
+        if (!writeTable(table, hooks))
+            return false;
+        Copied << table.table.TableName;
         if (hooks.tableDone)
             hooks.tableDone();
     }
@@ -159,6 +209,96 @@ bool TableSync::SyncTables(const SyncHooks& hooks) {
         m_dm.Execute(QStringLiteral("VACUUM"));
     } catch (const DatabaseError&) {
         // An uncompacted catalogue works as well; it is compacted on the next run.
+    }
+    return true;
+}
+
+namespace {
+
+void appendValue(QByteArray& line, const QVariant& v) {
+    if (v.isNull()) {
+        line += 'N';
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::Bool:
+        line += '#' + QByteArray::number(v.toLongLong());
+        return;
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = v.toDouble();
+        // 16 and 16.0 are one value: the wire types a column, not each value.
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) {
+            line += '#' + QByteArray::number(qint64(d));
+            return;
+        }
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, d).ptr;
+        line += '#' + QByteArray(text, int(end - text));
+        return;
+    }
+    default:
+        break;
+    }
+    line += '\'';
+    for (char c : v.toString().toUtf8()) {
+        switch (c) {
+        case '\\': line += "\\\\"; break;
+        case '\t': line += "\\t"; break;
+        case '\n': line += "\\n"; break;
+        case '\r': line += "\\r"; break;
+        default: line += c;
+        }
+    }
+}
+
+} // namespace
+
+QByteArray TableDigest(const QStringList& columns, const QList<QVariantList>& rows) {
+    QList<QByteArray> lines;
+    lines.reserve(rows.size());
+    for (const QVariantList& row : rows) {
+        QByteArray line;
+        for (int c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                line += '\t';
+            appendValue(line, row.value(c));
+        }
+        lines << line;
+    }
+    std::sort(lines.begin(), lines.end());
+    QByteArray text = columns.join(u'\t').toUtf8() + '\n';
+    for (const QByteArray& line : lines)
+        text += line + '\n';
+    return Sha256(text);
+}
+
+bool SignCatalogueTables(const QString& catalogue, QList<SignedTable>& out, QString& error) {
+    out.clear();
+    TDM db(nullptr, catalogue);
+    QueryRows versions;
+    if (!db.connected() || !db.QueryToData(QStringLiteral("SELECT ModelName, VersionID FROM Version ORDER BY ModelName"), {}, versions)) {
+        error = catalogue + QStringLiteral(": no Version table to read");
+        return false;
+    }
+    for (int r = 0; r < versions.rows.size(); ++r) {
+        const QString name = versions.value(r, 0).toString();
+        if (ProtectedTable(name))
+            continue;
+        if (!ValidIdentifier(name)) {
+            error = catalogue + QStringLiteral(": not a table name the program takes: ") + name;
+            return false;
+        }
+        QStringList columns;
+        QueryRows info, rows;
+        if (db.QueryToData(QStringLiteral("PRAGMA table_info(") + QuoteIdentifier(name) + u')', {}, info))
+            for (int c = 0; c < info.rows.size(); ++c)
+                columns << QuoteIdentifier(info.value(c, QStringLiteral("name")).toString());
+        if (columns.isEmpty() ||
+            !db.QueryToData(QStringLiteral("SELECT ") + columns.join(u',') + QStringLiteral(" FROM ") + QuoteIdentifier(name), {}, rows)) {
+            error = catalogue + QStringLiteral(": the table %1 cannot be read").arg(name);
+            return false;
+        }
+        out << SignedTable{name, versions.value(r, 1).toInt(), TableDigest(rows.columns, rows.rows)};
     }
     return true;
 }

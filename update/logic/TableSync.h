@@ -1,8 +1,11 @@
 #pragma once
 // Brings catalogue tables up to date from the web service: the Version tables of both sides are
-// compared, every table with a newer server version (or new on the server) is filled again with the
-// server's rows, one transaction per table with its Version row, and the file is compacted.
+// compared; the rows of every table with a newer server version (or new on the server) are fetched
+// and checked against the digest the signed version list gives for that version; only when every
+// table checks is each filled again, one transaction per table with its Version row, and the file
+// is compacted.
 #include "core/DataModule.h"
+#include "update/logic/VersionList.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +35,17 @@ QString BuildServerQuery(const QString& table, const QStringList& fields);
 // A table new to the catalogue: ID INTEGER, SeriesName CHARACTER, any other field DOUBLE.
 QString BuildCreateTable(const QString& table, const QStringList& fields);
 
+// The SHA-256 of a table's rows in the canonical form the version list signs: UTF-8 text, the column
+// names joined by TAB and ended by LF, then one line per row, the lines sorted by their bytes, each
+// the row's values in column order joined by TAB and ended by LF. A value is "N" for NULL; "#" and
+// the number for an integer or real (a whole real below 2^53 in size written as the integer, any
+// other real as the shortest text that reads back as the same double, std::to_chars); "'" and the
+// text for anything else, with backslash, TAB, LF and CR written \\, \t, \n and \r.
+QByteArray TableDigest(const QStringList& columns, const QList<QVariantList>& rows);
+// The signed entries of a catalogue file: every table its Version table names, with that version
+// and its digest, but the tables an update never replaces. False with the reason.
+bool SignCatalogueTables(const QString& catalogue, QList<SignedTable>& out, QString& error);
+
 struct SyncHooks {
     std::function<bool()> cancelled;
     std::function<void(int done, int total)> rowProgress;   // within the table being copied
@@ -44,16 +58,32 @@ public:
 
     // Fills Tables; answers their number (0 also when the comparison fails or is cancelled).
     int ListTablesToSync(const std::function<bool()>& cancelled = {});
-    // Copies every listed table, then compacts. False when a table failed or the run was cancelled;
-    // the tables copied before stay copied.
-    bool SyncTables(const SyncHooks& hooks);
+    // Fetches the rows of every listed table and checks them: the list must sign the table at the
+    // version the server gives, and the rows must match its digest. Writes nothing; false at the
+    // first table refused or when cancelled.
+    bool FetchTables(const QList<SignedTable>& signedTables, const std::function<bool()>& cancelled = {});
+    // Writes the fetched tables, one transaction each, then compacts. False at the first table that
+    // fails; the tables written before it stay written (Copied).
+    bool WriteTables(const SyncHooks& hooks);
+    bool SyncTables(const QList<SignedTable>& signedTables, const SyncHooks& hooks) {
+        return FetchTables(signedTables, hooks.cancelled) && WriteTables(hooks);
+    }
 
     QList<TDataBaseList> Tables;
+    QStringList Copied;   // the tables written
     QString lastError;
 
 private:
-    bool copyTable(const TDataBaseList& table, const SyncHooks& hooks);
+    struct Fetched {
+        TDataBaseList table;
+        QStringList fields;   // the columns written, in the order of the rows' values
+        QList<QVariantList> rows;
+    };
+    bool fetchTable(const TDataBaseList& table, const QList<SignedTable>& signedTables);
+    bool writeTable(const Fetched& table, const SyncHooks& hooks);
     QStringList localFields(const QString& table);
+
+    QList<Fetched> m_fetched;
 
     TDM& m_dm;
     VorskWebService& m_service;

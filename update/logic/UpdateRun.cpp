@@ -137,7 +137,32 @@ bool StaysInside(const QString& folder, const QString& path) {
 }
 
 UpdateRun::UpdateRun(QString folder, UpdateSettings settings, TDM* dm, RunHooks hooks)
-    : Settings(std::move(settings)), m_folder(std::move(folder)), m_dm(dm), m_hooks(std::move(hooks)) {}
+    : Settings(std::move(settings)), ProgramFolder(folder), m_folder(std::move(folder)), m_dm(dm),
+      m_hooks(std::move(hooks)) {}
+
+UpdateRun::~UpdateRun() = default;
+
+bool UpdateRun::inProgramFolder() const {
+    const QString here = QFileInfo(m_folder).canonicalFilePath();
+    const QString program = QFileInfo(ProgramFolder).canonicalFilePath();
+    return here.isEmpty() || program.isEmpty() ? QDir::cleanPath(QFileInfo(m_folder).absoluteFilePath()) ==
+                                                     QDir::cleanPath(QFileInfo(ProgramFolder).absoluteFilePath())
+                                               : here == program;
+}
+
+TDM* UpdateRun::openCatalogue() {
+    if (inProgramFolder() || !m_dm)
+        return m_dm;
+    if (Settings.DownloadModle == 0)
+        return nullptr;
+    // Another folder's tables go into that folder's catalogue, found where the program keeps its own.
+    const QString relative = QDir(ProgramFolder).relativeFilePath(m_dm->databasePath());
+    const QString path = join(m_folder, relative.startsWith(QStringLiteral("..")) ? QStringLiteral("data/") + DatabaseFileName : relative);
+    if (!QFileInfo(path).isFile() || !StaysInside(m_folder, path))
+        return nullptr;
+    m_ownCatalogue = std::make_unique<TDM>(nullptr, path);
+    return m_ownCatalogue->connected() ? m_ownCatalogue.get() : nullptr;
+}
 
 int UpdateRun::ask(const char* id, platform::MsgKind kind, unsigned buttons, int arg) {
     // Once the user stopped the run nothing more is shown: the wizard may already be on its last page.
@@ -150,9 +175,9 @@ bool UpdateRun::askProxy() {
     return !cancelled() && m_hooks.askProxy && m_hooks.askProxy(Settings.UrlInfo) && Http.ApplyProxy(Settings.UrlInfo);
 }
 
-bool UpdateRun::refuse(const QString& reason) {
+bool UpdateRun::refuse(const QString& reason, const char* message) {
     LastError = reason;
-    ask("MSG0076", platform::MsgKind::Warning, platform::mbOK);
+    ask(message, platform::MsgKind::Warning, platform::mbOK);
     return false;
 }
 
@@ -174,7 +199,7 @@ QUrl UpdateRun::fileUrl(const QString& relativePath) const {
 }
 
 QString UpdateRun::target(const TFileInfo& file) const {
-    if (specialFile(file) == SpecialFile::Program)
+    if (specialFile(file) == SpecialFile::Program && inProgramFolder())
         return join(m_folder, file.SubDir.isEmpty() ? PendingProgramName : file.SubDir + u'/' + PendingProgramName);
     return join(m_folder, file.relativePath());
 }
@@ -227,13 +252,20 @@ bool UpdateRun::fetchList() {
             refused << f.relativePath() + QStringLiteral(" (no digest or size)");
     if (!refused.isEmpty())
         return refuse(QStringLiteral("the version list names files it may not: ") + refused.join(QStringLiteral(" | ")));
-    // A list signed earlier and offered again would roll the files back to what it names.
+    if (List.Sequence == 0)
+        return refuse(QStringLiteral("the version list carries no sequence number"));
+    // A list signed before the one installed would roll the files back to what it names; the one
+    // installed, offered again, is nothing new.
     bool ok = false;
-    const qint64 installed = platform::IniFile(join(m_folder, SettingsFileName))
-                                 .readString(SequenceIniSection, SequenceIniKey).toLongLong(&ok);
-    if (List.Sequence <= (ok ? installed : 0))
-        return refuse(QStringLiteral("the version list (sequence %1) is not newer than the one installed (%2)")
-                          .arg(List.Sequence).arg(ok ? installed : 0));
+    qint64 installed = platform::IniFile(join(m_folder, SettingsFileName))
+                           .readString(SequenceIniSection, SequenceIniKey).toLongLong(&ok);
+    installed = ok ? installed : 0;
+    if (List.Sequence < installed)
+        return refuse(QStringLiteral("the version list (sequence %1) is older than the one installed (%2)")
+                          .arg(List.Sequence)
+                          .arg(installed),
+                      "MSG0077");
+    SameList = List.Sequence == installed;
     const QString local = join(m_folder, LocalListName);
     if (!StaysInside(m_folder, local))
         return refuse(local + QStringLiteral(": leads out of the program folder"));
@@ -248,10 +280,15 @@ bool UpdateRun::download() {
     if (m_hooks.totalProgress)
         m_hooks.totalProgress(0, total);
     removeStaging();
-    // Nothing is fetched for a file that could not be put in place.
+    // Nothing is fetched for a file that could not be put in place, nor when the sequence could not
+    // be stored once it is.
+    QStringList written{join(m_folder, SettingsFileName)};
     for (const TFileInfo& f : List.Files)
-        if (!f.UpToDate && !StaysInside(m_folder, target(f))) {
-            LastError = target(f) + QStringLiteral(": leads out of the program folder");
+        if (!f.UpToDate)
+            written << target(f);
+    for (const QString& path : written)
+        if (!StaysInside(m_folder, path)) {
+            LastError = path + QStringLiteral(": leads out of the program folder");
             return false;
         }
     for (int i = 0; i < List.Files.size(); ++i) {
@@ -286,15 +323,18 @@ bool UpdateRun::download() {
     return true;
 }
 
-bool UpdateRun::placeFiles() {
+QList<int> UpdateRun::toPlace() const {
     const bool skipDatabase = Settings.DownloadModle == 1;
-    QList<int> toPlace;
+    QList<int> out;
     for (int i = 0; i < List.Files.size(); ++i)
         if (!List.Files[i].UpToDate && !(skipDatabase && specialFile(List.Files[i]) == SpecialFile::Database))
-            toPlace << i;
+            out << i;
+    return out;
+}
 
-    // First everything that can fail without touching the program folder.
-    for (int i : toPlace) {
+bool UpdateRun::prepareFiles() {
+    // Everything that can fail without touching the program folder.
+    for (int i : toPlace()) {
         const TFileInfo& f = List.Files[i];
         if (!StaysInside(m_folder, target(f))) {
             LastError = target(f) + QStringLiteral(": leads out of the program folder");
@@ -314,25 +354,30 @@ bool UpdateRun::placeFiles() {
             return false;
         }
     }
-    for (int i : toPlace) {
+    return true;
+}
+
+bool UpdateRun::placeFiles() {
+    for (int i : toPlace()) {
         const TFileInfo& f = List.Files[i];
         const bool database = specialFile(f) == SpecialFile::Database;
-        const bool reconnect = database && m_dm && m_dm->connected() &&
-                               QFileInfo(m_dm->databasePath()).absoluteFilePath() == QFileInfo(target(f)).absoluteFilePath();
+        const bool reconnect = database && m_catalogue && m_catalogue->connected() &&
+                               QFileInfo(m_catalogue->databasePath()).absoluteFilePath() == QFileInfo(target(f)).absoluteFilePath();
         if (reconnect)
-            m_dm->Disconnect();
+            m_catalogue->Disconnect();
         if (specialFile(f) == SpecialFile::Program)
             QFile::setPermissions(staged(f), QFile::permissions(staged(f)) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
                                                  QFileDevice::ExeOther);
         const bool placed = replaceFile(staged(f), target(f));
         if (reconnect)
-            m_dm->ConnectDatabase();
+            m_catalogue->ConnectDatabase();
         if (!placed) {
             LastError = target(f) + QStringLiteral(": not replaced");
             return false;
         }
+        Replaced << f.relativePath();
         platform::restoreFileTime(target(f), f.DateText);
-        if (specialFile(f) == SpecialFile::Program)
+        if (specialFile(f) == SpecialFile::Program && inProgramFolder())
             UpdatePending = true;
     }
     removeStaging();
@@ -341,6 +386,8 @@ bool UpdateRun::placeFiles() {
 
 bool UpdateRun::storeSequence() {
     const QString ini = join(m_folder, SettingsFileName);
+    if (!QFileInfo::exists(ini))
+        return true;   // a folder without settings gets none from the update
     if (!StaysInside(m_folder, ini)) {
         LastError = ini + QStringLiteral(": leads out of the program folder");
         return false;
@@ -371,14 +418,19 @@ RunOutcome UpdateRun::Run() {
         ask("MSG0074", platform::MsgKind::Warning, platform::mbOK, 2);
         return RunOutcome::Failed;
     }
-    if (!fetchList()) {
+    // A failed or stopped run leaves neither its list nor half a download behind.
+    const auto failed = [this](RunOutcome outcome = RunOutcome::Failed) {
+        removeStaging();
         QFile::remove(join(m_folder, LocalListName));
-        return RunOutcome::Failed;
-    }
+        return outcome;
+    };
+    if (!fetchList())
+        return failed();
 
     std::optional<TableSync> sync;
-    if (Settings.DownloadModle != 0 && m_dm) {
-        sync.emplace(*m_dm, m_service);
+    m_catalogue = openCatalogue();
+    if (Settings.DownloadModle != 0 && m_catalogue) {
+        sync.emplace(*m_catalogue, m_service);
         TablesToSync = sync->ListTablesToSync(m_hooks.cancelled);
     }
     if (m_hooks.status)
@@ -386,41 +438,61 @@ RunOutcome UpdateRun::Run() {
 
     const QString localIni = platform::IniFile(join(m_folder, SettingsFileName))
                                  .readString(QStringLiteral("System"), QStringLiteral("IniFileVersion"));
-    const int compared = CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni);
-    bool failed = false;
-    bool backToFolder = false;
+    int compared = CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni);
+    if (compared == 1 && SameList)
+        compared = 0;
+    bool files = true;
     if (compared == -1) {
         ask("MSG0071", platform::MsgKind::Information, platform::mbOK);
-        failed = backToFolder = true;
+        files = false;
     } else if (compared == 0 && TablesToSync == 0) {
-        if (ask("MSG0066", platform::MsgKind::Information, platform::mbYes | platform::mbNo) == platform::mrYes) {
-            for (TFileInfo& f : List.Files)
-                f.UpToDate = Settings.DownloadModle != 0 && specialFile(f) == SpecialFile::Database;
-        } else {
-            failed = true;
-        }
+        if (ask("MSG0066", platform::MsgKind::Information, platform::mbYes | platform::mbNo) != platform::mrYes)
+            return failed();
+        for (TFileInfo& f : List.Files)
+            f.UpToDate = Settings.DownloadModle != 0 && specialFile(f) == SpecialFile::Database;
+    } else if (compared == 0) {
+        // Only the tables are new: no file is fetched.
+        for (TFileInfo& f : List.Files)
+            f.UpToDate = true;
     }
-    if (!failed && !(download() && placeFiles()))
-        failed = true;
-    if (TablesToSync > 0 && (!failed || backToFolder)) {
+
+    // Every step that can fail comes before the first file or table is replaced.
+    if (files && !(download() && prepareFiles()))
+        return failed();
+    if (TablesToSync > 0 && !sync->FetchTables(List.Tables, m_hooks.cancelled)) {
+        LastError = sync->lastError;
+        return failed();
+    }
+    if (cancelled())
+        return failed();
+
+    // From here on the run replaces; when a step fails, Replaced says what it had replaced.
+    if (files && !placeFiles())
+        return failed();
+    if (TablesToSync > 0) {
         SyncHooks hooks{m_hooks.cancelled, m_hooks.rowProgress, {}};
         int done = 0;
         hooks.tableDone = [&] {
             if (m_hooks.totalProgress)
                 m_hooks.totalProgress(++done, TablesToSync);
         };
-        if (!sync->SyncTables(hooks)) {
+        const bool written = sync->WriteTables(hooks);
+        const QString catalogue = QDir(m_folder).relativeFilePath(m_catalogue->databasePath());
+        for (const QString& table : sync->Copied)
+            Replaced << QStringLiteral("%1 (table %2)").arg(catalogue, table);
+        if (!written) {
             LastError = sync->lastError;
-            failed = true;
-            backToFolder = false;
+            return failed();
         }
     }
-    if (!failed && storeSequence())
-        return RunOutcome::Finished;
-    // A failed or stopped run leaves neither its list nor half a download behind.
-    removeStaging();
-    QFile::remove(join(m_folder, LocalListName));
-    return backToFolder ? RunOutcome::BackToFolder : RunOutcome::Failed;
+    if (!files)
+        return failed(RunOutcome::BackToFolder);
+    if (!storeSequence())
+        return failed();
+    // The list stays only for the exit that puts a waiting program file in place.
+    if (!UpdatePending)
+        QFile::remove(join(m_folder, LocalListName));
+    return RunOutcome::Finished;
 }
 
 bool FinishPendingUpdate(const QString& folder, bool restart) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class TDM;
 
@@ -64,6 +65,7 @@ bool StaysInside(const QString& folder, const QString& path);
 class UpdateRun {
 public:
     UpdateRun(QString folder, UpdateSettings settings, TDM* dm, RunHooks hooks);
+    ~UpdateRun();
 
     RunOutcome Run();
 
@@ -71,19 +73,31 @@ public:
     UpdateHttp Http;
     UpdateSettings Settings;
     VersionList List;
+    // The folder of the running program (by default the folder updated). Only there does the new
+    // program file wait as KVS.bak for the program to end; another folder gets it in place at once.
+    QString ProgramFolder;
     int TablesToSync = 0;
     bool UpdatePending = false;   // a new program file waits as KVS.bak
+    // The list offered is the one installed last: nothing new, whatever the files' dates say.
+    bool SameList = false;
     // Why the run failed, for the page that ends it; empty when it finished or the user said No.
     QString LastError;
+    // What the run replaced (paths below the folder; a catalogue table as "<catalogue> (table <name>)").
+    // Empty after a failure when nothing was changed; otherwise LastError says what failed afterwards.
+    QStringList Replaced;
 
 private:
     bool connectService();
     bool fetchList();
     bool download();
+    QList<int> toPlace() const;   // the entries of Files the run puts in place
+    bool prepareFiles();
     bool placeFiles();
     bool storeSequence();
     bool askProxy();
-    bool refuse(const QString& reason);
+    bool refuse(const QString& reason, const char* message = "MSG0076");
+    bool inProgramFolder() const;
+    TDM* openCatalogue();
     void removeStaging() const;
     bool cancelled() const { return m_hooks.cancelled && m_hooks.cancelled(); }
     int ask(const char* id, platform::MsgKind kind, unsigned buttons, int arg = -1);
@@ -93,6 +107,8 @@ private:
 
     QString m_folder;
     TDM* m_dm;
+    TDM* m_catalogue = nullptr;           // the tables' catalogue: the program's, or the folder's own
+    std::unique_ptr<TDM> m_ownCatalogue;  // the updated folder's, when it is not the program's
     RunHooks m_hooks;
     VorskWebService m_service{Http};
 };

@@ -1,6 +1,8 @@
 #include "update/logic/VersionList.h"
 
 #include <QFile>
+#include "update/logic/TableSync.h"
+
 #include <QHash>
 #include <QSet>
 #include <cctype>
@@ -97,6 +99,17 @@ bool readEntry(const QString& entry, bool addFile, TFileInfo& out) {
     return true;
 }
 
+// name;version;digest: a name the catalogue may hold, a whole number, 64 hex digits.
+bool readTable(const QString& entry, SignedTable& out) {
+    out.Name = item(entry, 1);
+    bool ok = false;
+    out.Version = item(entry, 2).toInt(&ok);
+    const QString digest = item(entry, 3);
+    out.Sha256 = QByteArray::fromHex(digest.toLatin1());
+    return ok && ValidIdentifier(out.Name) && digest.size() == 64 &&
+           out.Sha256.size() == 32 && entry.count(u';') == 2;
+}
+
 void readSection(const ListText& ini, const QString& section, bool addFile, VersionList& list) {
     const int count = entryCount(ini, section, QStringLiteral("FileCount"));
     if (count < 0) {
@@ -123,6 +136,13 @@ SpecialFile specialFile(const TFileInfo& file) {
     if (file.FileName.compare(SettingsFileName, Qt::CaseInsensitive) == 0)
         return SpecialFile::Settings;
     return SpecialFile::None;
+}
+
+const SignedTable* FindSignedTable(const QList<SignedTable>& tables, const QString& name) {
+    for (const SignedTable& t : tables)
+        if (t.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
 }
 
 QString SafeRelativePath(const QString& path) {
@@ -153,6 +173,17 @@ VersionList ParseVersionList(const QByteArray& text) {
     bool ok = false;
     const qint64 sequence = ini.value(SequenceSection, SequenceKey).toLongLong(&ok);
     list.Sequence = ok && sequence > 0 ? sequence : 0;
+    const int tables = entryCount(ini, TablesSection, TableCountKey);
+    if (tables < 0)
+        list.Refused << TablesSection + QStringLiteral(": ") + TableCountKey + u'=' + ini.value(TablesSection, TableCountKey);
+    for (int i = 1; i <= tables; ++i) {
+        const QString entry = ini.value(TablesSection, QStringLiteral("Table[%1]").arg(i));
+        SignedTable table;
+        if (readTable(entry, table))
+            list.Tables << table;
+        else
+            list.Refused << entry;
+    }
     const int kept = entryCount(ini, QStringLiteral("VersionInfo"), QStringLiteral("InfoCount"));
     if (kept < 0)
         list.Refused << QStringLiteral("VersionInfo: InfoCount=") + ini.value(QStringLiteral("VersionInfo"), QStringLiteral("InfoCount"));

@@ -1,6 +1,7 @@
 #pragma once
 // The update server's version list (Vorsk_VERSION.ini): the program files with their dates, sizes and
-// SHA-256 digests, the files fetched only when missing, the settings kept over a new AppSet.ini.
+// SHA-256 digests, the files fetched only when missing, the settings kept over a new AppSet.ini, and
+// the catalogue tables the web service publishes with their versions and the digests of their rows.
 // Nothing in it is trusted before its detached signature checks against the built-in key.
 #include <QByteArray>
 #include <QList>
@@ -27,6 +28,14 @@ struct TVersionInfo {
     QString Value;
 };
 
+// A catalogue table as the list vouches for it: its version and the SHA-256 of its rows in the
+// canonical form (TableDigest).
+struct SignedTable {
+    QString Name;
+    int Version = 0;
+    QByteArray Sha256;   // 32 bytes
+};
+
 // The three files the run treats apart.
 enum class SpecialFile { None, Program, Database, Settings };
 SpecialFile specialFile(const TFileInfo& file);
@@ -41,11 +50,17 @@ struct VersionList {
     // ListSequence of section FileVersion: each signed list carries a higher one than the last;
     // 0 when missing or not a number.
     qint64 Sequence = 0;
+    QList<SignedTable> Tables;       // Tables entries
     QStringList Refused;             // entries refused (unsafe name, bad digest or size, count), for the log
 };
 
 inline const QString SequenceSection = QStringLiteral("FileVersion");
 inline const QString SequenceKey = QStringLiteral("ListSequence");
+// [Tables] TableCount=n, Table[i]=name;version;SHA-256 of the rows (64 hex digits).
+inline const QString TablesSection = QStringLiteral("Tables");
+inline const QString TableCountKey = QStringLiteral("TableCount");
+// The signed entry of a table; null when the list names none.
+const SignedTable* FindSignedTable(const QList<SignedTable>& tables, const QString& name);
 
 // A list names a few dozen files; one counting more entries than this is refused whole.
 constexpr int MaxListEntries = 5000;
