@@ -344,6 +344,16 @@ void ReadProgramPictureAhead(const QString& name) {
     g_ahead[name] = std::move(pending);
 }
 
+void DropProgramPicturesAhead() {
+    std::unordered_map<QString, platform::FileAhead<QImage>> pending;
+    {
+        std::lock_guard lock(g_aheadMutex);
+        pending.swap(g_ahead);
+    }
+    for (auto& [name, ahead] : pending)
+        ahead.drop();
+}
+
 void TBaseClass::LoadPicture(QWidget* image, const QString& name, bool showError) {
     bool jpeg = false;
     const QString path = programPicturePath(name, &jpeg);

@@ -58,6 +58,8 @@ QImage ReadProgramPicture(const QString& path, bool jpeg);
 // so start-up goes on meanwhile. LoadPicture takes it only while the file is still the one decoded
 // (same path, device, inode, size, modification time); otherwise it reads the file itself.
 void ReadProgramPictureAhead(const QString& name);
+// Waits for every picture still being decoded ahead and drops those nobody took.
+void DropProgramPicturesAhead();
 
 // The key filters of TBaseClass as an event filter: a form installs one on a numeric edit or combo.
 // Only keys that produce printable text (and Enter) are filtered; navigation, editing keys and
