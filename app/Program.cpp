@@ -13,9 +13,15 @@
 #include "series/lw_bh/LWBHForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
+#include "core/DataModule.h"
+#include "core/FormServices.h"
+#include "core/XMLLan.h"
+#include "core/widgets/SkinImages.h"
+#include "platform/FontsAhead.h"
+#include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 void RegisterSeriesForms() {
     static bool registered = false;
@@ -57,4 +63,35 @@ void CloseProgram() {
     FrmMainShell = nullptr;
     FinishUpdateModuleAtExit();
     DestroyCoreObjects();
+}
+
+void FinishStartUpWorkers() {
+    platform::AwaitFontsAhead();
+    WaitForLanguagePrefetch();
+    WaitForSkinImagePrefetch();
+    DropProgramPicturesAhead();
+    DropAgreementPictureAhead();
+    CloseCatalogueAhead();
+}
+
+int RunProgram(int argc, char** argv) {
+    // The font configuration loads on a worker while the steps up to the first window run.
+    platform::LoadFontsAhead();
+    QApplication app(argc, argv);
+    // Made after the application object, so it goes before it, however this function is left.
+    struct WorkersFinished {
+        ~WorkersFinished() { FinishStartUpWorkers(); }
+    } workers;
+    QApplication::setApplicationName(QStringLiteral("KVS"));
+    QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
+    PrepareProgram(QCoreApplication::applicationDirPath());
+    ReadAgreementPictureAhead();
+    RegisterSeriesForms();
+    platform::AwaitFontsAhead();
+    if (!RunAgreement())
+        return 0;
+    OpenMainWindow();
+    const int rc = app.exec();
+    CloseProgram();
+    return rc;
 }

@@ -2,6 +2,14 @@
 // The program's start after the agreement and its end, as main() runs them: kept out of main() so
 // that tests start the program the same way in-process.
 
+// The whole program, as main() runs it: the start-up order, the message loop, the end. Answers the
+// exit code.
+int RunProgram(int argc, char** argv);
+// Waits for every worker start-up began (font configuration, language file, pictures, catalogue) and
+// drops what they read and nobody took. RunProgram does it on every way out, before the application
+// object goes: a worker still decoding then would use what is being destroyed.
+void FinishStartUpWorkers();
+
 // Registers every series form with its launchers and the catalogue tables it reads; the first call
 // does it, later calls return at once. It needs no window, so main() runs it before the first one.
 void RegisterSeriesForms();

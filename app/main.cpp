@@ -1,25 +1,4 @@
-// The main routine: the start-up order, nothing else.
+// The main routine: the start-up order lives in RunProgram, which tests run too.
 #include "app/Program.h"
-#include "core/StartUp.h"
-#include "platform/FontsAhead.h"
-#include "settings/FrmAgreement.h"
 
-#include <QApplication>
-
-int main(int argc, char** argv) {
-    // The font configuration loads on a worker while the steps up to the first window run.
-    platform::LoadFontsAhead();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KVS"));
-    QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
-    PrepareProgram(QCoreApplication::applicationDirPath());
-    ReadAgreementPictureAhead();
-    RegisterSeriesForms();
-    platform::AwaitFontsAhead();
-    if (!RunAgreement())
-        return 0;
-    OpenMainWindow();
-    const int rc = app.exec();
-    CloseProgram();
-    return rc;
-}
+int main(int argc, char** argv) { return RunProgram(argc, argv); }

@@ -2,6 +2,7 @@
 
 #include "platform/FileTimes.h"
 #include "platform/IniFile.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,12 +60,10 @@ QString LanguageOfInstallerCode(int code) {
 
 std::optional<int> ReadInstallerLanguageFile(const QString& path) {
     constexpr qint64 kMaxInstallerFileSize = 256;   // a code and a second short line
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const platform::RegularFileRead file = platform::ReadRegularFile(path, kMaxInstallerFileSize);
+    if (!file.ok())
         return std::nullopt;
-    QFile f(path);
-    if (f.size() > kMaxInstallerFileSize || !f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return std::nullopt;
-    const QString firstLine = QString::fromLatin1(f.readLine(kMaxInstallerFileSize + 1)).trimmed();
+    const QString firstLine = QString::fromLatin1(file.data.left(file.data.indexOf('\n'))).trimmed();
     bool ok = false;
     const int code = firstLine.toInt(&ok);
     // Only a file naming one of the program's languages is the installer's: any other file the

@@ -225,14 +225,16 @@ CatalogueAhead& catalogueAhead() {
     return ahead;
 }
 
+// What was opened ahead, taken out: nobody else can take it any more.
+std::future<OpenedCatalogue> takeCatalogueAhead() {
+    CatalogueAhead& ahead = catalogueAhead();
+    std::lock_guard lock(ahead.mutex);
+    return std::move(ahead.pending);
+}
+
 // The connection opened ahead for path, while its file is still the one opened; else path opened here.
 OpenedCatalogue takeOrOpenCatalogue(const QString& path) {
-    std::future<OpenedCatalogue> pending;
-    {
-        CatalogueAhead& ahead = catalogueAhead();
-        std::lock_guard lock(ahead.mutex);
-        pending = std::move(ahead.pending);
-    }
+    std::future<OpenedCatalogue> pending = takeCatalogueAhead();
     if (pending.valid()) {
         OpenedCatalogue opened = pending.get();
         platform::FileIdentity now;
@@ -333,6 +335,12 @@ void OpenCatalogueAhead(const QString& path) {
     if (ahead.pending.valid())
         sqlite3_close_v2(ahead.pending.get().db);
     ahead.pending = std::async(std::launch::async, openCatalogue, path, true);
+}
+
+void CloseCatalogueAhead() {
+    std::future<OpenedCatalogue> pending = takeCatalogueAhead();
+    if (pending.valid())
+        sqlite3_close_v2(pending.get().db);
 }
 
 TDM::TDM(QObject* owner, const QString& databasePath)

@@ -55,6 +55,8 @@ QString DefaultCataloguePath();
 // file is still the one opened (device, inode, size, modification time); otherwise it opens the
 // file itself.
 void OpenCatalogueAhead(const QString& path);
+// Waits for a catalogue still being opened ahead and closes it when nobody took it.
+void CloseCatalogueAhead();
 
 class TDM : public QObject {
     Q_OBJECT

@@ -12,8 +12,10 @@
 #include "platform/DialogService.h"
 #include "platform/FileAhead.h"
 #include "platform/Formats.h"
+#include "platform/RegularFile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -106,13 +108,19 @@ void assignPicture(QWidget* image, const QPixmap& pixmap) {
 
 } // namespace
 
+QByteArray ReadPictureFile(const QString& path) {
+    platform::RegularFileRead file = platform::ReadRegularFile(path, MaxPictureFileSize);
+    return file.ok() ? std::move(file.data) : QByteArray();
+}
+
 QImage ReadProgramPicture(const QString& path, bool jpeg) {
     if (jpeg)
         return LoadJpegWithTurbo(path, nullptr);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QBuffer buffer;
+    buffer.setData(ReadPictureFile(path));
+    if (buffer.data().isEmpty() || !buffer.open(QIODevice::ReadOnly))
         return QImage();
-    return DecodePicture(&file);
+    return DecodePicture(&buffer);
 }
 
 QImage DecodePicture(QIODevice* device) {
@@ -171,13 +179,13 @@ QString ResolveProgramFile(const QString& relativePath) {
 }
 
 QImage LoadJpegWithTurbo(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const platform::RegularFileRead file = platform::ReadRegularFile(path, MaxPictureFileSize);
+    if (!file.ok()) {
         if (error)
             *error = QStringLiteral("cannot open %1").arg(path);
         return QImage();
     }
-    QImage image = DecodeJpeg(file.readAll(), error);
+    QImage image = DecodeJpeg(file.data, error);
     if (image.isNull() && error)
         *error = path + QStringLiteral(": ") + *error;
     return image;
@@ -334,6 +342,16 @@ void ReadProgramPictureAhead(const QString& name) {
     platform::FileAhead<QImage> pending(path, [jpeg](const QString& file) { return ReadProgramPicture(file, jpeg); });
     std::lock_guard lock(g_aheadMutex);
     g_ahead[name] = std::move(pending);
+}
+
+void DropProgramPicturesAhead() {
+    std::unordered_map<QString, platform::FileAhead<QImage>> pending;
+    {
+        std::lock_guard lock(g_aheadMutex);
+        pending.swap(g_ahead);
+    }
+    for (auto& [name, ahead] : pending)
+        ahead.drop();
 }
 
 void TBaseClass::LoadPicture(QWidget* image, const QString& name, bool showError) {

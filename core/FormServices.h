@@ -38,6 +38,12 @@ QString ResolveProgramFile(const QString& relativePath);
 // Largest picture the program decodes: its own pictures are well below; a header claiming more is
 // refused before any pixel buffer is allocated.
 constexpr qint64 MaxPicturePixels = 16'000'000;
+// Largest picture file read: such a picture at four bytes a pixel, with room for its headers.
+constexpr qint64 MaxPictureFileSize = 4 * MaxPicturePixels + (1 << 20);
+
+// The bytes of a picture file: only a regular file (a link followed), within MaxPictureFileSize.
+// Empty when it is anything else or cannot be read, so a FIFO or a device never stalls a picture.
+QByteArray ReadPictureFile(const QString& path);
 
 // Decodes a JPEG file with libjpeg-turbo. A null image on failure, with the reason in *error.
 QImage LoadJpegWithTurbo(const QString& path, QString* error);
@@ -52,6 +58,8 @@ QImage ReadProgramPicture(const QString& path, bool jpeg);
 // so start-up goes on meanwhile. LoadPicture takes it only while the file is still the one decoded
 // (same path, device, inode, size, modification time); otherwise it reads the file itself.
 void ReadProgramPictureAhead(const QString& name);
+// Waits for every picture still being decoded ahead and drops those nobody took.
+void DropProgramPicturesAhead();
 
 // The key filters of TBaseClass as an event filter: a form installs one on a numeric edit or combo.
 // Only keys that produce printable text (and Enter) are filtered; navigation, editing keys and

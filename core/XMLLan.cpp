@@ -2,6 +2,7 @@
 
 #include "core/LanguageMisses.h"
 #include "platform/FileTimes.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -492,15 +493,13 @@ struct ReadDocument {
 
 ReadDocument readDocument(const QString& fileName) {
     ReadDocument r;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > TXMLLan::MaxFileSize)
+    // Only a regular file, never read beyond MaxFileSize: a FIFO or a device is no language file.
+    const platform::RegularFileRead file = platform::ReadRegularFile(fileName, TXMLLan::MaxFileSize);
+    if (!file.ok())
         return r;
-    platform::FileIdentity before, after;
-    const bool statBefore = platform::identityOf(f.handle(), before);
-    const QByteArray data = f.readAll();
-    r.identified = statBefore && platform::identityOf(f.handle(), after) && before == after;
-    r.identity = before;
-    r.doc = parseDocument(data);
+    r.identified = file.unchanged;
+    r.identity = file.identity;
+    r.doc = parseDocument(file.data);
     return r;
 }
 
@@ -525,11 +524,7 @@ std::unique_ptr<TXMLLan::Document> loadDocument(const QString& fileName) {
         if (r.identified && platform::identityOf(fileName, now) && now == r.identity)
             return std::move(r.doc);
     }
-    QFile f(fileName);
-    // Not read at all when it is too large to be a language file.
-    if (!f.open(QIODevice::ReadOnly) || f.size() > TXMLLan::MaxFileSize)
-        return nullptr;
-    return parseDocument(f.readAll());
+    return readDocument(fileName).doc;
 }
 
 } // namespace

@@ -1,45 +1,134 @@
 #include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace platform {
 
+namespace {
+
+constexpr int kSuffixLength = 6;
+
+// The file a write of fileName replaces: a link is followed to its target (a link to a link too),
+// so the link stays a link. A loop of links is written over as the name stands.
+QString targetOf(const QString& fileName) {
+    QFileInfo info(fileName);
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : fileName;
+}
+
+QString systemError(int code) { return QString::fromStdString(std::generic_category().message(code)); }
+
+// A temporary file beside target, created by us (never an existing one): its descriptor and name.
+int createTemporary(const QString& target, mode_t mode, QString& name, int& error) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < kSuffixLength; ++i)
+            suffix += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
+        name = target + QLatin1String(AtomicWriteMarker) + suffix;
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST) {
+            error = errno;
+            return -1;
+        }
+    }
+    error = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
 bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error) {
-    QSaveFile out(fileName);
-    const auto fail = [&]() {
+    const auto fail = [error](const QString& why) {
         if (error)
-            *error = out.errorString();
-        out.cancelWriting();
+            *error = why;
         return false;
     };
-    if (!out.open(QIODevice::WriteOnly))
-        return fail();
-    if (out.write(data) != data.size())
-        return fail();
-    // A write cut short by a full disk or a size limit can leave the buffer flushed in part without
-    // an error; commit would then put a truncated file in place of the old one.
-    if (!out.flush() || out.size() != data.size())
-        return fail();
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
+    const QString target = targetOf(fileName);
+    const QFileInfo existing(target);
+    if (existing.isDir())
+        return fail(QStringLiteral("%1 is a folder").arg(fileName));
+    // A read-only file is not replaced, though the folder would allow it.
+    if (existing.exists() && !existing.isWritable())
+        return fail(QStringLiteral("%1 is not writable").arg(fileName));
+
+    // A new file gets what a plain create gives (0666 less the umask). In place of an existing one
+    // the temporary file is the owner's alone until it has the old file's permissions.
+    struct stat old {};
+    const bool replaces = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    QString temporary;
+    int code = 0;
+    const int fd = createTemporary(target, replaces ? 0600 : 0666, temporary, code);
+    if (fd < 0)
+        return fail(systemError(code));
+    const QByteArray temporaryPath = QFile::encodeName(temporary);
+    const auto abandon = [&](int why) {
+        ::close(fd);
+        ::unlink(temporaryPath.constData());
+        return fail(systemError(why));
+    };
+    if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return abandon(errno);
+    // Every byte written, on the disk, and the file as long as the data: a write cut short by a full
+    // disk or a size limit must never replace the old file.
+    if (!writeAll(fd, data) || ::fsync(fd) != 0)
+        return abandon(errno);
+    if (struct stat st {}; ::fstat(fd, &st) != 0)
+        return abandon(errno);
+    else if (st.st_size != data.size())
+        return abandon(EIO);
+    if (::close(fd) != 0) {
+        const int why = errno;
+        ::unlink(temporaryPath.constData());
+        return fail(systemError(why));
+    }
+    if (::rename(temporaryPath.constData(), QFile::encodeName(target).constData()) != 0) {
+        const int why = errno;
+        ::unlink(temporaryPath.constData());
+        return fail(systemError(why));
     }
     return true;
 }
 
 int RemoveAtomicWriteLeftovers(const QString& fileName) {
-    const QFileInfo target(fileName);
+    const QFileInfo target(targetOf(fileName));
     const QDir folder = target.absoluteDir();
-    // QSaveFile's temporary file: the name, a dot and six letters or digits.
+    const QString prefix = target.fileName() + QLatin1String(AtomicWriteMarker);
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{%1}").arg(kSuffixLength)));
     int removed = 0;
-    for (const QFileInfo& f : folder.entryInfoList({target.fileName() + QStringLiteral(".??????")},
-                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (temporary.match(f.fileName()).hasMatch() && QFile::remove(f.absoluteFilePath()))
             ++removed;
     }

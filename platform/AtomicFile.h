@@ -6,12 +6,20 @@
 
 namespace platform {
 
-// Writes data to fileName through a temporary file that replaces it on success. False (with the
-// reason in *error) when anything fails; the old file is then untouched.
+// The marker in the name of the program's own temporary files: "<name>.kvs-tmp-" and six letters
+// or digits. No person names a file so, so only the program's own leftovers are ever removed.
+inline constexpr char AtomicWriteMarker[] = ".kvs-tmp-";
+
+// Writes data to fileName through a temporary file "<name>.kvs-tmp-XXXXXX" in the same folder that
+// replaces it on success, once all of it is on the disk. A link is followed: its target is replaced,
+// the link stays. An existing file keeps its permissions; a new one gets the usual ones (0666 less
+// the umask). False (with the reason in *error) when anything fails; the old file is then untouched
+// and no temporary file is left.
 bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error = nullptr);
 
-// Removes what a write of fileName that was cut short (the program killed) can leave beside it: the
-// temporary "<name>.XXXXXX" (six letters or digits). Answers how many files were removed.
+// Removes what a write of fileName that was cut short (the program killed) can leave beside it: its
+// temporary files "<name>.kvs-tmp-XXXXXX". Nothing else, whatever its name. Answers how many files
+// were removed.
 int RemoveAtomicWriteLeftovers(const QString& fileName);
 
 } // namespace platform

@@ -30,6 +30,11 @@ public:
           m_path(path) {}
 
     bool pending() const { return m_pending.valid(); }
+    // Waits for the worker and lets go of what it read: nothing of it outlives this call.
+    void drop() {
+        if (m_pending.valid())
+            m_pending.get();
+    }
     // Waits for the worker, then gives its result when it was read from path and the file has not
     // changed since; nothing otherwise. Either way the read-ahead is used up.
     std::optional<T> take(const QString& path) {

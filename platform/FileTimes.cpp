@@ -44,6 +44,9 @@ bool restoreFileTime(const QString& fileName, const QString& stamp) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return false;
+    // Only a file's times are ours to set: never a device's or a FIFO's a link may lead to.
+    if (struct stat st {}; ::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     struct timespec times[2];
     times[0].tv_sec = time_t(dt.toSecsSinceEpoch());
     times[0].tv_nsec = 0;

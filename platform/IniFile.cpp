@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -226,23 +227,22 @@ IniFile IniFile::fromText(const QByteArray& text) {
     return ini;
 }
 
-QStringList IniFile::loadLines() const {
+std::optional<QStringList> IniFile::loadLines() const {
     if (m_inMemory)
         return m_lines;
     FileIdentity now;
-    if (!identityOf(m_fileName, now))
-        return {};
-    if (std::optional<QStringList> lines = readings().lookup(m_fileName, now))
-        return *std::move(lines);
-    QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    FileIdentity before, after;
-    const bool statBefore = identityOf(f.handle(), before);
-    QStringList lines = splitText(f.readAll());
+    if (identityOf(m_fileName, now))
+        if (std::optional<QStringList> lines = readings().lookup(m_fileName, now))
+            return lines;
+    const RegularFileRead file = ReadRegularFile(m_fileName, MaxFileSize);
+    if (file.status == RegularFileRead::Missing)
+        return QStringList();
+    if (!file.ok())
+        return std::nullopt;
+    QStringList lines = splitText(file.data);
     // Kept only when the file did not change while it was read.
-    if (statBefore && identityOf(f.handle(), after) && before == after)
-        readings().store(m_fileName, before, lines);
+    if (file.unchanged)
+        readings().store(m_fileName, file.identity, lines);
     return lines;
 }
 
@@ -272,7 +272,7 @@ void IniFileRetimed(const QString& fileName, const FileIdentity& before, const F
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-    const QStringList lines = loadLines();
+    const QStringList lines = loadLines().value_or(QStringList());
     const SectionRange r = findSection(lines, section);
     if (!r.found())
         return def;
@@ -294,13 +294,13 @@ bool IniFile::sectionExists(const QString& section) const {
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-    const QStringList lines = loadLines();
+    const QStringList lines = loadLines().value_or(QStringList());
     const SectionRange r = findSection(lines, section);
     return r.found() && findKey(lines, r, key).has_value();
 }
 
 QStringList IniFile::readSection(const QString& section) const {
-    const QStringList lines = loadLines();
+    const QStringList lines = loadLines().value_or(QStringList());
     const SectionRange r = findSection(lines, section);
     QStringList keys;
     if (!r.found())
@@ -312,7 +312,7 @@ QStringList IniFile::readSection(const QString& section) const {
 }
 
 QStringList IniFile::readSections() const {
-    const QStringList lines = loadLines();
+    const QStringList lines = loadLines().value_or(QStringList());
     QStringList names;
     const qsizetype n = contentCount(lines);
     for (qsizetype i = 0; i < n; ++i) {
@@ -328,7 +328,10 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
 }
 
 bool IniFile::writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values) {
-    QStringList lines = loadLines();
+    std::optional<QStringList> read = loadLines();
+    if (!read)
+        return false;   // a file that cannot be read is never replaced by the one key written
+    QStringList& lines = *read;
     for (const auto& [key, value] : values)
         setValue(lines, section, key, value);
     return saveLines(lines);
@@ -343,7 +346,10 @@ bool IniFile::writeBool(const QString& section, const QString& key, bool value) 
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
-    QStringList lines = loadLines();
+    std::optional<QStringList> read = loadLines();
+    if (!read)
+        return false;
+    QStringList& lines = *read;
     const SectionRange r = findSection(lines, section);
     if (!r.found())
         return true;
@@ -355,7 +361,10 @@ bool IniFile::deleteKey(const QString& section, const QString& key) {
 }
 
 bool IniFile::eraseSection(const QString& section) {
-    QStringList lines = loadLines();
+    std::optional<QStringList> read = loadLines();
+    if (!read)
+        return false;
+    QStringList& lines = *read;
     bool changed = false;
     // Every copy of the section goes, else a later duplicate would take its place.
     for (SectionRange r = findSection(lines, section); r.found(); r = findSection(lines, section, r.header)) {

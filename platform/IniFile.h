@@ -1,11 +1,12 @@
 #pragma once
 // Ini files with the semantics of the Windows profile functions:
 //  - sections and keys are found without regard to letter case;
-//  - a missing file, section or key gives the caller's default;
+//  - a missing file, section or key gives the caller's default; so does a file that cannot be read
+//    (not a regular file, larger than MaxFileSize, unreadable), which a write then leaves alone;
 //  - writing a key keeps every other line of the file (comments, order, blank lines) as it was;
 //    a new key goes to the end of its section, a new section to the end of the file;
 //  - values are the text after the first '=' with surrounding blanks trimmed; no escaping;
-//  - every write is saved at once and atomically (QSaveFile), in UTF-8;
+//  - every write is saved at once and atomically (WriteFileAtomically), in UTF-8;
 //  - a file is read from disk once and again only when it changed (its identity: device, inode, size,
 //    modification time), not for every key.
 #include "platform/FileTimes.h"
@@ -14,12 +15,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace platform {
 
 class IniFile {
 public:
+    // Far beyond any settings file: a larger one is not read.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
     explicit IniFile(QString fileName);
     // An ini text held in memory (a downloaded file before it is trusted); its writers answer false.
     static IniFile fromText(const QByteArray& text);
@@ -48,7 +53,8 @@ public:
     bool eraseSection(const QString& section);
 
 private:
-    QStringList loadLines() const;
+    // Nothing when the file exists but cannot be read; an empty list when it is missing.
+    std::optional<QStringList> loadLines() const;
     bool saveLines(const QStringList& lines) const;
 
     QString m_fileName;

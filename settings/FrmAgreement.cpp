@@ -271,6 +271,8 @@ void ReadAgreementPictureAhead() {
     pictureAhead() = platform::FileAhead<QImage>(agreementPictureFile(AppPath, language), ReadBitmapPicture);
 }
 
+void DropAgreementPictureAhead() { pictureAhead().drop(); }
+
 bool RunAgreement() {
     if (!DisplayAgree)
         return true;

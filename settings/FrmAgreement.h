@@ -88,6 +88,8 @@ void PaintAgreementPages(QPainter& painter, const QRectF& printable, const QImag
 // the language in AppSet.ini); the dialog takes it while the file is unchanged. main() calls it right
 // after PrepareProgram, so the picture is ready by the time the first fonts are.
 void ReadAgreementPictureAhead();
+// Waits for that worker and drops a picture the dialog did not take.
+void DropAgreementPictureAhead();
 
 // The start-up step: shows the agreement when DisplayAgree is set; false when the program is to
 // end (not agreed, or the agreement could not be shown).

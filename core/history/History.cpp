@@ -136,6 +136,8 @@ bool TSaveHistoryDlg::WriteHistoryFile() {
         return false;
     QByteArray data = BuildHistoryText(CollectHistoryEntries(*Form), platform::decimalSeparator());
     ScrambleHistoryData(data);
+    // A save of this file the program was killed in left its temporary file beside it.
+    platform::RemoveAtomicWriteLeftovers(FileName);
     return platform::WriteFileAtomically(FileName, data);
 }
 

@@ -1,7 +1,9 @@
 #include "core/print/ReportModel.h"
 
 #include "core/XMLLan.h"
+#include "platform/AtomicFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
@@ -10,7 +12,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -224,30 +225,20 @@ bool PrintReport(const TReport& report, QPagedPaintDevice& device) {
 }
 
 bool WriteReportPdf(const TReport& report, const QString& fileName, QString* error) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(600);
         writer.setCreator(QCoreApplication::applicationName());
         painted = PrintReport(report, writer);
     }   // the writer finishes the file when it goes
     if (!painted) {
-        file.cancelWriting();
         if (error)
             *error = QStringLiteral("The report could not be painted.");
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::WriteFileAtomically(fileName, pdf.data(), error);
 }

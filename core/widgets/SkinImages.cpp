@@ -1,8 +1,10 @@
 #include "core/widgets/SkinImages.h"
 
 #include "core/CommonUnit.h"
+#include "core/FormServices.h"
 #include "platform/FileTimes.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -29,7 +31,11 @@ QString pictureFile(const QString& pngPath, bool* png) {
 }
 
 QImage readPicture(const QString& file, bool png) {
-    QImageReader reader(file, png ? "PNG" : "PPM");
+    QBuffer bytes;
+    bytes.setData(ReadPictureFile(file));
+    if (bytes.data().isEmpty() || !bytes.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&bytes, png ? "PNG" : "PPM");
     // The format is known: with detection on, Qt loads every image plugin to ask whether it reads
     // this one too, some of them with libraries of their own.
     reader.setAutoDetectImageFormat(false);
@@ -199,12 +205,12 @@ QImage decodeBitmap24(const uchar* data, qint64 size) {
 QImage ReadBitmapPicture(const QString& path) {
     // Read, not mapped: a file rewritten in place while a worker decodes a mapping of it would end the
     // program (SIGBUS) instead of giving the old or the new picture.
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        const QByteArray data = file.readAll();
-        QImage image = decodeBitmap24(reinterpret_cast<const uchar*>(data.constData()), data.size());
-        if (!image.isNull())
-            return image;
-    }
-    return QImage(path);
+    const QByteArray data = ReadPictureFile(path);
+    if (data.isEmpty())
+        return QImage();
+    if (QImage image = decodeBitmap24(reinterpret_cast<const uchar*>(data.constData()), data.size()); !image.isNull())
+        return image;
+    QBuffer other;
+    other.setData(data);
+    return other.open(QIODevice::ReadOnly) ? DecodePicture(&other) : QImage();
 }

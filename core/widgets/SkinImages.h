@@ -23,7 +23,7 @@ void PrefetchSkinImages(const QStringList& names);
 void WaitForSkinImagePrefetch();
 
 // A BMP picture (the user agreement's). An uncompressed 24-bit file, the kind the program ships, is
-// read straight from the mapped file into the 32-bit opaque format, without Qt's line-by-line reader;
+// read straight from the file's bytes into the 32-bit opaque format, without Qt's line-by-line reader;
 // any other file goes through Qt's reader. The pixels, format and resolution are the same either way;
-// a missing or unreadable file gives a null image.
+// a missing or unreadable file (anything but a regular file, see ReadPictureFile) gives a null image.
 QImage ReadBitmapPicture(const QString& path);

@@ -63,7 +63,8 @@ TEST(ProgramFolder, ACopyRunsOnItsOwnLibrariesAndNotTheBuildTree) {
 }
 
 // main()'s start, up to the shown main window, on a folder whose AppSet.ini is the build's: the file
-// is read from disk once, and temporary files of a settings write cut short are gone.
+// is read from disk once, and temporary files of a settings write cut short are gone, the user's
+// backups of the file not.
 TEST(ProgramFolder, AStartReadsTheSettingsFileOnceAndClearsLeftovers) {
     QTemporaryDir dir;
     platform::ScriptedDialogService boxes;
@@ -79,9 +80,11 @@ TEST(ProgramFolder, AStartReadsTheSettingsFileOnceAndClearsLeftovers) {
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(text);
     }
-    const QStringList leftovers = {QStringLiteral("AppSet.ini.a1B2c3"), QStringLiteral("AppSet.ini.ZZZZZZ")};
-    const QStringList kept = {QStringLiteral("AppSet.ini.bak"), QStringLiteral("AppSet.ini.1234567"),
-                              QStringLiteral("Other.ini.a1B2c3")};
+    // The program's own temporary files go; a user's copies stay, whatever they look like.
+    const QStringList leftovers = {QStringLiteral("AppSet.ini.kvs-tmp-a1B2c3"), QStringLiteral("AppSet.ini.kvs-tmp-ZZZZZZ")};
+    const QStringList kept = {QStringLiteral("AppSet.ini.backup"), QStringLiteral("AppSet.ini.old123"),
+                              QStringLiteral("AppSet.ini.240115"), QStringLiteral("AppSet.ini.a1B2c3"),
+                              QStringLiteral("AppSet.ini.1234567"), QStringLiteral("Other.ini.kvs-tmp-a1B2c3")};
     for (const QString& f : leftovers + kept) {
         QFile file(dir.filePath(f));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -229,6 +229,29 @@ TEST_F(HistoryTest, SaveDialogPaths) {
     EXPECT_FALSE(QDir(path("missing")).exists());
 }
 
+// A save killed midway leaves its temporary file beside the user's file: the next save of that file
+// removes it, and nothing else: not the user's copies that look alike, not another file's.
+TEST_F(HistoryTest, ASaveRemovesItsOwnStaleTemporaryFilesAndNothingElse) {
+    SampleForm s;
+    s.fillAsGolden();
+    const QStringList stale = {QStringLiteral("calc.KTN.kvs-tmp-a1B2c3"), QStringLiteral("calc.KTN.kvs-tmp-ZZ99zz")};
+    const QStringList users = {QStringLiteral("calc.KTN.backup"), QStringLiteral("calc.KTN.old123"),
+                               QStringLiteral("calc.KTN.a1B2c3"), QStringLiteral("calc.KTN.kvs-tmp-a1B2"),
+                               QStringLiteral("other.KTN.kvs-tmp-a1B2c3"), QStringLiteral("calc.KTV.kvs-tmp-a1B2c3")};
+    writeFile(path("calc.KTN"), "old");
+    for (const QString& f : stale + users)
+        writeFile(dir.filePath(f), "kept by someone");
+    boxes.answerFile(path("calc.KTN"));
+    boxes.answerMessage(platform::mrYes);   // replace the old file
+    SaveFormHistory(QStringLiteral("KTN"), &s.form);
+
+    EXPECT_EQ(readAll(path("calc.KTN")), fixture("form.KTN"));
+    for (const QString& f : stale)
+        EXPECT_FALSE(QFile::exists(dir.filePath(f))) << f.toStdString();
+    for (const QString& f : users)
+        EXPECT_EQ(readAll(dir.filePath(f)), QByteArray("kept by someone")) << f.toStdString();
+}
+
 TEST_F(HistoryTest, RestoreAppliesTheGoldenFile) {
     SampleForm s;
     s.LblTitle->setText(QStringLiteral("Kept"));
