@@ -8,7 +8,7 @@ using namespace series;
 
 namespace {
 
-constexpr int kOnTable = 1;           // the load sits on the table: no reach
+constexpr int kOnTable = 1;           // the load sits on the table: no reach, the stroke limited
 constexpr int kPushing = 7;           // the end plate pushes a work along the machine
 constexpr double kUnitCushion = 2;    // msm: the unit's own end cushion stops the load
 
@@ -67,9 +67,10 @@ SeriesDefinition makeDefinition() {
         // Only the unit's own cushion takes the energy; its unit stays joules.
         {.number = 4, .field = "Energy", .max = RecordLimit("Emax"), .fixedUnit = "J", .explainTitle = "LW4R7",
          .explainText = "LW4R8", .shownWhen = {{{"msm", kUnitCushion}}}},
-        // The unit's longest stroke holds in every mounting, so the row shows in every one.
+        // stmax is the longest stroke over which the guide still carries a load on the table; held at
+        // the end plate, the load does not ride out over the guide.
         {.number = 5, .field = "st", .max = RecordLimit("stmax"), .fixedUnit = "mm", .commonPara = Length,
-         .schemeItem = 12, .explainTitle = "LW4R9", .explainText = "LW4R10"},
+         .schemeItem = 12, .explainTitle = "LW4R9", .explainText = "LW4R10", .modes = {kOnTable}},
         // The pushed work and its friction exist only where the table pushes one.
         {.number = 6, .field = "PushMass", .max = RecordLimit("PushMassMax"), .fixedUnit = "kg", .commonPara = Mass,
          .schemeItem = 13, .explainTitle = "LW4R11", .explainText = "LW4R12", .modes = {kPushing}},

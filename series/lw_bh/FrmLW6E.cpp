@@ -8,6 +8,7 @@ using namespace series;
 
 namespace {
 
+constexpr int kVertical = 2;
 constexpr double kCarried = 2;   // msm: the load rides on the attachment
 
 SeriesDefinition makeDefinition() {
@@ -31,9 +32,10 @@ SeriesDefinition makeDefinition() {
          .fixedUnit = "mm/s", .commonPara = Speed, .schemeItem = 10, .explainTitle = "LW6E3", .explainText = "LW6E4"},
         {.number = 3, .field = "Force", .max = RecordLimit("ForceMax"), .fixedUnit = "N", .commonPara = Force,
          .schemeItem = 11, .explainTitle = "LW6E5", .explainText = "LW6E6"},
-        // Load and attachment together are limited in every mounting, so the row shows in every one.
+        // mmax is what the rod lifts along its axis: lying or inclined, the load's weight goes to its
+        // support and the limit does not apply.
         {.number = 4, .field = "m", .plusField = "mb", .max = RecordLimit("mmax"), .fixedUnit = "kg",
-         .commonPara = Mass, .schemeItem = 12, .explainTitle = "LW6E7", .explainText = "LW6E8"},
+         .commonPara = Mass, .schemeItem = 12, .explainTitle = "LW6E7", .explainText = "LW6E8", .modes = {kVertical}},
         {.number = 5, .field = "mb", .max = RecordLimit("mbmax"), .fixedUnit = "kg", .commonPara = Mass,
          .schemeItem = 13, .explainTitle = "LW6E9", .explainText = "LW6E10"},
         // Only a load that rides on the attachment reaches the stroke end with the rod.

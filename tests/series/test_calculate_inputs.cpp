@@ -240,6 +240,45 @@ TEST_F(CalculateInputs, TextThatIsNotANumberIsNeverTakenAsZero) {
     }
 }
 
+// The pushers' friction coefficient mistyped as "1..2" by a user's keys, on a form showing results:
+// one conversion box on the click and one on Return or the keypad's Enter, the text kept as typed with
+// the focus in it, and neither results nor anything to print.
+TEST_F(CalculateInputs, MistypedFrictionGivesOneBoxOnClickAndOnEnter) {
+    enum class Way { Click, Return, KeypadEnter };
+    for (const char* code : {"LW6E", "LW6EZ", "LW6K"}) {
+        series::TSeriesFormEngine* form = open(code);
+        ASSERT_TRUE(form) << code;
+        auto* in = form->Input(QStringLiteral("CBmu"));
+        ASSERT_TRUE(in && in->combo) << code;
+        const QString good = in->text();
+        for (const Way way : {Way::Click, Way::Return, Way::KeypadEnter}) {
+            const std::string what = std::string(code) + " way " + std::to_string(int(way));
+            boxes.clear();
+            QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+            ASSERT_TRUE(form->ResultsValid()) << what << ": " << messageTexts().join('|').toStdString();
+
+            QTest::mouseClick(in->combo->lineEdit(), Qt::LeftButton);
+            ASSERT_TRUE(hasFocus(in)) << what;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1..2"));
+            ASSERT_EQ(in->text(), QStringLiteral("1..2")) << what;
+            boxes.clear();
+            switch (way) {
+            case Way::Click: QTest::mouseClick(form->CalculateButton(), Qt::LeftButton); break;
+            case Way::Return: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+            case Way::KeypadEnter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier); break;
+            }
+            EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("1..2") + msg("MSGConvertError")})
+                << what << ": " << messageTexts().join('|').toStdString();
+            EXPECT_EQ(in->text(), QStringLiteral("1..2")) << what;
+            EXPECT_TRUE(hasFocus(in)) << what;
+            EXPECT_FALSE(anyShown(form)) << what;
+            setText(in, good);
+        }
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
+}
+
 // A form left by Return with a bad text in a field keeps its leaving check to itself: neither the
 // press on Return nor a later focus change or another form shows a box for a form no one sees.
 TEST_F(CalculateInputs, AFormLeftByReturnShowsNoLeavingBoxWhileHidden) {

@@ -72,10 +72,11 @@ TEST_F(Lw4rForm, EachMountingSetsItsInputsRowsAndArms) {
         EXPECT_DOUBLE_EQ(sentDouble(344), c.armX);
         if (c.friction)
             EXPECT_DOUBLE_EQ(sentDouble(176), 0.3);
-        EXPECT_TRUE(rowShown(5)) << "the longest stroke holds in every mounting";
-        EXPECT_TRUE(judged(5));
+        EXPECT_EQ(rowShown(5), c.mounting == 0) << "the longest stroke is that of a load on the table";
+        EXPECT_EQ(judged(5), c.mounting == 0);
         EXPECT_EQ(rowShown(6), c.mounting == 6);
         EXPECT_EQ(judged(6), c.mounting == 6);
+        EXPECT_EQ(form->PrintData().results.size(), c.mounting == 0 || c.mounting == 6 ? 5 : 4);
         EXPECT_FALSE(judged(4)) << "the energy row belongs to the unit's own cushion";
         if (c.options == 3) {
             choose("CBmsm", 1);

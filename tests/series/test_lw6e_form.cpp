@@ -47,8 +47,8 @@ protected:
     moment::TMomentBlock sent{};
 };
 
-// Each mounting sets the angle and the reach and the options it offers, and judges the load with its
-// attachment; the option sent is the language entry chosen, so the vertical mounting's second item is 3.
+// Each mounting sets the angle and the reach, the options it offers and whether the lifted mass is
+// shown and judged; the option sent is the language entry chosen, so the vertical mounting's second item is 3.
 TEST_F(Lw6eForm, EachMountingPresetsAngleReachOptionsAndRows) {
     const struct {
         int mounting;
@@ -56,10 +56,11 @@ TEST_F(Lw6eForm, EachMountingPresetsAngleReachOptionsAndRows) {
         bool thetaFree;
         const char* l0;   // null: the reach the user typed
         int options;
+        bool liftedMassRow;
     } cases[] = {
-        {0, "0", false, nullptr, 3},
-        {1, "90", false, "0", 2},
-        {2, "0", true, nullptr, 3},
+        {0, "0", false, nullptr, 3, false},
+        {1, "90", false, "0", 2, true},
+        {2, "0", true, nullptr, 3, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mounting);
@@ -78,13 +79,13 @@ TEST_F(Lw6eForm, EachMountingPresetsAngleReachOptionsAndRows) {
         EXPECT_DOUBLE_EQ(sentDouble(104), c.mounting + 1);
         EXPECT_DOUBLE_EQ(sentDouble(168), c.options == 2 ? 3 : 2);
         EXPECT_DOUBLE_EQ(sentDouble(176), c.mounting == 1 ? 90 : 0);
-        // Load and attachment together: judged and shown in every mounting.
-        EXPECT_TRUE(form->RowWidgetsOf(4)->value->isVisibleTo(form.get()));
-        EXPECT_FALSE(form->Row(4).verdict.isEmpty());
+        // Lifted mass: shown, judged and printed in the vertical mounting only, never judged while hidden.
+        EXPECT_EQ(form->RowWidgetsOf(4)->value->isVisibleTo(form.get()), c.liftedMassRow);
+        EXPECT_EQ(form->Row(4).verdict.isEmpty(), !c.liftedMassRow);
         // Energy: only for a load riding on the attachment (entry 1, not offered vertically).
         EXPECT_EQ(form->Row(6).verdict.isEmpty(), c.options == 2);
         EXPECT_EQ(form->RowWidgetsOf(6)->value->isEnabled(), c.options != 2);
-        EXPECT_EQ(form->PrintData().results.size(), 6);
+        EXPECT_EQ(form->PrintData().results.size(), c.liftedMassRow ? 6 : 5);
     }
     // Back on the incline the angle typed is free again; a mounting click sets a listed value.
     type("CBtheta", QStringLiteral("45"));
