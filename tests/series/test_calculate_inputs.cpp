@@ -8,6 +8,7 @@
 #include "core/widgets/RichEditNew.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -205,6 +206,39 @@ TEST_F(CalculateInputs, AccessibilityPressRefusesAndThenCalculatesFromTheField) 
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
     EXPECT_TRUE(form->ResultsValid());
     EXPECT_TRUE(form->PrintButton()->isEnabled());
+}
+
+// A form no one sees takes no command: the accessibility press on the Calculate button of a form left
+// by Return neither calculates nor shows its box over the form in use, which answers its own press.
+TEST_F(CalculateInputs, AHiddenFormTakesNoAccessibilityPress) {
+    const QString press = QAccessibleActionInterface::pressAction();
+    series::TSeriesFormEngine* hidden = open("KTN");
+    ASSERT_TRUE(hidden);
+    emptyByKeys(hidden->Input(QStringLiteral("CBLx")));   // a press would be answered with a box
+    QTest::mouseClick(hidden->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    ASSERT_FALSE(hidden->isVisible());
+    const QPointer<series::TSeriesFormEngine> kept(hidden);
+    series::TSeriesFormEngine* used = open("KTB");
+    ASSERT_TRUE(used);
+    ASSERT_TRUE(kept) << "the hidden form stays until its series is launched again";
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(hidden->CalculateButton());
+    ASSERT_TRUE(a && a->actionInterface());
+    EXPECT_FALSE(a->actionInterface()->actionNames().contains(press));
+    QSignalSpy clicked(hidden->CalculateButton(), &QAbstractButton::clicked);
+    boxes.clear();
+    a->actionInterface()->doAction(press);
+    EXPECT_FALSE(clicked.wait(500));
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+    EXPECT_FALSE(hidden->ResultsValid());
+
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(used->CalculateButton());
+    ASSERT_TRUE(shown && shown->actionInterface());
+    EXPECT_TRUE(shown->actionInterface()->actionNames().contains(press));
+    QSignalSpy usedClicked(used->CalculateButton(), &QAbstractButton::clicked);
+    shown->actionInterface()->doAction(press);
+    ASSERT_TRUE(usedClicked.wait(5000));
+    EXPECT_TRUE(used->ResultsValid()) << messageTexts().join('|').toStdString();
 }
 
 // A text that is not a number is refused as it stands on each way, once: Enter does not take it as 0,
