@@ -1253,6 +1253,8 @@ void TSeriesFormEngine::RebuildStrokeList() {
             stroke->combo->findText(BaseClass->SavedComboText, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!m_restoreStroke || (m_showing && (!ownMemory || remembered < 0)))
             stroke->combo->setCurrentIndex(0);
+        else if (stroke->def->strokeGoneEx)
+            BaseClass->RestoreComboTextEx(stroke->combo);
         else
             BaseClass->RestoreComboText(stroke->combo);
     }
