@@ -130,6 +130,8 @@ struct InputDef {
     std::vector<int> resetIn{};
     // Leaving the input leaves its overlay shown (otherwise leaving hides the overlays).
     bool overlayOutlivesExit = false;
+    // Leaving the input takes the overlays down though it shows none itself (the frame forms' load).
+    bool exitHidesOverlays = false;
     // The row exists (history keys, Tag) but is never shown, and so never read by Calculate.
     bool hidden = false;
 };

@@ -1328,7 +1328,7 @@ void TSeriesFormEngine::InputChange(const QString& control) {
 
 void TSeriesFormEngine::runExit(InputWidgets& in) {
     ++m_exitRuns;
-    if (in.def->overlay && !in.def->overlayOutlivesExit)
+    if ((in.def->overlay && !in.def->overlayOutlivesExit) || in.def->exitHidesOverlays)
         SetOverlaysVisible(false);
     TUnitManag* um = unitManager();
     if (!um)
