@@ -707,8 +707,11 @@ bool TUnitManag::CheckAccelInput(const QString& caption, QComboBox* combo, TForm
     if (!combo)
         return true;
     const QString trimmed = combo->currentText().trimmed();
+    // Nothing typed is no value, as in every other field: leaving it writes no 0, Calculate refuses it.
+    if (trimmed.isEmpty())
+        return true;
     int n = 0;
-    if (!trimmed.isEmpty() && trimmed != QLatin1String("-")) {
+    if (trimmed != QLatin1String("-")) {
         bool ok = false;
         n = trimmed.toInt(&ok);
         if (!ok)

@@ -146,6 +146,9 @@ public:
     // and answers false; a good value is read, as the text stands, into the button's CurNum.
     // Drop-down lists are read as they stand.
     bool CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, const QString& caption);
+    // The external acceleration of the KTE variant forms, a whole number of G from 1 to 5; anything
+    // else is refused with the range box and shown as the number read. An empty field passes and
+    // stays empty: CheckShownInput refuses it at Calculate.
     bool CheckAccelInput(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);
     // Run-time limits given in the default unit; confine -1 keeps the limit kinds.
     void SetParaLimits(TSinglePara* para, int confine, double newMin, double newMax, bool changeMin,

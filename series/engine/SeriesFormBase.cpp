@@ -1355,14 +1355,10 @@ bool TSeriesFormEngine::ReadShownInputs() {
         if (!control || !control->isVisibleTo(this))
             continue;   // an input of another mounting keeps what it holds
         const QString caption = in.label ? in.label->text() : QString();
-        if (in.combo && !in.combo->isEditable() && in.combo->currentIndex() < 0 &&
-            (in.def->record != RecordValue::None || in.unit)) {
-            // A list whose choice the record carries has one chosen, or there is nothing to send.
-            ShowLangMessageDlg(message("MSGChooseEntry") + caption, InformationText, platform::MsgKind::Information,
-                               platform::mbOK, DlgButtonTexts, 1, true, this);
-            in.combo->setFocus();
+        // A list whose choice the record carries has one chosen, or there is nothing to send.
+        if (in.combo && !in.combo->isEditable() && (in.def->record != RecordValue::None || in.unit) &&
+            !CheckListChosen(in.combo, caption))
             return false;
-        }
         if (in.unit && um && !um->CheckShownInput(control, this, language(), caption))
             return false;
     }
