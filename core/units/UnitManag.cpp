@@ -518,6 +518,18 @@ void TUnitManag::SelectUnit(TSpeedButtonEx* button, int index, const TXMLLan* la
     renewCaption(button, lan);
 }
 
+void TUnitManag::ShowUnitOf(TSpeedButtonEx* button, const TSpeedButtonEx* other, const TXMLLan* lan) {
+    const TSinglePop* wanted = currentPop(other);
+    if (!button || !button->Para || !wanted || !wanted->UnitItem)
+        return;
+    for (int c = 0; c < int(button->Para->Pops.size()); ++c)
+        if (button->Para->Pops[size_t(c)].UnitItem == wanted->UnitItem) {
+            button->ItemIndex = c;
+            renewCaption(button, lan);
+            return;
+        }
+}
+
 void TUnitManag::SetResultValue(TSpeedButtonEx* button, double value) {
     if (!button)
         return;

@@ -123,6 +123,9 @@ public:
     void FillDefaultValues(TSpeedButtonEx* button);
     void CycleUnit(TSpeedButtonEx* button, const TXMLLan* lan);
     void SelectUnit(TSpeedButtonEx* button, int index, const TXMLLan* lan);
+    // The button shows the unit the other button shows, where its parameter has that unit (a result
+    // row in the unit its input was given in); otherwise it keeps its own.
+    void ShowUnitOf(TSpeedButtonEx* button, const TSpeedButtonEx* other, const TXMLLan* lan);
     void SetResultValue(TSpeedButtonEx* button, double value);
     // Reads a combo box or rich edit into its button's CurNum. False when nothing could be stored: a
     // rich-edit text that is not a number (no message; the caller decides) or a drop-down list

@@ -86,6 +86,9 @@ TfrmKTE_W7KV::TfrmKTE_W7KV(QWidget* parent)
         }
         const bool bound = d.kind != W7KVRowKind::Plain && d.kind != W7KVRowKind::LoadFactor;
         RowWidgets& r = AddRow(QString::number(d.number), bound, d.number >= 24 ? "EDtMax" : "EdtMax");
+        // Both speed rows read in the extension speed's unit, as the mass rows in the load's.
+        if (bound)
+            r.follows = d.kind == W7KVRowKind::Pressure ? SBpress : d.kind == W7KVRowKind::Speed ? SBSpeed1 : SBLoad;
         r.decimals = d.decimals;
         r.literalZeroLow = d.kind != W7KVRowKind::Pressure && d.kind != W7KVRowKind::Speed;
         if (d.kind == W7KVRowKind::LoadFactor)

@@ -999,6 +999,9 @@ void TKteVariantForm::ShowRow(RowWidgets& r, double value, double low, double hi
     const auto fixed = [](double v, int d) { return units::FixedText(v, d); };
     if (r.bound()) {
         if (TUnitManag* um = unitManager()) {
+            // The row reads in the unit its input was given in, value and range converted.
+            for (TSpeedButtonEx* b : {r.unit, r.unitMin, r.unitMax})
+                um->ShowUnitOf(b, r.follows, language());
             um->SetResultValue(r.unit, value);
             um->SetResultValue(r.unitMin, low);
             um->SetResultValue(r.unitMax, high);
