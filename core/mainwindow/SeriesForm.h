@@ -25,6 +25,10 @@ public:
     void SkbReturnClick();
 
 protected:
+    // A list whose choice the calculation takes has an entry chosen; otherwise one box "choose an
+    // entry" names it by its caption, the focus goes to it, and the answer is false.
+    bool CheckListChosen(class QComboBox* list, const QString& caption);
+
     // A form hidden itself (by Return; not with its window) may stay alive for the whole session:
     // it gives back what it can make again when shown (its decoded pictures). Nothing by default.
     virtual void ReleaseWhileHidden() {}

@@ -1,12 +1,16 @@
 #include "core/mainwindow/SeriesLaunchers.h"
 
+#include "core/BaseClass.h"
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
+#include "core/XMLLan.h"
+#include "core/dialogs/LangMessageDlg.h"
 #include "core/FormServices.h"
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHash>
 #include <QStandardPaths>
@@ -324,6 +328,17 @@ void TSeriesForm::hideEvent(QHideEvent* event) {
 void TSeriesForm::showEvent(QShowEvent* event) {
     setUpdatesEnabled(true);
     TForm::showEvent(event);
+}
+
+bool TSeriesForm::CheckListChosen(QComboBox* list, const QString& caption) {
+    if (!list || list->currentIndex() >= 0)
+        return true;
+    const QString text = BaseClass && BaseClass->Lan ? BaseClass->Lan->GetMessageText(QStringLiteral("MSGChooseEntry"))
+                                                     : QStringLiteral("MSGChooseEntry");
+    ShowLangMessageDlg(text + caption, InformationText, platform::MsgKind::Information, platform::mbOK,
+                       DlgButtonTexts, 1, true, this);
+    list->setFocus();
+    return false;
 }
 
 void TSeriesForm::SkbReturnClick() {

@@ -518,6 +518,18 @@ void TUnitManag::SelectUnit(TSpeedButtonEx* button, int index, const TXMLLan* la
     renewCaption(button, lan);
 }
 
+void TUnitManag::ShowUnitOf(TSpeedButtonEx* button, const TSpeedButtonEx* other, const TXMLLan* lan) {
+    const TSinglePop* wanted = currentPop(other);
+    if (!button || !button->Para || !wanted || !wanted->UnitItem)
+        return;
+    for (int c = 0; c < int(button->Para->Pops.size()); ++c)
+        if (button->Para->Pops[size_t(c)].UnitItem == wanted->UnitItem) {
+            button->ItemIndex = c;
+            renewCaption(button, lan);
+            return;
+        }
+}
+
 void TUnitManag::SetResultValue(TSpeedButtonEx* button, double value) {
     if (!button)
         return;
@@ -707,8 +719,11 @@ bool TUnitManag::CheckAccelInput(const QString& caption, QComboBox* combo, TForm
     if (!combo)
         return true;
     const QString trimmed = combo->currentText().trimmed();
+    // Nothing typed is no value, as in every other field: leaving it writes no 0, Calculate refuses it.
+    if (trimmed.isEmpty())
+        return true;
     int n = 0;
-    if (!trimmed.isEmpty() && trimmed != QLatin1String("-")) {
+    if (trimmed != QLatin1String("-")) {
         bool ok = false;
         n = trimmed.toInt(&ok);
         if (!ok)

@@ -123,6 +123,9 @@ public:
     void FillDefaultValues(TSpeedButtonEx* button);
     void CycleUnit(TSpeedButtonEx* button, const TXMLLan* lan);
     void SelectUnit(TSpeedButtonEx* button, int index, const TXMLLan* lan);
+    // The button shows the unit the other button shows, where its parameter has that unit (a result
+    // row in the unit its input was given in); otherwise it keeps its own.
+    void ShowUnitOf(TSpeedButtonEx* button, const TSpeedButtonEx* other, const TXMLLan* lan);
     void SetResultValue(TSpeedButtonEx* button, double value);
     // Reads a combo box or rich edit into its button's CurNum. False when nothing could be stored: a
     // rich-edit text that is not a number (no message; the caller decides) or a drop-down list
@@ -146,6 +149,9 @@ public:
     // and answers false; a good value is read, as the text stands, into the button's CurNum.
     // Drop-down lists are read as they stand.
     bool CheckShownInput(QWidget* control, TForm* form, const TXMLLan* lan, const QString& caption);
+    // The external acceleration of the KTE variant forms, a whole number of G from 1 to 5; anything
+    // else is refused with the range box and shown as the number read. An empty field passes and
+    // stays empty: CheckShownInput refuses it at Calculate.
     bool CheckAccelInput(const QString& caption, QComboBox* combo, TForm* form, const TXMLLan* lan);
     // Run-time limits given in the default unit; confine -1 keeps the limit kinds.
     void SetParaLimits(TSinglePara* para, int confine, double newMin, double newMax, bool changeMin,

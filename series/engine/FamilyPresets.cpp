@@ -439,7 +439,7 @@ std::vector<InputDef> FrameLoadInputs() {
          .exit = ExitCheck::ComboRange, .record = RecordValue::UnitValue, .field = "Va"},
         {.label = "LBLM", .control = "CBM", .kind = InputKind::RichEdit, .unitButton = "SBM", .unitTag = 4,
          .filter = KeyFilter::Edit, .exit = ExitCheck::EditRange, .record = RecordValue::UnitValue, .field = "m",
-         .gravityButton = true},
+         .gravityButton = true, .exitHidesOverlays = true},
     };
 }
 

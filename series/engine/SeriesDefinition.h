@@ -85,6 +85,9 @@ struct InputDef {
     const char* unitButton = nullptr;   // null: no unit
     int unitTag = 0;                    // the button's Tag: scheme item; parameter Tag x 10
     bool strokeList = false;            // bound again per model (Tag x 10 + variant), remembered text
+    // A model change that drops the remembered stroke says so with MSGNew03 (RestoreComboTextEx)
+    // instead of MSGNew02.
+    bool strokeGoneEx = false;
     KeyFilter filter = KeyFilter::None;
     ExitCheck exit = ExitCheck::None;
     bool readEmpty = false;             // while typing, an empty text reads as 0 (else it keeps the last value); Calculate refuses it
@@ -127,6 +130,8 @@ struct InputDef {
     std::vector<int> resetIn{};
     // Leaving the input leaves its overlay shown (otherwise leaving hides the overlays).
     bool overlayOutlivesExit = false;
+    // Leaving the input takes the overlays down though it shows none itself (the frame forms' load).
+    bool exitHidesOverlays = false;
     // The row exists (history keys, Tag) but is never shown, and so never read by Calculate.
     bool hidden = false;
 };

@@ -1253,6 +1253,8 @@ void TSeriesFormEngine::RebuildStrokeList() {
             stroke->combo->findText(BaseClass->SavedComboText, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!m_restoreStroke || (m_showing && (!ownMemory || remembered < 0)))
             stroke->combo->setCurrentIndex(0);
+        else if (stroke->def->strokeGoneEx)
+            BaseClass->RestoreComboTextEx(stroke->combo);
         else
             BaseClass->RestoreComboText(stroke->combo);
     }
@@ -1326,7 +1328,7 @@ void TSeriesFormEngine::InputChange(const QString& control) {
 
 void TSeriesFormEngine::runExit(InputWidgets& in) {
     ++m_exitRuns;
-    if (in.def->overlay && !in.def->overlayOutlivesExit)
+    if ((in.def->overlay && !in.def->overlayOutlivesExit) || in.def->exitHidesOverlays)
         SetOverlaysVisible(false);
     TUnitManag* um = unitManager();
     if (!um)
@@ -1353,14 +1355,10 @@ bool TSeriesFormEngine::ReadShownInputs() {
         if (!control || !control->isVisibleTo(this))
             continue;   // an input of another mounting keeps what it holds
         const QString caption = in.label ? in.label->text() : QString();
-        if (in.combo && !in.combo->isEditable() && in.combo->currentIndex() < 0 &&
-            (in.def->record != RecordValue::None || in.unit)) {
-            // A list whose choice the record carries has one chosen, or there is nothing to send.
-            ShowLangMessageDlg(message("MSGChooseEntry") + caption, InformationText, platform::MsgKind::Information,
-                               platform::mbOK, DlgButtonTexts, 1, true, this);
-            in.combo->setFocus();
+        // A list whose choice the record carries has one chosen, or there is nothing to send.
+        if (in.combo && !in.combo->isEditable() && (in.def->record != RecordValue::None || in.unit) &&
+            !CheckListChosen(in.combo, caption))
             return false;
-        }
         if (in.unit && um && !um->CheckShownInput(control, this, language(), caption))
             return false;
     }

@@ -68,6 +68,10 @@ TfrmKTE2::TfrmKTE2(QWidget* parent) : TKteVariantForm(QStringLiteral("frmKTE2"),
         const int n = key.toInt();
         const bool bound = !key.startsWith(QLatin1String("Add")) && n <= 4;
         RowWidgets& r = AddRow(key, bound);
+        if (bound) {
+            TSpeedButtonEx* const inputs[] = {SBpress, SBSpeed1, SBSpeed2, SBLoad, SBLoad};
+            r.follows = inputs[n];
+        }
         for (const ZRow& d : defs)
             if (d.key == key) {
                 r.decimals = d.decimals;

@@ -70,7 +70,7 @@ TfrmKTE_W7KV::TfrmKTE_W7KV(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     const auto heading = [&](const char* name) {
-        auto* l = own(new TLabel(), QLatin1String(name), vkLabel);
+        auto* l = own(new TLabel(m_rowsHost), QLatin1String(name), vkLabel);
         l->setFont(bold);
         m_rowsLayout->addWidget(l);
         return l;
@@ -82,10 +82,13 @@ TfrmKTE_W7KV::TfrmKTE_W7KV(QWidget* parent)
             heading("LblName_h");
         else if (d.number == 16) {
             m_groupEnd = heading("LblNameSum4");
-            own(new TLabel(), QStringLiteral("LblNameSum5"), vkLabel)->hide();
+            own(new TLabel(m_rowsHost), QStringLiteral("LblNameSum5"), vkLabel)->hide();
         }
         const bool bound = d.kind != W7KVRowKind::Plain && d.kind != W7KVRowKind::LoadFactor;
         RowWidgets& r = AddRow(QString::number(d.number), bound, d.number >= 24 ? "EDtMax" : "EdtMax");
+        // Both speed rows read in the extension speed's unit, as the mass rows in the load's.
+        if (bound)
+            r.follows = d.kind == W7KVRowKind::Pressure ? SBpress : d.kind == W7KVRowKind::Speed ? SBSpeed1 : SBLoad;
         r.decimals = d.decimals;
         r.literalZeroLow = d.kind != W7KVRowKind::Pressure && d.kind != W7KVRowKind::Speed;
         if (d.kind == W7KVRowKind::LoadFactor)

@@ -860,13 +860,22 @@ bool TKteVariantForm::ReadInputs() {
     TUnitManag* um = unitManager();
     if (um) {
         const LoadingGuard guard(this);
-        for (QWidget* c : {static_cast<QWidget*>(CBPress), static_cast<QWidget*>(CBst), static_cast<QWidget*>(CBSpeed1),
-                           static_cast<QWidget*>(CBSpeed2), static_cast<QWidget*>(CBLoad), static_cast<QWidget*>(CBLx),
-                           static_cast<QWidget*>(CBLy), static_cast<QWidget*>(CBLz)})
-            if (!um->CheckShownInput(c, this, language(), inputCaption(c)))
+        // In the order of the page, each input shown: a list without an entry, an empty field (the
+        // acceleration too) or a value out of range stops here with its box.
+        QWidget* const inputs[] = {CBPress,  CBst, CBSpeed1, CBSpeed2, CBLoad, CBAdjuste1, CBAdjuste2,
+                                   CBOption, CBWk, CBMou,    CBExt,    CBLx,   CBLy,       CBLz};
+        for (QWidget* c : inputs) {
+            if (c->isHidden())
+                continue;
+            auto* list = qobject_cast<QComboBox*>(c);
+            if (list && !list->isEditable() && !CheckListChosen(list, inputCaption(c)))
                 return false;
-        if (CBExt->isVisible() && !um->CheckAccelInput(CaptionOf("LblExt"), CBExt, this, language()))
-            return false;
+            const bool numeric = c == CBst || m_inputs.contains(c);
+            if (numeric && !um->CheckShownInput(c, this, language(), inputCaption(c)))
+                return false;
+            if (c == CBExt && !um->CheckAccelInput(CaptionOf("LblExt"), CBExt, this, language()))
+                return false;
+        }
     }
     bool ok = false;
     const int accel = CBExt->currentText().trimmed().toInt(&ok);
@@ -990,6 +999,9 @@ void TKteVariantForm::ShowRow(RowWidgets& r, double value, double low, double hi
     const auto fixed = [](double v, int d) { return units::FixedText(v, d); };
     if (r.bound()) {
         if (TUnitManag* um = unitManager()) {
+            // The row reads in the unit its input was given in, value and range converted.
+            for (TSpeedButtonEx* b : {r.unit, r.unitMin, r.unitMax})
+                um->ShowUnitOf(b, r.follows, language());
             um->SetResultValue(r.unit, value);
             um->SetResultValue(r.unitMin, low);
             um->SetResultValue(r.unitMax, high);

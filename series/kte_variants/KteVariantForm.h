@@ -90,6 +90,7 @@ protected:
         int decimals = 3;
         bool literalZeroLow = false;   // the range starts at the text "0"
         QString fixedHigh;             // a literal high end ("1" of the load factor)
+        TSpeedButtonEx* follows = nullptr;   // bound rows: the input whose unit the row is shown in
         bool bound() const { return unit && unitMax; }
     };
 

@@ -61,6 +61,7 @@ SeriesDefinition makeDefinition() {
         number("LblLZ", "CBLZ", "SBLZ", 7, "Lz", KeyFilter::ComboMinus),
     };
     d.input("CBst")->strokeList = true;
+    d.input("CBst")->strokeGoneEx = true;
     d.input("CBmsm")->resetsOnMounting = true;
     d.input("CBst")->kind = InputKind::EditableCombo;
     d.input("CBLx")->gravityAxis = 1;

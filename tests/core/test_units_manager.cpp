@@ -505,7 +505,7 @@ TEST_F(UnitManagerTest, AccelerationTakesWholeNumbersOneToFive) {
         const char* shown;
     };
     for (const Case& c : {Case{"3", true, "3"}, Case{"5", true, "5"}, Case{"6", false, "6"},
-                          Case{"", false, "0"}, Case{"2.5", false, "0"}}) {
+                          Case{"", true, ""}, Case{"2.5", false, "0"}}) {
         dialogs.clear();
         t.CBPress->setCurrentText(QLatin1String(c.text));
         EXPECT_EQ(um->CheckAccelInput(QStringLiteral("Accel"), t.CBPress, &t.form, lan), c.ok) << c.text;

@@ -6,11 +6,16 @@
 #include "core/units/UnitConvert.h"
 
 #include "core/widgets/RichEditNew.h"
+#include "core/widgets/SkinButton.h"
+#include "series/kte_variants/KTEVariantForms.h"
+#include "series/kte_variants/KteVariantForm.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -37,6 +42,24 @@ protected:
         QWidget* keys = in->combo ? in->combo->lineEdit() : QApplication::focusWidget();
         QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    }
+    enum class Way { Click, Enter, TabThenClick };
+    // Goes from an emptied field to Calculate the given way; leaving it by Tab writes nothing into it.
+    static void reachCalculate(Way way, QAbstractButton* calculate, const std::function<QString()>& text,
+                               const std::string& what) {
+        switch (way) {
+        case Way::Click:
+            QTest::mouseClick(calculate, Qt::LeftButton);
+            break;
+        case Way::Enter:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case Way::TabThenClick:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(text().isEmpty()) << what << ": leaving the field wrote " << text().toStdString();
+            QTest::mouseClick(calculate, Qt::LeftButton);
+            break;
+        }
     }
     static bool hasFocus(const series::TSeriesFormEngine::InputWidgets* in) {
         const QWidget* f = QApplication::focusWidget();
@@ -115,7 +138,6 @@ TEST_F(CalculateInputs, EveryBadInputStopsCalculateWithItsBoxAndFocus) {
 // field, the field left empty with the focus in it, no row text and nothing to print or save. No
 // range holding 0 lets an empty field pass as 0.
 TEST_F(CalculateInputs, EmptiedInputIsRefusedOnEveryWayToCalculate) {
-    enum class Way { Click, Enter, TabThenClick };
     int checked = 0;
     forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
         // Each input once, in the first mounting that shows it.
@@ -145,19 +167,7 @@ TEST_F(CalculateInputs, EmptiedInputIsRefusedOnEveryWayToCalculate) {
                     emptyByKeys(in);
                     ASSERT_TRUE(in->text().isEmpty()) << what;
                     boxes.clear();
-                    switch (way) {
-                    case Way::Click:
-                        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-                        break;
-                    case Way::Enter:
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                        break;
-                    case Way::TabThenClick:
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                        EXPECT_TRUE(in->text().isEmpty()) << what << ": leaving the field wrote " << in->text().toStdString();
-                        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
-                        break;
-                    }
+                    reachCalculate(way, form->CalculateButton(), [in] { return in->text(); }, what);
                     ASSERT_EQ(messageTexts(), QStringList{msg("MSGEnterValue") + caption}) << what;
                     EXPECT_TRUE(in->text().isEmpty()) << what << ": " << in->text().toStdString();
                     EXPECT_TRUE(hasFocus(in)) << what;
@@ -170,6 +180,68 @@ TEST_F(CalculateInputs, EmptiedInputIsRefusedOnEveryWayToCalculate) {
         }
     });
     EXPECT_GT(checked, 0);
+}
+
+// The two KTE variant forms stand beside the engine: every numeric field they show, the acceleration
+// of the external actuator included, is refused the same way when emptied.
+TEST_F(CalculateInputs, EmptiedInputOfAKteVariantFormIsRefusedOnEveryWayToCalculate) {
+    // Their buttons are on once their forms are registered: a window built afresh.
+    RegisterKTEVariantForms();
+    window.reset();
+    showWindow();
+    BaseClass->DeBug = false;   // the candidate debug box is for catalogue work
+    const std::pair<const char*, const char*> fields[] = {
+        {"CBPress", "LBLPress"}, {"CBSpeed1", "LblSpeed1"}, {"CBSpeed2", "LblSpeed2"}, {"CBLoad", "LblLoad"},
+        {"CBExt", "LblExt"},     {"CBLx", "LblLx"},         {"CBLy", "LblLy"},         {"CBLz", "LblLz"}};
+    for (const char* code : {"KTE2", "KTEW7KV"}) {
+        QTest::mouseClick(window->SeriesButton(QLatin1String(code)), Qt::LeftButton);
+        auto* form = dynamic_cast<kte::TKteVariantForm*>(window->CurrentSeriesForm.data());
+        ASSERT_TRUE(form) << code;
+        seriestest::Pick(form->CBMou, 1);   // an external actuator: its acceleration is asked
+        for (const auto& [name, label] : fields) {
+            QWidget* field = form->find<QWidget>(QLatin1String(name));
+            ASSERT_TRUE(field && !field->isHidden()) << code << ' ' << name;
+            auto* combo = qobject_cast<QComboBox*>(field);
+            auto* edit = qobject_cast<TRichEdit*>(field);
+            const QString good = combo ? combo->currentText() : edit->toPlainText();
+            const QString caption = form->find<QLabel>(QLatin1String(label))->text();
+            const auto text = [&] { return combo ? combo->currentText() : edit->toPlainText(); };
+            for (const Way way : {Way::Click, Way::Enter, Way::TabThenClick}) {
+                const std::string what = std::string(code) + ' ' + name + " way " + std::to_string(int(way));
+                if (combo)
+                    seriestest::TypeInto(combo, good);
+                else
+                    edit->setPlainText(good);
+                boxes.clear();
+                QTest::mouseClick(form->sbcacle, Qt::LeftButton);
+                ASSERT_EQ(form->ActivePage(), 1) << what << ": " << messageTexts().join('|').toStdString();
+                QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("btnReturn2")), Qt::LeftButton);
+
+                // Everything selected by keys and deleted (the acceleration's key filter takes no
+                // letter, so no Ctrl+A).
+                field->setFocus();
+                QWidget* keys = combo ? static_cast<QWidget*>(combo->lineEdit()) : QApplication::focusWidget();
+                QTest::keyClick(keys, Qt::Key_End);
+                QTest::keyClick(keys, Qt::Key_Home, Qt::ShiftModifier);
+                QTest::keyClick(keys, Qt::Key_Delete);
+                ASSERT_TRUE(text().isEmpty()) << what;
+                boxes.clear();
+                reachCalculate(way, form->sbcacle, text, what);
+                ASSERT_EQ(messageTexts(), QStringList{msg("MSGEnterValue") + caption}) << what;
+                EXPECT_TRUE(text().isEmpty()) << what << ": " << text().toStdString();
+                const QWidget* focus = QApplication::focusWidget();
+                EXPECT_TRUE(focus && (focus == field || field->isAncestorOf(focus))) << what;
+                EXPECT_EQ(form->ActivePage(), 0) << what;
+                EXPECT_TRUE(form->ShownRows().isEmpty()) << what;
+                EXPECT_FALSE(form->skbPrint->isEnabled() || form->skbSave->isEnabled()) << what;
+            }
+            if (combo)
+                seriestest::TypeInto(combo, good);
+            else
+                edit->setPlainText(good);
+        }
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
 }
 
 // Calculate through the button's accessibility action (what a screen reader presses) checks the
@@ -205,6 +277,39 @@ TEST_F(CalculateInputs, AccessibilityPressRefusesAndThenCalculatesFromTheField) 
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
     EXPECT_TRUE(form->ResultsValid());
     EXPECT_TRUE(form->PrintButton()->isEnabled());
+}
+
+// A form no one sees takes no command: the accessibility press on the Calculate button of a form left
+// by Return neither calculates nor shows its box over the form in use, which answers its own press.
+TEST_F(CalculateInputs, AHiddenFormTakesNoAccessibilityPress) {
+    const QString press = QAccessibleActionInterface::pressAction();
+    series::TSeriesFormEngine* hidden = open("KTN");
+    ASSERT_TRUE(hidden);
+    emptyByKeys(hidden->Input(QStringLiteral("CBLx")));   // a press would be answered with a box
+    QTest::mouseClick(hidden->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    ASSERT_FALSE(hidden->isVisible());
+    const QPointer<series::TSeriesFormEngine> kept(hidden);
+    series::TSeriesFormEngine* used = open("KTB");
+    ASSERT_TRUE(used);
+    ASSERT_TRUE(kept) << "the hidden form stays until its series is launched again";
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(hidden->CalculateButton());
+    ASSERT_TRUE(a && a->actionInterface());
+    EXPECT_FALSE(a->actionInterface()->actionNames().contains(press));
+    QSignalSpy clicked(hidden->CalculateButton(), &QAbstractButton::clicked);
+    boxes.clear();
+    a->actionInterface()->doAction(press);
+    EXPECT_FALSE(clicked.wait(500));
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+    EXPECT_FALSE(hidden->ResultsValid());
+
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(used->CalculateButton());
+    ASSERT_TRUE(shown && shown->actionInterface());
+    EXPECT_TRUE(shown->actionInterface()->actionNames().contains(press));
+    QSignalSpy usedClicked(used->CalculateButton(), &QAbstractButton::clicked);
+    shown->actionInterface()->doAction(press);
+    ASSERT_TRUE(usedClicked.wait(5000));
+    EXPECT_TRUE(used->ResultsValid()) << messageTexts().join('|').toStdString();
 }
 
 // A text that is not a number is refused as it stands on each way, once: Enter does not take it as 0,

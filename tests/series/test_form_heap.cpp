@@ -2,6 +2,8 @@
 // form after form for a day must not see the program grow.
 #include "series/AllFormsFixture.h"
 
+#include "series/kte_variants/KTEVariantForms.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -27,8 +29,13 @@ long long HeapInUse() {
 
 class FormHeap : public seriestest::AllFormsFixture {
 protected:
+    void SetUp() override {
+        AllFormsFixture::SetUp();
+        RegisterKTEVariantForms();
+    }
     void buildAndFree(const char* code) {
-        ASSERT_TRUE(open(code)) << code;
+        QTest::mouseClick(window->SeriesButton(QLatin1String(code)), Qt::LeftButton);
+        ASSERT_TRUE(window->CurrentSeriesForm) << code;
         window->FreeSeriesForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -36,12 +43,13 @@ protected:
 };
 
 // Fifty rounds of a form of each kind: a library form, a form that calculates itself, a form with
-// mounting-dependent lists, and one shared by two buttons. What a round caches for the next (texts
-// read once, pictures, fonts) is taken by the warm-up rounds; what is left is the allocator's slack,
-// tens of kilobytes however many rounds, where a form that kept 11 KB kept over half a megabyte.
+// mounting-dependent lists, one shared by two buttons, and the two KTE variant forms. What a round
+// caches for the next (texts read once, pictures, fonts) is taken by the warm-up rounds; what is left
+// is the allocator's slack, tens of kilobytes however many rounds, where a form that kept 11 KB kept
+// over half a megabyte.
 TEST_F(FormHeap, BuildingAndFreeingAFormFiftyTimesKeepsNoHeap) {
     showWindow();
-    for (const char* code : {"KTN", "BHE", "LW4N", "RV4K", "NQE", "LW6EZ"}) {
+    for (const char* code : {"KTN", "BHE", "LW4N", "RV4K", "NQE", "LW6EZ", "KTE2", "KTEW7KV"}) {
         SCOPED_TRACE(code);
         for (int i = 0; i < 20; ++i)
             ASSERT_NO_FATAL_FAILURE(buildAndFree(code));

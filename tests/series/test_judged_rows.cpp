@@ -5,6 +5,7 @@
 #include "series/AllFormsFixture.h"
 
 #include "core/print/HtmlExport.h"
+#include "core/widgets/SkinButton.h"
 #include "series/kte_variants/KTEVariantForms.h"
 #include "series/kte_variants/KteVariantForm.h"
 
@@ -79,6 +80,50 @@ TEST_F(JudgedRows, EveryRequiredListLeftEmptyIsRefused) {
         }
     });
     EXPECT_GT(lists, 0);
+}
+
+// The same for the lists of the two KTE variant forms, which stand beside the engine.
+TEST_F(JudgedRows, EveryListOfAKteVariantFormLeftEmptyIsRefused) {
+    RegisterKTEVariantForms();
+    showWindow();
+    BaseClass->DeBug = false;   // the candidate debug box is for catalogue work
+    const struct {
+        const char* code;
+        std::vector<std::pair<const char*, const char*>> lists;
+    } forms[] = {
+        {"KTE2",
+         {{"CBst", "LblSt"}, {"CBAdjuste1", "LblAdjuste1"}, {"CBAdjuste2", "LblAdjuste2"}, {"CBOption", "LblOption"},
+          {"CBWk", "LblWk"}, {"CBMou", "LblMou"}}},
+        {"KTEW7KV",
+         {{"CBst", "LblSt"}, {"CBAdjuste1", "LblAdjuste1"}, {"CBAdjuste2", "LblAdjuste2"}, {"CBWk", "LblWk"},
+          {"CBMou", "LblMou"}}},
+    };
+    for (const auto& f : forms) {
+        QTest::mouseClick(window->SeriesButton(QLatin1String(f.code)), Qt::LeftButton);
+        auto* form = dynamic_cast<kte::TKteVariantForm*>(window->CurrentSeriesForm.data());
+        ASSERT_TRUE(form) << f.code;
+        for (const auto& [name, label] : f.lists) {
+            const std::string what = std::string(f.code) + ' ' + name;
+            auto* list = form->find<QComboBox>(QLatin1String(name));
+            ASSERT_TRUE(list && list->isVisibleTo(form)) << what;
+            boxes.clear();
+            QTest::mouseClick(form->sbcacle, Qt::LeftButton);
+            ASSERT_EQ(form->ActivePage(), 1) << what << ": " << messageTexts().join('|').toStdString();
+            QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("btnReturn2")), Qt::LeftButton);
+            const int chosen = list->currentIndex();
+            list->setCurrentIndex(-1);
+            boxes.clear();
+            QTest::mouseClick(form->sbcacle, Qt::LeftButton);
+            EXPECT_EQ(messageTexts(), QStringList{msg("MSGChooseEntry") + form->find<QLabel>(QLatin1String(label))->text()})
+                << what;
+            EXPECT_EQ(form->ActivePage(), 0) << what;
+            EXPECT_TRUE(form->ShownRows().isEmpty()) << what;
+            EXPECT_FALSE(form->skbPrint->isEnabled() || form->skbSave->isEnabled()) << what;
+            EXPECT_EQ(QApplication::focusWidget(), list) << what;
+            seriestest::Pick(list, chosen);
+        }
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
 }
 
 // In every mounting of every form a row carries a verdict only where it is seen, and a row that is

@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QTextStream>
 
+#include <map>
+
 using namespace seriestest;
 using kte::ShownRow;
 using kte::TKteVariantForm;
@@ -313,6 +315,77 @@ TEST_F(KteForms, KteZConvertedSpeedRowKeepsTheDecimalsOfItsUnit) {
     EXPECT_EQ(unit->text(), QStringLiteral("m/s"));
     EXPECT_EQ(w<TRichEdit>(f, "EdtValue1")->toPlainText(), QStringLiteral("0.300"));
     EXPECT_EQ(w<TRichEdit>(f, "EdtMax1")->toPlainText(), QStringLiteral("0.050") + RangeSeparatorText + QStringLiteral("0.500"));
+}
+
+// The rows of the pressure and the speeds read in the units their inputs were switched to, value and
+// range converted: 0.5 MPa is 5 bar, 300 mm/s is 0.3 m/s or 18 m/min. KTE-Z's retraction row follows
+// the retraction speed; KTE-W7KV's follows the extension speed, as its row 1 does.
+TEST_F(KteForms, RowsOfSwitchedInputsReadInTheInputsUnits) {
+    struct Row {
+        const char* key;
+        const char* input;
+        double factor;   // value in the new unit per value in the default unit
+        int decimals;
+    };
+    const struct {
+        const char* code;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"KTE2", {{"0", "SBpress", 10, 2}, {"1", "SBSpeed1", 0.001, 3}, {"2", "SBSpeed2", 0.06, 2}}},
+        {"KTEW7KV", {{"0", "SBpress", 10, 2}, {"1", "SBSpeed1", 0.001, 3}, {"24", "SBSpeed1", 0.001, 3}}},
+    };
+    const auto read = [](TKteVariantForm* f, const char* field, const QString& key) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->find<QWidget>(QLatin1String(field) + key));
+        QAccessibleTextInterface* t = a ? a->textInterface() : nullptr;
+        return t ? t->text(0, t->characterCount()) : QString();
+    };
+    const auto number = [](const QString& text) { return QLocale::c().toDouble(text.trimmed()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto* f = open<TKteVariantForm>(c.code);
+        ASSERT_TRUE(f);
+        pickText(f, "CBst", QStringLiteral("50"));
+        if (f->CallerKey == QLatin1String("KTE-W7KV")) {
+            pick(f, "CBAdjuste1", 1);   // "ASBT": a model of 50 mm takes it
+            pick(f, "CBAdjuste2", 2);
+        }
+        TypeInto(w<QComboBox>(f, "CBPress"), QStringLiteral("0.5"));
+        TypeInto(w<QComboBox>(f, "CBSpeed1"), QStringLiteral("300"));
+        TypeInto(w<QComboBox>(f, "CBSpeed2"), QStringLiteral("300"));
+        calculate(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        // The ranges in the default units, to convert by hand.
+        std::map<std::string, QStringList> defaults;
+        std::map<std::string, QString> verdicts;
+        for (const Row& r : c.rows) {
+            defaults[r.key] = read(f, "EdtMax", QLatin1String(r.key)).split(RangeSeparatorText);
+            verdicts[r.key] = read(f, "EdtResult", QLatin1String(r.key));
+        }
+
+        QTest::mouseClick(w(f, "btnReturn2"), Qt::LeftButton);
+        QTest::mouseClick(w(f, "SBpress"), Qt::LeftButton);    // bar
+        QTest::mouseClick(w(f, "SBSpeed1"), Qt::LeftButton);   // m/s
+        QTest::mouseClick(w(f, "SBSpeed2"), Qt::LeftButton);
+        QTest::mouseClick(w(f, "SBSpeed2"), Qt::LeftButton);   // m/min
+        EXPECT_EQ(w<QComboBox>(f, "CBPress")->currentText(), QStringLiteral("5"));
+        calculate(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        for (const Row& r : c.rows) {
+            const QString key = QLatin1String(r.key);
+            const auto fixed = [&](double v) { return QString::number(v * r.factor, 'f', r.decimals); };
+            EXPECT_EQ(w<TSpeedButtonEx>(f, (QStringLiteral("SBUnit") + key).toLatin1().constData())->text(),
+                      w<TSpeedButtonEx>(f, r.input)->text())
+                << r.key;
+            const double typed = key == QLatin1String("0") ? 0.5 : 300;
+            EXPECT_EQ(read(f, "EdtValue", key), fixed(typed)) << r.key;
+            const QStringList ends = defaults[r.key];
+            ASSERT_EQ(ends.size(), 2) << r.key;
+            EXPECT_EQ(read(f, "EdtMax", key), fixed(number(ends[0])) + RangeSeparatorText + fixed(number(ends[1])))
+                << r.key;
+            EXPECT_EQ(read(f, "EdtResult", key), verdicts[r.key]) << r.key;
+        }
+        QTest::mouseClick(w(f, "SkbReturn"), Qt::LeftButton);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

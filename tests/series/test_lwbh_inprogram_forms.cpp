@@ -249,6 +249,24 @@ TEST_F(Lw4nzForm, LongStrokesOfTheSize25RefuseFarOverhangs) {
     }
 }
 
+// A size change keeps the stroke its list still has; one it drops is said with this form's own text.
+TEST_F(Lw4nzForm, ASizeChangeThatDropsTheStrokeSaysSoInItsOwnWords) {
+    const struct {
+        const char* stroke;
+        bool told;
+        const char* after;
+    } cases[] = {{"500", true, "50"}, {"200", false, "200"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stroke);
+        chooseModel(6);   // LW4N40-Z: strokes up to 1000 mm
+        chooseText("CBst", QLatin1String(c.stroke));
+        boxes.clear();
+        chooseModel(0);   // LW4N6-Z: up to 300 mm
+        EXPECT_EQ(messageTexts(), c.told ? QStringList{msg("MSGNew03")} : QStringList());
+        EXPECT_EQ(combo("CBst")->currentText(), QLatin1String(c.after));
+    }
+}
+
 TEST_F(Lw4nzForm, StrokeRangeFollowsTheSize) {
     const struct {
         int model;

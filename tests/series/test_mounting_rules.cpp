@@ -206,7 +206,8 @@ TEST_F(MountingRules, EnteringAFieldShowsItsOverlayInEveryMounting) {
     EXPECT_EQ(met, mustShow.size());
 }
 
-// Leaving a field takes its overlay down, except where the form keeps it up.
+// Leaving a field takes its overlay down, except where the form keeps it up; on the frame forms an
+// overlay kept up stays while the load is entered and goes when the load field is left.
 TEST_F(MountingRules, LeavingAFieldKeepsItsOverlayOnlyWhereTheFormSaysSo) {
     showWindow();
     const struct {
@@ -214,14 +215,18 @@ TEST_F(MountingRules, LeavingAFieldKeepsItsOverlayOnlyWhereTheFormSaysSo) {
         int mounting;
         const char* control;
         bool stays;
+        const char* via = nullptr;   // a field entered and left on the way
     } cases[] = {
         {"VEK", 0, "CBLoad", true}, {"VEK", 1, "CBLoad", true}, {"VEK", 0, "CBLx", false},
         {"NQU", 0, "CBL", true},    {"NQU", 1, "CBL2", true},   {"NQU", 1, "CBL1", false},
         {"NQAY", 0, "CBL2", true},  {"NQAY", 1, "CBL1", false}, {"NQAX", 1, "CBL2", true},
         {"NQAX", 0, "CBL1", false}, {"KTN", 0, "CBLx", false},
+        {"NQU", 0, "CBL", false, "CBM"},   {"NQU", 1, "CBL2", false, "CBM"},
+        {"NQAY", 0, "CBL2", false, "CBM"}, {"NQAX", 1, "CBL2", false, "CBM"},
     };
     for (const auto& c : cases) {
-        const std::string what = std::string(c.code) + " " + std::to_string(c.mounting) + " " + c.control;
+        const std::string what = std::string(c.code) + " " + std::to_string(c.mounting) + " " + c.control +
+                                 (c.via ? std::string(" via ") + c.via : std::string());
         TSeriesFormEngine* form = open(c.code);
         ASSERT_TRUE(form) << what;
         clickMounting(form, c.mounting);
@@ -229,6 +234,12 @@ TEST_F(MountingRules, LeavingAFieldKeepsItsOverlayOnlyWhereTheFormSaysSo) {
         ASSERT_TRUE(in && in->control()) << what;
         enter(in->control());
         ASSERT_EQ(shownOverlays(form), std::vector<int>{c.mounting}) << what;
+        if (c.via) {
+            auto* via = form->Input(QLatin1String(c.via));
+            ASSERT_TRUE(via && via->control()) << what;
+            enter(via->control());
+            ASSERT_EQ(shownOverlays(form), std::vector<int>{c.mounting}) << what;
+        }
         // Leave for the pressure field, which has no overlay of its own.
         QWidget* pressure = nullptr;
         for (const series::InputDef& d : form->Definition().inputs)
