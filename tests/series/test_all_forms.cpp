@@ -154,6 +154,20 @@ TEST_F(AllForms, EveryFormCalculatesItsDefaultsOnTheBuiltInEnglish) {
             ++forms;
         }
         EXPECT_EQ(forms, 51);
+        // A refusal speaks as with the shipped file: an emptied pressure on KTN.
+        auto* ktn = open("KTN");
+        ASSERT_TRUE(ktn);
+        seriestest::TypeInto(ktn, "CBPress", QString());
+        boxes.clear();
+        QTest::mouseClick(ktn->CalculateButton(), Qt::LeftButton);
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        expectWords("refusal");
+        const std::string refusal = (boxes.messages().front().caption + " / " + boxes.messages().front().text).toStdString();
+        if (c.english == &shipped)
+            reference["refusal"] = refusal;
+        else
+            EXPECT_EQ(refusal, reference["refusal"]);
+        QTest::mouseClick(ktn->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
     }
     TFrmPrint::RegisterSeriesReport(QStringLiteral("KTE-W7KV Series"), {});
 }
