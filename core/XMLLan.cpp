@@ -569,7 +569,12 @@ bool TXMLLan::hasTexts() const {
     return m_doc && hasElement(0) && hasElement(1);
 }
 QString TXMLLan::fileName() const { return m_fileName; }
-QString TXMLLan::fontName() const { return m_doc ? m_doc->fontName : QString(); }
+QString TXMLLan::fontName() const {
+    if (m_doc)
+        return m_doc->fontName;
+    const TXMLLan& builtIn = BuiltInEnglish();   // whose texts the engine answers
+    return &builtIn != this ? builtIn.fontName() : QString();
+}
 int TXMLLan::charSet() const { return m_doc ? m_doc->charSet : 0; }
 
 int TXMLLan::FindElementIndex(const QString& name, int section) const {
@@ -588,22 +593,21 @@ int TXMLLan::FindParaIndex(int formIndex, const QString& key) const {
     return form ? form->paraIndex.value(key, -1) : -1;
 }
 
-QString TXMLLan::GetItemValue(const QString& formName, const QString& itemKey) const {
-    const int form = FindElementIndex(formName, 0);
-    const int item = FindItemIndex(form, itemKey);
-    if (item < 0) {
-        if (LanguageMissSink && m_doc)
-            LanguageMissSink(QStringLiteral("item: ") + formName + QLatin1Char('/') + itemKey);
-        return QString();
-    }
-    const QString value = m_doc->entry(0, form)->node->children[item].attribute(kValue);
-    if (isBlank(value) && itemKey.contains(QLatin1String(".Items.Strings[")))
-        if (const QString english = englishItemValue(formName, itemKey); !english.isEmpty())
-            return english;
-    return value;
+namespace {
+
+// A list's count and entries: a blank one would take entries from the list.
+bool isListText(const QString& itemKey) { return itemKey.contains(QLatin1String(".Items.")); }
+
+} // namespace
+
+std::array<const TXMLLan*, 2> TXMLLan::fallbacks() const {
+    const TXMLLan* builtIn = &BuiltInEnglish();
+    if (this == builtIn)
+        return {nullptr, nullptr};
+    return {englishFile(), builtIn};
 }
 
-QString TXMLLan::englishItemValue(const QString& formName, const QString& itemKey) const {
+const TXMLLan* TXMLLan::englishFile() const {
     if (!m_englishRead) {
         m_englishRead = true;
         const QFileInfo own(m_fileName);
@@ -614,71 +618,101 @@ QString TXMLLan::englishItemValue(const QString& formName, const QString& itemKe
                 m_english.reset();
         }
     }
-    return m_english ? m_english->GetItemValue(formName, itemKey) : QString();
+    return m_english.get();
+}
+
+std::optional<QString> TXMLLan::ownItem(const QString& formName, const QString& key, bool byParaId) const {
+    const int form = FindElementIndex(formName, 0);
+    const int item = byParaId ? FindParaIndex(form, key) : FindItemIndex(form, key);
+    if (item < 0)
+        return std::nullopt;
+    return m_doc->entry(0, form)->node->children[std::size_t(item)].attribute(kValue);
+}
+
+template <class Own>
+std::optional<QString> TXMLLan::lookUp(Own own, bool needed) const {
+    std::optional<QString> first;
+    if (m_doc) {
+        first = own(*this);
+        if (!needed || (first && !isBlank(*first)))
+            return first;
+    }
+    for (const TXMLLan* next : fallbacks())
+        if (next)
+            if (std::optional<QString> text = own(*next)) {
+                if (!needed || !isBlank(*text))
+                    return text;
+                first = first ? first : text;
+            }
+    return first;   // blank everywhere: as it stands
+}
+
+std::optional<QString> TXMLLan::ItemText(const QString& formName, const QString& itemKey) const {
+    // Any other text the file lacks or leaves blank stays so: the window keeps its own.
+    return lookUp([&](const TXMLLan& lan) { return lan.ownItem(formName, itemKey); }, isListText(itemKey));
+}
+
+QString TXMLLan::GetItemValue(const QString& formName, const QString& itemKey) const {
+    if (LanguageMissSink && m_doc && !ownItem(formName, itemKey))
+        LanguageMissSink(QStringLiteral("item: ") + formName + QLatin1Char('/') + itemKey);
+    return ItemText(formName, itemKey).value_or(QString());
 }
 
 QString TXMLLan::GetParaValue(const QString& formName, const QString& paraId) const {
-    const int form = FindElementIndex(formName, 0);
-    const int item = FindParaIndex(form, paraId);
-    if (item < 0) {
-        if (LanguageMissSink && m_doc)
-            LanguageMissSink(QStringLiteral("parameter: ") + formName + QLatin1Char('/') + paraId);
-        return QString();
-    }
-    return m_doc->entry(0, form)->node->children[item].attribute(kValue);
+    if (LanguageMissSink && m_doc && !ownItem(formName, paraId, true))
+        LanguageMissSink(QStringLiteral("parameter: ") + formName + QLatin1Char('/') + paraId);
+    return lookUp([&](const TXMLLan& lan) { return lan.ownItem(formName, paraId, true); }, false).value_or(QString());
 }
 
-QString TXMLLan::GetMessageText(const QString& messageId) const {
-    if (!m_doc)
-        return QString();
+std::optional<QString> TXMLLan::ownMessage(const QString& messageId) const {
     const int index = FindElementIndex(messageId, 1);
-    if (index < 0) {
-        if (LanguageMissSink)
-            LanguageMissSink(QStringLiteral("message: ") + messageId);
-        return messageId; // a missing text shows its ID rather than nothing
-    }
-    const Entry* message = m_doc->entry(1, index);
+    const Entry* message = index >= 0 ? m_doc->entry(1, index) : nullptr;
     if (!message)
-        return messageId;
-    const auto& kids = message->node->children;
+        return std::nullopt;
     QStringList parts;
-    for (const Node& c : kids)
+    for (const Node& c : message->node->children)
         parts << c.textContent();
     return parts.join(QChar('\r'));
 }
 
-QString TXMLLan::GetTableText(const QString& elementName, const QString& key, const QString& prefix) const {
+QString TXMLLan::GetMessageText(const QString& messageId) const {
+    if (LanguageMissSink && m_doc && !ownMessage(messageId))
+        LanguageMissSink(QStringLiteral("message: ") + messageId);
+    // Missing everywhere: the ID rather than nothing.
+    return lookUp([&](const TXMLLan& lan) { return lan.ownMessage(messageId); }, true).value_or(messageId);
+}
+
+std::optional<QString> TXMLLan::ownTableText(const QString& elementName, const QString& childName) const {
     const int index = FindElementIndex(elementName, 2);
-    if (index < 0)
-        return QString();
-    const Entry* table = m_doc->entry(2, index);
+    const Entry* table = index >= 0 ? m_doc->entry(2, index) : nullptr;
     if (!table)
-        return QString();
-    const QString childName = prefix + key;
+        return std::nullopt;
     for (const Node& c : table->node->children)
         if (c.isElement && c.name == childName)
             return c.textContent();
-    if (LanguageMissSink)
-        LanguageMissSink(QStringLiteral("table text: ") + elementName + QLatin1Char('/') + childName);
-    return QString();
+    return std::nullopt;
 }
 
-QString BuiltInMessageText(const QString& messageId) {
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("INFORMATION"), QStringLiteral("Information")},
-        {QStringLiteral("MSG001"), QStringLiteral("Message")},
-        {QStringLiteral("MSG0034"), QStringLiteral("Do you really want to exit the program?")},
-        {QStringLiteral("MSG0040"), QStringLiteral("The history file ")},
-        {QStringLiteral("MSG0041"), QStringLiteral(" could not be opened.")},
-        {QStringLiteral("MSGLanFallback"),
-         QStringLiteral("The language file could not be read; English is used instead.")},
-        {QStringLiteral("CONNDATABASE"), QStringLiteral("The catalogue database could not be opened. The program "
-                                                        "goes on without it; series data will be missing.")},
-    };
-    return texts.value(messageId, messageId);
+QString TXMLLan::GetTableText(const QString& elementName, const QString& key, const QString& prefix) const {
+    const QString childName = prefix + key;
+    if (LanguageMissSink && m_doc && FindElementIndex(elementName, 2) >= 0 && !ownTableText(elementName, childName))
+        LanguageMissSink(QStringLiteral("table text: ") + elementName + QLatin1Char('/') + childName);
+    return lookUp([&](const TXMLLan& lan) { return lan.ownTableText(elementName, childName); }, false)
+        .value_or(QString());
 }
+
+const TXMLLan& BuiltInEnglish() {
+    // Read when first needed (most runs never need it) and kept: the engine is used on the
+    // user-interface thread only.
+    static const TXMLLan english(QStringLiteral(":/builtin/English.xml"), [] {
+        QFile f(QStringLiteral(":/builtin/English.xml"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    return english;
+}
+
+QString BuiltInMessageText(const QString& messageId) { return BuiltInEnglish().GetMessageText(messageId); }
 
 QString MessageTextOrBuiltIn(const TXMLLan* lan, const QString& messageId) {
-    return lan && lan->isOpen() ? lan->GetMessageText(messageId) : BuiltInMessageText(messageId);
+    return lan ? lan->GetMessageText(messageId) : BuiltInMessageText(messageId);
 }
-

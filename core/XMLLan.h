@@ -2,8 +2,10 @@
 // The language engine: one positional XML language file (declaration, root; in the root the
 // form-texts, messages and lookup sections, in this order, names not significant).
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QByteArray;
 class QObject;
@@ -47,11 +49,15 @@ public:
     // font change each when it is translated.
     void ApplyFontFace(QObject* obj) const;
 
-    // Missing ID: the ID itself (never a crash). No document: empty text.
+    // The last places a text is looked for are English.xml beside the file, then the program's own
+    // English (Language/English.xml built into the program). A message, or a list's count or entry
+    // (".Items."), missing or blank in the file comes from there, so no list loses an entry and no box
+    // goes without words; without a usable file every text comes from there.
+    // A message ID none of them has: the ID itself (never a crash).
     QString GetMessageText(const QString& messageId) const;
-    // A list entry (".Items.Strings[i]") left blank in a translation answers the English file's text
-    // of that entry (English.xml beside the file), so the list keeps every entry.
     QString GetItemValue(const QString& formName, const QString& itemKey) const;
+    // The item's text, or nothing when there is no such item (a window then keeps its own caption).
+    std::optional<QString> ItemText(const QString& formName, const QString& itemKey) const;
     QString GetParaValue(const QString& formName, const QString& paraId) const;
     QString GetTableText(const QString& elementName, const QString& key, const QString& prefix) const;
 
@@ -62,11 +68,22 @@ public:
     struct Document;   // parsed file (private)
 
 private:
-    QString englishItemValue(const QString& formName, const QString& itemKey) const;
+    // The file's own texts, nothing where it has none; an item by its ItemName or its ParaId.
+    std::optional<QString> ownItem(const QString& formName, const QString& key, bool byParaId = false) const;
+    std::optional<QString> ownMessage(const QString& messageId) const;
+    std::optional<QString> ownTableText(const QString& elementName, const QString& childName) const;
+    // Where a text is looked for after the file: English.xml beside it, the built-in English (null
+    // where there is none).
+    std::array<const TXMLLan*, 2> fallbacks() const;
+    // The file's answer by own(engine), or the first of the fallbacks' when there is no file; needed:
+    // a text missing or blank in the file is looked for in the fallbacks as well.
+    template <class Own>
+    std::optional<QString> lookUp(Own own, bool needed) const;
+    const TXMLLan* englishFile() const;
 
     QString m_fileName;
     std::unique_ptr<Document> m_doc;
-    // English.xml beside the file, read when a blank list entry first asks for it.
+    // English.xml beside the file, read when a text first asks for it.
     mutable std::unique_ptr<TXMLLan> m_english;
     mutable bool m_englishRead = false;
 };
@@ -79,10 +96,13 @@ void PrefetchLanguageFile(const QString& fileName);
 // Returns once the file read ahead has been read and checked (at once when no read-ahead waits).
 void WaitForLanguagePrefetch();
 
-// English texts of the few boxes that can appear before or without a language file (the exit
-// question, the start-up notices, the history reports); any other ID answers itself.
+// The program's own English (Language/English.xml as the program was built with it): the last place
+// every look-up goes to, and the texts of the boxes that can appear before any language file is read.
+const TXMLLan& BuiltInEnglish();
+// A message of the built-in English; an ID it lacks answers itself.
 QString BuiltInMessageText(const QString& messageId);
-// The open file's text, else the built-in English text.
+// The engine's text (which falls back on the built-in English itself); without an engine, the
+// built-in English text.
 QString MessageTextOrBuiltIn(const TXMLLan* lan, const QString& messageId);
 
 // The language texts of the running program, for code below the windows (the data module's

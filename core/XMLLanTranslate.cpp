@@ -40,7 +40,6 @@ class FormTranslator {
         // The third print-detail window shares the texts of the first.
         m_elementName = form->Name() == QLatin1String("Frmpringdetael3") ? QStringLiteral("Frmpringdetael")
                                                                          : form->Name();
-        m_formIndex = lan.FindElementIndex(m_elementName, 0);
     }
 
     void run() {
@@ -51,12 +50,7 @@ class FormTranslator {
     }
 
   private:
-    std::optional<QString> item(const QString& key) const {
-        const int index = m_lan.FindItemIndex(m_formIndex, key);
-        if (index < 0)
-            return std::nullopt;
-        return m_lan.GetItemValue(m_elementName, key);
-    }
+    std::optional<QString> item(const QString& key) const { return m_lan.ItemText(m_elementName, key); }
     // A count item that is missing or no integer: the list is left as it is. A count beyond any list
     // of the program is read as the largest: a file saying two thousand million must not hang the
     // window looking for entries it cannot have.
@@ -305,7 +299,6 @@ class FormTranslator {
     TForm* m_form;
     const MouseMoveHandler& m_handler;
     QString m_elementName;
-    int m_formIndex = -1;
 };
 
 } // namespace
@@ -343,7 +336,8 @@ void TXMLLan::ApplyFontFace(QObject* obj) const {
 // On the main window the series launch buttons (Tag 5) share one hint.
 void TXMLLan::TranslateForm(TForm* form, QObject* popupMenu, const MouseMoveHandler& handler) {
     Q_UNUSED(popupMenu);
-    if (!m_doc || !form)
+    // Without a usable file the form takes the built-in English.
+    if (!form)
         return;
     FormTranslator(*this, form, handler).run();
 }

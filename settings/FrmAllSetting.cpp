@@ -166,12 +166,16 @@ void TFrmAllSetting::createComponents() {
     sbClose = own(new TLabel(panTop), QStringLiteral("sbClose"), vkLabel);
     LabHint = own(new TLabel(Panel2), QStringLiteral("LabHint"), vkLabel);
     panTitle = own(new TPanel(panClient), QStringLiteral("panTitle"), vkPanel);
-    auto pageButton = [this](QToolButton*& b, const char* name, const char* caption) {
-        b = own(new QToolButton(panTitle), QLatin1String(name), vkSpeedButton);
+    // At least the designed 120 x 29, wider for a longer caption; cut with "…" only when the row
+    // has no room for it.
+    auto pageButton = [this](TButton*& b, const char* name, const char* caption) {
+        b = own(new TButton(panTitle), QLatin1String(name), vkSpeedButton);
         b->setText(QLatin1String(caption));
         b->setCheckable(true);
         b->setAutoExclusive(true);
-        b->setFixedSize(120, 29);
+        b->setAutoDefault(false);   // Enter stays with OK
+        b->setMinimumWidth(120);
+        b->setFixedHeight(29);
         b->setFocusPolicy(Qt::StrongFocus);
     };
     pageButton(BitBtnGenaral, "BitBtnGenaral", "GeneralMaster");
@@ -246,7 +250,7 @@ void TFrmAllSetting::layoutComponents() {
     auto* titleRow = new QHBoxLayout(panTitle);
     titleRow->setContentsMargins(0, 2, 0, 2);
     titleRow->setSpacing(2);
-    for (QToolButton* b : {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout})
+    for (TButton* b : {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout})
         titleRow->addWidget(b);
     titleRow->addStretch();
     BitBtnGenaral->setChecked(true);
@@ -476,13 +480,13 @@ int TFrmAllSetting::message(const QString& id, const QString& suffix, platform::
 
 void TFrmAllSetting::showPage(int index) {
     nbMain->setCurrentIndex(index);
-    QToolButton* buttons[] = {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout};
+    TButton* buttons[] = {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout};
     buttons[index]->setChecked(true);
     updateTitle();
 }
 
 void TFrmAllSetting::updateTitle() {
-    const QToolButton* buttons[] = {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout};
+    const TButton* buttons[] = {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout};
     labTitle->setText(TitleText + QLatin1Char('-') + buttons[nbMain->currentIndex()]->text());
 }
 

@@ -18,6 +18,7 @@ class QTableView;
 class QToolButton;
 class QTreeWidget;
 class TBitBtn;
+class TButton;
 class TCheckBox;
 class TComboBox;
 class TGroupBox;
@@ -41,10 +42,10 @@ public:
     TLabel* sbClose = nullptr;
     TLabel* LabHint = nullptr;
     TPanel* panTitle = nullptr;
-    QToolButton* BitBtnGenaral = nullptr;
-    QToolButton* BitBtnLanguage = nullptr;
-    QToolButton* BitBtnUnit = nullptr;
-    QToolButton* BitBtnAbout = nullptr;
+    TButton* BitBtnGenaral = nullptr;
+    TButton* BitBtnLanguage = nullptr;
+    TButton* BitBtnUnit = nullptr;
+    TButton* BitBtnAbout = nullptr;
     QStackedWidget* nbMain = nullptr;
     // GeneralMaster
     TPanel* panGeneralMaster = nullptr;

@@ -41,10 +41,7 @@ const char* const kColumnNames[4] = {"Lx", "Ly", "Lz", "m"};
 const TXMLLan* language() { return BaseClass ? BaseClass->Lan : nullptr; }
 TUnitManag* unitManager() { return BaseClass ? BaseClass->UnitManager : nullptr; }
 
-QString messageText(const char* id) {
-    const TXMLLan* lan = language();
-    return lan && lan->isOpen() ? lan->GetMessageText(QLatin1String(id)) : QString::fromLatin1(id);
-}
+QString messageText(const char* id) { return MessageTextOrBuiltIn(language(), QLatin1String(id)); }
 
 const TSinglePop* popOf(const TSpeedButtonEx* button) {
     if (!button || !button->Para || button->ItemIndex < 0 || button->ItemIndex >= int(button->Para->Pops.size()))

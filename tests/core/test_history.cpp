@@ -3,6 +3,7 @@
 // validation, separators, colours, inputs before results).
 #include "core/CommonUnit.h"
 #include "core/FormBase.h"
+#include "core/XMLLan.h"
 #include "core/history/History.h"
 #include "core/history/HistoryForm.h"
 #include "core/units/UnitManag.h"
@@ -147,11 +148,12 @@ protected:
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     // History.ini in the program folder, as the History button leaves it for the form.
     void historyIni(const QByteArray& plain) { writeFile(HistoryIniPath(), plain); }
-    QStringList messageIds() const {
-        QStringList ids;
+    // The texts of the boxes shown; without a language engine, the built-in English.
+    QStringList messageTexts() const {
+        QStringList texts;
         for (const auto& m : boxes.messages())
-            ids << m.text;
-        return ids;
+            texts << m.text;
+        return texts;
     }
 
     QTemporaryDir dir;
@@ -172,7 +174,7 @@ TEST_F(HistoryTest, SavedFileIsTheGoldenFile) {
     EXPECT_EQ(request.directory, dir.path());
     EXPECT_EQ(request.filter, QStringLiteral("KTN (*.KTN)"));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("KTN"));
-    EXPECT_EQ(messageIds(), QStringList{QStringLiteral("SAVEFILESUC")});
+    EXPECT_EQ(messageTexts(), QStringList{BuiltInMessageText(QStringLiteral("SAVEFILESUC"))});
     ASSERT_TRUE(SaveHistoryDlg);
     EXPECT_EQ(SaveHistoryDlg->FileName, path("calc.KTN"));
 }
@@ -196,7 +198,7 @@ TEST_F(HistoryTest, SaveDialogPaths) {
     // A blank name.
     boxes.answerFile(path("   "));
     SaveFormHistory(QStringLiteral("KTN"), &s.form);
-    EXPECT_EQ(messageIds(), QStringList{QStringLiteral("INFILENAME")});
+    EXPECT_EQ(messageTexts(), QStringList{BuiltInMessageText(QStringLiteral("INFILENAME"))});
     EXPECT_FALSE(QFile::exists(path("   .KTN")));
     boxes.clear();
 
@@ -213,7 +215,7 @@ TEST_F(HistoryTest, SaveDialogPaths) {
     SaveFormHistory(QStringLiteral("KTN"), &s.form);
     EXPECT_EQ(readAll(path("old.KTN")), QByteArray("old"));
     ASSERT_EQ(boxes.messages().size(), 1u);
-    EXPECT_EQ(boxes.messages()[0].text, QStringLiteral("FILEOVER"));
+    EXPECT_EQ(boxes.messages()[0].text, BuiltInMessageText(QStringLiteral("FILEOVER")));
     EXPECT_EQ(boxes.messages()[0].buttons, unsigned(platform::mbYes | platform::mbNo));
     boxes.clear();
     boxes.answerFile(path("old.KTN"));
@@ -225,7 +227,7 @@ TEST_F(HistoryTest, SaveDialogPaths) {
     // A folder that does not exist: the failure is reported and nothing is left behind.
     boxes.answerFile(path("missing/calc.KTN"));
     SaveFormHistory(QStringLiteral("KTN"), &s.form);
-    EXPECT_EQ(messageIds(), QStringList{QStringLiteral("SAVEFILEFAIL")});
+    EXPECT_EQ(messageTexts(), QStringList{BuiltInMessageText(QStringLiteral("SAVEFILEFAIL"))});
     EXPECT_FALSE(QDir(path("missing")).exists());
 }
 

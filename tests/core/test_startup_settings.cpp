@@ -80,13 +80,19 @@ TEST_F(ProgramFolder, UnknownOrMissingLanguageFallsBackToEnglishOnce) {
     EXPECT_TRUE(TBaseClass().LanguageFallbackNotice.isEmpty());
 }
 
-TEST_F(ProgramFolder, NoLanguageFileAtAllAnswersEmptyTexts) {
+// Without any language file the program still has its words: the English it was built with.
+TEST_F(ProgramFolder, NoLanguageFileAtAllAnswersTheBuiltInEnglish) {
     QFile::remove(dir.filePath(QStringLiteral("Language/English.xml")));
     TBaseClass b;
     EXPECT_FALSE(b.Lan->isOpen());
     b.CacheMessageTexts();
-    EXPECT_TRUE(InRangeText.isEmpty());
-    EXPECT_EQ(DlgButtonTexts, ";;;;;");
+    EXPECT_EQ(InformationText, QStringLiteral("Information"));
+    EXPECT_EQ(InRangeText, BuiltInMessageText(QStringLiteral("MSGINRange")));
+    const QStringList buttons = DlgButtonTexts.split(QLatin1Char(';'));
+    ASSERT_EQ(buttons.size(), 6);
+    EXPECT_EQ(buttons.first(), QStringLiteral("Yes"));
+    for (const QString& text : buttons)
+        EXPECT_FALSE(text.trimmed().isEmpty()) << DlgButtonTexts.toStdString();
 }
 
 TEST_F(ProgramFolder, CachedButtonTextsHoldSixItemsYesFirst) {

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -170,23 +171,34 @@ TEST(XMLLanLookup, ItemsParasTablesAndPositions) {
     EXPECT_EQ(lan.FindParaIndex(lan.FindElementIndex("SeriesItems", 0), "12"), 0);
 }
 
-TEST(XMLLanLookup, MissingOrBrokenFileAnswersEmptyAndTranslatesNothing) {
+// Without a usable file the engine answers the built-in English: what it has, and for what it
+// lacks what a file lacking it gives (no caption, a message's ID).
+TEST(XMLLanLookup, MissingOrBrokenFileAnswersTheBuiltInEnglish) {
+    const TXMLLan& english = BuiltInEnglish();
+    ASSERT_TRUE(english.isOpen());
     for (const QString& path : {fixture("no-such-file.xml"), fixture("broken.xml")}) {
         SCOPED_TRACE(path.toStdString());
         TXMLLan lan(path);
         EXPECT_FALSE(lan.isOpen());
+        EXPECT_FALSE(lan.hasTexts());
         EXPECT_EQ(lan.fileName(), path);
-        EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QString());
-        EXPECT_EQ(lan.GetItemValue("FrmMainShell", "labTitle.Caption"), QString());
-        EXPECT_EQ(lan.GetTableText("UnitCategory", "62", "UnitName"), QString());
         EXPECT_EQ(lan.FindElementIndex("FrmMainShell", 0), -1);
+        EXPECT_EQ(lan.fontName(), english.fontName());
+        EXPECT_EQ(lan.GetMessageText("MSG0034"), QStringLiteral("Do you really want to exit the program?"));
+        EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("MSGPLAIN"));
+        EXPECT_EQ(lan.GetItemValue("FrmMainShell", "labMainTitle.Caption"), QStringLiteral("Actuator Selection"));
+        EXPECT_EQ(lan.GetItemValue("FrmMainShell", "labTitle.Caption"), QString());
+        EXPECT_EQ(lan.GetParaValue("SeriesItems", "10"), english.GetParaValue("SeriesItems", "10"));
+        EXPECT_FALSE(lan.GetParaValue("SeriesItems", "10").isEmpty());
+        EXPECT_EQ(lan.GetTableText("UnitCategory", "62", "UnitName"), english.GetTableText("UnitCategory", "62", "UnitName"));
+        EXPECT_FALSE(lan.GetTableText("UnitCategory", "62", "UnitName").isEmpty());
 
         TestForm t(QStringLiteral("FrmMainShell"));
         HandlerLog log;
         lan.TranslateForm(t.form.get(), nullptr, log.handler());
-        EXPECT_EQ(t.labTitle->text(), QStringLiteral("design title"));
-        EXPECT_FALSE(hasMouseMoveHandler(t.labTitle));
-        EXPECT_EQ(t.mem7Ok->toPlainText(), QStringLiteral("design ok"));
+        EXPECT_EQ(t.labTitle->text(), QStringLiteral("design title"));   // no such item
+        EXPECT_TRUE(hasMouseMoveHandler(t.labTitle));
+        EXPECT_EQ(t.mem7Ok->toPlainText(), QString());   // the wizard's memos take lines only from texts
     }
 }
 
@@ -219,7 +231,7 @@ TEST(XMLLanLookup, ReloadOpensOnlyAnotherSpelling) {
 
     EXPECT_FALSE(lan.Reload(dir.filePath(QStringLiteral("missing.xml"))));
     EXPECT_FALSE(lan.isOpen());
-    EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QString());
+    EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("MSGPLAIN"));
 
     EXPECT_TRUE(lan.Reload(path));
     EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), QStringLiteral("Changed text"));
@@ -296,7 +308,7 @@ TEST(XMLLanLookup, FileReadAheadAnswersAsTheFileWhenOpened) {
         c.meanwhile(path);
         TXMLLan lan(path);
         EXPECT_EQ(lan.isOpen(), c.expected != nullptr);
-        EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), c.expected ? QString::fromUtf8(c.expected) : QString());
+        EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("MSGPLAIN"));
         // Taken once: the next engine reads the file itself.
         if (c.expected)
             EXPECT_EQ(TXMLLan(path).GetMessageText("MSGPLAIN"), QString::fromUtf8(c.expected));
@@ -326,15 +338,9 @@ QByteArray asUtf16(const QByteArray& utf8) {
     return utf16;
 }
 
-// Opens a UTF-8 file both ways (indexed, each element read when first asked for; and, in UTF-16,
-// read whole) and expects the same answers for every form, item, paragraph and message, asked in
-// reverse order of the file (forms last to first).
-void expectIndexedAnswersAsWhole(const QString& file, const QByteArray& utf8) {
-    SCOPED_TRACE(file.toStdString());
-    const TXMLLan onDemand(file, utf8), whole(file, asUtf16(utf8));
-    ASSERT_EQ(onDemand.isOpen(), whole.isOpen());
-    if (!whole.isOpen())
-        return;
+// Expects two engines to give the same answers for every form, item, paragraph and message of the
+// file utf8 (UTF-8), asked in reverse order of the file (forms last to first).
+void expectSameAnswers(const TXMLLan& onDemand, const TXMLLan& whole, const QByteArray& utf8) {
     EXPECT_EQ(onDemand.fontName(), whole.fontName());
     EXPECT_EQ(onDemand.charSet(), whole.charSet());
 
@@ -354,6 +360,8 @@ void expectIndexedAnswersAsWhole(const QString& file, const QByteArray& utf8) {
             else if (depth == 4 && section == 0)
                 keys.push_back({0, element, xml.attributes().value("ItemName").toString(),
                                 xml.attributes().value("ParaId").toString()});
+            else if (depth == 4 && section == 2)
+                keys.push_back({2, element, xml.name().toString(), {}});   // a table's text
         } else if (xml.isEndElement()) {
             --depth;
         }
@@ -365,6 +373,9 @@ void expectIndexedAnswersAsWhole(const QString& file, const QByteArray& utf8) {
         ASSERT_GE(index, 0) << it->element.toStdString();
         if (it->section == 1)
             EXPECT_EQ(onDemand.GetMessageText(it->element), whole.GetMessageText(it->element));
+        if (it->section == 2 && !it->item.isEmpty()) {
+            EXPECT_EQ(onDemand.GetTableText(it->element, it->item, {}), whole.GetTableText(it->element, it->item, {}));
+        }
         if (it->section != 0)
             continue;
         EXPECT_EQ(onDemand.FindItemIndex(index, it->item), whole.FindItemIndex(index, it->item));
@@ -374,12 +385,33 @@ void expectIndexedAnswersAsWhole(const QString& file, const QByteArray& utf8) {
     }
 }
 
+// Opens a UTF-8 file both ways (indexed, each element read when first asked for; and, in UTF-16,
+// read whole) and expects the same answers.
+void expectIndexedAnswersAsWhole(const QString& file, const QByteArray& utf8) {
+    SCOPED_TRACE(file.toStdString());
+    const TXMLLan onDemand(file, utf8), whole(file, asUtf16(utf8));
+    ASSERT_EQ(onDemand.isOpen(), whole.isOpen());
+    if (whole.isOpen())
+        expectSameAnswers(onDemand, whole, utf8);
+}
+
 TEST(XMLLanLookup, ElementsReadOnDemandAnswerAsTheWholeFileRead) {
     for (const QString& file : {fixture("forms.xml"), QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml")}) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
         expectIndexedAnswersAsWhole(file, f.readAll());
     }
+}
+
+// The program carries the English texts it was built with: its built-in English answers every form
+// text, message and table text as the shipped English.xml does.
+TEST(XMLLanLookup, TheBuiltInEnglishIsTheShippedEnglishFile) {
+    QFile f(QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray utf8 = f.readAll();
+    ASSERT_TRUE(BuiltInEnglish().isOpen());
+    EXPECT_EQ(BuiltInMessageText(QStringLiteral("MSGChooseEntry")), QStringLiteral("Please choose an entry in the list: "));
+    expectSameAnswers(BuiltInEnglish(), TXMLLan(f.fileName(), utf8), utf8);
 }
 
 // Where the index places an element must hold for every way XML writes one: empty-element tags,
@@ -575,6 +607,86 @@ TEST(XMLLanTranslate, BlankListEntriesTakeTheirEnglishText) {
               QStringLiteral(" "));
 }
 
+// A list text or message that neither the file in use nor English.xml beside it gives (missing, or
+// blank) comes from the built-in English; English.xml answers first where it has the text. Other
+// texts stay as the file has them.
+TEST(XMLLanTranslate, TextsNoFileGivesComeFromTheBuiltInEnglish) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile shipped(QStringLiteral(KVS_TEST_DATA_DIR "/../Language/English.xml"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray english = shipped.readAll();
+    // The shipped file with each edit made once, after the given element.
+    const auto write = [&](const char* name, const std::vector<std::array<QByteArray, 3>>& edits) {
+        QByteArray xml = english;
+        for (const auto& [after, from, to] : edits) {
+            const qsizetype at = xml.indexOf(from, xml.indexOf(after));
+            ASSERT_GE(at, 0) << from.toStdString();
+            xml.replace(at, from.size(), to);
+        }
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    };
+    const QByteArray cushion = "\"CBKs.Items.Strings[0]\" value=\"Rubber bumper\"";
+    const QByteArray blankCushion = "\"CBKs.Items.Strings[0]\" value=\" \"";
+    ASSERT_NO_FATAL_FAILURE(write("English.xml", {{"<FrmKTR>", cushion, blankCushion},
+                                                  {"<Messages>", "<MSGChooseEntry>", "<MSGGone>"},
+                                                  {"<Messages>", "</MSGChooseEntry>", "</MSGGone>"},
+                                                  {"<Messages>", "<MSGYES>Yes<", "<MSGYES>Yes (English.xml)<"},
+                                                  {"<Messages>", "<MSG0034>Do you really want to exit the program?<",
+                                                   "<MSG0034>\n<"}}));
+    ASSERT_NO_FATAL_FAILURE(write("German.xml", {{"<FrmKTR>", cushion, blankCushion},
+                                                 {"<FrmKTR>", "value=\"Air cushion\"", "value=\"Luftpolster\""},
+                                                 {"<FrmKTR>", "\"CBKs.Items.Strings[2]\"", "\"CBKs.Items.Gone[2]\""},
+                                                 {"<FrmKTR>", "\"LblKs.Caption\" value=\"Cushion\"", "\"LblKs.Caption\" value=\"\""},
+                                                 {"<Messages>", "<MSGChooseEntry>", "<MSGGone>"},
+                                                 {"<Messages>", "</MSGChooseEntry>", "</MSGGone>"},
+                                                 {"<Messages>", "<MSGYES>Yes<", "<MSGYES> <"},
+                                                 {"<Messages>", "<MSGNO>No<", "<MSGNO>Nein<"},
+                                                 {"<Messages>", "<MSG0034>Do you really want to exit the program?<",
+                                                  "<MSG0034><"}}));
+    TXMLLan german(dir.filePath(QStringLiteral("German.xml")));
+    ASSERT_TRUE(german.isOpen());
+    const struct {
+        const char* id;
+        const char* expected;
+    } messages[] = {
+        {"MSGNO", "Nein"},
+        {"MSGYES", "Yes (English.xml)"},
+        {"MSGChooseEntry", "Please choose an entry in the list: "},
+        {"MSG0034", "Do you really want to exit the program?"},
+        {"MSGNoSuchText", "MSGNoSuchText"},
+    };
+    for (const auto& m : messages)
+        EXPECT_EQ(german.GetMessageText(QLatin1String(m.id)), QString::fromUtf8(m.expected)) << m.id;
+    EXPECT_EQ(german.GetItemValue("FrmKTR", "LblKs.Caption"), QString());   // a caption left blank stays so
+
+    // The form: every entry of the list, whether asked for or translated.
+    TForm form(QStringLiteral("FrmKTR"));
+    auto* list = form.own(new QComboBox(&form), QStringLiteral("CBKs"), vkComboBox);
+    auto* caption = form.own(new QLabel(QStringLiteral("design"), &form), QStringLiteral("LblKs"), vkLabel);
+    german.TranslateForm(&form, nullptr, {});
+    const QStringList entries = {"Rubber bumper", "Luftpolster", "Shock absorber"};
+    ASSERT_EQ(list->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->itemText(i), entries[i]);
+        EXPECT_EQ(german.GetItemValue("FrmKTR", QStringLiteral("CBKs.Items.Strings[%1]").arg(i)), entries[i]);
+    }
+    EXPECT_EQ(caption->text(), QString());
+
+    // Neither file readable: the built-in English alone, also for captions.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("English.xml"))));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("German.xml"))));
+    TXMLLan none(dir.filePath(QStringLiteral("German.xml")));
+    ASSERT_FALSE(none.isOpen());
+    none.TranslateForm(&form, nullptr, {});
+    EXPECT_EQ(caption->text(), QStringLiteral("Cushion"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Air cushion"));
+    EXPECT_EQ(none.GetMessageText("MSGYES"), QStringLiteral("Yes"));
+}
+
 TEST(XMLLanTranslate, OnlyTheWizardMemosTakeLinesFromTheFile) {
     TXMLLan lan(fixture("forms.xml"));
     TestForm t(QStringLiteral("FrmWidgets"));
@@ -666,7 +778,7 @@ TEST(XMLLanHostile, RefusesDeepNestingAndFilesWithoutSections) {
         f.close();
         TXMLLan lan(path);
         EXPECT_FALSE(lan.isOpen());
-        EXPECT_EQ(lan.GetMessageText("MSGDEEP"), QString());
+        EXPECT_EQ(lan.GetMessageText("MSGDEEP"), QStringLiteral("MSGDEEP"));
     }
     // At the limit the file is taken and its deepest text read.
     const TXMLLan atLimit(QStringLiteral("mem.xml"), sectionsWithDeepMessage(TXMLLan::MaxDepth));
@@ -733,7 +845,7 @@ TEST(XMLLanHostile, RefusesTooManyAttributesAndOversizedFiles) {
         f.close();
         const TXMLLan lan(path);
         EXPECT_EQ(lan.isOpen(), c.taken);
-        EXPECT_EQ(lan.GetMessageText("MSGA"), c.taken ? QStringLiteral("a") : QString());
+        EXPECT_EQ(lan.GetMessageText("MSGA"), c.taken ? QStringLiteral("a") : QStringLiteral("MSGA"));
     }
 }
 

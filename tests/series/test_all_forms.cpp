@@ -2,8 +2,14 @@
 // the real catalogue and library without any box, and goes back to the main page on Return.
 #include "series/AllFormsFixture.h"
 
+#include "core/print/FrmPrint.h"
+#include "series/kte_variants/KTEVariantForms.h"
+
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+
+#include <map>
 
 namespace {
 
@@ -41,6 +47,129 @@ TEST_F(AllForms, EveryRegisteredSeriesOpensCalculatesAndReturns) {
     // At least the forms of the first families; every one the launcher table has a form for was opened.
     for (const char* code : {"KTN", "KTB", "RV4K", "RV4KW", "NQE", "NUR"})
         EXPECT_TRUE(opened.contains(QLatin1String(code))) << code;
+}
+
+// What a form shows: every caption and field text, every list with its entries.
+QStringList Shown(const QWidget* form) {
+    QStringList out;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form))
+            continue;
+        const QString name = w->objectName() + QLatin1Char('=');
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            out << name + l->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            out << name + b->text();
+        else if (const auto* p = qobject_cast<const TPanel*>(w))
+            out << name + p->Caption();
+        else if (const auto* r = qobject_cast<const TRichEdit*>(w))
+            out << name + r->text();
+        else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+            QStringList entries;
+            for (int i = 0; i < c->count(); ++i)
+                entries << c->itemText(i);
+            out << name + c->currentText() + QStringLiteral(" [") + entries.join(QLatin1Char('|')) + QLatin1Char(']');
+        }
+    }
+    return out;
+}
+
+// The English the program carries: with Language/English.xml gone, and with one of its list texts
+// left blank (KTR's cushions), every form opened from its button shows what it shows with the
+// shipped file: every list with all its entries, every caption; a click on Calculate calculates its
+// defaults with the same results. Every box that appears has a caption and words, never an ID.
+TEST_F(AllForms, EveryFormCalculatesItsDefaultsOnTheBuiltInEnglish) {
+    RegisterKTEVariantForms();
+    QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("DeBug=0\n");   // as shipped: no candidate list for the developer
+    ini.close();
+    const QString englishFile = dir.filePath(QStringLiteral("Language/English.xml"));
+    QFile english(englishFile);
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    const QByteArray shipped = english.readAll();
+    english.close();
+    QByteArray blankCushion = shipped;
+    const QByteArray cushion = "\"CBKs.Items.Strings[0]\" value=\"Rubber bumper\"";
+    const qsizetype at = blankCushion.indexOf(cushion, blankCushion.indexOf("<FrmKTR>"));
+    ASSERT_GT(at, 0);
+    blankCushion.replace(at, cushion.size(), "\"CBKs.Items.Strings[0]\" value=\"\"");
+
+    // A message ID shown for want of its text ("MSGChooseEntry", "INFORMATION", "KTEZNoModel").
+    static const QRegularExpression messageId(QStringLiteral("^(MSG|[A-Z]{3,})[0-9A-Za-z_]*$"));
+    const auto expectWords = [&](const char* what) {
+        for (const platform::MessageRequest& m : boxes.messages()) {
+            EXPECT_FALSE(m.caption.trimmed().isEmpty()) << what << ": " << m.text.toStdString();
+            EXPECT_FALSE(m.text.trimmed().isEmpty()) << what;
+            EXPECT_FALSE(messageId.match(m.text.trimmed()).hasMatch() || messageId.match(m.caption).hasMatch())
+                << what << ": " << m.caption.toStdString() << " / " << m.text.toStdString();
+        }
+    };
+
+    const struct {
+        const char* what;
+        const QByteArray* english;   // null: no English.xml
+    } cases[] = {{"shipped English.xml", &shipped}, {"no English.xml", nullptr}, {"a blank list text", &blankCushion}};
+    std::map<std::string, std::string> reference;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        DestroyCoreObjects();
+        QFile::remove(englishFile);
+        if (c.english) {
+            ASSERT_TRUE(english.open(QIODevice::WriteOnly));
+            english.write(*c.english);
+            english.close();
+        }
+        PrepareProgram(dir.path());
+        boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(showWindow());
+        expectWords("start");
+        int forms = 0;
+        for (const SeriesLauncher& l : SeriesLaunchers()) {
+            ASSERT_TRUE(SeriesFormAvailable(l)) << l.code;
+            QTest::mouseClick(window->SeriesButton(QLatin1String(l.code)), Qt::LeftButton);
+            TSeriesForm* form = window->CurrentSeriesForm.data();
+            ASSERT_TRUE(form && form->isVisible()) << l.code;
+            boxes.clear();
+            QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("sbcacle")), Qt::LeftButton);
+            expectWords(l.code);
+            EXPECT_TRUE(form->find<QAbstractButton>(QStringLiteral("skbPrint"))->isEnabled()) << l.code << " calculated";
+            QStringList shown = Shown(form);
+            for (const platform::MessageRequest& m : boxes.messages())
+                shown << QStringLiteral("box: ") + m.text;
+            const std::string text = shown.join(QLatin1Char('\n')).toStdString();
+            if (c.english == &shipped)
+                reference[l.code] = text;
+            else
+                EXPECT_EQ(text, reference[l.code]) << l.code;
+            // Back to the main page by the form's own button (on a KTE variant's result page, its cancel).
+            for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->objectName() == QLatin1String("SkbReturn") ||
+                                       b->objectName() == QLatin1String("btnCancel"))) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    break;
+                }
+            ASSERT_EQ(window->nbMainShell->currentIndex(), 0) << l.code;
+            ++forms;
+        }
+        EXPECT_EQ(forms, 51);
+        // A refusal speaks as with the shipped file: an emptied pressure on KTN.
+        auto* ktn = open("KTN");
+        ASSERT_TRUE(ktn);
+        seriestest::TypeInto(ktn, "CBPress", QString());
+        boxes.clear();
+        QTest::mouseClick(ktn->CalculateButton(), Qt::LeftButton);
+        ASSERT_EQ(boxes.messages().size(), 1u);
+        expectWords("refusal");
+        const std::string refusal = (boxes.messages().front().caption + " / " + boxes.messages().front().text).toStdString();
+        if (c.english == &shipped)
+            reference["refusal"] = refusal;
+        else
+            EXPECT_EQ(refusal, reference["refusal"]);
+        QTest::mouseClick(ktn->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
+    TFrmPrint::RegisterSeriesReport(QStringLiteral("KTE-W7KV Series"), {});
 }
 
 // What the window's backing store holds: what the screen shows.

@@ -47,7 +47,7 @@ TEST_F(LanguageLists, CountComesFromTheFileClampedToTextsAndOptions) {
         {"one entry", {{"\"CBWk.Items.Count\" value=\"2\"", "\"CBWk.Items.Count\" value=\"1\""}}, 2, 1},
         {"more than the form knows", {{"\"CBWk.Items.Count\" value=\"2\"", "\"CBWk.Items.Count\" value=\"5\""}}, 2, 2},
         {"not a number", {{"\"CBKs.Items.Count\" value=\"2\"", "\"CBKs.Items.Count\" value=\"x\""}}, 2, 2},
-        {"a text missing", {{"CBKs.Items.Strings[1]", "CBKs.Items.Gone[1]"}}, 1, 2},
+        {"a text missing: the built-in English's", {{"CBKs.Items.Strings[1]", "CBKs.Items.Gone[1]"}}, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,7 +5,9 @@
 
 #include "core/CommonUnit.h"
 #include "core/XMLLan.h"
+#include "core/widgets/Elision.h"
 #include "core/widgets/SkinButton.h"
+#include "core/widgets/StdControls.h"
 #include "platform/IniFile.h"
 #include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 
 using settingstest::CatalogueCount;
 using settingstest::ClickRow;
@@ -56,6 +59,15 @@ protected:
         return editor;
     }
     static QLineEdit* editValue(TFrmAllSetting& d, int row) { return editCell(d, row, 1); }
+    // The program in a language, its file the build's unless the folder has one.
+    void useLanguage(const char* language) {
+        const QString file = QStringLiteral("Language/%1.xml").arg(QLatin1String(language));
+        if (!QFile::exists(dir.filePath(file)))
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + file, dir.filePath(file)));
+        BaseClass->Language = QLatin1String(language);
+        BaseClass->LoadLanguage();
+        ASSERT_EQ(BaseClass->Language, QLatin1String(language));
+    }
 };
 
 // Each way out of the dialog with an added value, a new scheme and a deleted one.
@@ -384,7 +396,7 @@ TEST_F(Dialog, PageButtonsShowTheirPages) {
     Run([&](TFrmAllSetting& d) {
         const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
         int page = 0;
-        for (QToolButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+        for (QAbstractButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
             QTest::mouseClick(b, Qt::LeftButton);
             EXPECT_EQ(d.nbMain->currentIndex(), page);
             EXPECT_EQ(d.labTitle->text(), d.TitleText + "-" + b->text());
@@ -393,6 +405,68 @@ TEST_F(Dialog, PageButtonsShowTheirPages) {
             ++page;
         }
         EXPECT_TRUE(d.LblVersion->text().startsWith("Version: "));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
+// The room a push button gives its caption.
+int CaptionRoom(const QPushButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+}
+
+// The page buttons in each of the ten languages: every one at least its designed 120 x 29, within the
+// row, and as wide as its caption needs, which it shows whole. A caption the row has no room for is
+// cut with "…" and is the button's tool tip.
+TEST_F(Dialog, PageButtonsAreAsWideAsTheirCaptionsInEveryLanguage) {
+    const auto expectPageButtons = [](TFrmAllSetting& d, const TXMLLan& texts, const QString& cut) {
+        QCoreApplication::processEvents();
+        for (const TButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+            const QString caption = texts.GetItemValue(QStringLiteral("FrmAllSetting"), b->objectName() + ".Caption");
+            SCOPED_TRACE(caption.toStdString());
+            ASSERT_EQ(b->text(), caption);
+            EXPECT_GE(b->width(), 120);
+            EXPECT_EQ(b->height(), 29);
+            EXPECT_LE(b->geometry().right(), d.panTitle->contentsRect().right());
+            if (caption == cut) {
+                EXPECT_TRUE(elision::ElidedText(b).endsWith(QChar(0x2026)));
+                EXPECT_EQ(b->toolTip(), caption);
+            } else {
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(caption), CaptionRoom(b));
+                EXPECT_EQ(elision::ElidedText(b).toStdString(), "");
+            }
+        }
+    };
+    for (const char* language : TBaseClass::LanguageNames) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
+        boxes.answerMessage(platform::mrNo);
+        Run([&](TFrmAllSetting& d) {
+            expectPageButtons(d, *BaseClass->Lan, {});
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+    }
+
+    // A caption longer than the row.
+    QFile english(dir.filePath(QStringLiteral("Language/English.xml")));
+    ASSERT_TRUE(english.open(QIODevice::ReadWrite));
+    QByteArray xml = english.readAll();
+    const QByteArray caption = "\"BitBtnUnit.Caption\" value=\"Unit schemes\"";
+    const QString longCaption = QStringLiteral("Unit schemes") + QStringLiteral(" of every series").repeated(30);
+    ASSERT_TRUE(xml.contains(caption));
+    xml.replace(caption, "\"BitBtnUnit.Caption\" value=\"" + longCaption.toUtf8() + "\"");
+    english.resize(0);
+    english.write(xml);
+    english.close();
+    delete BaseClass->Lan;
+    BaseClass->Lan = nullptr;
+    BaseClass->Language = QStringLiteral("English");
+    BaseClass->LoadLanguage();
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        expectPageButtons(d, *BaseClass->Lan, longCaption);
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
     });
 }
@@ -423,12 +497,8 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
     const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
     for (const char* language : {"English", "Russian", "Japanese"}) {
         SCOPED_TRACE(language);
-        const QString file = QStringLiteral("Language/%1.xml").arg(QLatin1String(language));
-        if (!QFile::exists(dir.filePath(file)))
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + file, dir.filePath(file)));
-        BaseClass->Language = QLatin1String(language);
-        BaseClass->LoadLanguage();
-        const TXMLLan texts(dir.filePath(file));
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
+        const TXMLLan texts(dir.filePath(QStringLiteral("Language/%1.xml").arg(QLatin1String(language))));
         ASSERT_TRUE(texts.isOpen());
         boxes.answerMessage(platform::mrNo);
         Run([&](TFrmAllSetting& d) {
@@ -448,7 +518,7 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
             ExpectGridReadable(d.SgUnitGroupDetail, "scheme items");
             if (!grabs.isEmpty()) {
                 int page = 0;
-                for (QToolButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+                for (QAbstractButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
                     QTest::mouseClick(b, Qt::LeftButton);
                     d.window()->grab().save(QStringLiteral("%1/settings-%2-page%3.png").arg(grabs, QLatin1String(language)).arg(page++));
                 }
