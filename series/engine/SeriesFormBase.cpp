@@ -1655,7 +1655,7 @@ bool TSeriesFormEngine::rowShown(const RowWidgets& r) const {
         return false;
     const auto holds = [this](const FieldIs& c) {
         const double v = Field(c.field);
-        return !std::isnan(v) && (v == c.code) == c.equal;   // no number holds no condition
+        return std::isfinite(v) && (v == c.code) == c.equal;   // no finite number holds no condition
     };
     const std::vector<std::vector<FieldIs>>& when = r.def->shownWhen;
     return when.empty() || std::any_of(when.begin(), when.end(), [&](const std::vector<FieldIs>& all) {
