@@ -12,6 +12,7 @@
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 #include "platform/Formats.h"
+#include "support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +22,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
