@@ -298,8 +298,9 @@ TEST(XMLLanLookup, FileReadAheadAnswersAsTheFileWhenOpened) {
         EXPECT_EQ(lan.isOpen(), c.expected != nullptr);
         EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), c.expected ? QString::fromUtf8(c.expected) : QString());
         // Taken once: the next engine reads the file itself.
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(TXMLLan(path).GetMessageText("MSGPLAIN"), QString::fromUtf8(c.expected));
+        }
     }
 }
 
@@ -363,8 +364,9 @@ void expectIndexedAnswersAsWhole(const QString& file, const QByteArray& utf8) {
         const int index = onDemand.FindElementIndex(it->element, it->section);
         ASSERT_EQ(index, whole.FindElementIndex(it->element, it->section)) << it->element.toStdString();
         ASSERT_GE(index, 0) << it->element.toStdString();
-        if (it->section == 1)
+        if (it->section == 1) {
             EXPECT_EQ(onDemand.GetMessageText(it->element), whole.GetMessageText(it->element));
+        }
         if (it->section != 0)
             continue;
         EXPECT_EQ(onDemand.FindItemIndex(index, it->item), whole.FindItemIndex(index, it->item));

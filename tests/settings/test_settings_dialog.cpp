@@ -424,8 +424,9 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
     for (const char* language : {"English", "Russian", "Japanese"}) {
         SCOPED_TRACE(language);
         const QString file = QStringLiteral("Language/%1.xml").arg(QLatin1String(language));
-        if (!QFile::exists(dir.filePath(file)))
+        if (!QFile::exists(dir.filePath(file))) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + file, dir.filePath(file)));
+        }
         BaseClass->Language = QLatin1String(language);
         BaseClass->LoadLanguage();
         const TXMLLan texts(dir.filePath(file));
@@ -437,8 +438,9 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
                 EXPECT_EQ(values->headerData(c, Qt::Horizontal).toString(),
                           texts.GetItemValue(QStringLiteral("FrmAllSetting"),
                                              QStringLiteral("dbgUnitItem.Columns.Items[%1].Title.Caption").arg(c)));
-            if (QLatin1String(language) == QLatin1String("Russian"))
+            if (QLatin1String(language) == QLatin1String("Russian")) {
                 EXPECT_NE(values->headerData(1, Qt::Horizontal).toString(), "Data");
+            }
             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
             QCoreApplication::processEvents();
             ExpectGridReadable(d.SgUnitGroup, "schemes");
