@@ -1943,7 +1943,7 @@ void TSeriesFormEngine::showRows() {
         r.range->showText(minText + RangeSeparatorText + limitText(shownMax));
 
         // Judged on the values as calculated, in default units, with the limits exactly as
-        // returned; the shared tolerance at the limits, NaN out of range.
+        // returned; the shared tolerance at the limits, nothing that is not finite in range.
         const int verdict = TBaseClass::CheckRange(value, min, max);
         QString text;
         if (BaseClass) {
