@@ -596,7 +596,7 @@ int main(int argc, char** argv) {
     const std::vector<StartupFigures> starts = measureStartup(programs, o.runs);
     const StartupFigures& floorStart = starts[0];
     const StartupFigures& kvsStart = starts[1];
-    StartupFigures fullStart{failed(fullError), failed(fullError)};
+    StartupFigures fullStart{failed(fullError), failed(fullError), {}};
     if (!fullSession.isEmpty())
         fullStart = starts[2];
     std::fprintf(stderr, "the sweep over every series button: %d runs...\n", o.memoryRuns);

@@ -475,7 +475,7 @@ void TBaseClass::restoreComboText(QComboBox* combo, const char* messageId) {
 
 int TBaseClass::CheckRange(double value, double minimum, double maximum) {
     // The judging code's one tolerance at the limits (a value converted from another unit may miss
-    // its limit in the last bit); NaN is out of range.
+    // its limit in the last bit); a value or limit that is not finite is out of range.
     return WithinLimits(value, minimum, maximum) ? 1 : -1;
 }
 

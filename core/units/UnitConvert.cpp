@@ -35,8 +35,9 @@ bool Below(double a, double b) {
 }
 
 bool WithinConfine(double value, double min, double max, int confine) {
-    // An overflowed or undefined value is never within anything, whatever its limits.
-    if (!std::isfinite(value) || std::isnan(min) || std::isnan(max))
+    // An overflowed or undefined value is never within anything, whatever its limits; nor is anything
+    // within a limit that is not finite (an infinite limit would admit every value).
+    if (!std::isfinite(value) || !std::isfinite(min) || !std::isfinite(max))
         return false;
     switch (confine) {
     case 0: return Below(min, value) && Below(value, max);

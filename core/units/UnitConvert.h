@@ -23,7 +23,8 @@ bool AtMost(double a, double b);
 bool Below(double a, double b);
 
 // The four limit kinds of a parameter: 0 min < x < max, 1 min <= x < max, 2 min < x <= max,
-// 3 min <= x <= max; any other kind accepts everything but NaN. Equality within the tolerance.
+// 3 min <= x <= max; any other kind accepts every finite value. Equality within the tolerance. Nothing
+// is within limits that are not finite.
 bool WithinConfine(double value, double min, double max, int confine);
 
 // Rounds to `decimals` places, a tie (exactly representable half) to the even neighbour.
@@ -43,5 +44,5 @@ bool ReadNumber(const QString& text, double& value);
 } // namespace units
 
 // The range test of the judging code: min <= value <= max with the relative tolerance at each
-// limit; NaN is out of range.
+// limit; a value or limit that is not finite (NaN, +-infinity) is out of range.
 bool WithinLimits(double value, double min, double max);

@@ -1653,7 +1653,7 @@ bool TSeriesFormEngine::rowShown(const RowWidgets& r) const {
         return false;
     const auto holds = [this](const FieldIs& c) {
         const double v = Field(c.field);
-        return !std::isnan(v) && (v == c.code) == c.equal;   // no number holds no condition
+        return std::isfinite(v) && (v == c.code) == c.equal;   // no finite number holds no condition
     };
     const std::vector<std::vector<FieldIs>>& when = r.def->shownWhen;
     return when.empty() || std::any_of(when.begin(), when.end(), [&](const std::vector<FieldIs>& all) {
@@ -1941,7 +1941,7 @@ void TSeriesFormEngine::showRows() {
         r.range->showText(minText + RangeSeparatorText + limitText(shownMax));
 
         // Judged on the values as calculated, in default units, with the limits exactly as
-        // returned; the shared tolerance at the limits, NaN out of range.
+        // returned; the shared tolerance at the limits, nothing that is not finite in range.
         const int verdict = TBaseClass::CheckRange(value, min, max);
         QString text;
         if (BaseClass) {

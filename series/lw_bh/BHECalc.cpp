@@ -97,9 +97,10 @@ void Calculate(unsigned char* record) {
     rec.set(LoadRadius, std::sqrt(rec[Ly] * rec[Ly] + arm * arm));
     // A load beyond the guide's reference radius GP: the sum allowed falls with the square of the
     // radius, as its moments grow.
-    // Tested so that a radius or GP that is no number takes the reduced branch and fails the run.
-    if (!(rec[LoadRadius] <= rec[GP])) {
-        const double ratio = Divide(rec[LoadRadius], rec[GP], "FactorSumMax");
+    // A GP that is no finite number fails the run: an infinite one would take every load as inside it.
+    const double gp = series::Finite(rec[GP], "GP");
+    if (!(rec[LoadRadius] <= gp)) {
+        const double ratio = Divide(rec[LoadRadius], gp, "FactorSumMax");
         rec.set(FactorSumMax, Divide(1.0, ratio * ratio, "FactorSumMax"));
     } else {
         rec.set(FactorSumMax, 1.0);

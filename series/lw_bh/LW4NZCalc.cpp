@@ -47,10 +47,9 @@ void Calculate(unsigned char* record) {
 
     const int ms = int(rec[MS]);
 
-    // The lower of the two pressure ratings; a rating that is no number fails the run rather than
-    // leaving the other one to pass.
-    const double pmax1 = rec[PMax1], pmax2 = rec[PMax2];
-    rec.set(PressureMax, std::isnan(pmax1) || std::isnan(pmax2) ? pmax1 + pmax2 : std::min(pmax1, pmax2));
+    // The lower of the two pressure ratings; a rating that is no finite number fails the run rather
+    // than leaving the other one to pass.
+    rec.set(PressureMax, std::min(series::Finite(rec[PMax1], "PMax1"), series::Finite(rec[PMax2], "PMax2")));
     const double va = rec[AvgSpeed];
     rec.set(MaxSpeed, va * rec[SpeedFactor]);
 

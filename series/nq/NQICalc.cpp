@@ -42,8 +42,8 @@ void Reset(unsigned char* record) {
 }
 
 double LoadFactor(double p) {
-    // A pressure that is not a number has no factor: the run ends rather than lift with the largest.
-    if (std::isnan(p))
+    // A pressure that is no finite number has no factor: the run ends rather than lift with the largest.
+    if (!std::isfinite(p))
         return std::numeric_limits<double>::quiet_NaN();
     double factor = 1.0;
     if (CompareEnd(p, 0) >= 0 && CompareStep(p, 0.3L) < 0)

@@ -51,9 +51,10 @@ TEST(ProgramFolder, ACopyRunsOnItsOwnLibrariesAndNotTheBuildTree) {
         for (auto it = needed.globalMatch(dynamic); it.hasNext();)
             libraries << it.next().captured(1);
         EXPECT_EQ(paths, QStringList{QStringLiteral("RUNPATH=$ORIGIN")}) << dynamic.toStdString();
-        if (f == QLatin1String("KVS"))
+        if (f == QLatin1String("KVS")) {
             for (const QString& own : kFolderBinaries)
                 EXPECT_FALSE(libraries.contains(own)) << own.toStdString();
+        }
         ASSERT_FALSE(libraries.isEmpty()) << dynamic.toStdString();
         const QString resolved = RunTool(QStringLiteral("ldd"), {file});
         EXPECT_FALSE(resolved.contains(QStringLiteral("not found"))) << resolved.toStdString();

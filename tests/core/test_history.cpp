@@ -13,6 +13,7 @@
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 #include "platform/Formats.h"
+#include "support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The history file format without any window: scrambling (round trip, the 16-bit byte count, the
 // golden file), the ini text the writer builds and the reader's rules.
 #include "core/history/HistoryFile.h"
+#include "support/QStringPrinter.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
+#include "support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
+#include "support/QStringPrinter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,8 +25,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -9,6 +9,7 @@
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
 
 TEST(UnitLimits, ConversionNoiseAtALimitCountsAsEqual) {
     const double sevenBar = 7 * 0.1;   // 7 bar in MPa, as the pressure row receives it
@@ -19,7 +20,12 @@ TEST(UnitLimits, ConversionNoiseAtALimitCountsAsEqual) {
     EXPECT_FALSE(WithinLimits(0.1499, 0.15, 0.7));
     EXPECT_FALSE(WithinLimits(-1e-300, 0, 10));   // no absolute slack at a zero limit
     EXPECT_TRUE(WithinLimits(0, 0, 10));
-    EXPECT_FALSE(WithinLimits(kNaN, 0, 10));
+    // Nothing that is not finite is in range, as the value or as either limit.
+    for (const double x : {kNaN, kInf, -kInf}) {
+        EXPECT_FALSE(WithinLimits(x, 0, 10)) << x;
+        EXPECT_FALSE(WithinLimits(5, x, 10)) << x;
+        EXPECT_FALSE(WithinLimits(5, 0, x)) << x;
+    }
 }
 
 TEST(UnitLimits, LimitKindsDecideWhichEndsBelongToTheRange) {
@@ -34,11 +40,18 @@ TEST(UnitLimits, LimitKindsDecideWhichEndsBelongToTheRange) {
         {1, 0, true},   {1, 10, false}, {1, nearMax, false},
         {2, 0, false},  {2, 10, true},  {2, nearMax, true},
         {3, 0, true},   {3, 10, true},  {3, 10.001, false}, {3, -0.001, false},
-        {7, 1e9, true}, {7, kNaN, false},
+        {7, 1e9, true}, {7, kNaN, false}, {7, kInf, false}, {7, -kInf, false}, {3, kInf, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(units::WithinConfine(c.value, 0, 10, c.confine), c.inside)
             << "kind " << c.confine << " value " << c.value;
+    // A limit that is not finite admits nothing, whatever the kind.
+    for (const double limit : {kNaN, kInf, -kInf}) {
+        for (const int kind : {0, 1, 2, 3, 7}) {
+            EXPECT_FALSE(units::WithinConfine(5, limit, 10, kind)) << "kind " << kind << " min " << limit;
+            EXPECT_FALSE(units::WithinConfine(5, 0, limit, kind)) << "kind " << kind << " max " << limit;
+        }
+    }
 }
 
 TEST(UnitTexts, FixedTextRoundsTiesToEven) {

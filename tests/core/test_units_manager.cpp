@@ -10,6 +10,7 @@
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SpeedButtonEx.h"
 #include "platform/DialogService.h"
+#include "support/QStringPrinter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,14 +22,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 namespace {
 

@@ -186,8 +186,9 @@ TEST_F(SkinButtonTest, PicturesReadAheadAnswerAsTheFilesWhenAskedFor) {
             SCOPED_TRACE(std::string(c.name) + (round ? ", read again" : ""));
             const QPixmap read = ReadSkinImage(QStringLiteral("ahead-") + QLatin1String(c.name));
             ASSERT_EQ(read.isNull(), !c.expected.has_value());
-            if (c.expected)
+            if (c.expected) {
                 EXPECT_EQ(read.toImage().convertToFormat(QImage::Format_RGB32), *c.expected);
+            }
         }
         // A second read-ahead of the same names, the files as they are now.
         PrefetchSkinImages(names);
@@ -488,10 +489,11 @@ TEST(RichEditNew, ResultTextKeepsItsAlignmentHoweverItIsSet) {
             // Short texts: drawn against the right edge, or in the middle.
             const auto [first, last] = ink::Columns(&e);
             ASSERT_GE(first, 0) << c.how;
-            if (a == Qt::AlignRight)
+            if (a == Qt::AlignRight) {
                 EXPECT_LT(e.width() - 1 - last, 9) << c.how;
-            else
+            } else {
                 EXPECT_NEAR(first, e.width() - 1 - last, 4) << c.how;
+            }
         }
         EXPECT_EQ(e.Text(), QStringLiteral("<5"));   // plain text, never markup
     }
@@ -908,8 +910,9 @@ TEST(BitmapPicture, ReadsEveryFileAsQtsReaderDoes) {
         EXPECT_EQ(read.isNull(), expected.isNull());
         EXPECT_EQ(read.format(), expected.format());
         EXPECT_EQ(read.size(), expected.size());
-        if (c.whole)
+        if (c.whole) {
             EXPECT_EQ(read, expected);
+        }
         EXPECT_EQ(read.dotsPerMeterX(), expected.dotsPerMeterX());
         EXPECT_EQ(read.dotsPerMeterY(), expected.dotsPerMeterY());
     }

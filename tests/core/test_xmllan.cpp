@@ -310,8 +310,9 @@ TEST(XMLLanLookup, FileReadAheadAnswersAsTheFileWhenOpened) {
         EXPECT_EQ(lan.isOpen(), c.expected != nullptr);
         EXPECT_EQ(lan.GetMessageText("MSGPLAIN"), c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("MSGPLAIN"));
         // Taken once: the next engine reads the file itself.
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(TXMLLan(path).GetMessageText("MSGPLAIN"), QString::fromUtf8(c.expected));
+        }
     }
 }
 
@@ -371,8 +372,9 @@ void expectSameAnswers(const TXMLLan& onDemand, const TXMLLan& whole, const QByt
         const int index = onDemand.FindElementIndex(it->element, it->section);
         ASSERT_EQ(index, whole.FindElementIndex(it->element, it->section)) << it->element.toStdString();
         ASSERT_GE(index, 0) << it->element.toStdString();
-        if (it->section == 1)
+        if (it->section == 1) {
             EXPECT_EQ(onDemand.GetMessageText(it->element), whole.GetMessageText(it->element));
+        }
         if (it->section == 2 && !it->item.isEmpty()) {
             EXPECT_EQ(onDemand.GetTableText(it->element, it->item, {}), whole.GetTableText(it->element, it->item, {}));
         }

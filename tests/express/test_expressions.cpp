@@ -48,8 +48,9 @@ TEST(ExpressionLibrary, BheRangesAnswerTheirValuesAndBounds) {
         const TExpResult r = Ask("BHE", 523, c.speed);
         SCOPED_TRACE(c.speed);
         EXPECT_EQ(r.Status, c.status);
-        if (c.status == ExpOk)
+        if (c.status == ExpOk) {
             EXPECT_NEAR(r.Value, c.value, 1e-9);
+        }
         EXPECT_EQ(r.LowerBound, c.lower);
         EXPECT_EQ(r.UpperBound, c.upper);
         EXPECT_STREQ(r.VarName, "Va");
@@ -87,8 +88,9 @@ TEST(ExpressionLibrary, EvaluationRefusesWhatIsNotOneFiniteNumber) {
     for (const auto& c : cases) {
         const express::Evaluation e = express::Evaluate(c.text, "Va", 140);
         EXPECT_EQ(e.status, c.status) << c.text;
-        if (c.status == ExpOk)
+        if (c.status == ExpOk) {
             EXPECT_DOUBLE_EQ(e.value, c.value);
+        }
     }
 }
 

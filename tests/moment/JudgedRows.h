@@ -1,6 +1,6 @@
 #pragma once
 // Rows as the forms judge the library's figures, and the hostile-field check of the LW, BH and RV keys:
-// a field that is no number must never let a row it feeds pass.
+// a field that is no finite number must never let a row it feeds pass.
 #include "core/units/UnitConvert.h"
 #include "moment/MomentBlock.h"
 
@@ -35,23 +35,27 @@ struct Feeds {
     std::size_t field;
     std::vector<std::size_t> outputs;
 };
-// Each field in turn NaN in `base`: every output it feeds comes back NaN, and every row that reads one
-// of them is judged out of range.
+// Each field in turn NaN, +infinity and -infinity in `base`: every output it feeds comes back NaN, and
+// every row that reads one of them is judged out of range.
 inline void ExpectNaNsTakeTheCheckingSide(const moment::TMomentBlock& base, std::initializer_list<Feeds> feeds,
                                          std::initializer_list<Row> rows) {
     for (const Feeds& f : feeds) {
-        moment::TMomentBlock in = base;
-        moment::WriteDouble(in.Data, f.field, std::numeric_limits<double>::quiet_NaN());
-        moment::TMomentBlock out;
-        std::memset(&out, 0xA5, sizeof out);
-        Moment(&out, &in);
-        for (std::size_t slot : f.outputs)
-            EXPECT_TRUE(std::isnan(moment::ReadDouble(out.Data, slot))) << f.name << " NaN: slot " << slot;
-        for (const Row& r : rows) {
-            const bool reads = std::any_of(f.outputs.begin(), f.outputs.end(),
-                                           [&r](std::size_t s) { return s == r.value || s == r.min || s == r.max; });
-            if (reads)
-                EXPECT_FALSE(Judged(out, r)) << f.name << " NaN: row " << r.name << " passes";
+        for (const double fault : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity()}) {
+            moment::TMomentBlock in = base;
+            moment::WriteDouble(in.Data, f.field, fault);
+            moment::TMomentBlock out;
+            std::memset(&out, 0xA5, sizeof out);
+            Moment(&out, &in);
+            for (std::size_t slot : f.outputs)
+                EXPECT_TRUE(std::isnan(moment::ReadDouble(out.Data, slot))) << f.name << " " << fault << ": slot " << slot;
+            for (const Row& r : rows) {
+                const bool reads = std::any_of(f.outputs.begin(), f.outputs.end(),
+                                               [&r](std::size_t s) { return s == r.value || s == r.min || s == r.max; });
+                if (reads) {
+                    EXPECT_FALSE(Judged(out, r)) << f.name << " " << fault << ": row " << r.name << " passes";
+                }
+            }
         }
     }
 }

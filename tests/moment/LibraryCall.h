@@ -27,8 +27,9 @@ inline void ExpectOnlySlotsChange(const moment::TMomentBlock& in, const moment::
         bool inSlot = false;
         for (const auto& [offset, width] : changing)
             inSlot = inSlot || (i >= moment::SeriesKeySize + offset && i < moment::SeriesKeySize + offset + width);
-        if (!inSlot)
+        if (!inSlot) {
             ASSERT_EQ(a[i], b[i]) << "byte " << i;
+        }
     }
 }
 

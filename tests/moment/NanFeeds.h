@@ -1,14 +1,15 @@
 #pragma once
-// A field that is not a number must fail every row it feeds. Which outputs a field feeds is found by
-// moving it: each output that changes when the field goes up or down, a little or tenfold (so that a
-// limit that does not bind comes to bind), is fed by it. With the
-// field NaN each of those outputs must come back NaN, which the form judges out of range wherever it
-// stands in a row (value, lower or upper limit).
+// A field that is not a finite number must fail every row it feeds. Which outputs a field feeds is
+// found by moving it: each output that changes when the field goes up or down, a little or tenfold
+// (so that a limit that does not bind comes to bind), is fed by it. With the field NaN, +infinity or
+// -infinity each of those outputs must come back NaN (the library reports no infinity), which the
+// form judges out of range wherever it stands in a row (value, lower or upper limit).
 #include "LibraryCall.h"
 #include "core/units/UnitConvert.h"
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ inline std::set<std::size_t> Changed(const moment::TMomentBlock& a, const moment
     return changed;
 }
 
-// With each field of `fields` NaN, every output it feeds in `base` is NaN and judged out of range.
-// Answers the names of the fields that fed an output here.
+// With each field of `fields` NaN or infinite, every output it feeds in `base` is NaN and judged out
+// of range. Answers the names of the fields that fed an output here.
 inline std::set<std::string> ExpectNanFailsWhatItFeeds(const moment::TMomentBlock& base,
                                                        const std::vector<NamedSlot>& fields,
                                                        const std::vector<NamedSlot>& outputs) {
@@ -49,17 +50,20 @@ inline std::set<std::string> ExpectNanFailsWhatItFeeds(const moment::TMomentBloc
         }
         if (!fed.empty())
             feeding.insert(f.name);
-        moment::TMomentBlock in = base;
-        moment::WriteDouble(in.Data, f.offset, std::nan(""));
-        const moment::TMomentBlock out = CallMoment(in);
-        for (const NamedSlot& o : outputs) {
-            if (!fed.count(o.offset))
-                continue;
-            const double x = moment::ReadDouble(out.Data, o.offset);
-            EXPECT_TRUE(std::isnan(x)) << o.name << " = " << x;
-            EXPECT_FALSE(WithinLimits(x, 0, 1e9)) << o.name << " as a value";
-            EXPECT_FALSE(WithinLimits(0.5, x, 1e9)) << o.name << " as a lower limit";
-            EXPECT_FALSE(WithinLimits(0.5, 0, x)) << o.name << " as an upper limit";
+        for (const double fault : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity()}) {
+            moment::TMomentBlock in = base;
+            moment::WriteDouble(in.Data, f.offset, fault);
+            const moment::TMomentBlock out = CallMoment(in);
+            for (const NamedSlot& o : outputs) {
+                if (!fed.count(o.offset))
+                    continue;
+                const double x = moment::ReadDouble(out.Data, o.offset);
+                EXPECT_TRUE(std::isnan(x)) << o.name << " = " << x << " with " << f.name << " = " << fault;
+                EXPECT_FALSE(WithinLimits(x, 0, 1e9)) << o.name << " as a value, " << f.name << " = " << fault;
+                EXPECT_FALSE(WithinLimits(0.5, x, 1e9)) << o.name << " as a lower limit, " << f.name << " = " << fault;
+                EXPECT_FALSE(WithinLimits(0.5, 0, x)) << o.name << " as an upper limit, " << f.name << " = " << fault;
+            }
         }
     }
     return feeding;

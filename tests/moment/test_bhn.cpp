@@ -73,8 +73,9 @@ TEST(BhnCalculation, WorkedExamplesGiveTheDocumentedFigures) {
         EXPECT_NEAR(ReadDouble(out.Data, W1), c.w1, 1e-9);
         EXPECT_NEAR(ReadDouble(out.Data, W2), c.w2, 1e-9);
         EXPECT_NEAR(ReadDouble(out.Data, W3), c.w3, 1e-9);
-        if (!std::isnan(c.wmax))
+        if (!std::isnan(c.wmax)) {
             EXPECT_NEAR(ReadDouble(out.Data, Wmax), c.wmax, 1e-9);
+        }
     }
     // The documented roundings.
     const TMomentBlock first = CallMoment(Block(kExamples[0]));

@@ -180,9 +180,10 @@ TEST(KtFamilyCalculation, OnlyTheOutputSlotsChange) {
         const std::set<std::size_t>& written = outputs.at(c.key);
         for (std::size_t i = 0; i < sizeof in; ++i) {
             const bool output = i >= 20 && written.count((i - 20) / 8 * 8);
-            if (!output)
+            if (!output) {
                 ASSERT_EQ(reinterpret_cast<const unsigned char*>(&in)[i], reinterpret_cast<const unsigned char*>(&out)[i])
                     << "byte " << i;
+            }
         }
     }
     EXPECT_EQ(seen.size(), outputs.size());

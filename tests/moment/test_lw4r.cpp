@@ -148,11 +148,12 @@ TEST(Lw4rCalculation, TheStopChosenSetsTheImpact) {
         TMomentBlock in = Block(kLW4R20, {.ms = 6, .va = 200, .mass = 1, .l0 = 200, .msm = c.msm, .mhf = c.mhf});
         WriteDouble(in.Data, Mmax4, 100);
         const double massMax = ReadDouble(CallMoment(in).Data, MassMax);
-        if (std::isnan(c.c))
+        if (std::isnan(c.c)) {
             EXPECT_TRUE(std::isnan(massMax)) << "msm " << c.msm << ", mhf " << c.mhf;
-        else
+        } else {
             EXPECT_NEAR(massMax, 1 / (0.01 + weight + c.c * 0.28 * kG * 12 / 3000 / 8), 1e-9)
                 << "msm " << c.msm << ", mhf " << c.mhf;
+        }
     }
 }
 

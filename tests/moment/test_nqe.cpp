@@ -163,10 +163,11 @@ TEST(NqeKey, LimitsThatCannotBeComputedFailTheirRows) {
         TMomentBlock in = NqeBlock(c.in);
         WriteDouble(in.Data, c.slot, nan);
         const TMomentBlock out = Calculate(in);
-        if (c.value == Va)
+        if (c.value == Va) {
             EXPECT_FALSE(speedRow(out));
-        else
+        } else {
             EXPECT_FALSE(row(out, c.value, c.max));
+        }
     }
 }
 

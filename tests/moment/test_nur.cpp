@@ -92,8 +92,9 @@ TEST(NurCalculation, HostileInputsNeverGiveInfinityNorANegativeMass) {
             for (std::size_t slot : OutputSlots) {
                 const double x = ReadDouble(out.Data, slot);
                 EXPECT_FALSE(std::isinf(x)) << "field " << field << " = " << v << ", slot " << slot;
-                if (slot == MassMax)
+                if (slot == MassMax) {
                     EXPECT_FALSE(x < 0) << "field " << field << " = " << v;
+                }
             }
         }
 }

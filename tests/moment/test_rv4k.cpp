@@ -97,9 +97,10 @@ TEST(Rv4kLibrary, WorkedExamples) {
             const bool output = i >= moment::SeriesKeySize &&
                                 std::any_of(OutputSlots.begin(), OutputSlots.end(),
                                             [data](std::size_t o) { return o <= data && data < o + 8; });
-            if (!output)
+            if (!output) {
                 ASSERT_EQ(reinterpret_cast<const unsigned char*>(&out)[i], reinterpret_cast<const unsigned char*>(&in)[i])
                     << "byte " << i;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 // A record of a calculation the program does itself, as the form hands it over: every double 1.0,
 // then the calculation's reset, the model, the inputs and the constants.
 #include "series/engine/CalcRecord.h"
+#include "support/QStringPrinter.h"
 
 #include <utility>
 #include <vector>

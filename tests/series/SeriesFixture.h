@@ -26,6 +26,7 @@
 #include "platform/DialogService.h"
 #include "series/engine/SeriesFormBase.h"
 #include "series/engine/SeriesServices.h"
+#include "support/QStringPrinter.h"
 
 #include <QComboBox>
 #include <QDialog>

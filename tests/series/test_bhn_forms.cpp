@@ -219,6 +219,7 @@ TEST_F(BhnForm, DerivedAllowableLoadIsTheLibrarysLeast) {
     calculate();
     ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const struct {
         const char* what;
         double ms, va, lx, ly, e, p;
@@ -232,10 +233,18 @@ TEST_F(BhnForm, DerivedAllowableLoadIsTheLibrarysLeast) {
         {"vertical, zero reach", 2, 200, 0, -65, 0.12, 0.5, 2.0 * 0.12 / (0.28 * 0.28) - 0.2326},
         {"vertical, lifts nothing", 2, 200, 10, 20, 0.12, 0.01, 0},
         {"speed NaN", 1, nan, 10, 20, 0.12, 0.5, nan},
+        {"speed infinite", 1, inf, 10, 20, 0.12, 0.5, nan},
+        {"speed minus infinite", 1, -inf, 10, 20, 0.12, 0.5, nan},
         {"energy NaN, standing still", 1, 0, 10, 20, nan, 0.5, nan},
+        {"energy infinite, standing still", 1, 0, 10, 20, inf, 0.5, nan},
+        {"energy minus infinite, standing still", 1, 0, 10, 20, -inf, 0.5, nan},
         {"no energy, standing still", 1, 0, 10, 20, 0, 0.5, nan},
         {"side offset NaN, zero reach", 1, 200, nan, -65, 0.12, 0.5, nan},
+        {"side offset infinite, zero reach", 1, 200, inf, -65, 0.12, 0.5, nan},
+        {"side offset minus infinite, zero reach", 1, 200, -inf, -65, 0.12, 0.5, nan},
         {"vertical, pressure NaN, standing still", 2, 0, 10, 20, 0.12, nan, nan},
+        {"vertical, pressure infinite, standing still", 2, 0, 10, 20, 0.12, inf, nan},
+        {"vertical, pressure minus infinite, standing still", 2, 0, 10, 20, 0.12, -inf, nan},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include "series/engine/CalcRecord.h"
 #include "series/engine/SeriesDefinition.h"
 #include "series/kt/FrmKTN.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QAccessibleTextInterface>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -310,6 +311,58 @@ TEST_F(CalculateInputs, AHiddenFormTakesNoAccessibilityPress) {
     shown->actionInterface()->doAction(press);
     ASSERT_TRUE(usedClicked.wait(5000));
     EXPECT_TRUE(used->ResultsValid()) << messageTexts().join('|').toStdString();
+}
+
+// After a leaving check refused a value (left by Tab, or by the press on Calculate that the refusal
+// answers), one click on Calculate calculates once the value is right: the refusal belongs to the
+// press or key that left the field, never to the next press.
+TEST_F(CalculateInputs, OneClickCalculatesOnceARefusedValueIsCorrected) {
+    enum class Leave { Tab, ClickOnCalculate };
+    const struct {
+        const char* form;
+        const char* control;
+    } cases[] = {{"KTN", "CBLx"}, {"VEK", "CBLoad"}};
+    for (const auto& c : cases) {
+        for (const Leave leave : {Leave::Tab, Leave::ClickOnCalculate}) {
+            const std::string what = std::string(c.form) + (leave == Leave::Tab ? " Tab" : " click");
+            series::TSeriesFormEngine* form = open(c.form);
+            ASSERT_TRUE(form) << what;
+            auto* in = form->Input(QLatin1String(c.control));
+            ASSERT_TRUE(in && in->unit) << what;
+            const QString good = in->text();
+            QTest::mouseClick(in->combo ? static_cast<QWidget*>(in->combo->lineEdit()) : in->edit->editor(), Qt::LeftButton);
+            ASSERT_TRUE(hasFocus(in)) << what;
+            QWidget* keys = QApplication::focusWidget();
+            const auto retype = [keys](const QString& text) {
+                QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(keys, text);
+            };
+            retype(QStringLiteral("9999999"));
+            boxes.clear();
+            if (leave == Leave::Tab)
+                QTest::keyClick(keys, Qt::Key_Tab);
+            else
+                QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+            ASSERT_EQ(messageTexts().size(), 1) << what << ": " << messageTexts().join('|').toStdString();
+            EXPECT_TRUE(messageTexts().front().startsWith(QLatin1String("The value is out of")))
+                << what << ": " << messageTexts().front().toStdString();
+            EXPECT_FALSE(anyShown(form)) << what;
+            ASSERT_TRUE(hasFocus(in)) << what;
+
+            retype(good);
+            boxes.clear();
+            QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+            EXPECT_TRUE(messageTexts().isEmpty()) << what << ": " << messageTexts().join('|').toStdString();
+            EXPECT_TRUE(form->ResultsValid()) << what;
+            // The first row's value reads to a screen reader.
+            const auto* row = form->RowWidgetsOf(form->Definition().rows.front().number);
+            ASSERT_TRUE(row) << what;
+            QAccessibleInterface* value = QAccessible::queryAccessibleInterface(row->value);
+            ASSERT_TRUE(value && value->textInterface()) << what;
+            EXPECT_FALSE(value->textInterface()->text(0, value->textInterface()->characterCount()).isEmpty()) << what;
+            QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        }
+    }
 }
 
 // A text that is not a number is refused as it stands on each way, once: Enter does not take it as 0,

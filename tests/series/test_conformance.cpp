@@ -96,7 +96,7 @@ std::vector<std::string> CodesInLongLanguages() {
     const QString real = LongestLanguage();
     for (const std::string& code : RegisteredCodes()) {
         cases.push_back(code);
-        for (const QString language : {QStringLiteral("Long"), QStringLiteral("Wide"), real})
+        for (const QString& language : {QStringLiteral("Long"), QStringLiteral("Wide"), real})
             if (!language.isEmpty())
                 cases.push_back(code + '/' + language.toStdString());
     }
@@ -437,8 +437,9 @@ TEST_P(Conformance, DefinitionIsSoundAndEveryTextKeyIsInEnglish) {
 
     const TXMLLan* lan = BaseClass->Lan;
     auto message = [&](const char* id) {
-        if (id)
+        if (id) {
             EXPECT_NE(lan->GetMessageText(QLatin1String(id)), QLatin1String(id)) << "message " << id;
+        }
     };
     for (const series::ResultRowDef& r : def.rows) {
         message(r.explainTitle);
@@ -477,8 +478,9 @@ TEST_P(Conformance, DefinitionIsSoundAndEveryTextKeyIsInEnglish) {
     BaseClass->Language = language;
     // Every label, heading and command button of the form is translated.
     for (int i = 0; i < f->componentCount(); ++i)
-        if (const auto* label = qobject_cast<const TLabel*>(f->component(i)); label && label->isVisibleTo(f))
+        if (const auto* label = qobject_cast<const TLabel*>(f->component(i)); label && label->isVisibleTo(f)) {
             EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString() << " has no caption";
+        }
 }
 
 // ---- the catalogue
@@ -566,8 +568,8 @@ TEST_P(Conformance, EveryChoiceFindsExactlyTheRowsItsLookUpsNeed) {
         series::SeriesFormHooks::Calculator = [size](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
             out = in;
             moment::WriteInt32(out.Data, size - 40, 0);
-            moment::WriteDouble(out.Data, size - 16, std::numeric_limits<double>::infinity());
-            moment::WriteDouble(out.Data, size - 8, -std::numeric_limits<double>::infinity());
+            moment::WriteDouble(out.Data, size - 16, std::numeric_limits<double>::max());
+            moment::WriteDouble(out.Data, size - 8, std::numeric_limits<double>::lowest());
             return MomentCallResult::Ok;
         };
     }
@@ -673,10 +675,11 @@ void ExpectResultsAligned(const TSeriesFormEngine* f, const std::string& where) 
             const auto [first, last] = ink::Columns(e);
             ASSERT_GE(first, 0) << NameOf(e).toStdString() << " shows nothing";
             const int roomLeft = first, roomRight = e->width() - 1 - last;
-            if (e == r->verdict)
+            if (e == r->verdict) {
                 EXPECT_NEAR(roomLeft, roomRight, 4) << NameOf(e).toStdString();
-            else
+            } else {
                 EXPECT_LT(roomRight, 9) << NameOf(e).toStdString();
+            }
         }
     }
 }

@@ -131,7 +131,7 @@ TEST_F(EnginePolicy, PrintAndSaveReachTheirHooksOnlyAfterACalculation) {
 }
 
 // A row shown unless a code holds: judged for any other number, empty and unjudged for the code and
-// for a field that is no number.
+// for a field that is no finite number.
 TEST_F(EnginePolicy, RowConditionOnACodeNotHeld) {
     def.rows[2].shownWhen = {{series::FieldIsNot("MS", 3)}};
     double returned = 0;
@@ -144,7 +144,12 @@ TEST_F(EnginePolicy, RowConditionOnACodeNotHeld) {
     const struct {
         double ms;
         bool shown;
-    } cases[] = {{1, true}, {3, false}, {std::numeric_limits<double>::quiet_NaN(), false}, {4, true}};
+    } cases[] = {{1, true},
+                 {3, false},
+                 {std::numeric_limits<double>::quiet_NaN(), false},
+                 {std::numeric_limits<double>::infinity(), false},
+                 {-std::numeric_limits<double>::infinity(), false},
+                 {4, true}};
     for (const auto& c : cases) {
         returned = c.ms;
         f->CalculateButton()->click();

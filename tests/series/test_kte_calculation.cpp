@@ -212,16 +212,21 @@ TEST(KteZCalculation, AdjusterCodes) {
 }
 
 TEST(KteJudgement, LimitsAndLoadFactor) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(LoadFactorInRange(1.001));
     EXPECT_FALSE(LoadFactorInRange(1.0011));
     EXPECT_FALSE(LoadFactorInRange(-0.01));
-    EXPECT_FALSE(LoadFactorInRange(nan));
     EXPECT_TRUE(InRange(0.15, 0.15, 0.7));
     EXPECT_TRUE(InRange(0.7, 0.15, 0.7));
     EXPECT_FALSE(InRange(0.71, 0.15, 0.7));
-    EXPECT_FALSE(InRange(nan, 0, 1));
-    EXPECT_FALSE(InRange(std::numeric_limits<double>::infinity(), 0, std::numeric_limits<double>::infinity()));
+    // Nothing that is not finite passes, as the value or as either limit.
+    for (const double x : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+        EXPECT_FALSE(LoadFactorInRange(x)) << x;
+        EXPECT_FALSE(InRange(x, 0, 1)) << x;
+        EXPECT_FALSE(InRange(0.5, x, 1)) << x;
+        EXPECT_FALSE(InRange(0.5, 0, x)) << x;
+    }
+    EXPECT_FALSE(InRange(inf, 0, inf));
 }
 
 TEST(KteJudgement, ZRowsByActuatorAndWorkpiece) {
@@ -235,8 +240,9 @@ TEST(KteJudgement, ZRowsByActuatorAndWorkpiece) {
     in.Mounting_Orientation_Workpiece_in = 1;
     EXPECT_TRUE(ZCandidateOk(in, c));
     for (const ZRow& r : JudgeZCandidate(in, c))
-        if (r.key == QLatin1String("22"))
+        if (r.key == QLatin1String("22")) {
             EXPECT_TRUE(!r.shown && r.ok);
+        }
     in.Mounting_Orientation_Workpiece_in = 2;
     EXPECT_FALSE(ZCandidateOk(in, c));
     // Hidden rows 12 to 14 still count in the list: without an actuator their values are 0.
@@ -250,8 +256,9 @@ TEST(KteJudgement, ZRowsByActuatorAndWorkpiece) {
     in.m_in = 2.5;
     c = ComputeZCandidate(in, zRow(), 0);
     for (const ZRow& r : JudgeZCandidate(in, c))
-        if (r.key == QLatin1String("4"))
+        if (r.key == QLatin1String("4")) {
             EXPECT_TRUE(r.ok);
+        }
 }
 
 // ---------------------------------------------------------------------------------------------

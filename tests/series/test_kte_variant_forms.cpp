@@ -586,6 +586,55 @@ TEST_F(KteForms, EnterCalculatesOnlyAfterTheFieldLeftPassedItsCheck) {
     EXPECT_EQ(label3->text(), heading);
 }
 
+// After a leaving check refused the pressure (left by Tab, or by the press on Calculate that the
+// refusal answers), one click on Calculate calculates once the value is right.
+TEST_F(KteForms, OneClickCalculatesOnceARefusedValueIsCorrected) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const char* code : {"KTE2", "KTEW7KV"}) {
+        for (const bool byTab : {true, false}) {
+            const std::string what = std::string(code) + (byTab ? " Tab" : " click");
+            auto* f = open<TKteVariantForm>(code);
+            ASSERT_TRUE(f) << what;
+            auto* pressure = w<QComboBox>(f, "CBPress");
+            ASSERT_TRUE(pressure && pressure->lineEdit()) << what;
+            const QString good = pressure->currentText();
+            QLineEdit* keys = pressure->lineEdit();
+            QTest::mouseClick(keys, Qt::LeftButton);
+            ASSERT_TRUE(keys->hasFocus()) << what;
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(keys, QStringLiteral("0.9"));   // above 0.7 MPa
+            boxes.clear();
+            if (byTab)
+                QTest::keyClick(keys, Qt::Key_Tab);
+            else
+                calculate(f);
+            ASSERT_EQ(messageTexts().size(), 1) << what << ": " << messageTexts().join('|').toStdString();
+            EXPECT_TRUE(messageTexts().front().startsWith(msg("MSG0017"))) << what;
+            EXPECT_EQ(f->ActivePage(), 0) << what;
+            ASSERT_TRUE(keys->hasFocus()) << what;
+
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(keys, good);
+            boxes.clear();
+            calculate(f);
+            EXPECT_TRUE(messageTexts().isEmpty()) << what << ": " << messageTexts().join('|').toStdString();
+            EXPECT_EQ(f->ActivePage(), 1) << what;
+            const QList<ShownRow> shown = f->ShownRows();
+            ASSERT_FALSE(shown.isEmpty()) << what;
+            auto* value = f->find<TRichEdit>(QStringLiteral("EdtValue") + shown.front().key);
+            ASSERT_TRUE(value) << what;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(value);
+            ASSERT_TRUE(iface && iface->textInterface()) << what;
+            EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), shown.front().value)
+                << what;
+            EXPECT_FALSE(shown.front().value.isEmpty()) << what;
+            QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
+            QTest::mouseClick(w(f, "SkbReturn"), Qt::LeftButton);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // History
 

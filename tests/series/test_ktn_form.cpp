@@ -454,7 +454,8 @@ TEST_F(KtnCalculation, ComponentsCarryTheirNamesAndTags) {
               form->componentIndex(form->findComponent(QStringLiteral("sbcacle"))));
 }
 
-// Judging on made-up library answers: limits inclusive with the shared tolerance, NaN out of range,
+// Judging on made-up library answers: limits inclusive with the shared tolerance, NaN and +-infinity
+// out of range,
 // rows 7 and 8 judged by the exact limit whatever their range text shows.
 TEST_F(KtnCalculation, JudgingAtTheLimits) {
     struct Case {
@@ -472,6 +473,8 @@ TEST_F(KtnCalculation, JudgingAtTheLimits) {
         {"energy a last bit above", 2, 224, 0.06 * (1 + 1e-15), 232, 0.06, false, nullptr},
         {"energy clearly above", 2, 224, 0.0601, 232, 0.06, true, nullptr},
         {"moment not a number", 4, 264, NAN, 320, 5.0, true, nullptr},
+        {"moment infinite", 4, 264, INFINITY, 320, 5.0, true, nullptr},
+        {"moment minus infinite", 4, 264, -INFINITY, 320, 5.0, true, nullptr},
         {"negative moment", 5, 272, -0.001, 320, 5.0, true, nullptr},
         {"between rounded and exact limit", 7, 288, 1.2349, 328, 1.23496, false, "1.235"},
         {"above the exact limit", 8, 296, 1.2346, 328, 1.23456, true, "1.235"},

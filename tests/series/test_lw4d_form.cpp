@@ -29,8 +29,9 @@ TEST_F(Lw4dForm, TheMountingFixesThetaAndTheStopOptions) {
         type("CBTheta", QStringLiteral("45"));
         mounting(c.mounting);
         EXPECT_EQ(combo("CBTheta")->isEnabled(), c.theta == nullptr);
-        if (c.theta)
+        if (c.theta) {
             EXPECT_EQ(combo("CBTheta")->currentText(), QLatin1String(c.theta));
+        }
         EXPECT_EQ(combo("CBmsm")->count(), c.options);
         enterConditions();
         choose("CBmsm", c.options - 1);
@@ -38,8 +39,9 @@ TEST_F(Lw4dForm, TheMountingFixesThetaAndTheStopOptions) {
         ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
         EXPECT_DOUBLE_EQ(sentDouble(104), c.mounting + 1);
         EXPECT_DOUBLE_EQ(sentDouble(144), 3) << "the shock absorber is entry 2 in every list";
-        if (c.theta)
+        if (c.theta) {
             EXPECT_DOUBLE_EQ(sentDouble(152), QString::fromLatin1(c.theta).toDouble());
+        }
         EXPECT_FALSE(judged(10));
         EXPECT_FALSE(form->RowWidgetsOf(10)->value->isEnabled());
         if (c.options == 3) {

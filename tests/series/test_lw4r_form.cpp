@@ -54,8 +54,9 @@ TEST_F(Lw4rForm, EachMountingSetsItsInputsRowsAndArms) {
         type("CBTheta", QStringLiteral("45"));
         mounting(c.mounting);
         EXPECT_EQ(combo("CBTheta")->isEnabled(), c.theta == nullptr);
-        if (c.theta)
+        if (c.theta) {
             EXPECT_EQ(combo("CBTheta")->currentText(), QLatin1String(c.theta));
+        }
         EXPECT_EQ(combo("CBL0")->isVisibleTo(form.get()), c.reach);
         EXPECT_EQ(combo("CBmu")->isVisibleTo(form.get()), c.friction);
         EXPECT_FALSE(button("SBmu")->isVisibleTo(form.get())) << "the coefficient has no unit";
@@ -70,8 +71,9 @@ TEST_F(Lw4rForm, EachMountingSetsItsInputsRowsAndArms) {
         EXPECT_DOUBLE_EQ(sentDouble(152), 3);
         EXPECT_DOUBLE_EQ(sentDouble(160), c.theta ? QString::fromLatin1(c.theta).toDouble() : 30.0);
         EXPECT_DOUBLE_EQ(sentDouble(344), c.armX);
-        if (c.friction)
+        if (c.friction) {
             EXPECT_DOUBLE_EQ(sentDouble(176), 0.3);
+        }
         EXPECT_EQ(rowShown(5), c.mounting == 0) << "the longest stroke is that of a load on the table";
         EXPECT_EQ(judged(5), c.mounting == 0);
         EXPECT_EQ(rowShown(6), c.mounting == 6);

@@ -69,8 +69,9 @@ TEST_F(Lw6eForm, EachMountingPresetsAngleReachOptionsAndRows) {
         EXPECT_EQ(combo("CBtheta")->currentText(), QLatin1String(c.theta));
         EXPECT_EQ(combo("CBtheta")->isEnabled(), c.thetaFree);
         EXPECT_EQ(combo("CBL0")->isEnabled(), c.l0 == nullptr);
-        if (c.l0)
+        if (c.l0) {
             EXPECT_EQ(combo("CBL0")->currentText(), QLatin1String(c.l0));
+        }
         EXPECT_EQ(combo("CBmsm")->count(), c.options);
         choose("CBmsm", 1);
         answerWith(0, 500, 0);
@@ -96,7 +97,7 @@ TEST_F(Lw6eForm, EachMountingPresetsAngleReachOptionsAndRows) {
 }
 
 // Status still 1: nothing is shown and nothing can be printed; the reach outside the returned range
-// (ends included in it, NaN never) gives the message and no rows.
+// (ends included in it, NaN and +-infinity never) gives the message and no rows.
 TEST_F(Lw6eForm, LibraryStatusAndReachRangeDecideWhatIsShown) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
@@ -111,6 +112,8 @@ TEST_F(Lw6eForm, LibraryStatusAndReachRangeDecideWhatIsShown) {
         {"reach beyond the upper end", 0, 19.9, 0, false, true},
         {"reach below the lower end", 0, 100, 20.1, false, true},
         {"range not a number", 0, nan, 0, false, true},
+        {"range up to infinity", 0, std::numeric_limits<double>::infinity(), 0, false, true},
+        {"range from minus infinity", 0, 100, -std::numeric_limits<double>::infinity(), false, true},
         {"nothing calculated", 1, 100, 0, false, false},
     };
     enterConditions();

@@ -166,11 +166,14 @@ TEST(BheCalculation, ZeroConstantsAreFaults) {
     EXPECT_THROW(farOut(), series::ArithmeticFault);
 }
 
-// A reference radius GP that is no number must not pass the load as inside it (factor-sum limit 1):
-// the run fails instead.
-TEST(BheCalculation, ANaNReferenceRadiusEndsTheRun) {
-    CalcRun run = BHE({{&lwbh::bhe::GP, std::numeric_limits<double>::quiet_NaN()}});
-    EXPECT_THROW(run(), series::ArithmeticFault);
+// A reference radius GP that is no finite number must not pass the load as inside it (factor-sum
+// limit 1): the run fails instead.
+TEST(BheCalculation, AReferenceRadiusThatIsNotFiniteEndsTheRun) {
+    for (const double gp : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()}) {
+        CalcRun run = BHE({{&lwbh::bhe::GP, gp}});
+        EXPECT_THROW(run(), series::ArithmeticFault) << gp;
+    }
 }
 
 // ---- LW4N-Z: LW4N20-Z of the catalogue.
@@ -272,13 +275,15 @@ TEST(Lw4nzCalculation, DeratingAboveTwoHundred) {
     EXPECT_EQ(equal[PressureMax], 0.7);
 }
 
-// Either pressure rating that is no number fails the run: the other one must not stand alone.
-TEST(Lw4nzCalculation, ANaNPressureRatingEndsTheRun) {
+// Either pressure rating that is no finite number fails the run: the other one must not stand alone.
+TEST(Lw4nzCalculation, APressureRatingThatIsNotFiniteEndsTheRun) {
     using namespace lwbh::lw4nz;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const moment::Field* f : {&PMax1, &PMax2}) {
-        CalcRun run = LW4NZ({{f, nan}});
-        EXPECT_THROW(run(), series::ArithmeticFault) << f->name;
+    for (const double rating : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()}) {
+        for (const moment::Field* f : {&PMax1, &PMax2}) {
+            CalcRun run = LW4NZ({{f, rating}});
+            EXPECT_THROW(run(), series::ArithmeticFault) << f->name << " = " << rating;
+        }
     }
 }
 

@@ -67,8 +67,9 @@ TEST_F(BheForm, MountingsLockTheAngleAndTheVerticalShowsThreeRows) {
         ASSERT_TRUE(form->ResultsValid()) << messageTexts().join('|').toStdString();
         for (int row = 4; row <= 8; ++row)
             EXPECT_EQ(form->Row(row).value.isEmpty(), !c.inputsShown) << row;
-        if (!c.inputsShown)
+        if (!c.inputsShown) {
             EXPECT_EQ(form->Row(3).range, QStringLiteral("0.00 ~ 5.000"));   // mmax2 of BHEM20
+        }
     }
     // Print: the vertical mounting prints neither angle, direction nor overhangs, nor rows 4 to 9.
     const series::SeriesPrintData print = form->PrintData();

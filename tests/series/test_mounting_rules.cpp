@@ -121,10 +121,11 @@ TEST_F(MountingRules, AMountingClickLeavesTheEntryTheFormsRuleNames) {
 
             clickMounting(form, c.clicked);
             ASSERT_TRUE(radio(form, c.clicked)->isChecked()) << what;
-            if (c.after == After::First)
+            if (c.after == After::First) {
                 EXPECT_EQ(combo->currentIndex(), 0) << what << ": " << combo->currentText().toStdString();
-            else
+            } else {
                 EXPECT_EQ(combo->currentText(), chosen) << what;
+            }
             EXPECT_TRUE(messageTexts().isEmpty()) << what << ": " << messageTexts().join(QLatin1Char('|')).toStdString();
             boxes.clear();
         }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -39,17 +40,22 @@ TEST(NqiCalculation, LoadFactorStepsWithPressureWithinItsTolerance) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(nq::nqi::LoadFactor(c.p), c.factor) << c.p;
-    // Every comparison with a NaN is false: the steps must not fall through to the largest factor.
-    EXPECT_TRUE(std::isnan(nq::nqi::LoadFactor(std::nan(""))));
+    // A pressure that is no finite number has no factor: the steps must not fall through to the
+    // largest one.
+    for (const double p : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+        EXPECT_TRUE(std::isnan(nq::nqi::LoadFactor(p))) << p;
 }
 
-// A pressure that is not a number ends the run in either mounting, before any allowance is written.
-TEST(NqiCalculation, APressureThatIsNotANumberEndsTheRun) {
+// A pressure that is no finite number ends the run in either mounting, before any allowance is
+// written.
+TEST(NqiCalculation, APressureThatIsNotFiniteEndsTheRun) {
     using namespace nq::nqi;
-    for (double ms : {2.0, 1.0}) {
-        CalcRun run = NQI({{&MS, ms}, {&P, std::nan("")}});
-        EXPECT_THROW(run(), series::ArithmeticFault) << ms;
-        EXPECT_EQ(run[ma], 1.0) << ms;
+    for (const double p : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        for (double ms : {2.0, 1.0}) {
+            CalcRun run = NQI({{&MS, ms}, {&P, p}});
+            EXPECT_THROW(run(), series::ArithmeticFault) << ms << " " << p;
+            EXPECT_EQ(run[ma], 1.0) << ms << " " << p;
+        }
     }
 }
 

@@ -152,8 +152,9 @@ TEST_F(Rv4kCalculation, RoleLessControlsOfTheLayoutExistHiddenAndUntouched) {
         auto* w = form->find<QWidget>(QLatin1String(name));
         ASSERT_TRUE(w) << name;
         EXPECT_FALSE(w->isVisibleTo(form.get())) << name;
-        if (auto* e = qobject_cast<TRichEdit*>(w))
+        if (auto* e = qobject_cast<TRichEdit*>(w)) {
             EXPECT_TRUE(e->toPlainText().isEmpty()) << name;
+        }
     }
 }
 

@@ -71,10 +71,11 @@ TEST_F(Rv6uForm, CushionsChooseTheJudgedRows) {
         EXPECT_EQ(widget("LblName10")->isEnabled(), c.energy);
         EXPECT_EQ(!form->Row(11).verdict.isEmpty(), c.collision);
         EXPECT_EQ(widget("LblName11")->isEnabled(), c.collision);
-        if (c.collision)
+        if (c.collision) {
             EXPECT_EQ(form->Row(11).verdict, QLatin1String(c.collisionVerdict) == "in" ? InRangeText : OutRangeText);
-        else
+        } else {
             EXPECT_FALSE(form->Row(11).explainEnabled);
+        }
         if (!c.energy) {
             // Two end stops: no energy to judge, and the button says so.
             ASSERT_TRUE(form->Row(10).explainEnabled);

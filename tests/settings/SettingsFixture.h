@@ -46,8 +46,10 @@ protected:
     }
     virtual QByteArray system() const { return "AreaProduct=0\nUnitFreedom=1\nDefaultSchemeID=0\n"; }
 
-    // Opens the dialog and runs it modally; `hands` acts on the shown dialog.
+    // Opens the dialog and runs it modally; `hands` acts on the shown dialog. A dialog of an earlier
+    // run goes first: each opening is a fresh dialog, as in the program.
     void Run(const std::function<void(TFrmAllSetting&)>& hands) {
+        delete FrmAllSetting;
         FrmAllSetting = new TFrmAllSetting();
         boxes.answerExec([&](QDialog* host) {
             host->show();

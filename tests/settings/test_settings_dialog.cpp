@@ -62,8 +62,9 @@ protected:
     // The program in a language, its file the build's unless the folder has one.
     void useLanguage(const char* language) {
         const QString file = QStringLiteral("Language/%1.xml").arg(QLatin1String(language));
-        if (!QFile::exists(dir.filePath(file)))
+        if (!QFile::exists(dir.filePath(file))) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + file, dir.filePath(file)));
+        }
         BaseClass->Language = QLatin1String(language);
         BaseClass->LoadLanguage();
         ASSERT_EQ(BaseClass->Language, QLatin1String(language));
@@ -507,8 +508,9 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
                 EXPECT_EQ(values->headerData(c, Qt::Horizontal).toString(),
                           texts.GetItemValue(QStringLiteral("FrmAllSetting"),
                                              QStringLiteral("dbgUnitItem.Columns.Items[%1].Title.Caption").arg(c)));
-            if (QLatin1String(language) == QLatin1String("Russian"))
+            if (QLatin1String(language) == QLatin1String("Russian")) {
                 EXPECT_NE(values->headerData(1, Qt::Horizontal).toString(), "Data");
+            }
             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
             QCoreApplication::processEvents();
             ExpectGridReadable(d.SgUnitGroup, "schemes");

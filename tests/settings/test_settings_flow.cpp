@@ -323,7 +323,8 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
         // Every control of the rebuilt form shows the language's font: labels, buttons, lists, grids
         // and result fields.
         for (const QWidget* w : window->CurrentSeriesForm->findChildren<QWidget*>())
-            if (w->isVisibleTo(window->CurrentSeriesForm.data()))
+            if (w->isVisibleTo(window->CurrentSeriesForm.data())) {
                 EXPECT_EQ(w->font().family(), texts.fontName()) << w->objectName().toStdString();
+            }
     }
 }

@@ -148,8 +148,9 @@ TEST(SchemeRow, TheSchemeInUseAndTheFallbackForOneThatIsGone) {
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 3}, {9, 4}, {3, 0}, {4, 0}, {42, 0}, {-1, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(SchemeRowOf(users, c.schemeId), c.row) << c.schemeId;
-        if (c.row > 0 || c.schemeId == 0)
+        if (c.row > 0 || c.schemeId == 0) {
             EXPECT_EQ(SchemeIdOfRow(users, c.row), c.schemeId) << c.schemeId;
+        }
     }
     EXPECT_EQ(SchemeIdOfRow(users, 5), -1);
 }

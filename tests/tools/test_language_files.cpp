@@ -165,8 +165,9 @@ TEST(LanguageFiles, EveryBuiltLanguageHasExactlyTheEnglishTexts) {
                 continue;
             const QString id = key.mid(2);
             // An empty English message stays empty; any other has a text of its own.
-            if (!english.GetMessageText(id).isEmpty())
+            if (!english.GetMessageText(id).isEmpty()) {
                 EXPECT_FALSE(lan.GetMessageText(id).trimmed().isEmpty()) << id.toStdString();
+            }
         }
     }
 }

@@ -69,7 +69,7 @@ protected:
         wizard = new TFrmUpdate();
         wizard->PublicKey = keys.publicKey;
         wizard->show();
-        QTest::qWaitForWindowExposed(wizard);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(wizard));
         return wizard;
     }
 
@@ -189,7 +189,7 @@ void PressEscape(QWidget* window) {
 int RunModal(TFrmUpdate& w, platform::ScriptedDialogService& boxes, std::function<void(QDialog*)> drive) {
     boxes.answerExec([drive](QDialog* host) {
         host->show();
-        QTest::qWaitForWindowExposed(host);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host));
         host->activateWindow();
         drive(host);
         return host->isVisible() ? -1 : host->result();
