@@ -680,11 +680,15 @@ void TSeriesFormEngine::ConnectHandlers() {
             }
         });
     }
+    // The pointer's press on the button made the field left run its check; when that failed, its
+    // box has been shown and the focus is back in the field: that press's click has nothing more to
+    // say or do. The refusal belongs to that press alone: its box came up while the button was held,
+    // so the release usually went to a blocked window and never comes; the next press calculates.
+    // Any other press (keys, the accessibility action) calculates, and Calculate checks all.
+    connect(m_calc, &QAbstractButton::pressed, this,
+            [this] { m_clickRefusedByExit = std::exchange(m_pressRefusedByExit, false); });
     connect(m_calc, &QAbstractButton::clicked, this, [this] {
-        // The pointer's press on the button made the field left run its check; when that failed,
-        // its box has been shown and the focus is back in the field: nothing more to say or do.
-        // Any other press (keys, the accessibility action) calculates, and Calculate checks all.
-        const bool refused = std::exchange(m_pressRefusedByExit, false);
+        const bool refused = std::exchange(m_clickRefusedByExit, false);
         if (!refused)
             sbcacleClick();
     });
@@ -1313,7 +1317,7 @@ void TSeriesFormEngine::InputChange(const QString& control) {
     if (!in)
         return;
     ClearResults();
-    m_pressRefusedByExit = false;
+    m_pressRefusedByExit = m_clickRefusedByExit = false;
     if (in->unit && (in->def->readEmpty || !in->text().trimmed().isEmpty()))
         readInput(*in);
     refillFollowers(*in);
@@ -1962,7 +1966,7 @@ void TSeriesFormEngine::reportFailure(const QString& what) {
 }
 
 void TSeriesFormEngine::sbcacleClick() {
-    m_pressRefusedByExit = false;   // a refusal answered already belongs to an earlier press
+    m_pressRefusedByExit = m_clickRefusedByExit = false;   // a refusal answered belongs to an earlier press
     if (m_def.policy.readinessGuard && (!BaseClass || !BaseClass->FormReady))
         return;
     const WaitCursor cursor;

@@ -314,6 +314,7 @@ private:
     bool m_resultsValid = false;
     int m_exitRuns = 0;
     bool m_pressRefusedByExit = false;   // a pointer press on Calculate made a field's check fail
+    bool m_clickRefusedByExit = false;   // the click of the press above, never a later press's
     InputWidgets* m_focusedInput = nullptr;
     bool m_showing = false;
     bool m_restoreStroke = true;   // a rebuilt stroke list selects the remembered stroke again

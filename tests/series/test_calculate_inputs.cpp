@@ -13,13 +13,53 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QAccessibleTextInterface>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace {
+
+// Message boxes as the window system shows them: modal, so the form's window takes no pointer input
+// while one is up. whileShown runs once a box is up (what the user's hand does meanwhile), then the
+// box is answered with its default button.
+class ModalBoxes : public platform::DialogService {
+public:
+    explicit ModalBoxes(platform::DialogService* restore) : m_restore(restore) { platform::setDialogService(this); }
+    ~ModalBoxes() override { platform::setDialogService(m_restore); }
+    ModalBoxes(const ModalBoxes&) = delete;
+    ModalBoxes& operator=(const ModalBoxes&) = delete;
+
+    int message(QWidget* parent, const platform::MessageRequest& request) override {
+        texts << request.text;
+        std::unique_ptr<QMessageBox> box(platform::buildMessageBox(request, parent));
+        QTimer::singleShot(0, box.get(), [this, b = box.get()] {
+            if (const std::function<void()> then = std::exchange(whileShown, {}))
+                then();
+            if (QAbstractButton* answer = b->defaultButton())
+                answer->click();
+            else
+                b->reject();
+        });
+        box->exec();
+        return platform::mrOk;
+    }
+    QString openFile(QWidget*, const platform::FileRequest&) override { return {}; }
+    QString saveFile(QWidget*, const platform::FileRequest&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    int exec(QDialog*) override { return 0; }
+
+    std::function<void()> whileShown;
+    QStringList texts;
+
+private:
+    platform::DialogService* m_restore;
+};
 
 class CalculateInputs : public seriestest::AllFormsFixture {
 protected:
@@ -434,6 +474,74 @@ TEST_F(CalculateInputs, MistypedFrictionGivesOneBoxOnClickAndOnEnter) {
             setText(in, good);
         }
         QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
+}
+
+// The same through the window system, with boxes that really are modal. The pointer's press on
+// Calculate makes the friction field's check refuse "1..2": its box comes up while the button is
+// still held, so the release goes to a window the box blocks and never reaches Calculate. The user
+// then goes to another window and comes back with a press on Calculate: that press is answered, one
+// box and no results, and so is Enter or the keypad's Enter in the field afterwards.
+TEST_F(CalculateInputs, RefusedPressOnCalculateSwallowsNoLaterPress) {
+    enum class Way { Return, KeypadEnter };
+    for (const Way way : {Way::Return, Way::KeypadEnter}) {
+        for (const char* code : {"LW6E", "LW6K"}) {
+            const std::string what = std::string(code) + " way " + std::to_string(int(way));
+            QApplication::setActiveWindow(window.get());   // a closed box leaves no window active here
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << what;
+            series::TSeriesFormEngine* form = open(code);
+            ASSERT_TRUE(form) << what;
+            auto* in = form->Input(QStringLiteral("CBmu"));
+            ASSERT_TRUE(in && in->combo) << what;
+            const QString good = in->text();
+            QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+            ASSERT_TRUE(form->ResultsValid()) << what;
+
+            ModalBoxes modal(&boxes);
+            QTest::mouseClick(in->combo->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1..2"));
+            ASSERT_EQ(in->text(), QStringLiteral("1..2")) << what;
+            const QStringList once{QStringLiteral("1..2") + msg("MSGConvertError")};
+            QWidget* calc = form->CalculateButton();
+            // The window back in front after a box, the focus where it was (as a click in it does).
+            const auto inFront = [&] {
+                QApplication::setActiveWindow(calc->window());
+                return QTest::qWaitForWindowActive(calc->window()) && hasFocus(in);
+            };
+            ASSERT_TRUE(inFront()) << what;
+
+            QWindow* screen = calc->window()->windowHandle();
+            ASSERT_TRUE(screen) << what;
+            const QPoint at = calc->mapTo(calc->window(), calc->rect().center());
+            modal.texts.clear();
+            modal.whileShown = [&] { QTest::mouseRelease(screen, Qt::LeftButton, {}, at); };
+            QTest::mousePress(screen, Qt::LeftButton, {}, at);
+            EXPECT_EQ(modal.texts, once) << what << ": " << modal.texts.join('|').toStdString();
+            EXPECT_FALSE(anyShown(form)) << what;
+
+            QWidget elsewhere;
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere)) << what;
+            modal.texts.clear();
+            QTest::mouseClick(screen, Qt::LeftButton, {}, at);
+            EXPECT_EQ(modal.texts, once) << what << ": " << modal.texts.join('|').toStdString();
+            EXPECT_FALSE(anyShown(form)) << what;
+
+            ASSERT_TRUE(inFront()) << what;
+            modal.texts.clear();
+            if (way == Way::Return)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(modal.texts, once) << what << ": " << modal.texts.join('|').toStdString();
+            EXPECT_EQ(in->text(), QStringLiteral("1..2")) << what;
+            EXPECT_FALSE(anyShown(form)) << what;
+
+            setText(in, good);
+            QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+        }
     }
 }
 
