@@ -91,6 +91,9 @@ struct InputDef {
     KeyFilter filter = KeyFilter::None;
     ExitCheck exit = ExitCheck::None;
     bool readEmpty = false;             // while typing, an empty text reads as 0 (else it keeps the last value); Calculate refuses it
+    // A change only clears the results: the text is read when it is left or calculated, so nothing
+    // is said about it while it is being typed.
+    bool changeOnlyClears = false;
     std::vector<const char*> fixedItems{};   // the list FillComboItems sets
     int languageItems = 0;              // list texts "<control>.Items.Strings[i]", i < count
     bool perModelItems = false;         // the model table says which language entries are offered

@@ -1318,7 +1318,7 @@ void TSeriesFormEngine::InputChange(const QString& control) {
         return;
     ClearResults();
     m_pressRefusedByExit = m_clickRefusedByExit = false;
-    if (in->unit && (in->def->readEmpty || !in->text().trimmed().isEmpty()))
+    if (in->unit && !in->def->changeOnlyClears && (in->def->readEmpty || !in->text().trimmed().isEmpty()))
         readInput(*in);
     refillFollowers(*in);
     for (InputWidgets& other : m_inputs)

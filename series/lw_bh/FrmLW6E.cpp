@@ -18,6 +18,8 @@ SeriesDefinition makeDefinition() {
                 {"LW6E32", 3}, {"LW6E40", 4}, {"LW6E50", 4}, {"LW6E63", 4}};
     d.variants = {{.code = "LW6EZ", .shownAs = "LW6E-Z", .modelSuffix = "-Z"}};
     d.inputs = LWPusherInputs("Wb", "A");
+    // "1." on the way to "1.2" is no mistake to answer with a box.
+    d.input("CBmu")->changeOnlyClears = true;
     d.lookups = {{"Pmax2"}, {"Pmin"}, {"D"}, {"mbmax"}, {"Emax"}, {"mmax"}, {"PictureNumber"},
                  {"Smalld"}, {"RodOut"}};
     d.noResults = {.field = "CalcStatus", .test = NoResultsTest::One};

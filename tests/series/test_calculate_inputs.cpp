@@ -457,9 +457,16 @@ TEST_F(CalculateInputs, MistypedFrictionGivesOneBoxOnClickAndOnEnter) {
 
             QTest::mouseClick(in->combo->lineEdit(), Qt::LeftButton);
             ASSERT_TRUE(hasFocus(in)) << what;
+            boxes.clear();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1..2"));
             ASSERT_EQ(in->text(), QStringLiteral("1..2")) << what;
+            // LW6E's field only clears the results while it is typed in; LW6K's reads each text.
+            if (QLatin1String(code).startsWith(QLatin1String("LW6E"))) {
+                EXPECT_TRUE(messageTexts().isEmpty()) << what << ": " << messageTexts().join('|').toStdString();
+            } else {
+                EXPECT_TRUE(messageTexts().contains(QStringLiteral("1..") + msg("MSGConvertError"))) << what;
+            }
             boxes.clear();
             switch (way) {
             case Way::Click: QTest::mouseClick(form->CalculateButton(), Qt::LeftButton); break;
