@@ -54,6 +54,8 @@ bool readFile(const QString& fileName, QByteArray& data) {
 void removeHistoryIni() {
     if (QFileInfo::exists(HistoryIniPath()))
         QFile::remove(HistoryIniPath());
+    // And the temporary file of a copy the program was killed in writing.
+    platform::RemoveAtomicWriteLeftovers(HistoryIniPath());
 }
 
 // A file worth launching a form for: a [History] section that ends with the separator line the

@@ -312,8 +312,14 @@ TEST_F(HistoryOpen, EveryExtensionOfTheLauncherTableOpensItsSeries) {
 TEST_F(HistoryOpen, StaleHistoryIniIsRemovedAtStart) {
     UninstallHistory();
     writeFile(HistoryIniPath(), "[History]\r\nCBType.ItemIndex=2\r\nDecimalSeparator=.\r\n");
+    const QString leftover = HistoryIniPath() + QStringLiteral(".kvs-tmp-a1B2c3");
+    const QString users = HistoryIniPath() + QStringLiteral(".backup");
+    writeFile(leftover, "[History]\r\n");
+    writeFile(users, "kept");
     InstallHistory();
     EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(users));
     ASSERT_NE(DispHistoryForm, nullptr);
     EXPECT_TRUE(DispHistoryForm->isHidden());
     HistoryTestForm* f = launch("KTN");
