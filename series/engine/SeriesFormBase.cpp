@@ -685,8 +685,12 @@ void TSeriesFormEngine::ConnectHandlers() {
     // say or do. The refusal belongs to that press alone: its box came up while the button was held,
     // so the release usually went to a blocked window and never comes; the next press calculates.
     // Any other press (keys, the accessibility action) calculates, and Calculate checks all.
-    connect(m_calc, &QAbstractButton::pressed, this,
-            [this] { m_clickRefusedByExit = std::exchange(m_pressRefusedByExit, false); });
+    connect(m_calc, &QAbstractButton::pressed, this, [this] {
+        m_clickRefusedByExit = std::exchange(m_pressRefusedByExit, false);
+        // Nor does the button stay pressed, waiting for that release.
+        if (m_clickRefusedByExit)
+            m_calc->setDown(false);
+    });
     connect(m_calc, &QAbstractButton::clicked, this, [this] {
         const bool refused = std::exchange(m_clickRefusedByExit, false);
         if (!refused)

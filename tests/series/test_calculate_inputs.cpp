@@ -526,6 +526,7 @@ TEST_F(CalculateInputs, RefusedPressOnCalculateSwallowsNoLaterPress) {
             QTest::mousePress(screen, Qt::LeftButton, {}, at);
             EXPECT_EQ(modal.texts, once) << what << ": " << modal.texts.join('|').toStdString();
             EXPECT_FALSE(anyShown(form)) << what;
+            EXPECT_FALSE(form->CalculateButton()->isDown()) << what << ": no release will come to lift it";
 
             QWidget elsewhere;
             elsewhere.show();
