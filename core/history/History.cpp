@@ -1,6 +1,7 @@
 #include "core/history/History.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
@@ -42,13 +43,11 @@ int box(const QString& message, const char* caption, platform::MsgKind kind, uns
     return ShowLangMessageDlg(message, text(caption), kind, buttons, DlgButtonTexts, 1, true);
 }
 
-// A file larger than any form writes is not read at all.
+// A file larger than any form writes, or no regular file at all, is not read.
 bool readFile(const QString& fileName, QByteArray& data) {
-    QFile in(fileName);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > history::MaxFileSize)
-        return false;
-    data = in.readAll();
-    return in.error() == QFileDevice::NoError;
+    platform::RegularFileRead read = platform::ReadRegularFile(fileName, history::MaxFileSize);
+    data = std::move(read.data);
+    return read.ok();
 }
 
 void removeHistoryIni() {
