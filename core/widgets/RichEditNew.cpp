@@ -1,6 +1,7 @@
 #include "core/widgets/RichEditNew.h"
 
 #include "core/FormBase.h"
+#include "core/widgets/InputAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -103,14 +104,15 @@ protected:
 // What screen readers learn of a field: an editable text, or a read-only one, holding its line,
 // read through the text interface. While the field has an editor, the editor answers (it lies over
 // the whole field and knows the cursor and the selection); it is no object of its own to them.
-class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A text set, inserted or deleted by assistive technology (dictation, on-screen keyboards) is typed
+// into the editor, so the form sees it as it sees the keyboard's; a read-only field takes none.
+class FieldAccessible : public widgets::TypedTextAccessible {
 public:
-    explicit FieldAccessible(TRichEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit FieldAccessible(TRichEdit* field) : TypedTextAccessible(field, QAccessible::EditableText) {}
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (!field()->isReadOnly())
+            widgets::EditAsTyped(field()->editor(), startOffset, endOffset, text);
     }
 
     QString text(QAccessible::Text t) const override {

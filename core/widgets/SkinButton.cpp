@@ -2,6 +2,7 @@
 
 #include "core/FormBase.h"
 #include "core/widgets/Elision.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/SkinImages.h"
 
 #include <QAccessible>
@@ -36,7 +37,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-            return withoutMnemonic(button()->text());
+            return widgets::CaptionWithoutMnemonic(button()->text());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -60,16 +61,6 @@ public:
 private:
     TSkinButton* button() const { return static_cast<TSkinButton*>(widget()); }
     bool pressable() const { return button()->isEnabled() && button()->isVisible(); }
-    // "&Print" reads "Print", "A && B" reads "A & B".
-    static QString withoutMnemonic(const QString& caption) {
-        QString out;
-        for (int i = 0; i < caption.size(); ++i) {
-            if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-                ++i;
-            out += caption[i];
-        }
-        return out;
-    }
 };
 
 QAccessibleInterface* skinButtonAccessible(const QString& className, QObject* object) {

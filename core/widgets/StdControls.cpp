@@ -2,6 +2,7 @@
 
 #include "core/FormBase.h"
 #include "core/widgets/Elision.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
 
 #include <QMouseEvent>
@@ -297,6 +298,7 @@ void TShape::paintEvent(QPaintEvent*) {
 // --- thin controls
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    widgets::InstallInputAccessibility();   // for the line edit of an editable list
     setVclKinds(this, vkComboBox);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { shownText(); });
 }
@@ -337,17 +339,29 @@ bool TComboBox::event(QEvent* event) {
     return QComboBox::event(event);
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setVclKinds(this, vkEdit); }
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    widgets::InstallInputAccessibility();
+    setVclKinds(this, vkEdit);
+}
 
 TCheckBox::TCheckBox(QWidget* parent) : ElidingButton(parent) {
+    widgets::InstallInputAccessibility();
     setVclKinds(this, vkCheckBox);
     mayShrink(this);
 }
 TRadioButton::TRadioButton(QWidget* parent) : ElidingButton(parent) {
+    widgets::InstallInputAccessibility();
     setVclKinds(this, vkRadioButton);
     mayShrink(this);
+    // Every click starts with a press (the pointer's, a key's, click() and animateClick() alike).
+    connect(this, &QAbstractButton::pressed, this, [this] { m_tickedAtPress = isChecked(); });
+    connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
+        if (checked && !m_tickedAtPress)
+            emit tickedByUser();
+    });
 }
 TButton::TButton(QWidget* parent) : ElidingButton(parent) {
+    widgets::InstallInputAccessibility();
     setVclKinds(this, vkButton);
     mayShrink(this);
 }

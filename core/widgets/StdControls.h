@@ -230,6 +230,15 @@ class TRadioButton : public ElidingButton<QRadioButton, QStyle::SE_RadioButtonCo
     Q_OBJECT
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
+
+signals:
+    // The user ticked the button: a click (pointer, keys or assistive technology) that checked it. A
+    // click on a button already ticked changes nothing and says nothing; nor does the program's own
+    // setChecked.
+    void tickedByUser();
+
+private:
+    bool m_tickedAtPress = false;
 };
 
 class TGroupBox : public QGroupBox {

@@ -652,7 +652,7 @@ void TSeriesFormEngine::ConnectHandlers() {
         connect(m_gravity, &QAbstractButton::clicked, this, [this] { SBGravityClick(); });
     for (std::size_t i = 0; i < m_mountings.size(); ++i) {
         const int index = int(i);
-        connect(m_mountings[i].radio, &QAbstractButton::clicked, this, [this, index] { MountingClick(index); });
+        connect(m_mountings[i].radio, &TRadioButton::tickedByUser, this, [this, index] { MountingClick(index); });
         connect(m_mountings[i].picture, &TImage::clicked, this, [this, index] { PictureClick(index); });
     }
     for (RowWidgets& r : m_rows) {

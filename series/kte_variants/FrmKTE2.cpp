@@ -39,7 +39,7 @@ TfrmKTE2::TfrmKTE2(QWidget* parent) : TKteVariantForm(QStringLiteral("frmKTE2"),
     const char* names[4] = {"rb1", "rb3", "rb2", "rb4"};   // A, B, C, Nil
     for (int i = 0; i < 4; ++i) {
         m_types[i] = own(new TRadioButton(types), QLatin1String(names[i]), vkRadioButton);
-        connect(m_types[i], &QAbstractButton::clicked, this, [this, i] { ListCandidates(i); });
+        connect(m_types[i], &TRadioButton::tickedByUser, this, [this, i] { ListCandidates(i); });
     }
     for (int i : {0, 2, 1, 3})   // rb1 rb2 rb3 rb4 from left to right
         typeRow->addWidget(m_types[i]);

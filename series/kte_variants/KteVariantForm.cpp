@@ -127,7 +127,7 @@ void TKteVariantForm::CreateInputPage() {
         groupGrid->addWidget(radio, (i / 2) * 2 + 1, i % 2, Qt::AlignHCenter);
         m_mountingRadios << radio;
         m_mountingPictures << picture;
-        connect(radio, &QAbstractButton::clicked, this, [this, i] { MountingClick(i); });
+        connect(radio, &TRadioButton::tickedByUser, this, [this, i] { MountingClick(i); });
         connect(picture, &TImage::clicked, this, [this, i] { MountingClick(i); });
     }
     for (const char* name : pictures) {

@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -1058,4 +1060,150 @@ TEST(ProgramStyle, TallScrollBarPaintedInBandsLooksAsTheDesktopStyle) {
         // At most the handle's edge column along its length.
         EXPECT_LE(differing, c.size.height() + c.size.width()) << c.what;
     }
+}
+
+// ---- what assistive technology does to an input
+
+namespace {
+
+QAccessibleInterface* AccessibleOf(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+
+void DoAccessibleAction(QWidget* w, const QString& action) {
+    QAccessibleInterface* a = AccessibleOf(w);
+    ASSERT_TRUE(a && a->actionInterface());
+    a->actionInterface()->doAction(action);
+}
+
+} // namespace
+
+// Toggle is a click: the state changes as a click changes it (a ticked radio button stays ticked),
+// the click's signal comes, and a button that a pointer cannot reach takes nothing.
+TEST(InputAccessibility, ToggleDoesWhatAClickDoes) {
+    QWidget panel;
+    auto* first = new TRadioButton(&panel);
+    auto* second = new TRadioButton(&panel);
+    auto* box = new TCheckBox(&panel);
+    auto* page = new TButton(&panel);
+    page->setCheckable(true);
+    first->setChecked(true);
+    panel.show();
+
+    struct Case {
+        const char* what;
+        QAbstractButton* button;
+        std::function<void()> before;
+        bool checkedAfter;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"radio button", second, [] {}, true, 1},
+        {"ticked radio button", first, [] {}, true, 1},
+        {"check box", box, [] {}, true, 1},
+        {"checkable push button", page, [] {}, true, 1},
+        {"disabled check box", box, [box] {
+             box->setChecked(false);
+             box->setEnabled(false);
+         }, false, 0},
+        {"hidden check box", box, [box] {
+             box->setChecked(false);
+             box->setEnabled(true);
+             box->hide();
+         }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        EXPECT_EQ(AccessibleOf(c.button)->actionInterface()->actionNames().contains(toggle), c.clicks > 0);
+        QSignalSpy clicked(c.button, &QAbstractButton::clicked);
+        DoAccessibleAction(c.button, toggle);
+        EXPECT_EQ(clicked.count(), c.clicks);
+        EXPECT_EQ(c.button->isChecked(), c.checkedAfter);
+        EXPECT_EQ(bool(AccessibleOf(c.button)->state().checked), c.checkedAfter);
+    }
+    // The other radio button of the group was unticked by the click on the second.
+    EXPECT_FALSE(first->isChecked() && second->isChecked());
+    EXPECT_EQ(AccessibleOf(second)->role(), QAccessible::RadioButton);
+    EXPECT_EQ(AccessibleOf(box)->role(), QAccessible::CheckBox);
+}
+
+// A text set, replaced, inserted or deleted through the accessible text interface is typed: the line
+// edit reports an edit, is modified and can undo it; its validator holds; a read-only line takes
+// nothing; and a password is never read out.
+TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
+    QWidget panel;
+    auto* edit = new TEdit(&panel);
+    auto* list = new TComboBox(&panel);
+    list->setEditable(true);
+    auto* field = new TRichEdit(&panel);
+    panel.show();
+    const auto textOf = [&](QWidget* w) {
+        if (w == field)
+            return field->text();
+        return static_cast<QLineEdit*>(w == list ? list->lineEdit() : w)->text();
+    };
+    // Each tool's call on a line holding "0.2".
+    struct Way {
+        const char* what;
+        std::function<void(QAccessibleInterface*)> act;
+        QString after;
+    };
+    const Way ways[] = {
+        {"value set", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, QStringLiteral("0.5")); }, "0.5"},
+        {"replaced", [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(2, 3, QStringLiteral("75")); },
+         "0.75"},
+        {"inserted", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(3, QStringLiteral("5")); },
+         "0.25"},
+        {"deleted", [](QAccessibleInterface* a) { a->editableTextInterface()->deleteText(0, 2); }, "2"},
+    };
+    for (QWidget* line : {static_cast<QWidget*>(edit), static_cast<QWidget*>(list->lineEdit()),
+                          static_cast<QWidget*>(field)}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(line->metaObject()->className()) + ", " + way.what);
+            if (line == field)
+                field->setText(QStringLiteral("0.2"));
+            else
+                static_cast<QLineEdit*>(line)->setText(QStringLiteral("0.2"));
+            QLineEdit* typed = line == field ? field->editor() : static_cast<QLineEdit*>(line);
+            QSignalSpy edited(typed, &QLineEdit::textEdited);
+            QAccessibleInterface* a = AccessibleOf(line);
+            ASSERT_TRUE(a && a->editableTextInterface());
+            way.act(a);
+            EXPECT_EQ(textOf(line), way.after);
+            EXPECT_EQ(edited.count(), 1);
+            EXPECT_TRUE(typed->isModified());
+            EXPECT_TRUE(typed->isUndoAvailable());
+        }
+    }
+
+    // What the line's validator refuses stays out, as when typed.
+    edit->setText(QStringLiteral("12"));
+    edit->setValidator(new QIntValidator(0, 999, edit));
+    AccessibleOf(edit)->setText(QAccessible::Value, QStringLiteral("1x"));
+    EXPECT_EQ(edit->text(), u"12");
+    edit->setValidator(nullptr);
+
+    // A read-only line and a result field take nothing.
+    auto* result = new TRichEdit(&panel);
+    result->setReadOnly(true);
+    result->setText(QStringLiteral("3.5"));
+    edit->setReadOnly(true);
+    for (QWidget* line : {static_cast<QWidget*>(edit), static_cast<QWidget*>(result)}) {
+        QAccessibleInterface* a = AccessibleOf(line);
+        a->setText(QAccessible::Value, QStringLiteral("9"));
+        a->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        EXPECT_EQ(a->text(QAccessible::Value), line == edit ? u"12" : u"3.5");
+        EXPECT_TRUE(a->state().readOnly);
+    }
+
+    // A password is not told, whole or in part.
+    auto* password = new TEdit(&panel);
+    password->setEchoMode(QLineEdit::Password);
+    password->setText(QStringLiteral("s3cret"));
+    QAccessibleInterface* p = AccessibleOf(password);
+    EXPECT_FALSE(p->text(QAccessible::Value).contains(QStringLiteral("s3cret")));
+    EXPECT_TRUE(p->textInterface()->text(0, 6).isEmpty());
+    int start = 0, end = 0;
+    EXPECT_TRUE(p->textInterface()->textAtOffset(1, QAccessible::WordBoundary, &start, &end).isEmpty());
+    EXPECT_TRUE(p->state().passwordEdit);
 }

@@ -75,9 +75,10 @@ const ResetCase kResets[] = {
     {"LW4N", "CBmsm", -1, 1, After::First},
     {"LW4N", "cmbmsnType", -1, 1, After::Kept},
     {"LW4N", "CBst", -1, 1, After::Kept},
-    // BHE: the end cushion goes back to its first item, a wall click (again) to the first angle.
+    // BHE: the end cushion goes back to its first item. A click on the wall mounting already ticked
+    // changes nothing: the angle chosen stays.
     {"BHE", "CBKs", -1, 1, After::First},
-    {"BHE", "CBtheta", 2, 2, After::First},
+    {"BHE", "CBtheta", 2, 2, After::Kept},
     {"BHE", "CBst", -1, 1, After::Kept},
     // LW4T: the first mounting takes the cushion back to entry 1, the others keep it.
     {"LW4T", "CBKs", 1, 0, After::First},

@@ -12,6 +12,7 @@
 #include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -392,22 +393,32 @@ TEST_F(Dialog, HintsOfCombosTheCloseButtonAndTheBuiltInSchemes) {
 }
 
 // Each page behind its button, with the title naming it. KVS_GRAB_DIR keeps a picture of each.
+// Clicked, or toggled by assistive technology (the buttons are checkable, one down at a time).
 TEST_F(Dialog, PageButtonsShowTheirPages) {
-    boxes.answerMessage(platform::mrNo);
-    Run([&](TFrmAllSetting& d) {
-        const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
-        int page = 0;
-        for (QAbstractButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            EXPECT_EQ(d.nbMain->currentIndex(), page);
-            EXPECT_EQ(d.labTitle->text(), d.TitleText + "-" + b->text());
-            if (!grabs.isEmpty())
-                d.window()->grab().save(QStringLiteral("%1/settings-page%2.png").arg(grabs).arg(page));
-            ++page;
-        }
-        EXPECT_TRUE(d.LblVersion->text().startsWith("Version: "));
-        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
-    });
+    for (const bool byTool : {false, true}) {
+        SCOPED_TRACE(byTool ? "Toggle action" : "click");
+        boxes.answerMessage(platform::mrNo);
+        Run([&](TFrmAllSetting& d) {
+            const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
+            // From the last page back to the first, so that every button is a change but the first.
+            int page = 3;
+            for (QAbstractButton* b : {d.BitBtnAbout, d.BitBtnUnit, d.BitBtnLanguage, d.BitBtnGenaral}) {
+                if (byTool)
+                    QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(
+                        QAccessibleActionInterface::toggleAction());
+                else
+                    QTest::mouseClick(b, Qt::LeftButton);
+                EXPECT_EQ(d.nbMain->currentIndex(), page);
+                EXPECT_EQ(d.labTitle->text(), d.TitleText + "-" + b->text());
+                EXPECT_TRUE(b->isChecked());
+                if (!grabs.isEmpty() && !byTool)
+                    d.window()->grab().save(QStringLiteral("%1/settings-page%2.png").arg(grabs).arg(page));
+                --page;
+            }
+            EXPECT_TRUE(d.LblVersion->text().startsWith("Version: "));
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+    }
 }
 
 // The room a push button gives its caption.

@@ -1,0 +1,273 @@
+#include "core/widgets/InputAccessible.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace widgets {
+
+namespace {
+
+// A check box, a radio button or one of the program's push buttons (some of which are checkable).
+// Toggle and Press do what a click does: the checked state changes as a click changes it (a ticked
+// radio button stays ticked) and the click's handlers run. A button not on screen takes neither: a
+// pointer could not reach it.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        if (!button()->isCheckable())
+            return QAccessible::Button;
+        return button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            if (button()->accessibleName().isEmpty())
+                return CaptionWithoutMnemonic(button()->text());
+            break;
+        case QAccessible::Accelerator:
+            return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        default:
+            break;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QAbstractButton* b = button();
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        if (const auto* box = qobject_cast<const QCheckBox*>(b); box && box->checkState() == Qt::PartiallyChecked)
+            s.checkStateMixed = true;
+        s.pressed = b->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(b); push && push->isDefault())
+            s.defaultButton = true;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (actionable())
+            names.prepend(button()->isCheckable() ? toggleAction() : pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != toggleAction() && name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (!actionable())
+            return;
+        if (button()->isCheckable())
+            button()->click();
+        else
+            button()->animateClick();   // seen pressed for a moment, as Qt's own press does
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == toggleAction() || name == pressAction()) {
+            const QString key = text(QAccessible::Accelerator);
+            if (!key.isEmpty())
+                return {key};
+        }
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    bool actionable() const { return button()->isEnabled() && button()->isVisible(); }
+};
+
+// A line edit: read as Qt reads one (a password is never told), edited as typing edits it.
+class LineEditAccessible : public TypedTextAccessible {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : TypedTextAccessible(edit, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            switch (edit()->echoMode()) {
+            case QLineEdit::Normal:
+                return edit()->text();
+            case QLineEdit::NoEcho:
+                return QString();
+            default:
+                return edit()->displayText();   // the mask characters only
+            }
+        }
+        QString s = QAccessibleWidget::text(t);
+        if (s.isEmpty() && t == QAccessible::Description)
+            s = edit()->placeholderText();
+        return s;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = edit()->isReadOnly();
+        s.editable = !s.readOnly;
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        s.selectableText = true;
+        return s;
+    }
+
+    // ---- the text interface
+    QString text(int startOffset, int endOffset) const override {
+        if (!told() || startOffset > endOffset)
+            return QString();
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (!told())
+            return nothing(startOffset, endOffset);
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (!told())
+            return nothing(startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (!told())
+            return nothing(startOffset, endOffset);
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = *startOffset + edit()->selectionLength();
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;   // one font, one colour: no attributes
+        return QString();
+    }
+    // Measured from where the cursor is drawn, along the line as shown.
+    QRect characterRect(int offset) const override {
+        const QString shown = edit()->displayText();
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        QTextLayout layout(shown, edit()->font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const qreal from = line.cursorToX(edit()->cursorPosition());
+        const qreal x1 = line.cursorToX(offset), x2 = line.cursorToX(offset + 1);
+        const QRect r(cursor.x() + qRound(std::min(x1, x2) - from), cursor.y(), qRound(std::abs(x2 - x1)),
+                      cursor.height());
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+
+    // ---- the editable text interface
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        EditAsTyped(edit(), startOffset, endOffset, text);
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    bool told() const { return edit()->echoMode() == QLineEdit::Normal; }
+    static QString nothing(int* startOffset, int* endOffset) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
+};
+
+QAccessibleInterface* inputAccessible(const QString& className, QObject* object) {
+    // Plain push buttons keep Qt's interface (their press is a click already); the program's own
+    // push buttons may be checkable, and are answered here whether or not they are yet.
+    if (className == QLatin1String("QCheckBox") || className == QLatin1String("QRadioButton") ||
+        className == QLatin1String("TButton")) {
+        if (auto* button = qobject_cast<QAbstractButton*>(object))
+            return new ButtonAccessible(button);
+    } else if (className == QLatin1String("QLineEdit")) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object))
+            return new LineEditAccessible(edit);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void* TypedTextAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void TypedTextAccessible::setText(QAccessible::Text t, const QString& text) {
+    if (t == QAccessible::Value)
+        replaceText(0, characterCount(), text);
+    else
+        QAccessibleWidget::setText(t, text);
+}
+
+void InstallInputAccessibility() {
+    static const bool installed = (QAccessible::installFactory(inputAccessible), true);
+    Q_UNUSED(installed);
+}
+
+void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
+    if (!edit || edit->isReadOnly() || !edit->isEnabled())
+        return;
+    const int size = int(edit->text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    if (start == end)
+        edit->setCursorPosition(start);
+    else
+        edit->setSelection(start, end - start);
+    // insert() is the line edit's own editing: it replaces the selection, runs the validator and
+    // the length limit, is undone as one step and reports textEdited, as a keystroke does.
+    edit->insert(text);
+}
+
+QString CaptionWithoutMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+} // namespace widgets

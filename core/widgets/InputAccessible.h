@@ -1,0 +1,41 @@
+#pragma once
+// What assistive technology does to an input is what the user's own hand does. Qt's own interfaces
+// carry an action out as the program would: Toggle on a check box or radio button calls toggle(), and
+// a text set through the accessible text interface calls setText(). The forms run their handlers
+// only on the user's changes (clicked, textEdited, activated), so such an action would change what
+// the screen shows and nothing else. The interfaces made here do the user's thing instead: Toggle is
+// a click, and a text set, inserted or deleted is an edit through the line edit's own editing, as
+// typing is (validator, length limit, undo, modified flag and textEdited all see it).
+#include <QAccessibleWidget>
+#include <QString>
+
+class QLineEdit;
+
+namespace widgets {
+
+// An editable line as assistive technology sees it: read through the text interface and edited
+// through replaceText, which a value set, an insertion and a deletion all come down to.
+class TypedTextAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    void* interface_cast(QAccessible::InterfaceType t) override;
+    void setText(QAccessible::Text t, const QString& text) override;
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+};
+
+// Makes check boxes, radio buttons, checkable push buttons and line edits answer assistive
+// technology with the interfaces above. Installed once, by the first input control made.
+void InstallInputAccessibility();
+
+// Replaces the text from `start` to `end` by `text` as typing would: nothing on a read-only or
+// disabled line edit, and what its validator refuses stays out.
+void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text);
+
+// A caption as a screen reader says it: "&Print" reads "Print", "A && B" reads "A & B".
+QString CaptionWithoutMnemonic(const QString& caption);
+
+} // namespace widgets

@@ -1,0 +1,241 @@
+// Assistive technology acts on a form as the user's own hand does: Toggle on a radio button is a click
+// on it, and a value set through a field's accessible text interface (dictation, on-screen keyboards)
+// is typing. Every form is driven through the same steps twice, once by pointer and keyboard and once
+// through the accessibility interfaces on a fresh form, and must show the same at every step.
+#include "series/AllFormsFixture.h"
+
+#include "core/FormServices.h"
+#include "core/widgets/RichEditNew.h"
+#include "core/widgets/SkinButton.h"
+#include "core/widgets/StdControls.h"
+#include "series/kte_variants/KTEVariantForms.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+enum class Hand { User, Assistive };
+
+QString ReadAloud(QWidget* field) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+    if (!a || !a->textInterface())
+        return QStringLiteral("<unreadable>");
+    return a->textInterface()->text(0, a->textInterface()->characterCount());
+}
+
+// Everything a user finds on a form: each control shown, whether it can be used, and what it holds
+// (results as a screen reader reads them).
+QStringList Screen(QWidget* form) {
+    QStringList out;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form))
+            continue;
+        QString what;
+        if (auto* field = qobject_cast<TRichEdit*>(w)) {
+            what = ReadAloud(field);
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            what = list->currentText() + QStringLiteral(" of %1").arg(list->count());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->isCheckable())
+                what = button->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            what = label->text();
+        } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = grid->item(r, c))
+                        what += item->text() + QLatin1Char('|');
+        } else {
+            continue;
+        }
+        out << QStringLiteral("%1%2: %3").arg(w->objectName(), w->isEnabled() ? QString() : QStringLiteral(" (off)"), what);
+    }
+    return out;
+}
+
+// The lines only one of two screens shows, each marked by the side it is on.
+QString Difference(const QStringList& byHand, const QStringList& byTool) {
+    QString out;
+    for (const QString& line : byHand)
+        if (!byTool.contains(line))
+            out += QStringLiteral("  hand: ") + line + QLatin1Char('\n');
+    for (const QString& line : byTool)
+        if (!byHand.contains(line))
+            out += QStringLiteral("  tool: ") + line + QLatin1Char('\n');
+    return out;
+}
+
+bool Usable(const QWidget* w, const QWidget* form) { return w && w->isVisibleTo(form) && w->isEnabled(); }
+
+// A radio button or check box ticked: a click on it, or its Toggle action.
+void Tick(QAbstractButton* button, Hand hand) {
+    if (hand == Hand::User) {
+        // On the round or square mark: a wide button takes clicks only on its mark and caption.
+        QStyleOptionButton mark;
+        mark.initFrom(button);
+        const auto element = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
+                                                                 : QStyle::SE_CheckBoxIndicator;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->style()->subElementRect(element, &mark, button).center());
+        return;
+    }
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(a && a->actionInterface()) << button->objectName().toStdString();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(toggle)) << button->objectName().toStdString();
+    a->actionInterface()->doAction(toggle);
+}
+
+// The line a field or an editable list is typed into, and what a screen reader edits it through.
+QWidget* TypedInto(QWidget* control) {
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->lineEdit();
+    return control;
+}
+
+// A new text for an input: the field clicked, then everything typed over, or the whole text set
+// through the accessible text interface; then Tab leaves it.
+void Enter(QWidget* control, const QString& text, Hand hand) {
+    QWidget* line = TypedInto(control);
+    QTest::mouseClick(line, Qt::LeftButton);
+    if (hand == Hand::User) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    } else {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(line);
+        ASSERT_TRUE(a && a->editableTextInterface() && a->textInterface()) << control->objectName().toStdString();
+        a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// Another value for an input: its number doubled, or 1 where it holds none.
+QString Changed(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && v != 0 ? QString::number(2 * v, 'g', 6) : QStringLiteral("1");
+}
+
+class AssistiveInput : public seriestest::AllFormsFixture {
+protected:
+    void SetUp() override {
+        AllFormsFixture::SetUp();
+        RegisterKTEVariantForms();
+        // The candidate debug box is for catalogue work, not for these steps.
+        QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("DeBug=0\n");
+        ini.close();
+        showWindow();
+    }
+
+    // The form of a launcher, opened anew by its button, with nothing remembered from before.
+    QWidget* openFresh(const SeriesLauncher& l) {
+        window->FreeSeriesForms();
+        BaseClass->SavedComboText.clear();
+        ResultsShown = false;
+        QTest::mouseClick(window->SeriesButton(QLatin1String(l.code)), Qt::LeftButton);
+        boxes.clear();
+        return window->CurrentSeriesForm.data();
+    }
+
+    // Calculate by a click; a form that shows its results on a page of their own goes back to its inputs.
+    QStringList calculate(QWidget* form) {
+        QTest::mouseClick(form->findChild<QAbstractButton*>(QStringLiteral("sbcacle")), Qt::LeftButton);
+        QStringList shown = Screen(form);
+        if (auto* back = form->findChild<QAbstractButton*>(QStringLiteral("btnReturn2")); Usable(back, form))
+            QTest::mouseClick(back, Qt::LeftButton);
+        return shown;
+    }
+
+    // The steps every form goes through, by one hand: each radio button ticked (then ticked again),
+    // each input given another value, each followed by Calculate. Returns what each step showed.
+    std::vector<std::pair<QString, QStringList>> drive(QWidget* form, Hand hand, const QStringList& radios,
+                                                       const QStringList& inputs) {
+        std::vector<std::pair<QString, QStringList>> seen;
+        const auto note = [&](const QString& step, QStringList screen) {
+            screen << messageTexts();
+            boxes.clear();
+            seen.emplace_back(step, screen);
+        };
+        note(QStringLiteral("opened"), Screen(form));
+        note(QStringLiteral("defaults calculated"), calculate(form));
+        for (const QString& name : radios) {
+            auto* radio = form->findChild<QAbstractButton*>(name);
+            if (!Usable(radio, form)) {
+                note(name + QStringLiteral(" not usable"), {});
+                continue;
+            }
+            Tick(radio, hand);
+            note(name + QStringLiteral(" ticked"), Screen(form));
+            note(name + QStringLiteral(" calculated"), calculate(form));
+            Tick(radio, hand);
+            note(name + QStringLiteral(" ticked again"), Screen(form));
+        }
+        for (const QString& name : inputs) {
+            QWidget* control = form->findChild<QWidget*>(name);
+            if (!Usable(control, form)) {
+                note(name + QStringLiteral(" not usable"), {});
+                continue;
+            }
+            const QString text = qobject_cast<QComboBox*>(control) ? static_cast<QComboBox*>(control)->currentText()
+                                                                  : static_cast<TRichEdit*>(control)->text();
+            Enter(control, Changed(text), hand);
+            note(name + QStringLiteral(" entered"), Screen(form));
+            note(name + QStringLiteral(" calculated"), calculate(form));
+        }
+        return seen;
+    }
+};
+
+// The radio buttons and check boxes a form offers, and its inputs: the fields and editable lists.
+void Controls(QWidget* form, QStringList& ticks, QStringList& inputs) {
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && Usable(b, form))
+            ticks << b->objectName();
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        auto* field = qobject_cast<TRichEdit*>(w);
+        auto* list = qobject_cast<QComboBox*>(w);
+        if (((field && !field->isReadOnly()) || (list && list->isEditable())) && Usable(w, form))
+            inputs << w->objectName();
+    }
+}
+
+TEST_F(AssistiveInput, EveryRadioButtonAndFieldDoesByAssistiveTechnologyWhatTheHandDoes) {
+    int forms = 0;
+    for (const SeriesLauncher& l : SeriesLaunchers()) {
+        TSkinButton* button = window->SeriesButton(QLatin1String(l.code));
+        if (!SeriesFormAvailable(l) || !button || !button->isEnabled())
+            continue;
+        QWidget* form = openFresh(l);
+        ASSERT_TRUE(form) << l.code;
+        QStringList ticks, inputs;
+        Controls(form, ticks, inputs);
+        ASSERT_FALSE(inputs.isEmpty()) << l.code;
+        const auto byHand = drive(form, Hand::User, ticks, inputs);
+        form = openFresh(l);
+        ASSERT_TRUE(form) << l.code;
+        const auto byTool = drive(form, Hand::Assistive, ticks, inputs);
+        EXPECT_EQ(byHand.size(), byTool.size()) << l.code;
+        for (std::size_t i = 0; i < std::min(byHand.size(), byTool.size()); ++i) {
+            EXPECT_EQ(byHand[i].first, byTool[i].first) << l.code;
+            if (byHand[i].second != byTool[i].second) {
+                ADD_FAILURE() << l.code << ", " << byHand[i].first.toStdString() << ": by hand and by tool differ\n"
+                              << Difference(byHand[i].second, byTool[i].second).toStdString();
+                break;   // the later steps only repeat the difference
+            }
+        }
+        ++forms;
+    }
+    EXPECT_GT(forms, 0);
+}
+
+} // namespace
