@@ -1,7 +1,8 @@
 // Calculate judges only what the user chose and the catalogue holds, and every verdict it makes is
 // shown: a required list left empty is refused on every form, each row judged in a mounting is shown
 // there, a catalogue row that is missing gives its message instead of a limit of 0, and a result
-// that is not a number reads as a dash, out of range, on screen, in the report and on the HTML page.
+// that is not a finite number reads as a dash, out of range, on screen, in the report and on the HTML
+// page.
 #include "series/AllFormsFixture.h"
 
 #include "core/print/HtmlExport.h"
@@ -55,8 +56,40 @@ protected:
     }
 };
 
-// Every list shown whose choice the record carries, left without an entry: "choose an entry" naming
-// it, the focus on it, no results, nothing to print or save.
+// A list without an entry chosen, or without any entry at all (filled from a catalogue that has no
+// rows for it); restore() puts back what it held and picks the old entry as the user does.
+class EmptiedList {
+public:
+    enum How { NoChoice, NoEntries };
+    EmptiedList(QComboBox* list, How how) : m_list(list), m_chosen(list->currentIndex()) {
+        if (how == NoChoice) {
+            list->setCurrentIndex(-1);
+            return;
+        }
+        // The form fills its lists without running their handlers, so the list is emptied the same way.
+        const QSignalBlocker block(list);
+        for (int i = 0; i < list->count(); ++i)
+            m_entries.emplace_back(list->itemText(i), list->itemData(i));
+        list->clear();
+    }
+    void restore() {
+        {
+            const QSignalBlocker block(m_list);
+            for (const auto& [text, data] : m_entries)
+                m_list->addItem(text, data);
+        }
+        seriestest::Pick(m_list, m_chosen);
+    }
+    static std::string name(How how) { return how == NoChoice ? " without a choice" : " holding no entries"; }
+
+private:
+    QComboBox* m_list;
+    int m_chosen;
+    std::vector<std::pair<QString, QVariant>> m_entries;
+};
+
+// Every list shown whose choice the record carries, left without an entry or holding none at all:
+// "choose an entry" naming it, the focus on it, no results, nothing to print or save.
 TEST_F(JudgedRows, EveryRequiredListLeftEmptyIsRefused) {
     showWindow();
     int lists = 0;
@@ -66,16 +99,17 @@ TEST_F(JudgedRows, EveryRequiredListLeftEmptyIsRefused) {
             if (!in || !in->combo || in->combo->isEditable() || !in->combo->isVisibleTo(form) ||
                 (def.record == series::RecordValue::None && !in->unit))
                 continue;
-            const std::string what = std::string(l.code) + ' ' + def.control;
-            clickCalculate(form);
-            ASSERT_TRUE(form->ResultsValid()) << what << ": " << messageTexts().join('|').toStdString();
-            const int chosen = in->combo->currentIndex();
-            in->combo->setCurrentIndex(-1);
-            clickCalculate(form);
-            EXPECT_EQ(messageTexts(), QStringList{msg("MSGChooseEntry") + in->label->text()}) << what;
-            EXPECT_FALSE(anyResult(form)) << what;
-            EXPECT_EQ(QApplication::focusWidget(), in->combo) << what;
-            seriestest::Pick(in->combo, chosen);
+            for (const EmptiedList::How how : {EmptiedList::NoChoice, EmptiedList::NoEntries}) {
+                const std::string what = std::string(l.code) + ' ' + def.control + EmptiedList::name(how);
+                clickCalculate(form);
+                ASSERT_TRUE(form->ResultsValid()) << what << ": " << messageTexts().join('|').toStdString();
+                EmptiedList emptied(in->combo, how);
+                clickCalculate(form);
+                EXPECT_EQ(messageTexts(), QStringList{msg("MSGChooseEntry") + in->label->text()}) << what;
+                EXPECT_FALSE(anyResult(form)) << what;
+                EXPECT_EQ(QApplication::focusWidget(), in->combo) << what;
+                emptied.restore();
+            }
             ++lists;
         }
     });
@@ -103,24 +137,26 @@ TEST_F(JudgedRows, EveryListOfAKteVariantFormLeftEmptyIsRefused) {
         auto* form = dynamic_cast<kte::TKteVariantForm*>(window->CurrentSeriesForm.data());
         ASSERT_TRUE(form) << f.code;
         for (const auto& [name, label] : f.lists) {
-            const std::string what = std::string(f.code) + ' ' + name;
-            auto* list = form->find<QComboBox>(QLatin1String(name));
-            ASSERT_TRUE(list && list->isVisibleTo(form)) << what;
-            boxes.clear();
-            QTest::mouseClick(form->sbcacle, Qt::LeftButton);
-            ASSERT_EQ(form->ActivePage(), 1) << what << ": " << messageTexts().join('|').toStdString();
-            QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("btnReturn2")), Qt::LeftButton);
-            const int chosen = list->currentIndex();
-            list->setCurrentIndex(-1);
-            boxes.clear();
-            QTest::mouseClick(form->sbcacle, Qt::LeftButton);
-            EXPECT_EQ(messageTexts(), QStringList{msg("MSGChooseEntry") + form->find<QLabel>(QLatin1String(label))->text()})
-                << what;
-            EXPECT_EQ(form->ActivePage(), 0) << what;
-            EXPECT_TRUE(form->ShownRows().isEmpty()) << what;
-            EXPECT_FALSE(form->skbPrint->isEnabled() || form->skbSave->isEnabled()) << what;
-            EXPECT_EQ(QApplication::focusWidget(), list) << what;
-            seriestest::Pick(list, chosen);
+            for (const EmptiedList::How how : {EmptiedList::NoChoice, EmptiedList::NoEntries}) {
+                const std::string what = std::string(f.code) + ' ' + name + EmptiedList::name(how);
+                auto* list = form->find<QComboBox>(QLatin1String(name));
+                ASSERT_TRUE(list && list->isVisibleTo(form)) << what;
+                boxes.clear();
+                QTest::mouseClick(form->sbcacle, Qt::LeftButton);
+                ASSERT_EQ(form->ActivePage(), 1) << what << ": " << messageTexts().join('|').toStdString();
+                QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("btnReturn2")), Qt::LeftButton);
+                EmptiedList emptied(list, how);
+                boxes.clear();
+                QTest::mouseClick(form->sbcacle, Qt::LeftButton);
+                EXPECT_EQ(messageTexts(),
+                          QStringList{msg("MSGChooseEntry") + form->find<QLabel>(QLatin1String(label))->text()})
+                    << what;
+                EXPECT_EQ(form->ActivePage(), 0) << what;
+                EXPECT_TRUE(form->ShownRows().isEmpty()) << what;
+                EXPECT_FALSE(form->skbPrint->isEnabled() || form->skbSave->isEnabled()) << what;
+                EXPECT_EQ(QApplication::focusWidget(), list) << what;
+                emptied.restore();
+            }
         }
         QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
     }
@@ -407,20 +443,23 @@ TEST_F(JudgedRows, MissingCatalogueRowGivesItsMessageAndNoResults) {
     }
 }
 
-class NotANumber : public seriestest::WiredFixture<ktntest::KtnForm> {};
+// The answers that are no finite number: NaN, and infinity of either sign.
+class NotANumber : public seriestest::WiredFixture<ktntest::KtnForm>, public ::testing::WithParamInterface<double> {};
 
-// A library answer that is not a number (the energy, the mass, and the moment limit of rows 4 and 5)
-// shows a dash where the number would be, also after a click on the row's unit; the rows are out of range with their explanation, and neither the
-// form nor the print record, the report or the HTML page holds "nan" or "inf".
-TEST_F(NotANumber, ShowsADashOutOfRangeEverywhere) {
+// A library answer that is not a finite number (the energy, the mass, and the moment limit of rows 4
+// and 5) shows a dash where the number would be, also after a click on the row's unit; the rows are
+// out of range with their explanation, and neither the form nor the print record, the report or the
+// HTML page holds "nan" or "inf".
+TEST_P(NotANumber, ShowsADashOutOfRangeEverywhere) {
     const series::SeriesDefinition& d = form->Definition();
     const std::size_t energy = d.offset("Energy");
     const std::size_t momentMax = d.offset("StaticMomentMax");
     const std::size_t mass = d.offset("m");
+    const double answer = GetParam();
     series::SeriesFormHooks::Calculator = [=](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
         const MomentCallResult result = CallMomentLibrary(in, out, QStringLiteral(KVS_APP_DIR "/libMoment.so"));
         for (const std::size_t offset : {energy, momentMax, mass})
-            moment::WriteDouble(out.Data, offset, std::numeric_limits<double>::quiet_NaN());
+            moment::WriteDouble(out.Data, offset, answer);
         return result;
     };
     enterPrintableInputs();
@@ -454,5 +493,13 @@ TEST_F(NotANumber, ShowsADashOutOfRangeEverywhere) {
     EXPECT_FALSE(pdfText.contains(QRegularExpression(QStringLiteral("\\bnan\\b|\\binf\\b"),
                                                      QRegularExpression::CaseInsensitiveOption)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, NotANumber,
+                         ::testing::Values(std::numeric_limits<double>::quiet_NaN(),
+                                           std::numeric_limits<double>::infinity(),
+                                           -std::numeric_limits<double>::infinity()),
+                         [](const ::testing::TestParamInfo<double>& p) {
+                             return std::string(std::isnan(p.param) ? "NaN" : p.param > 0 ? "Infinity" : "MinusInfinity");
+                         });
 
 } // namespace

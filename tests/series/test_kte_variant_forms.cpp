@@ -317,22 +317,29 @@ TEST_F(KteForms, KteZConvertedSpeedRowKeepsTheDecimalsOfItsUnit) {
     EXPECT_EQ(w<TRichEdit>(f, "EdtMax1")->toPlainText(), QStringLiteral("0.050") + RangeSeparatorText + QStringLiteral("0.500"));
 }
 
-// The rows of the pressure and the speeds read in the units their inputs were switched to, value and
-// range converted: 0.5 MPa is 5 bar, 300 mm/s is 0.3 m/s or 18 m/min. KTE-Z's retraction row follows
-// the retraction speed; KTE-W7KV's follows the extension speed, as its row 1 does.
+// The rows of the pressure, the speeds and the load read in the units their inputs were switched to,
+// value and range converted: 0.5 MPa is 5 bar, 300 mm/s is 0.3 m/s or 18 m/min, 1.5 kg is 1500 g.
+// KTE-Z's retraction row follows the retraction speed; KTE-W7KV's follows the extension speed, as its
+// row 1 does; the mass rows of both directions follow the load.
 TEST_F(KteForms, RowsOfSwitchedInputsReadInTheInputsUnits) {
     struct Row {
         const char* key;
         const char* input;
+        double typed;    // in the input's default unit
         double factor;   // value in the new unit per value in the default unit
         int decimals;
     };
+    const Row pressure{"0", "SBpress", 0.5, 10, 2}, extension{"1", "SBSpeed1", 300, 0.001, 3};
     const struct {
         const char* code;
         std::vector<Row> rows;
     } cases[] = {
-        {"KTE2", {{"0", "SBpress", 10, 2}, {"1", "SBSpeed1", 0.001, 3}, {"2", "SBSpeed2", 0.06, 2}}},
-        {"KTEW7KV", {{"0", "SBpress", 10, 2}, {"1", "SBSpeed1", 0.001, 3}, {"24", "SBSpeed1", 0.001, 3}}},
+        {"KTE2",
+         {pressure, extension, {"2", "SBSpeed2", 300, 0.06, 2}, {"3", "SBLoad", 1.5, 1000, 0},
+          {"4", "SBLoad", 1.5, 1000, 0}}},
+        {"KTEW7KV",
+         {pressure, extension, {"24", "SBSpeed1", 300, 0.001, 3}, {"3", "SBLoad", 1.5, 1000, 0},
+          {"25", "SBLoad", 1.5, 1000, 0}}},
     };
     const auto read = [](TKteVariantForm* f, const char* field, const QString& key) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->find<QWidget>(QLatin1String(field) + key));
@@ -352,6 +359,12 @@ TEST_F(KteForms, RowsOfSwitchedInputsReadInTheInputsUnits) {
         TypeInto(w<QComboBox>(f, "CBPress"), QStringLiteral("0.5"));
         TypeInto(w<QComboBox>(f, "CBSpeed1"), QStringLiteral("300"));
         TypeInto(w<QComboBox>(f, "CBSpeed2"), QStringLiteral("300"));
+        auto* load = w<TRichEdit>(f, "CBLoad");
+        load->setFocus();
+        QTest::keyClick(load, Qt::Key_End);
+        QTest::keyClick(load, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(load, QStringLiteral("1.5"));
+        ASSERT_EQ(load->toPlainText(), QStringLiteral("1.5"));
         calculate(f);
         ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
         // The ranges in the default units, to convert by hand.
@@ -367,7 +380,9 @@ TEST_F(KteForms, RowsOfSwitchedInputsReadInTheInputsUnits) {
         QTest::mouseClick(w(f, "SBSpeed1"), Qt::LeftButton);   // m/s
         QTest::mouseClick(w(f, "SBSpeed2"), Qt::LeftButton);
         QTest::mouseClick(w(f, "SBSpeed2"), Qt::LeftButton);   // m/min
+        QTest::mouseClick(w(f, "SBLoad"), Qt::LeftButton);     // g
         EXPECT_EQ(w<QComboBox>(f, "CBPress")->currentText(), QStringLiteral("5"));
+        EXPECT_EQ(load->toPlainText(), QStringLiteral("1500"));
         calculate(f);
         ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
         for (const Row& r : c.rows) {
@@ -376,8 +391,7 @@ TEST_F(KteForms, RowsOfSwitchedInputsReadInTheInputsUnits) {
             EXPECT_EQ(w<TSpeedButtonEx>(f, (QStringLiteral("SBUnit") + key).toLatin1().constData())->text(),
                       w<TSpeedButtonEx>(f, r.input)->text())
                 << r.key;
-            const double typed = key == QLatin1String("0") ? 0.5 : 300;
-            EXPECT_EQ(read(f, "EdtValue", key), fixed(typed)) << r.key;
+            EXPECT_EQ(read(f, "EdtValue", key), fixed(r.typed)) << r.key;
             const QStringList ends = defaults[r.key];
             ASSERT_EQ(ends.size(), 2) << r.key;
             EXPECT_EQ(read(f, "EdtMax", key), fixed(number(ends[0])) + RangeSeparatorText + fixed(number(ends[1])))
