@@ -218,10 +218,12 @@ QImage DecodeJpeg(const QByteArray& data, QString* error) {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return fail(QStringLiteral("not enough memory for %1 x %2 pixels").arg(width).arg(height));
+    // A progressive file is decoded in one pass over the whole picture per scan, and a scan can be
+    // ten bytes: the scan limit (500) bounds the work as the pixel limit bounds the memory.
     const int pixelFormat = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRA : TJPF_ARGB;
     if (tjDecompress2(handle.get(), bytes, size, image.bits(), width, int(image.bytesPerLine()), height,
                       pixelFormat,
-                      TJFLAG_ACCURATEDCT) != 0 &&
+                      TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS) != 0 &&
         tjGetErrorCode(handle.get()) != TJERR_WARNING) // a damaged tail still gives a usable picture
         return fail(QString::fromLocal8Bit(tjGetErrorStr2(handle.get())));
     if (error)

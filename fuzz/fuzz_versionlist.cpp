@@ -1,7 +1,9 @@
 // The version list's reader on any bytes: what it keeps must be safe to use as a path below the
-// program folder, and every kept digest is a whole SHA-256.
+// program folder, every kept table name one the catalogue may hold, and every kept digest a whole
+// SHA-256.
 #include "fuzz/FuzzSupport.h"
 
+#include "update/logic/TableSync.h"
 #include "update/logic/VersionList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Fail("a path leaves the program folder");
         if (!f.Sha256.isEmpty() && f.Sha256.size() != 32)
             fuzz::Fail("a digest of the wrong size");
+    }
+    for (const update::SignedTable& t : list.Tables) {
+        if (!update::ValidIdentifier(t.Name))
+            fuzz::Fail("a table name the catalogue cannot hold was kept");
+        if (t.Sha256.size() != 32)
+            fuzz::Fail("a table digest of the wrong size");
     }
     // The signature check must refuse these bytes as they stand (no key signed them).
     if (update::VerifyListSignature(bytes, bytes, QByteArray(32, '\x01')))

@@ -61,13 +61,13 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A JPEG written by libjpeg-turbo itself, so the test needs no Qt image plugin.
-void writeJpeg(const QString& path, const QImage& picture) {
+void writeJpeg(const QString& path, const QImage& picture, int flags = 0) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     tjhandle tj = tjInitCompress();
     unsigned char* out = nullptr;
     unsigned long size = 0;
     ASSERT_EQ(tjCompress2(tj, rgb.constBits(), rgb.width(), int(rgb.bytesPerLine()), rgb.height(), TJPF_RGB,
-                          &out, &size, TJSAMP_420, 95, 0),
+                          &out, &size, TJSAMP_420, 95, flags),
               0);
     writeFile(path, QByteArray(reinterpret_cast<const char*>(out), int(size)));
     tjFree(out);
@@ -512,6 +512,47 @@ TEST_F(FormServices, PicturesClaimingTooManyPixelsAreRefusedFromTheHeader) {
         ASSERT_EQ(dialogs.messages().size(), 1u) << name;
         EXPECT_EQ(dialogs.messages()[0].text, "Load Image Error!");
         EXPECT_EQ(image.Picture().size(), QSize(3, 3)) << name;
+    }
+}
+
+// A progressive JPEG is decoded in one pass over the whole picture per scan, and an empty scan takes
+// some ten bytes: a small file claiming a tall picture and thousands of scans kept the decoder busy for
+// seconds. A real picture has about ten scans; one with more than libjpeg-turbo's limit (500) is
+// refused like a damaged file.
+TEST_F(FormServices, ProgressivePicturesWithEndlessScansAreRefused) {
+    const struct {
+        const char* name;
+        int extraScans;   // copies of the first scan's header, without data, put before the end
+        bool shown;
+    } cases[] = {
+        {"progressive", 0, true},
+        {"endless_scans", 600, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("img/%1.JPG").arg(QLatin1String(c.name)));
+        writeJpeg(file, quadrants(40, 30), TJFLAG_PROGRESSIVE);
+        QFile jpeg(file);
+        ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+        QByteArray data = jpeg.readAll();
+        jpeg.close();
+        const qsizetype sos = data.indexOf("\xFF\xDA");
+        ASSERT_GT(sos, 0);
+        const QByteArray scan = data.mid(sos, 2 + (uchar(data[sos + 2]) << 8 | uchar(data[sos + 3])));
+        data.insert(data.size() - 2, scan.repeated(c.extraScans));
+        writeFile(file, data);
+
+        QPixmap previous(3, 3);
+        previous.fill(Qt::yellow);
+        TImage image;
+        image.setPicture(previous);
+        dialogs.clear();
+        base->LoadPicture(&image, QLatin1String(c.name), true);
+        EXPECT_EQ(image.Picture().size(), c.shown ? QSize(40, 30) : QSize(3, 3));
+        EXPECT_EQ(dialogs.messages().size(), c.shown ? 0u : 1u);
+        QString error;
+        EXPECT_EQ(LoadJpegWithTurbo(file, &error).isNull(), !c.shown);
+        EXPECT_EQ(error.contains(QStringLiteral("scans")), !c.shown) << error.toStdString();
     }
 }
 
