@@ -19,6 +19,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -236,6 +237,49 @@ TEST_F(AssistiveInput, EveryRadioButtonAndFieldDoesByAssistiveTechnologyWhatTheH
         ++forms;
     }
     EXPECT_GT(forms, 0);
+}
+
+// KTD after a Calculate: the pressure set to 0.5 through the list's text interface clears the verdicts
+// for 0.2 and is what the next Calculate takes, as typed; 50 MPa set the same way is refused with the
+// range box when the field is left, and keeps the focus, as typed.
+TEST_F(AssistiveInput, APressureSetThroughTheTextInterfaceIsReadAndCheckedAsTyped) {
+    const SeriesLauncher* ktd = nullptr;
+    for (const SeriesLauncher& l : SeriesLaunchers())
+        if (QLatin1String(l.code) == QLatin1String("KTD"))
+            ktd = &l;
+    ASSERT_TRUE(ktd);
+    const auto verdicts = [](const series::TSeriesFormEngine* f) {
+        QStringList out;
+        for (int n = 0; n < f->RowCount(); ++n)
+            out << f->Row(n).value + QLatin1Char(' ') + f->Row(n).verdict;
+        return out.join(QLatin1Char('|'));
+    };
+    std::map<Hand, QStringList> seen;
+    for (const Hand hand : {Hand::User, Hand::Assistive}) {
+        SCOPED_TRACE(hand == Hand::User ? "typed" : "set through the text interface");
+        auto* form = dynamic_cast<series::TSeriesFormEngine*>(openFresh(*ktd));
+        ASSERT_TRUE(form);
+        QWidget* pressure = form->Input(QStringLiteral("CBPress"))->control();
+        calculate(form);
+        ASSERT_TRUE(form->ResultsValid()) << messageTexts().join(QLatin1Char('|')).toStdString();
+        const QString atDefaults = verdicts(form);
+
+        Enter(pressure, QStringLiteral("0.5"), hand);
+        EXPECT_FALSE(form->ResultsValid());
+        EXPECT_FALSE(form->PrintButton()->isEnabled());
+        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+        calculate(form);
+        ASSERT_TRUE(form->ResultsValid()) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_NE(verdicts(form), atDefaults);
+        seen[hand] << verdicts(form);
+
+        Enter(pressure, QStringLiteral("50"), hand);
+        EXPECT_EQ(messageTexts().size(), 1);
+        EXPECT_TRUE(pressure->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == pressure);
+        seen[hand] << messageTexts();
+        boxes.clear();
+    }
+    EXPECT_EQ(seen[Hand::User], seen[Hand::Assistive]);
 }
 
 } // namespace
