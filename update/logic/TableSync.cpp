@@ -187,7 +187,7 @@ bool TableSync::FetchTables(const QList<SignedTable>& signedTables, const std::f
 bool TableSync::WriteTables(const SyncHooks& hooks) {
     Copied.clear();
     Rollback();
-    QString at;
+    QString at = m_dm.databasePath() + QStringLiteral(": ");   // the catalogue, until a table is under way
     try {
         m_dm.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         m_writing = true;
