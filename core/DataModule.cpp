@@ -37,14 +37,16 @@ QString sqliteMessage(sqlite3* db) {
 }
 
 // Constants computed in double arithmetic carry noise in the last digits (50.000000000000007);
-// the catalogue stores the plain value, so compare on 15 significant digits.
+// the catalogue stores the plain value, so a look-up compares on 15 significant digits.
 double roundTo15Digits(double value) {
     if (!std::isfinite(value))
         return value;
     return QString::number(value, 'g', 15).toDouble();
 }
 
-int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
+// `lookUp`: the statement only reads, so a real is a value to compare and goes rounded; a statement
+// that writes stores exactly the double it is given.
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, bool lookUp) {
     if (!value.isValid() || value.isNull())
         return sqlite3_bind_null(stmt, index);
     switch (value.typeId()) {
@@ -64,7 +66,7 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
         return sqlite3_bind_int64(stmt, index, value.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
-        return sqlite3_bind_double(stmt, index, roundTo15Digits(value.toDouble()));
+        return sqlite3_bind_double(stmt, index, lookUp ? roundTo15Digits(value.toDouble()) : value.toDouble());
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
@@ -501,8 +503,9 @@ sqlite3_stmt* TDM::prepare(const QString& sql, const QVariantList& params) {
                                 .arg(sqlite3_bind_parameter_count(stmt))
                                 .arg(params.size())
                                 .toStdString());
+    const bool lookUp = sqlite3_stmt_readonly(stmt) != 0;
     for (int i = 0; i < params.size(); ++i) {
-        if (bindValue(stmt, i + 1, params[i]) != SQLITE_OK) {
+        if (bindValue(stmt, i + 1, params[i], lookUp) != SQLITE_OK) {
             const QString message = sqliteMessage(m_db);
             sqlite3_clear_bindings(stmt);
             throw DatabaseError(message.toStdString());

@@ -89,9 +89,11 @@ public:
     int ReadDisplayDebug();
     // First field of the first row as a number (a text such as "12.5" answers 12.5); 0 when there is
     // no row or the field is NULL or not a number. Throws DatabaseError on a database failure (also
-    // when not connected). A double parameter is rounded to 15 significant digits before binding.
+    // when not connected). A double parameter of a statement that only reads is rounded to 15
+    // significant digits before binding; one that writes stores the double exactly.
     double QueryScalar(const QString& sql, const QVariantList& params);
     // Runs a statement without result rows (transactions of the settings dialog); throws DatabaseError.
+    // The values it writes are stored exactly as given (a double as that double, an integer as one).
     void Execute(const QString& sql, const QVariantList& params = {});
     // The rows of UnitSchemeDetail in table order. The rows read ahead with the connection are given
     // once, and only while nothing was written through it; otherwise the table is read. False, with

@@ -193,6 +193,30 @@ TEST_F(TinyCatalogue, ExecuteRunsTransactionsAndThrows) {
                  DatabaseError);
 }
 
+// A write stores the very value given: a real that needs 17 digits is not cut to 15, an integer
+// beyond a double's 53 bits stays that integer (look-ups still compare on 15 digits, above).
+TEST_F(TinyCatalogue, ExecuteStoresExactlyTheValuesGiven) {
+    const QVariantList values{0.44999999999999996, 0.1 + 0.2, 1.0 / 3.0, 50.000000000000007, -2.5e-7,
+                              5e-324, 1.7976931348623157e308, qint64(9007199254740993), 16.0};
+    // A column without a declared type keeps each value as it was bound.
+    dm->Execute("create table Exact (V)");
+    for (const QVariant& v : values) {
+        dm->Execute("delete from Exact");
+        dm->Execute("insert into Exact values (?)", {v});
+        QueryRows rows;
+        ASSERT_TRUE(dm->QueryToData("select V, typeof(V) from Exact", {}, rows));
+        ASSERT_EQ(rows.rows.size(), 1);
+        const QVariant stored = rows.value(0, 0);
+        if (v.typeId() == QMetaType::Double) {
+            EXPECT_EQ(stored.toDouble(), v.toDouble()) << v.toString().toStdString() << " stored as " << stored.toDouble();
+            EXPECT_EQ(rows.value(0, 1).toString(), QStringLiteral("real"));
+        } else {
+            EXPECT_EQ(stored.toLongLong(), v.toLongLong()) << stored.toString().toStdString();
+            EXPECT_EQ(rows.value(0, 1).toString(), QStringLiteral("integer"));
+        }
+    }
+}
+
 // What the program reads must be there: a table or column gone closes the connection, names what is
 // missing and is reported once like a missing catalogue, at this and every later opening.
 TEST_F(TinyCatalogue, TablesAndColumnsTheProgramReadsMustBeThere) {

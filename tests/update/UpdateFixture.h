@@ -2,6 +2,7 @@
 // A program folder, an update server on 127.0.0.1 serving signed version lists, and the key pair
 // of the test fixture (made from a fixed seed: the program's own key is not used here).
 #include "support/FakeUpdateServer.h"
+#include "support/QStringPrinter.h"
 #include "update/logic/TableSync.h"
 #include "update/logic/UpdateRun.h"
 

@@ -112,7 +112,7 @@ TEST(TableDigest, TheCanonicalFormOfTheRows) {
         EXPECT_EQ(update::TableDigest(c.columns, c.rows) == digest, c.same) << c.name;
 }
 
-TEST_F(TableSyncTest, CopiesNewerAndNewTablesEachInItsTransactionAndCompacts) {
+TEST_F(TableSyncTest, CopiesNewerAndNewTablesInOneTransactionAndCompacts) {
     update::UpdateHttp http;
     update::VorskWebService service(http);
     ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
@@ -127,10 +127,29 @@ TEST_F(TableSyncTest, CopiesNewerAndNewTablesEachInItsTransactionAndCompacts) {
     update::SyncHooks hooks;
     hooks.rowProgress = [&](int, int) { ++rowsSeen; };
     const QList<update::SignedTable> vouched = Signed({{"T1", 4}, {"T2", 7}, {"T5", 2}});
+    const QList<QVariantList> t1Before = LocalRows(QStringLiteral("T1"));
     EXPECT_FALSE(sync.SyncTables(vouched, hooks));   // T5's NULL breaks the local NOT NULL
     EXPECT_TRUE(sync.lastError.startsWith(u"T5")) << sync.lastError.toStdString();
-    EXPECT_EQ(sync.Copied, (QStringList{"T1", "T2"}));
+    // Refused at T5: the tables written before it go with it, rows, new tables and versions.
+    EXPECT_TRUE(sync.Copied.isEmpty()) << sync.Copied.join(u',').toStdString();
+    EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before);
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
+    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT ID FROM T5")).rows, (QList<QVariantList>{{50}}));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T5")), 1);
+    EXPECT_EQ(rowsSeen, 3);
 
+    // Without the failing table the others are written and the file compacted.
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'", "DELETE FROM SeriesDetail"});
+    ASSERT_GT(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
+    ASSERT_EQ(sync.ListTablesToSync(), 2);
+    // Written but not committed: a rollback leaves the catalogue as it was.
+    ASSERT_TRUE(sync.FetchTables(vouched) && sync.WriteTables({}));
+    sync.Rollback();
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
+    EXPECT_TRUE(sync.SyncTables(vouched, hooks));
+    EXPECT_EQ(sync.Copied, (QStringList{"T1", "T2"}));
     // Newer on the server: filled again, new version.
     const QueryRows t1 = Rows(*local, QStringLiteral("SELECT ID, SeriesName, D FROM T1 ORDER BY ID"));
     ASSERT_EQ(t1.rows.size(), 2);
@@ -141,22 +160,11 @@ TEST_F(TableSyncTest, CopiesNewerAndNewTablesEachInItsTransactionAndCompacts) {
               (QList<QVariantList>{{"INTEGER"}, {"CHARACTER"}, {"DOUBLE"}, {"DOUBLE"}}));
     EXPECT_EQ(Rows(*local, QStringLiteral("SELECT \"INDIVIDUAL EXHAUST\", SIZE FROM T2")).rows.value(0), (QVariantList{0.25, 16.0}));
     EXPECT_EQ(LocalVersion(*local, QStringLiteral("T2")), 7);
-    EXPECT_EQ(rowsSeen, 3);
-    // The failed table is as it was, rows and version.
-    EXPECT_EQ(Rows(*local, QStringLiteral("SELECT ID FROM T5")).rows, (QList<QVariantList>{{50}}));
-    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T5")), 1);
     // Equal, older on the server, the user's tables and a name that is no table name: untouched.
     EXPECT_EQ(Rows(*local, QStringLiteral("SELECT ID FROM T3")).rows, (QList<QVariantList>{{30}}));
     EXPECT_EQ(Rows(*local, QStringLiteral("SELECT ID FROM T4")).rows, (QList<QVariantList>{{40}}));
     EXPECT_GT(Rows(*local, QStringLiteral("SELECT count(*) FROM CommonValue")).rows[0][0].toInt(), 0);
     EXPECT_EQ(Rows(*local, QStringLiteral("SELECT count(*) FROM Version")).rows[0][0].toInt(), 6);
-
-    // Without the failing table the run ends with the file compacted.
-    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'", "DELETE FROM SeriesDetail"});
-    ASSERT_EQ(sync.ListTablesToSync(), 0);
-    ASSERT_GT(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
-    sync.Tables = {{QStringLiteral("T1"), 4, false}};
-    EXPECT_TRUE(sync.SyncTables(vouched, {}));
     EXPECT_EQ(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
 }
 
@@ -164,13 +172,14 @@ TEST_F(TableSyncTest, RunWithTablesLiveServiceAndProxyOffer) {
     settings.DownloadModle = 1;
     Publish({{QStringLiteral("data\\VorskData.db"), "never fetched"}, {QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}},
             TablesSection(serverDb, {{"T1", 4}, {"T2", 7}, {"T5", 2}}));
-    // T5 fails as above, once the file and the tables before it were written: the run says so.
+    // T5's row, vouched for by the list, is refused by the local catalogue: that is known before the
+    // first file is placed, so nothing is, file or table.
     EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
     EXPECT_TRUE(lastError.startsWith(u"T5")) << lastError.toStdString();
-    EXPECT_EQ(replaced, (QStringList{"Help/new.html", "data/VorskData.db (table T1)", "data/VorskData.db (table T2)"}));
-    EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new");
-    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4);
-    // Not everything is in place: the list does not count as installed.
+    EXPECT_TRUE(replaced.isEmpty()) << replaced.join(u',').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
     EXPECT_FALSE(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).valueExists(QStringLiteral("Update"), QStringLiteral("ListSequence")));
     EXPECT_FALSE(FileRequests().join(u' ').contains(QStringLiteral("VorskData")));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
@@ -268,4 +277,45 @@ TEST_F(TableSyncTest, TablesAreCopiedOnlyAsTheSignedListNamesThem) {
     ASSERT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Finished) << lastError.toStdString();
     EXPECT_EQ(Rows(*local, QStringLiteral("SELECT D FROM T1 WHERE ID = 1")).rows, (QList<QVariantList>{{99.0}}));
     EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 5);
+}
+
+// The rows written are the rows verified: reals that need all 17 digits arrive as the same doubles,
+// so the catalogue's digest of each table copied is the one the list signs.
+TEST_F(TableSyncTest, ACopiedTableHasTheDigestTheListSigns) {
+    const QList<double> reals{0.44999999999999996, 0.30000000000000004, 123456.78901234567, 1.0000000000000002,
+                              2.2250738585072014e-308, -2.5e-7};
+    {
+        TDM serverSide(nullptr, serverDb);
+        Exec(serverSide, {"CREATE TABLE T6 (ID INTEGER, SeriesName TEXT, D REAL)",
+                          "INSERT INTO T6 VALUES (9007199254740993, 'a', 0.44999999999999996), (2, 'b', 0.30000000000000004), "
+                          "(3, 'c', 123456.78901234567), (4, 'd', 1.0000000000000002), (5, 'e', 2.2250738585072014e-308), "
+                          "(6, 'f', -2.5e-7)",
+                          "UPDATE T1 SET D = 0.44999999999999996 WHERE ID = 2",
+                          "INSERT INTO Version VALUES ('T6', 1)"});
+        // The server holds exactly these doubles.
+        const QueryRows held = Rows(serverSide, QStringLiteral("SELECT D FROM T6 ORDER BY rowid"));
+        ASSERT_EQ(held.rows.size(), reals.size());
+        for (int i = 0; i < reals.size(); ++i)
+            ASSERT_EQ(held.rows[i][0].toDouble(), reals[i]) << i;
+    }
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});
+    update::UpdateHttp http;
+    update::VorskWebService service(http);
+    ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
+    update::TableSync sync(*local, service);
+    ASSERT_EQ(sync.ListTablesToSync(), 3) << sync.lastError.toStdString();
+    const QList<update::SignedTable> vouched = Signed({{"T1", 4}, {"T2", 7}, {"T6", 1}});
+    ASSERT_TRUE(sync.SyncTables(vouched, {})) << sync.lastError.toStdString();
+    ASSERT_EQ(sync.Copied, (QStringList{"T1", "T2", "T6"}));
+
+    QList<update::SignedTable> here;
+    QString error;
+    local.reset();   // the signing tool's reading opens the file itself
+    ASSERT_TRUE(update::SignCatalogueTables(folder + QStringLiteral("/data/VorskData.db"), here, error)) << error.toStdString();
+    for (const update::SignedTable& table : vouched) {
+        const update::SignedTable* copied = update::FindSignedTable(here, table.Name);
+        ASSERT_NE(copied, nullptr) << table.Name.toStdString();
+        EXPECT_EQ(copied->Version, table.Version) << table.Name.toStdString();
+        EXPECT_EQ(QString::fromLatin1(copied->Sha256.toHex()), QString::fromLatin1(table.Sha256.toHex())) << table.Name.toStdString();
+    }
 }

@@ -2,6 +2,11 @@
 // staging folder, their checks, putting them in place, and what is refused.
 #include "UpdateFixture.h"
 
+#include <QDirIterator>
+#include <QMap>
+#include <functional>
+#include <string>
+
 using namespace updatetest;
 using update::RunOutcome;
 
@@ -107,6 +112,15 @@ TEST_F(UpdateRunTest, FullUpdateStagesChecksAndReplacesFilesKeepingTheUsersData)
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVS.bak")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/TmpVersion.ini")));
     EXPECT_FALSE(update::FinishPendingUpdate(folder, false));
+
+    // The same list again fetches nothing: the catalogue is current by its date, though its bytes now
+    // carry the user's scheme.
+    server.log.clear();
+    messages.clear();
+    EXPECT_EQ(Run(Hooks(), &dm), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+    EXPECT_EQ(Scalar(folder + QStringLiteral("/data/VorskData.db"),
+                     QStringLiteral("SELECT SchemeName FROM UnitSchemeMaster WHERE SchemeID=77")).toString(), u"Mine");
 }
 
 TEST_F(UpdateRunTest, RefusedListsAndFilesChangeNothing) {
@@ -189,7 +203,7 @@ TEST_F(UpdateRunTest, RefusedListsAndFilesChangeNothing) {
     }
 }
 
-TEST_F(UpdateRunTest, TheListInstalledIsNothingNewAndAnOlderOneIsRefused) {
+TEST_F(UpdateRunTest, TheListInstalledAsksBeforeFetchingAgainAndAnOlderOneIsRefused) {
     WriteFile(folder + QStringLiteral("/KVS"), "old program");
     const QString ini = folder + QStringLiteral("/AppSet.ini");
     auto installed = [&] { return platform::IniFile(ini).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")); };
@@ -202,6 +216,7 @@ TEST_F(UpdateRunTest, TheListInstalledIsNothingNewAndAnOlderOneIsRefused) {
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
     const QString second = installed();
     EXPECT_EQ(second, QString::number(sequence));
+    ASSERT_TRUE(update::FinishPendingUpdate(folder, false));   // the program ended and started again
     auto serve = [&](const QByteArray& list, const QByteArray& program) {
         server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini"), list);
         server.setFile(QStringLiteral("KVSUpdate/Vorsk_VERSION.ini.sig"), keys.sign(list));
@@ -217,10 +232,10 @@ TEST_F(UpdateRunTest, TheListInstalledIsNothingNewAndAnOlderOneIsRefused) {
     EXPECT_EQ(messages, QStringList{"MSG0077"});
     EXPECT_TRUE(lastError.contains(QStringLiteral("older than the one installed"))) << lastError.toStdString();
     EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
-    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), Pattern(3000, 2));
     EXPECT_EQ(installed(), second);
 
-    // The list installed, offered again: nothing new, though the running program's date differs.
+    // The list installed, offered again, every file as it names it: nothing new.
     serve(secondList, Pattern(3000, 2));
     answers = {platform::mrNo};
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
@@ -232,12 +247,11 @@ TEST_F(UpdateRunTest, TheListInstalledIsNothingNewAndAnOlderOneIsRefused) {
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
     EXPECT_EQ(messages, QStringList{"MSG0066"});
     EXPECT_EQ(lastError, u"KVS: the file is not the one the list names");
-    EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(3000, 2));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVS.bak")));
     serve(secondList, Pattern(3001, 2));
     answers = {platform::mrYes};
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
     EXPECT_EQ(FileRequests(), QStringList{"HEAD /KVSUpdate/KVS"});   // another size: refused before any piece
-    QFile::remove(folder + QStringLiteral("/KVS.bak"));
     serve(secondList, Pattern(3000, 2));
     answers = {platform::mrYes};
     EXPECT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
@@ -297,7 +311,7 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
 }
 
 TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackToTheFolder) {
-    WriteFile(folder + QStringLiteral("/Help/a.html"), "a");
+    WriteFile(folder + QStringLiteral("/Help/a.html"), "a2");
     ASSERT_TRUE(platform::restoreFileTime(folder + QStringLiteral("/Help/a.html"), QStringLiteral("2026-11-02 10:15")));
     Publish({{QStringLiteral("Help\\a.html"), "a2"}, {QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=5\nDefaultLanguage=English\n"}},
             "[FileVersion]\nIniFileVersion=5\n[VersionInfo]\nInfoCount=1\nInfoString[1]=System;DefaultLanguage\n");
@@ -310,6 +324,7 @@ TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackT
     messages.clear();
     answers = {platform::mrYes};
     EXPECT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_TRUE(FileRequests().contains(QStringLiteral("GET /KVSUpdate/Help/a.html bytes=0-2"))) << FileRequests().join(u'|').toStdString();
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/a.html")), "a2");
     EXPECT_EQ(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")),
               u"German");
@@ -318,4 +333,158 @@ TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackT
     Publish({{QStringLiteral("Help\\gone.html"), "x"}});
     EXPECT_EQ(Run(Hooks()), RunOutcome::BackToFolder);
     EXPECT_EQ(messages, QStringList{"MSG0071"});
+}
+
+namespace {
+
+// Every file below `folder` with its bytes.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return out;
+}
+
+} // namespace
+
+// A folder that never ran an update still refuses a list signed before the release it came with:
+// the release's floor is built into the program and written beside it (Release.ini), and both the
+// running program's and the updated folder's count.
+TEST_F(UpdateRunTest, AFreshFolderRefusesAListOlderThanTheRelease) {
+    constexpr qint64 release = 1700000000;
+    const QByteArray floorFile = update::ReleaseFileText(release);
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(otherDir.isValid());
+    const QString other = otherDir.path();   // chosen with Change: no settings file at all
+    const struct {
+        const char* name;
+        QString target;
+        qint64 builtIn;
+        QString floorIn;   // the folder given Release.ini
+    } cases[] = {
+        {"the program's folder, its Release.ini", folder, 0, folder},
+        {"the program's folder, the floor built in", folder, release, {}},
+        {"a folder chosen with Change, the running program's Release.ini", other, 0, folder},
+        {"a folder chosen with Change, the floor built in", other, release, {}},
+        {"a folder chosen with Change, its own Release.ini", other, 0, other},
+    };
+    for (const auto& c : cases) {
+        for (const QString& f : {folder, other}) {
+            QFile::remove(f + u'/' + update::ReleaseFileName);
+            WriteFile(f + QStringLiteral("/KVS"), "old program");
+        }
+        if (!c.floorIn.isEmpty())
+            WriteFile(c.floorIn + u'/' + update::ReleaseFileName, floorFile);
+        const QMap<QString, QByteArray> before = Contents(c.target);
+        const auto run = [&] {
+            server.log.clear();
+            messages.clear();
+            update::UpdateRun r(c.target, settings, nullptr, Hooks());
+            r.ProgramFolder = folder;
+            r.PublicKey = keys.publicKey;
+            r.ReleaseSequence = c.builtIn;
+            r.Http.timeoutMs = 2000;
+            const RunOutcome outcome = r.Run();
+            lastError = r.LastError;
+            return outcome;
+        };
+
+        // Signed correctly, but before the release: refused, nothing fetched or changed.
+        Publish({{QStringLiteral("KVS"), Pattern(3000, 1)}, {QStringLiteral("img\\a.bin"), "a", QStringLiteral("2026-11-02 10:15"), true}},
+                {}, nullptr, release - 1);
+        EXPECT_EQ(run(), RunOutcome::Failed) << c.name;
+        EXPECT_EQ(messages, QStringList{"MSG0077"}) << c.name;
+        EXPECT_TRUE(lastError.contains(QString::number(release))) << c.name << ": " << lastError.toStdString();
+        EXPECT_TRUE(FileRequests().isEmpty()) << c.name;
+        EXPECT_EQ(Contents(c.target), before) << c.name;
+
+        // The release's own list is taken.
+        Publish({{QStringLiteral("KVS"), Pattern(3000, 1)}, {QStringLiteral("img\\a.bin"), "a", QStringLiteral("2026-11-02 10:15"), true}},
+                {}, nullptr, release);
+        EXPECT_EQ(run(), RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+        EXPECT_EQ(ReadFile(c.target + QStringLiteral("/img/a.bin")), "a") << c.name;
+
+        for (const QString& f : {folder, other}) {
+            QDir(f + QStringLiteral("/img")).removeRecursively();
+            QFile::remove(f + QStringLiteral("/KVS.bak"));
+            QFile::remove(f + QStringLiteral("/TmpVersion.ini"));
+        }
+        platform::IniFile(folder + QStringLiteral("/AppSet.ini")).deleteKey(QStringLiteral("Update"), QStringLiteral("ListSequence"));
+    }
+}
+
+// The list installed, offered again, is still compared file by file: a file with another date or
+// other bytes than the list signs is fetched, alone; only when every file matches is the user asked.
+TEST_F(UpdateRunTest, TheListInstalledFetchesTheFileThatDiffersAndOnlyIt) {
+    const QList<Entry> files{{QStringLiteral("img\\a.bin"), Pattern(2500, 1)},
+                             {QStringLiteral("img\\b.bin"), Pattern(900, 2)},
+                             {QStringLiteral("Help\\index.html"), "<p>help</p>"}};
+    for (const Entry& e : files)
+        WriteFile(folder + u'/' + QString(e.path).replace(u'\\', u'/'), "older");
+    Publish(files);
+    ASSERT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
+    const QString a = folder + QStringLiteral("/img/a.bin");
+    ASSERT_EQ(ReadFile(a), Pattern(2500, 1));
+
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"nothing differs", [] {}},
+        {"another date", [&] { platform::restoreFileTime(a, QStringLiteral("2026-11-03 09:00")); }},
+        {"other bytes, same size and date",
+         [&] {
+             WriteFile(a, Pattern(2500, 7));
+             platform::restoreFileTime(a, QStringLiteral("2026-11-02 10:15"));
+         }},
+        {"cut short, same date",
+         [&] {
+             WriteFile(a, Pattern(2000, 1));
+             platform::restoreFileTime(a, QStringLiteral("2026-11-02 10:15"));
+         }},
+    };
+    for (const auto& c : cases) {
+        c.damage();
+        const bool intact = std::string(c.name) == "nothing differs";
+        server.log.clear();
+        messages.clear();
+        answers = {platform::mrNo};
+        EXPECT_EQ(Run(Hooks()), intact ? RunOutcome::Failed : RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+        if (intact) {
+            EXPECT_EQ(messages, QStringList{"MSG0066"}) << c.name;
+            EXPECT_TRUE(FileRequests().isEmpty()) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(u',').toStdString();
+        EXPECT_EQ(FileRequests(), (QStringList{"HEAD /KVSUpdate/img/a.bin", "GET /KVSUpdate/img/a.bin bytes=0-2048",
+                                               "GET /KVSUpdate/img/a.bin bytes=2048-2500"}))
+            << c.name;
+        EXPECT_EQ(ReadFile(a), Pattern(2500, 1)) << c.name;
+        EXPECT_EQ(platform::fileStamp(a), u"2026-11-02 10:15") << c.name;
+    }
+
+    // The file fetched is checked as any other: the server's damaged copy is refused.
+    WriteFile(a, "damaged");
+    server.setFile(QStringLiteral("KVSUpdate/img/a.bin"), Pattern(2500, 9));
+    server.log.clear();
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_EQ(lastError, u"img/a.bin: the file is not the one the list names");
+    EXPECT_EQ(ReadFile(a), "damaged");
+}
+
+// The sequence is kept in AppSet.ini once everything is in place: a settings file that cannot be
+// written is found out before anything is placed.
+TEST_F(UpdateRunTest, ASettingsFileThatCannotBeWrittenStopsTheRunBeforeAnythingIsPlaced) {
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_TRUE(QDir().mkpath(ini));
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}});
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_TRUE(lastError.contains(QStringLiteral("AppSet.ini: cannot be written"))) << lastError.toStdString();
+    EXPECT_TRUE(replaced.isEmpty()) << replaced.join(u',').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
 }

@@ -40,7 +40,7 @@ protected:
     // Puts the signed folder on the server as it stands.
     void Serve() {
         for (const QString& name : {QStringLiteral("Vorsk_VERSION.ini"), QStringLiteral("Vorsk_VERSION.ini.sig"),
-                                    QStringLiteral("KVS"), QStringLiteral("Help/English/index.html")})
+                                    QStringLiteral("KVS"), QStringLiteral("Help/English/index.html"), update::ReleaseFileName})
             server.setFile(QStringLiteral("KVSUpdate/") + name, ReadFile(publish.filePath(name)));
     }
     QTemporaryDir publish, keyDir;
@@ -64,12 +64,13 @@ TEST_F(SigningToolTest, AListSignedByTheToolIsAcceptedWithItsKeyAndNoOther) {
     WriteFile(publish.filePath(QStringLiteral("Help/English/index.html")), "<p>help</p>");
     WriteFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")),
               "[FileInfo]\r\nFileCount=1\r\nFileName[1]=KVS;2026-11-02 10:15;5 KB\r\n"
-              "[AddFile]\r\nFileCount=1\r\nFileName[1]=Help\\English\\index.html;2026-11-02 10:15;1 KB;stale;0\r\n"
+              "[AddFile]\r\nFileCount=2\r\nFileName[1]=Help\\English\\index.html;2026-11-02 10:15;1 KB;stale;0\r\n"
+              "FileName[2]=Release.ini;2026-11-02 10:15;1 KB\r\n"
               "[FileVersion]\r\nIniFileVersion=5\r\n");
     const ToolRun signedRun = RunTool({QStringLiteral("sign"), secretKey, publish.path()});
     ASSERT_EQ(signedRun.exitCode, 0) << signedRun.err.constData();
     const update::VersionList list = update::ParseVersionList(ReadFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini"))));
-    ASSERT_EQ(list.Files.size(), 2);
+    ASSERT_EQ(list.Files.size(), 3);
     EXPECT_EQ(list.Files[0].Sha256, update::Sha256(Pattern(5000, 3)));
     EXPECT_EQ(list.Files[0].Length, 5000);
     EXPECT_EQ(list.Files[0].SizeText, u"5 KB");
@@ -77,6 +78,11 @@ TEST_F(SigningToolTest, AListSignedByTheToolIsAcceptedWithItsKeyAndNoOther) {
     EXPECT_EQ(list.Files[1].Length, 11);
     EXPECT_EQ(list.IniFileVersion, u"5");
     EXPECT_GT(list.Sequence, 0);
+    // The release's floor is the list's sequence, written beside it and signed as written.
+    const QByteArray release = ReadFile(publish.filePath(update::ReleaseFileName));
+    EXPECT_EQ(release, update::ReleaseFileText(list.Sequence));
+    EXPECT_EQ(list.Files[2].Sha256, update::Sha256(release));
+    EXPECT_EQ(list.Files[2].Length, release.size());
     Serve();
 
     // Checked against the key the tool made: accepted; against the fixture's and the built-in one: refused.
@@ -96,6 +102,7 @@ TEST_F(SigningToolTest, AListSignedByTheToolIsAcceptedWithItsKeyAndNoOther) {
     }
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(5000, 3));
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/English/index.html")), "<p>help</p>");
+    EXPECT_EQ(ReadFile(folder + u'/' + update::ReleaseFileName), release);
 
     // Signed again after a change: a higher sequence number, and the program takes the new list.
     WriteFile(publish.filePath(QStringLiteral("KVS")), Pattern(6000, 4));
@@ -121,6 +128,7 @@ TEST_F(SigningToolTest, RefusesWhatItCannotSignAndWritesNothing) {
         EXPECT_FALSE(r.err.isEmpty());
         EXPECT_EQ(ReadFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini"))), text);
         EXPECT_FALSE(QFileInfo::exists(publish.filePath(QStringLiteral("Vorsk_VERSION.ini.sig"))));
+        EXPECT_FALSE(QFileInfo::exists(publish.filePath(update::ReleaseFileName)));
     }
     EXPECT_NE(RunTool({QStringLiteral("sign"), publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), publish.path()}).exitCode, 0);
 }

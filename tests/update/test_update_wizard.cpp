@@ -83,9 +83,14 @@ protected:
         return w.mem7Cancel->toPlainText().split(u'\n');
     }
 
+    // Serves a catalogue with tables newer than the program folder's, signed in `tables`; with
+    // `withRefusedRow` one of them holds a row the local catalogue refuses.
+    void ServeTables(bool withRefusedRow);
+
     platform::ScriptedDialogService boxes;
     MemoryPasswords passwords;
     TFrmUpdate* wizard = nullptr;
+    QByteArray tables;   // the [Tables] section of the list
 };
 
 TEST_F(WizardTest, StepsBackAndForthAndFolderChecks) {
@@ -292,8 +297,8 @@ TEST_F(WizardTest, AFailedRunSaysWhyOnItsLastPage) {
     Grab(&w, "8-failed");
 }
 
-TEST_F(WizardTest, AFailureAfterFilesWereReplacedNamesThemOnTheLastPage) {
-    // T1 newer on the server; T5 newer too, but its NULL breaks the local NOT NULL when it is written.
+// T1 newer on the server; T5 newer too, but with a NULL the local NOT NULL refuses.
+void WizardTest::ServeTables(bool withRefusedRow) {
     const QString serverDb = dir.filePath(QStringLiteral("server.db"));
     ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/data/VorskData.db"), serverDb));
     for (const char* sql : {"CREATE TABLE T1 (ID INTEGER, D DOUBLE)", "INSERT INTO T1 VALUES (1, 1.0)",
@@ -304,22 +309,72 @@ TEST_F(WizardTest, AFailureAfterFilesWereReplacedNamesThemOnTheLastPage) {
         TDM serverSide(nullptr, serverDb);
         for (const char* sql : {"CREATE TABLE T1 (ID INTEGER, D DOUBLE)", "INSERT INTO T1 VALUES (1, 2.0)",
                                 "CREATE TABLE T5 (ID INTEGER, SeriesName TEXT)", "INSERT INTO T5 VALUES (51, NULL)",
-                                "INSERT INTO Version VALUES ('T1', 4), ('T5', 2)"})
+                                "INSERT INTO Version VALUES ('T1', 4)"})
             serverSide.Execute(QLatin1String(sql));
+        serverSide.Execute(QStringLiteral("INSERT INTO Version VALUES ('T5', ?)"), {withRefusedRow ? 2 : 1});
     }
     ASSERT_TRUE(server.setCatalogue(serverDb));
     ASSERT_TRUE(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).writeString(QStringLiteral("DBModle"), QStringLiteral("DownloadModle"), QStringLiteral("1")));
-    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, TablesSection(serverDb, {{"T1", 4}, {"T5", 2}}));
+    tables = withRefusedRow ? TablesSection(serverDb, {{"T1", 4}, {"T5", 2}}) : TablesSection(serverDb, {{"T1", 4}});
+}
+
+TEST_F(WizardTest, ARowTheCatalogueRefusesChangesNothingAndThePageSaysSo) {
+    ServeTables(true);
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, tables);
+    const QStringList lines = InstallUntilTheCancelPage();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+    EXPECT_TRUE(lines[2].startsWith(u"T5: ")) << lines[2].toStdString();
+    // True to its word: no file, no table, no sequence.
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
+    QueryRows rows;
+    ASSERT_TRUE(DM->QueryToData(QStringLiteral("SELECT D FROM T1"), {}, rows));
+    EXPECT_EQ(rows.rows, (QList<QVariantList>{{1.0}}));
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT VersionID FROM Version WHERE ModelName = 'T1'"), {}), 3);
+    EXPECT_FALSE(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).valueExists(QStringLiteral("Update"), QStringLiteral("ListSequence")));
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
+TEST_F(WizardTest, AFailureAfterFilesWereReplacedNamesThemOnTheLastPage) {
+    ServeTables(false);
+    // The second file cannot take its place: a folder full of things stands there.
+    WriteFile(folder + QStringLiteral("/Help/new.html"), "old");
+    WriteFile(folder + QStringLiteral("/img/a.bin/inside"), "x");
+    Publish({{QStringLiteral("Help\\new.html"), "new"}, {QStringLiteral("img\\a.bin"), "bytes"}}, tables);
     const QStringList lines = InstallUntilTheCancelPage();
     TFrmUpdate& w = *wizard;
-    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0], BaseClass->Lan->GetMessageText(QStringLiteral("MSG0078")));
     EXPECT_EQ(lines[1], u"Help/new.html");
-    EXPECT_EQ(lines[2], u"data/VorskData.db (table T1)");
-    EXPECT_TRUE(lines[4].startsWith(u"T5: ")) << lines[4].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(u"img/a.bin: not replaced")) << lines[3].toStdString();
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new");
+    // The tables' transaction was not committed: T1 is not among what was replaced, nor changed.
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
     EXPECT_TRUE(boxes.messages().empty());
     Grab(&w, "9-partly");
+}
+
+// A folder chosen with Change that never ran an update, without settings of its own, still refuses
+// a list signed before the running program's release.
+TEST_F(WizardTest, AFolderChosenWithChangeRefusesAListOlderThanTheRelease) {
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    WriteFile(other.filePath(QStringLiteral("KVS")), "another copy");
+    WriteFile(folder + u'/' + update::ReleaseFileName, update::ReleaseFileText(1700000000));
+    Publish({{QStringLiteral("KVS"), Pattern(7000)}}, {}, nullptr, 1699999999);
+    TFrmUpdate& w = *Open();
+    Click(w.btnNext);
+    boxes.answerFile(other.path());
+    Click(w.btnChangeFolder);
+    Click(w.btnNext);
+    Click(w.btnNext);   // Install
+    EXPECT_EQ(PageName(w), u"Cancel");
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].text, BaseClass->Lan->GetMessageText(QStringLiteral("MSG0077")));
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"KVS"});
+    EXPECT_EQ(ReadFile(other.filePath(QStringLiteral("KVS"))), "another copy");
+    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
 }
 
 TEST_F(WizardTest, AnUpdateIntoAnotherFolderCompletesThereAndAsksNoRestart) {

@@ -9,7 +9,9 @@
 //       FileVersion (by default one more than the list's and never below the current Unix time), and
 //       writes the list and its signature Vorsk_VERSION.ini.sig beside it. With a catalogue (the
 //       SQLite file the web service answers from) the section Tables is written anew: every table
-//       its Version table names, with that version and the digest of its rows
+//       its Version table names, with that version and the digest of its rows. The folder's
+//       Release.ini is written with the same sequence: the release's floor, below which the program
+//       takes no list (an entry naming it is stamped with the file as written).
 #include "platform/AtomicFile.h"
 #include "update/logic/TableSync.h"
 #include "update/logic/VersionList.h"
@@ -57,9 +59,10 @@ bool readSecretKey(const QString& secretFile, QByteArray& sk) {
 }
 
 // The list's lines with every file entry stamped and the sequence set, and, when `tables` is given,
-// its Tables section replaced by them; false with the reason.
+// its Tables section replaced by them; false with the reason. `release` is Release.ini as it will be
+// written.
 bool stamp(const QString& folder, const QByteArray& bytes, qint64 sequence, const QList<update::SignedTable>* tables,
-           QByteArray& out, QString& error) {
+           const QByteArray& release, QByteArray& out, QString& error) {
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     QString section;
     qsizetype sequenceSection = -1, sequenceLine = -1;
@@ -100,15 +103,16 @@ bool stamp(const QString& folder, const QByteArray& bytes, qint64 sequence, cons
         }
         const QString file = folder + u'/' + path;
         const QFileInfo info(file);
-        const QByteArray digest = update::Sha256OfFile(file);
-        if (!info.isFile() || digest.size() != 32) {
+        const bool isRelease = path == update::ReleaseFileName;
+        const QByteArray digest = isRelease ? update::Sha256(release) : update::Sha256OfFile(file);
+        if ((!isRelease && !info.isFile()) || digest.size() != 32) {
             error = key + QStringLiteral(": ") + file + QStringLiteral(" cannot be read");
             return false;
         }
         while (items.size() < 3)
             items << QString();
         items = items.mid(0, 3);
-        items << QString::fromLatin1(digest.toHex()) << QString::number(info.size());
+        items << QString::fromLatin1(digest.toHex()) << QString::number(isRelease ? release.size() : info.size());
         lines[i] = key + u'=' + items.join(u';') + (cr ? QStringLiteral("\r") : QString());
     }
     const QString sequenceText = update::SequenceKey + u'=' + QString::number(sequence);
@@ -159,7 +163,8 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
     QList<update::SignedTable> tables;
     if (!catalogue.isEmpty() && !update::SignCatalogueTables(catalogue, tables, error))
         return fail(error);
-    if (!stamp(folder, before, sequence, catalogue.isEmpty() ? nullptr : &tables, list, error))
+    const QByteArray release = update::ReleaseFileText(sequence);
+    if (!stamp(folder, before, sequence, catalogue.isEmpty() ? nullptr : &tables, release, list, error))
         return fail(error);
 
     // What the program will read must be what was meant: every entry checkable, nothing refused.
@@ -182,7 +187,8 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
     sodium_memzero(sk.data(), size_t(sk.size()));
     if (!update::VerifyListSignature(list, signature.toBase64(), publicKey))
         return fail(QStringLiteral("the signature does not check against the key's own public half"));
-    if (!platform::WriteFileAtomically(in.fileName(), list, &error) ||
+    if (!platform::WriteFileAtomically(folder + u'/' + update::ReleaseFileName, release, &error) ||
+        !platform::WriteFileAtomically(in.fileName(), list, &error) ||
         !platform::WriteFileAtomically(in.fileName() + QStringLiteral(".sig"), signature.toBase64() + '\n', &error))
         return fail(error);
     std::printf("%lld files and %lld tables signed, sequence %lld, public key %s\n",

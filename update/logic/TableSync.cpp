@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace update {
 
@@ -149,7 +150,7 @@ bool TableSync::fetchTable(const TDataBaseList& table, const QList<SignedTable>&
     return true;
 }
 
-bool TableSync::writeTable(const Fetched& fetched, const SyncHooks& hooks) {
+void TableSync::writeTable(const Fetched& fetched, const SyncHooks& hooks) {
     const TDataBaseList& table = fetched.table;
     QStringList marks;
     QStringList quoted;
@@ -159,30 +160,17 @@ bool TableSync::writeTable(const Fetched& fetched, const SyncHooks& hooks) {
     }
     const QString insert = QStringLiteral("INSERT INTO ") + QuoteIdentifier(table.TableName) + u'(' + quoted.join(u',') +
                            QStringLiteral(") VALUES(") + marks.join(u',') + u')';
-    try {
-        m_dm.Execute(QStringLiteral("BEGIN IMMEDIATE"));
-        if (table.New) {
-            m_dm.Execute(BuildCreateTable(table.TableName, fetched.fields));
-            m_dm.Execute(QStringLiteral("INSERT INTO Version (ModelName, VersionID) VALUES (?, ?)"),
-                         {table.TableName, table.VersionID});
-        }
-        m_dm.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table.TableName));
-        for (int r = 0; r < fetched.rows.size(); ++r) {
-            m_dm.Execute(insert, fetched.rows[r]);
-            if (hooks.rowProgress)
-                hooks.rowProgress(r + 1, int(fetched.rows.size()));
-        }
-        m_dm.Execute(QStringLiteral("UPDATE Version SET VersionID=? WHERE ModelName=?"), {table.VersionID, table.TableName});
-        m_dm.Execute(QStringLiteral("COMMIT"));
-    } catch (const DatabaseError& e) {
-        lastError = table.TableName + QStringLiteral(": ") + QString::fromUtf8(e.what());
-        try {
-            m_dm.Execute(QStringLiteral("ROLLBACK"));
-        } catch (const DatabaseError&) {
-        }
-        return false;
+    if (table.New) {
+        m_dm.Execute(BuildCreateTable(table.TableName, fetched.fields));
+        m_dm.Execute(QStringLiteral("INSERT INTO Version (ModelName, VersionID) VALUES (?, ?)"), {table.TableName, table.VersionID});
     }
-    return true;
+    m_dm.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table.TableName));
+    for (int r = 0; r < fetched.rows.size(); ++r) {
+        m_dm.Execute(insert, fetched.rows[r]);
+        if (hooks.rowProgress)
+            hooks.rowProgress(r + 1, int(fetched.rows.size()));
+    }
+    m_dm.Execute(QStringLiteral("UPDATE Version SET VersionID=? WHERE ModelName=?"), {table.VersionID, table.TableName});
 }
 
 bool TableSync::FetchTables(const QList<SignedTable>& signedTables, const std::function<bool()>& cancelled) {
@@ -198,13 +186,38 @@ bool TableSync::FetchTables(const QList<SignedTable>& signedTables, const std::f
 
 bool TableSync::WriteTables(const SyncHooks& hooks) {
     Copied.clear();
-    for (const Fetched& table : m_fetched) {
-        if (!writeTable(table, hooks))
-            return false;
-        Copied << table.table.TableName;
-        if (hooks.tableDone)
-            hooks.tableDone();
+    Rollback();
+    QString at = m_dm.databasePath() + QStringLiteral(": ");   // the catalogue, until a table is under way
+    try {
+        m_dm.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        m_writing = true;
+        for (const Fetched& table : m_fetched) {
+            at = table.table.TableName + QStringLiteral(": ");
+            writeTable(table, hooks);
+            if (hooks.tableDone)
+                hooks.tableDone();
+        }
+    } catch (const DatabaseError& e) {
+        lastError = at + QString::fromUtf8(e.what());
+        Rollback();
+        return false;
     }
+    return true;
+}
+
+bool TableSync::Commit() {
+    if (!m_writing)
+        return true;
+    try {
+        m_dm.Execute(QStringLiteral("COMMIT"));
+    } catch (const DatabaseError& e) {
+        lastError = QStringLiteral("the tables were not written: ") + QString::fromUtf8(e.what());
+        Rollback();
+        return false;
+    }
+    m_writing = false;
+    for (const Fetched& table : m_fetched)
+        Copied << table.table.TableName;
     try {
         m_dm.Execute(QStringLiteral("VACUUM"));
     } catch (const DatabaseError&) {
@@ -212,6 +225,18 @@ bool TableSync::WriteTables(const SyncHooks& hooks) {
     }
     return true;
 }
+
+void TableSync::Rollback() {
+    if (!std::exchange(m_writing, false))
+        return;
+    try {
+        m_dm.Execute(QStringLiteral("ROLLBACK"));
+    } catch (const DatabaseError&) {
+        // SQLite has rolled back already (the connection was closed, or the failure ended it).
+    }
+}
+
+TableSync::~TableSync() { Rollback(); }
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Brings catalogue tables up to date from the web service: the Version tables of both sides are
 // compared; the rows of every table with a newer server version (or new on the server) are fetched
 // and checked against the digest the signed version list gives for that version; only when every
-// table checks is each filled again, one transaction per table with its Version row, and the file
-// is compacted.
+// table checks are they filled again with their Version rows, all in one transaction, and the file
+// is compacted once it is committed.
 #include "core/DataModule.h"
 #include "update/logic/VersionList.h"
 
@@ -55,6 +55,9 @@ struct SyncHooks {
 class TableSync {
 public:
     TableSync(TDM& dm, VorskWebService& service) : m_dm(dm), m_service(service) {}
+    ~TableSync();   // rolls back what was written and not committed
+    TableSync(const TableSync&) = delete;
+    TableSync& operator=(const TableSync&) = delete;
 
     // Fills Tables; answers their number (0 also when the comparison fails or is cancelled).
     int ListTablesToSync(const std::function<bool()>& cancelled = {});
@@ -62,15 +65,19 @@ public:
     // version the server gives, and the rows must match its digest. Writes nothing; false at the
     // first table refused or when cancelled.
     bool FetchTables(const QList<SignedTable>& signedTables, const std::function<bool()>& cancelled = {});
-    // Writes the fetched tables, one transaction each, then compacts. False at the first table that
-    // fails; the tables written before it stay written (Copied).
+    // Writes every fetched table inside one transaction, left open: Commit makes them the
+    // catalogue's, Rollback leaves it as it was. False at the first table the catalogue refuses,
+    // with everything rolled back.
     bool WriteTables(const SyncHooks& hooks);
+    // Commits what WriteTables wrote (then compacts the file); false, rolled back, when it cannot.
+    bool Commit();
+    void Rollback();
     bool SyncTables(const QList<SignedTable>& signedTables, const SyncHooks& hooks) {
-        return FetchTables(signedTables, hooks.cancelled) && WriteTables(hooks);
+        return FetchTables(signedTables, hooks.cancelled) && WriteTables(hooks) && Commit();
     }
 
     QList<TDataBaseList> Tables;
-    QStringList Copied;   // the tables written
+    QStringList Copied;   // the tables committed
     QString lastError;
 
 private:
@@ -80,10 +87,11 @@ private:
         QList<QVariantList> rows;
     };
     bool fetchTable(const TDataBaseList& table, const QList<SignedTable>& signedTables);
-    bool writeTable(const Fetched& table, const SyncHooks& hooks);
+    void writeTable(const Fetched& table, const SyncHooks& hooks);   // throws DatabaseError
     QStringList localFields(const QString& table);
 
     QList<Fetched> m_fetched;
+    bool m_writing = false;   // a transaction of WriteTables is open
 
     TDM& m_dm;
     VorskWebService& m_service;

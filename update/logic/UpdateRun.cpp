@@ -12,6 +12,7 @@
 #include <QNetworkInformation>
 #include <QProcess>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -28,6 +29,18 @@ QString join(const QString& folder, const QString& relative) { return folder + u
 bool replaceFile(const QString& from, const QString& to) {
     QDir().mkpath(QFileInfo(to).absolutePath());
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The sequence of the list the release in `folder` was published with; 0 when it names none.
+qint64 releaseSequenceOf(const QString& folder) {
+    bool ok = false;
+    const qint64 sequence = platform::IniFile(join(folder, ReleaseFileName)).readString(ReleaseSection, SequenceKey).toLongLong(&ok);
+    return ok && sequence > 0 ? sequence : 0;
+}
+
+// A file counts as current only with the bytes the list signs, whatever its date says.
+bool sameBytes(const QString& path, const TFileInfo& file) {
+    return QFileInfo(path).size() == file.Length && Sha256OfFile(path) == file.Sha256;
 }
 
 QStringList columnsOf(TDM& db, const QString& schema, const QString& table) {
@@ -78,7 +91,8 @@ int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadMod
                 f.UpToDate = true;
                 ++current;
             }
-        } else if (platform::fileStamp(path) == f.DateText) {
+        } else if (platform::fileStamp(path) == f.DateText && (kind == SpecialFile::Database || sameBytes(path, f))) {
+            // The catalogue goes by its date alone: its bytes carry the user's own tables.
             f.UpToDate = true;
             ++current;
         }
@@ -254,18 +268,18 @@ bool UpdateRun::fetchList() {
         return refuse(QStringLiteral("the version list names files it may not: ") + refused.join(QStringLiteral(" | ")));
     if (List.Sequence == 0)
         return refuse(QStringLiteral("the version list carries no sequence number"));
-    // A list signed before the one installed would roll the files back to what it names; the one
-    // installed, offered again, is nothing new.
+    // A list signed before the one installed, or before the release the folder or the running
+    // program came with, would roll the files back to what it names.
     bool ok = false;
     qint64 installed = platform::IniFile(join(m_folder, SettingsFileName))
                            .readString(SequenceIniSection, SequenceIniKey).toLongLong(&ok);
     installed = ok ? installed : 0;
-    if (List.Sequence < installed)
-        return refuse(QStringLiteral("the version list (sequence %1) is older than the one installed (%2)")
+    const qint64 floor = std::max({installed, ReleaseSequence, releaseSequenceOf(m_folder), releaseSequenceOf(ProgramFolder)});
+    if (List.Sequence < floor)
+        return refuse(QStringLiteral("the version list (sequence %1) is older than the one installed or released (%2)")
                           .arg(List.Sequence)
-                          .arg(installed),
+                          .arg(floor),
                       "MSG0077");
-    SameList = List.Sequence == installed;
     const QString local = join(m_folder, LocalListName);
     if (!StaysInside(m_folder, local))
         return refuse(local + QStringLiteral(": leads out of the program folder"));
@@ -384,6 +398,20 @@ bool UpdateRun::placeFiles() {
     return true;
 }
 
+bool UpdateRun::settingsWritable() {
+    // Checked as the write that stores the sequence will need it: the file (a link's target) and
+    // the folder it is written in, which takes the temporary file that replaces it.
+    const QString ini = join(m_folder, SettingsFileName);
+    const QFileInfo file(QFileInfo(ini).canonicalFilePath());
+    if (!QFileInfo::exists(ini) && !QFileInfo(ini).isSymLink())
+        return true;   // a folder without settings gets none from the update
+    if (file.filePath().isEmpty() || file.isDir() || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable()) {
+        LastError = ini + QStringLiteral(": cannot be written, so the list's sequence number could not be kept");
+        return false;
+    }
+    return true;
+}
+
 bool UpdateRun::storeSequence() {
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini))
@@ -438,9 +466,7 @@ RunOutcome UpdateRun::Run() {
 
     const QString localIni = platform::IniFile(join(m_folder, SettingsFileName))
                                  .readString(QStringLiteral("System"), QStringLiteral("IniFileVersion"));
-    int compared = CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni);
-    if (compared == 1 && SameList)
-        compared = 0;
+    const int compared = CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni);
     bool files = true;
     if (compared == -1) {
         ask("MSG0071", platform::MsgKind::Information, platform::mbOK);
@@ -456,18 +482,16 @@ RunOutcome UpdateRun::Run() {
             f.UpToDate = true;
     }
 
-    // Every step that can fail comes before the first file or table is replaced.
+    // Every step that can fail comes before the first file is replaced: the files fetched and
+    // checked, the tables' rows fetched, checked and written in a transaction not yet committed,
+    // the settings file found writable. A refusal up to here changes nothing.
     if (files && !(download() && prepareFiles()))
         return failed();
     if (TablesToSync > 0 && !sync->FetchTables(List.Tables, m_hooks.cancelled)) {
         LastError = sync->lastError;
         return failed();
     }
-    if (cancelled())
-        return failed();
-
-    // From here on the run replaces; when a step fails, Replaced says what it had replaced.
-    if (files && !placeFiles())
+    if (files && !settingsWritable())
         return failed();
     if (TablesToSync > 0) {
         SyncHooks hooks{m_hooks.cancelled, m_hooks.rowProgress, {}};
@@ -476,11 +500,23 @@ RunOutcome UpdateRun::Run() {
             if (m_hooks.totalProgress)
                 m_hooks.totalProgress(++done, TablesToSync);
         };
-        const bool written = sync->WriteTables(hooks);
+        if (!sync->WriteTables(hooks)) {
+            LastError = sync->lastError;
+            return failed();
+        }
+    }
+    if (cancelled())
+        return failed();   // the tables' transaction goes with `sync`
+
+    // From here on the run replaces; when a step fails, Replaced says what it had replaced.
+    if (files && !placeFiles())
+        return failed();
+    if (TablesToSync > 0) {
+        const bool committed = sync->Commit();
         const QString catalogue = QDir(m_folder).relativeFilePath(m_catalogue->databasePath());
         for (const QString& table : sync->Copied)
             Replaced << QStringLiteral("%1 (table %2)").arg(catalogue, table);
-        if (!written) {
+        if (!committed) {
             LastError = sync->lastError;
             return failed();
         }

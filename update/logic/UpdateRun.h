@@ -50,7 +50,9 @@ bool IsOffline();
 bool IsLocalFixedFolder(const QString& folder);
 
 // -1 when a listed program file is missing, 0 when every entry is current, 1 otherwise; marks each
-// entry's UpToDate. `localIniVersion` is IniFileVersion of section System of the local AppSet.ini.
+// entry's UpToDate. A file is current with the list's date and the size and digest it signs (the
+// settings file by its IniFileVersion; the catalogue by its date, or by being there when its tables
+// come through the web service). `localIniVersion` is IniFileVersion of section System of the local AppSet.ini.
 int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
                  const QString& listIniVersion, const QString& localIniVersion);
 
@@ -70,6 +72,9 @@ public:
     RunOutcome Run();
 
     QByteArray PublicKey = BuiltInPublicKey();
+    // No list older than this is taken; Release.ini of the folder updated and of ProgramFolder, and
+    // the sequence stored after the last run, count as well.
+    qint64 ReleaseSequence = BuiltInReleaseSequence();
     UpdateHttp Http;
     UpdateSettings Settings;
     VersionList List;
@@ -78,8 +83,6 @@ public:
     QString ProgramFolder;
     int TablesToSync = 0;
     bool UpdatePending = false;   // a new program file waits as KVS.bak
-    // The list offered is the one installed last: nothing new, whatever the files' dates say.
-    bool SameList = false;
     // Why the run failed, for the page that ends it; empty when it finished or the user said No.
     QString LastError;
     // What the run replaced (paths below the folder; a catalogue table as "<catalogue> (table <name>)").
@@ -93,6 +96,7 @@ private:
     QList<int> toPlace() const;   // the entries of Files the run puts in place
     bool prepareFiles();
     bool placeFiles();
+    bool settingsWritable();
     bool storeSequence();
     bool askProxy();
     bool refuse(const QString& reason, const char* message = "MSG0076");

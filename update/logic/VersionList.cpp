@@ -220,6 +220,15 @@ QByteArray BuiltInPublicKey() {
     return PublicKeyFromHex(KVS_UPDATE_PUBLIC_KEY);
 }
 
+QByteArray ReleaseFileText(qint64 sequence) {
+    return '[' + ReleaseSection.toLatin1() + "]\n" + SequenceKey.toLatin1() + '=' + QByteArray::number(sequence) + '\n';
+}
+
+qint64 BuiltInReleaseSequence() {
+    // Set by the build (KVS_RELEASE_LIST_SEQUENCE): the sequence of the list this release went out with.
+    return qint64(KVS_RELEASE_LIST_SEQUENCE);
+}
+
 QByteArray Sha256(const QByteArray& data) {
     QByteArray out(crypto_hash_sha256_BYTES, '\0');
     if (!sodiumReady())

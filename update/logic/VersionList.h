@@ -56,6 +56,15 @@ struct VersionList {
 
 inline const QString SequenceSection = QStringLiteral("FileVersion");
 inline const QString SequenceKey = QStringLiteral("ListSequence");
+
+// A release knows the sequence of the list it was published with, so even a folder that never ran
+// an update refuses older lists. The build writes it into the program folder (and builds it into the
+// program), the signing tool into the folder it publishes: Release.ini, [Update] ListSequence=n.
+inline const QString ReleaseFileName = QStringLiteral("Release.ini");
+inline const QString ReleaseSection = QStringLiteral("Update");
+QByteArray ReleaseFileText(qint64 sequence);
+// The floor built into the program (KVS_RELEASE_LIST_SEQUENCE; 0 for a development build).
+qint64 BuiltInReleaseSequence();
 // [Tables] TableCount=n, Table[i]=name;version;SHA-256 of the rows (64 hex digits).
 inline const QString TablesSection = QStringLiteral("Tables");
 inline const QString TableCountKey = QStringLiteral("TableCount");
