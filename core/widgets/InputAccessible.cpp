@@ -247,6 +247,10 @@ void InstallInputAccessibility() {
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
     if (!edit || edit->isReadOnly() || !edit->isEnabled())
         return;
+    // Typing goes where the focus is: the line takes it first (a field takes it through its proxy),
+    // so moving on from it afterwards is leaving it, with the checks that leaving runs.
+    if (!edit->hasFocus())
+        edit->setFocus(Qt::OtherFocusReason);
     const int size = int(edit->text().size());
     start = std::clamp(start, 0, size);
     end = std::clamp(end, start, size);

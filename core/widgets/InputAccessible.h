@@ -31,8 +31,8 @@ public:
 // technology with the interfaces above. Installed once, by the first input control made.
 void InstallInputAccessibility();
 
-// Replaces the text from `start` to `end` by `text` as typing would: nothing on a read-only or
-// disabled line edit, and what its validator refuses stays out.
+// Replaces the text from `start` to `end` by `text` as typing would: the line takes the focus, what
+// its validator refuses stays out, and a read-only or disabled line edit takes nothing.
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text);
 
 // A caption as a screen reader says it: "&Print" reads "Print", "A && B" reads "A & B".

@@ -1137,6 +1137,8 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
     list->setEditable(true);
     auto* field = new TRichEdit(&panel);
     panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     const auto textOf = [&](QWidget* w) {
         if (w == field)
             return field->text();
@@ -1170,6 +1172,7 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
             ASSERT_TRUE(a && a->editableTextInterface());
             way.act(a);
             EXPECT_EQ(textOf(line), way.after);
+            EXPECT_TRUE(line->hasFocus());   // typed where the focus is
             EXPECT_EQ(edited.count(), 1);
             EXPECT_TRUE(typed->isModified());
             EXPECT_TRUE(typed->isUndoAvailable());

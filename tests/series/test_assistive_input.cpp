@@ -103,10 +103,11 @@ QWidget* TypedInto(QWidget* control) {
 }
 
 // A new text for an input: the field clicked, then everything typed over, or the whole text set
-// through the accessible text interface; then Tab leaves it.
-void Enter(QWidget* control, const QString& text, Hand hand) {
+// through the accessible text interface (by a tool that may not click first); then Tab leaves it.
+void Enter(QWidget* control, const QString& text, Hand hand, bool clickFirst = true) {
     QWidget* line = TypedInto(control);
-    QTest::mouseClick(line, Qt::LeftButton);
+    if (clickFirst || hand == Hand::User)
+        QTest::mouseClick(line, Qt::LeftButton);
     if (hand == Hand::User) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), text);
@@ -240,8 +241,8 @@ TEST_F(AssistiveInput, EveryRadioButtonAndFieldDoesByAssistiveTechnologyWhatTheH
 }
 
 // KTD after a Calculate: the pressure set to 0.5 through the list's text interface clears the verdicts
-// for 0.2 and is what the next Calculate takes, as typed; 50 MPa set the same way is refused with the
-// range box when the field is left, and keeps the focus, as typed.
+// for 0.2 and is what the next Calculate takes, as typed; 50 MPa set the same way, with the focus in
+// another field, is refused with the range box when the field is left, and keeps the focus, as typed.
 TEST_F(AssistiveInput, APressureSetThroughTheTextInterfaceIsReadAndCheckedAsTyped) {
     const SeriesLauncher* ktd = nullptr;
     for (const SeriesLauncher& l : SeriesLaunchers())
@@ -273,7 +274,10 @@ TEST_F(AssistiveInput, APressureSetThroughTheTextInterfaceIsReadAndCheckedAsType
         EXPECT_NE(verdicts(form), atDefaults);
         seen[hand] << verdicts(form);
 
-        Enter(pressure, QStringLiteral("50"), hand);
+        // The focus elsewhere: a tool sets the text without a click.
+        QTest::mouseClick(TypedInto(form->Input(QStringLiteral("CBLoad"))->control()), Qt::LeftButton);
+        boxes.clear();
+        Enter(pressure, QStringLiteral("50"), hand, false);
         EXPECT_EQ(messageTexts().size(), 1);
         EXPECT_TRUE(pressure->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == pressure);
         seen[hand] << messageTexts();
