@@ -416,6 +416,45 @@ TEST_F(UpdateRunTest, AFreshFolderRefusesAListOlderThanTheRelease) {
     }
 }
 
+// A folder chosen with Change has no settings file to keep the sequence in: it remembers the list it
+// holds in its Release.ini, so a list signed before that one is refused there from then on, and still
+// no settings file is made.
+TEST_F(UpdateRunTest, AFolderWithoutSettingsRefusesAListOlderThanTheOneItHolds) {
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(otherDir.isValid());
+    const QString other = otherDir.path();
+    const auto run = [&] {
+        server.log.clear();
+        messages.clear();
+        update::UpdateRun r(other, settings, nullptr, Hooks());
+        r.ProgramFolder = folder;
+        r.PublicKey = keys.publicKey;
+        r.ReleaseSequence = 0;
+        r.Http.timeoutMs = 2000;
+        const RunOutcome outcome = r.Run();
+        lastError = r.LastError;
+        return outcome;
+    };
+    constexpr qint64 held = 1800000000;
+    WriteFile(other + QStringLiteral("/KVS"), "old program");
+    Publish({{QStringLiteral("KVS"), Pattern(3000, 1)}, {QStringLiteral("img\\a.bin"), "new", QStringLiteral("2026-11-02 10:15"), true}},
+            {}, nullptr, held);
+    ASSERT_EQ(run(), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_EQ(ReadFile(other + QStringLiteral("/KVS")), Pattern(3000, 1));
+    EXPECT_EQ(ReadFile(other + QStringLiteral("/img/a.bin")), "new");
+    EXPECT_EQ(ReadFile(other + u'/' + update::ReleaseFileName), update::ReleaseFileText(held));
+    EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral("/AppSet.ini")));
+
+    // Signed correctly, newer than any release, older than what the folder holds: refused.
+    Publish({{QStringLiteral("KVS"), Pattern(3000, 2)}, {QStringLiteral("img\\a.bin"), "old", QStringLiteral("2026-10-01 09:00"), true}},
+            {}, nullptr, held - 1);
+    const QMap<QString, QByteArray> before = Contents(other);
+    EXPECT_EQ(run(), RunOutcome::Failed);
+    EXPECT_EQ(messages, QStringList{"MSG0077"});
+    EXPECT_TRUE(FileRequests().isEmpty());
+    EXPECT_EQ(Contents(other), before);
+}
+
 // The list installed, offered again, is still compared file by file: a file with another date or
 // other bytes than the list signs is fetched, alone; only when every file matches is the user asked.
 TEST_F(UpdateRunTest, TheListInstalledFetchesTheFileThatDiffersAndOnlyIt) {

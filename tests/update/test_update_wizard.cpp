@@ -402,11 +402,12 @@ TEST_F(WizardTest, AnUpdateIntoAnotherFolderCompletesThereAndAsksNoRestart) {
     });
     RunUpdateWizard(window);
     EXPECT_TRUE(finished);
-    // The new program is in place there, and nothing else was made, there or here.
+    // The new program is in place there, with the record of the list it came with (the folder has no
+    // settings file to keep it in), and nothing else was made, there or here.
     EXPECT_EQ(ReadFile(other.filePath(QStringLiteral("KVS"))), Pattern(7000));
     EXPECT_TRUE(QFileInfo(other.filePath(QStringLiteral("KVS"))).isExecutable());
     EXPECT_EQ(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{"KVS"});
+              (QStringList{"KVS", update::ReleaseFileName}));
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), "running");
     for (const char* name : {"KVS.bak", "TmpVersion.ini", ".update-staging", "update.bat"})
         EXPECT_FALSE(QFileInfo::exists(folder + u'/' + QLatin1String(name))) << name;

@@ -399,6 +399,13 @@ bool UpdateRun::placeFiles() {
 }
 
 bool UpdateRun::settingsWritable() {
+    // The folder takes the Release.ini that records the list it will hold.
+    const QString release = join(m_folder, ReleaseFileName);
+    if (releaseSequenceOf(m_folder) < List.Sequence &&
+        (QFileInfo(release).isDir() || !QFileInfo(m_folder).isWritable() || !StaysInside(m_folder, release))) {
+        LastError = release + QStringLiteral(": cannot be written, so the list's sequence number could not be kept");
+        return false;
+    }
     // Checked as the write that stores the sequence will need it: the file (a link's target) and
     // the folder it is written in, which takes the temporary file that replaces it.
     const QString ini = join(m_folder, SettingsFileName);
@@ -413,6 +420,17 @@ bool UpdateRun::settingsWritable() {
 }
 
 bool UpdateRun::storeSequence() {
+    // The folder remembers the list it now holds, settings file or not (a folder chosen with Change
+    // has none): its Release.ini is the floor of every later run there.
+    const QString release = join(m_folder, ReleaseFileName);
+    if (releaseSequenceOf(m_folder) < List.Sequence) {
+        QString error;
+        if (!StaysInside(m_folder, release) ||
+            !platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error)) {
+            LastError = release + QStringLiteral(": the list's sequence number not written ") + error;
+            return false;
+        }
+    }
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini))
         return true;   // a folder without settings gets none from the update
