@@ -16,10 +16,10 @@ namespace widgets {
 
 namespace {
 
-// A check box, a radio button or one of the program's push buttons (some of which are checkable).
-// Toggle and Press do what a click does: the checked state changes as a click changes it (a ticked
-// radio button stays ticked) and the click's handlers run. A button not on screen takes neither: a
-// pointer could not reach it.
+// A check box, a radio button, one of the program's push buttons (some of which are checkable) or a
+// skin button. Toggle and Press do what a click does: the checked state changes as a click changes it
+// (a ticked radio button stays ticked) and the click's handlers run. A button not on screen takes
+// neither: a pointer could not reach it, and a form or dialog that is not shown takes no command.
 class ButtonAccessible : public QAccessibleWidget {
 public:
     explicit ButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
@@ -212,7 +212,7 @@ QAccessibleInterface* inputAccessible(const QString& className, QObject* object)
     // Plain push buttons keep Qt's interface (their press is a click already); the program's own
     // push buttons may be checkable, and are answered here whether or not they are yet.
     if (className == QLatin1String("QCheckBox") || className == QLatin1String("QRadioButton") ||
-        className == QLatin1String("TButton")) {
+        className == QLatin1String("TButton") || className == QLatin1String("TSkinButton")) {
         if (auto* button = qobject_cast<QAbstractButton*>(object))
             return new ButtonAccessible(button);
     } else if (className == QLatin1String("QLineEdit")) {

@@ -27,8 +27,8 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 };
 
-// Makes check boxes, radio buttons, checkable push buttons and line edits answer assistive
-// technology with the interfaces above. Installed once, by the first input control made.
+// Makes check boxes, radio buttons, the program's push and skin buttons and line edits answer
+// assistive technology with the interfaces above. Installed once, by the first such control made.
 void InstallInputAccessibility();
 
 // Replaces the text from `start` to `end` by `text` as typing would: the line takes the focus, what

@@ -5,8 +5,6 @@
 #include "core/widgets/InputAccessible.h"
 #include "core/widgets/SkinImages.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QBitmap>
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -28,54 +26,13 @@ const QColor kFuchsia(255, 0, 255);
 // Halves go to the even neighbour, as the layout rules of the wide button ask.
 int roundEven(double v) { return int(std::nearbyint(v)); }
 
-// What a screen reader finds of a skin button: a button named by its caption (or the name it was
-// given) that it can press. A button not on screen offers no press: a form or dialog that is not
-// shown takes no command, however it is asked.
-class SkinButtonAccessible : public QAccessibleWidget {
-public:
-    explicit SkinButtonAccessible(TSkinButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-            return widgets::CaptionWithoutMnemonic(button()->text());
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.pressed = button()->isDown();
-        return s;
-    }
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString& name) override {
-        if (name != pressAction())
-            QAccessibleWidget::doAction(name);
-        else if (pressable())
-            button()->animateClick();
-    }
-
-private:
-    TSkinButton* button() const { return static_cast<TSkinButton*>(widget()); }
-    bool pressable() const { return button()->isEnabled() && button()->isVisible(); }
-};
-
-QAccessibleInterface* skinButtonAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("TSkinButton"))
-        if (auto* button = qobject_cast<TSkinButton*>(object))
-            return new SkinButtonAccessible(button);
-    return nullptr;
-}
 } // namespace
 
 TSkinButton::TSkinButton(QWidget* parent) : TSkinButton(sbsClose, parent) {}
 
 TSkinButton::TSkinButton(TSkinButtonStyle style, QWidget* parent) : QAbstractButton(parent) {
-    static const bool accessible = (QAccessible::installFactory(skinButtonAccessible), true);
-    Q_UNUSED(accessible);
+    // Screen readers find a button named by its caption that they can press while it is on screen.
+    widgets::InstallInputAccessibility();
     setVclKinds(this, vkSkinButton);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

@@ -28,6 +28,8 @@
 #include "series/engine/SeriesServices.h"
 #include "support/QStringPrinter.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -147,6 +149,14 @@ inline QStringList ShownUnitButtons(const series::TSeriesFormEngine* f, std::ini
                    QStringLiteral("=%1 %2 %3").arg(b->Caption()).arg(b->ItemIndex).arg(b->CurNum, 0, 'g', precision);
     }
     return out;
+}
+// What a screen reader reads of a field, through the accessible text interface.
+inline QString ReadAloud(QWidget* field) {
+    QAccessibleInterface* a = field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+    if (!a || !a->textInterface())
+        return QStringLiteral("<unreadable>");
+    QAccessibleTextInterface* text = a->textInterface();
+    return text->text(0, text->characterCount());
 }
 inline QStringList ShownRows(const series::TSeriesFormEngine* f, int first, int last) {
     QStringList out;

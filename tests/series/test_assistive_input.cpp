@@ -26,12 +26,7 @@ namespace {
 
 enum class Hand { User, Assistive };
 
-QString ReadAloud(QWidget* field) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
-    if (!a || !a->textInterface())
-        return QStringLiteral("<unreadable>");
-    return a->textInterface()->text(0, a->textInterface()->characterCount());
-}
+using seriestest::ReadAloud;
 
 // Everything a user finds on a form: each control shown, whether it can be used, and what it holds
 // (results as a screen reader reads them).
@@ -179,7 +174,11 @@ protected:
             Tick(radio, hand);
             note(name + QStringLiteral(" ticked"), Screen(form));
             note(name + QStringLiteral(" calculated"), calculate(form));
+            // A click on the button ticked already changes nothing: the results stay.
+            const QStringList before = Screen(form);
             Tick(radio, hand);
+            if (qobject_cast<QRadioButton*>(radio))
+                EXPECT_EQ(Screen(form), before) << name.toStdString() << " ticked again";
             note(name + QStringLiteral(" ticked again"), Screen(form));
         }
         for (const QString& name : inputs) {

@@ -185,14 +185,7 @@ TEST_F(JudgedRows, EveryRowJudgedInAMountingIsShownThere) {
     });
 }
 
-// What a screen reader reads of a result field.
-QString ReadAloud(QWidget* field) {
-    QAccessibleInterface* a = field ? QAccessible::queryAccessibleInterface(field) : nullptr;
-    if (!a || !a->textInterface())
-        return QStringLiteral("<unreadable>");
-    QAccessibleTextInterface* text = a->textInterface();
-    return text->text(0, text->characterCount());
-}
+using seriestest::ReadAloud;
 
 // Every form of the main window with its untouched defaults, in every mounting it offers, calculated by
 // a click on Calculate: the rows it shows out of range, each as "<button> <mounting>: <caption> <value>
