@@ -245,7 +245,9 @@ void InstallInputAccessibility() {
 }
 
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
-    if (!edit || edit->isReadOnly() || !edit->isEnabled())
+    // A line no hand could type in (read-only, disabled, or not on screen: a mounting's hidden input,
+    // the fields of a form that was left) takes no text either.
+    if (!edit || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible())
         return;
     // Typing goes where the focus is: the line takes it first (a field takes it through its proxy),
     // so moving on from it afterwards is leaving it, with the checks that leaving runs.

@@ -32,7 +32,7 @@ public:
 void InstallInputAccessibility();
 
 // Replaces the text from `start` to `end` by `text` as typing would: the line takes the focus, what
-// its validator refuses stays out, and a read-only or disabled line edit takes nothing.
+// its validator refuses stays out, and a read-only, disabled or hidden line edit takes nothing.
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text);
 
 // A caption as a screen reader says it: "&Print" reads "Print", "A && B" reads "A & B".

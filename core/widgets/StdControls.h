@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <type_traits>
+
 class QMouseEvent;
 
 // A standard button whose caption, when the button is narrower than it, is cut with "…" and whole in
@@ -50,6 +52,15 @@ protected:
         if (elision::RoomMayChange(event))
             shownText();
         return Base::event(event);
+    }
+    // A check box or radio button takes a click anywhere on the control as the form sizes it, not
+    // only on its circle and words: a click at its middle (where voice control, dwell and eye-gaze
+    // clicks land) would otherwise be lost on a control wider than its caption.
+    bool hitButton(const QPoint& pos) const override {
+        if constexpr (std::is_base_of_v<QPushButton, Base>)
+            return Base::hitButton(pos);
+        else
+            return this->rect().contains(pos);
     }
 
 private:

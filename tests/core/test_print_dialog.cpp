@@ -350,6 +350,7 @@ TEST_F(PrintDialogTest, PreviewOpensLargeEnoughToReadAPage) {
 
 // What the page carries is what the fields hold when it is written, however the text got there.
 TEST_F(PrintDialogTest, ExportReadsTheFieldsWhenThePageIsWritten) {
+    dialog->show();   // a tool edits only fields on screen
     dialog->EdtCaption->setText(QStringLiteral("typed title"));
     dialog->MemBeizhu->setPlainText(QStringLiteral("typed remark"));
     script.answerExec([&](QDialog*) {

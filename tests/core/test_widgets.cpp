@@ -1156,6 +1156,8 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
          "0.75"},
         {"inserted", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(3, QStringLiteral("5")); },
          "0.25"},
+        {"inserted inside", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(2, QStringLiteral("5")); },
+         "0.52"},
         {"deleted", [](QAccessibleInterface* a) { a->editableTextInterface()->deleteText(0, 2); }, "2"},
     };
     for (QWidget* line : {static_cast<QWidget*>(edit), static_cast<QWidget*>(list->lineEdit()),
@@ -1197,6 +1199,32 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
         a->editableTextInterface()->insertText(0, QStringLiteral("9"));
         EXPECT_EQ(a->text(QAccessible::Value), line == edit ? u"12" : u"3.5");
         EXPECT_TRUE(a->state().readOnly);
+    }
+
+    // Nor does a line that is not on screen or not enabled, or the field of a panel that is hidden:
+    // no hand could type there. The focus stays where it was.
+    edit->setReadOnly(false);
+    auto* hiddenPanel = new QWidget(&panel);
+    auto* inHiddenPanel = new TRichEdit(hiddenPanel);
+    hiddenPanel->hide();
+    auto* hidden = new TEdit(&panel);
+    hidden->hide();
+    auto* disabled = new TEdit(&panel);
+    disabled->setEnabled(false);
+    for (QWidget* line : {static_cast<QWidget*>(hidden), static_cast<QWidget*>(disabled), static_cast<QWidget*>(inHiddenPanel)}) {
+        SCOPED_TRACE(line == hidden ? "hidden line" : line == disabled ? "disabled line" : "field of a hidden panel");
+        if (line == inHiddenPanel)
+            inHiddenPanel->setText(QStringLiteral("0.2"));
+        else
+            static_cast<QLineEdit*>(line)->setText(QStringLiteral("0.2"));
+        edit->setFocus();
+        QAccessibleInterface* a = AccessibleOf(line);
+        ASSERT_TRUE(a && a->editableTextInterface());
+        a->setText(QAccessible::Value, QStringLiteral("7"));
+        a->editableTextInterface()->insertText(1, QStringLiteral("7"));
+        a->editableTextInterface()->deleteText(0, 1);
+        EXPECT_EQ(a->text(QAccessible::Value), u"0.2");
+        EXPECT_TRUE(edit->hasFocus());
     }
 
     // A password is not told, whole or in part.

@@ -9,13 +9,14 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/StdControls.h"
 #include "series/kte_variants/KTEVariantForms.h"
+#include "support/PointerClicks.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyleOptionButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -75,12 +76,7 @@ bool Usable(const QWidget* w, const QWidget* form) { return w && w->isVisibleTo(
 // A radio button or check box ticked: a click on it, or its Toggle action.
 void Tick(QAbstractButton* button, Hand hand) {
     if (hand == Hand::User) {
-        // On the round or square mark: a wide button takes clicks only on its mark and caption.
-        QStyleOptionButton mark;
-        mark.initFrom(button);
-        const auto element = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
-                                                                 : QStyle::SE_CheckBoxIndicator;
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->style()->subElementRect(element, &mark, button).center());
+        QTest::mouseClick(button, Qt::LeftButton);
         return;
     }
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
@@ -121,6 +117,19 @@ QString Changed(const QString& text) {
     return ok && v != 0 ? QString::number(2 * v, 'g', 6) : QStringLiteral("1");
 }
 
+// The radio buttons and check boxes a form offers, and its inputs: the fields and editable lists.
+void Controls(QWidget* form, QStringList& ticks, QStringList& inputs) {
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && Usable(b, form))
+            ticks << b->objectName();
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        auto* field = qobject_cast<TRichEdit*>(w);
+        auto* list = qobject_cast<QComboBox*>(w);
+        if (((field && !field->isReadOnly()) || (list && list->isEditable())) && Usable(w, form))
+            inputs << w->objectName();
+    }
+}
+
 class AssistiveInput : public seriestest::AllFormsFixture {
 protected:
     void SetUp() override {
@@ -142,6 +151,31 @@ protected:
         QTest::mouseClick(window->SeriesButton(QLatin1String(l.code)), Qt::LeftButton);
         boxes.clear();
         return window->CurrentSeriesForm.data();
+    }
+
+    static const SeriesLauncher* launcher(const char* code) {
+        for (const SeriesLauncher& l : SeriesLaunchers())
+            if (QLatin1String(l.code) == QLatin1String(code))
+                return &l;
+        return nullptr;
+    }
+
+    // Opens the form of every usable series button anew and runs body(launcher, form, ticks, inputs)
+    // with its radio buttons and check boxes and its inputs.
+    template <class Body>
+    void forEachFreshForm(Body body) {
+        for (const SeriesLauncher& l : SeriesLaunchers()) {
+            TSkinButton* button = window->SeriesButton(QLatin1String(l.code));
+            if (!SeriesFormAvailable(l) || !button || !button->isEnabled())
+                continue;
+            QWidget* form = openFresh(l);
+            ASSERT_TRUE(form) << l.code;
+            QStringList ticks, inputs;
+            Controls(form, ticks, inputs);
+            body(l, form, ticks, inputs);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
     }
 
     // Calculate by a click; a form that shows its results on a page of their own goes back to its inputs.
@@ -197,29 +231,9 @@ protected:
     }
 };
 
-// The radio buttons and check boxes a form offers, and its inputs: the fields and editable lists.
-void Controls(QWidget* form, QStringList& ticks, QStringList& inputs) {
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && Usable(b, form))
-            ticks << b->objectName();
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        auto* field = qobject_cast<TRichEdit*>(w);
-        auto* list = qobject_cast<QComboBox*>(w);
-        if (((field && !field->isReadOnly()) || (list && list->isEditable())) && Usable(w, form))
-            inputs << w->objectName();
-    }
-}
-
 TEST_F(AssistiveInput, EveryRadioButtonAndFieldDoesByAssistiveTechnologyWhatTheHandDoes) {
     int forms = 0;
-    for (const SeriesLauncher& l : SeriesLaunchers()) {
-        TSkinButton* button = window->SeriesButton(QLatin1String(l.code));
-        if (!SeriesFormAvailable(l) || !button || !button->isEnabled())
-            continue;
-        QWidget* form = openFresh(l);
-        ASSERT_TRUE(form) << l.code;
-        QStringList ticks, inputs;
-        Controls(form, ticks, inputs);
+    forEachFreshForm([&](const SeriesLauncher& l, QWidget* form, const QStringList& ticks, const QStringList& inputs) {
         ASSERT_FALSE(inputs.isEmpty()) << l.code;
         const auto byHand = drive(form, Hand::User, ticks, inputs);
         form = openFresh(l);
@@ -235,18 +249,64 @@ TEST_F(AssistiveInput, EveryRadioButtonAndFieldDoesByAssistiveTechnologyWhatTheH
             }
         }
         ++forms;
-    }
+    });
     EXPECT_GT(forms, 0);
+}
+
+// Every radio button and check box of every form takes a click anywhere on it as the form places and
+// sizes it: a click at its middle (where voice control, dwell and eye-gaze clicks land), through the
+// window as the pointer's, reaches it and ticks it (a check box changes).
+TEST_F(AssistiveInput, EveryRadioButtonAndCheckBoxTakesAClickAtItsMiddle) {
+    int clicked = 0;
+    forEachFreshForm([&](const SeriesLauncher& l, QWidget* form, const QStringList& ticks, const QStringList&) {
+        for (const QString& name : ticks) {
+            auto* tick = form->findChild<QAbstractButton*>(name);
+            if (!Usable(tick, form))
+                continue;   // hidden by a mounting ticked before it
+            const std::string what = std::string(l.code) + " " + name.toStdString();
+            // On a screen smaller than the window is laid out for, the user scrolls to it first.
+            testsupport::ScrollIntoView(tick);
+            const bool before = tick->isChecked();
+            QSignalSpy clicks(tick, &QAbstractButton::clicked);
+            testsupport::ClickAtAccessibleMiddle(tick);
+            EXPECT_EQ(clicks.count(), 1) << what;
+            EXPECT_EQ(tick->isChecked(), qobject_cast<QRadioButton*>(tick) ? true : !before) << what;
+            boxes.clear();
+            ++clicked;
+        }
+    });
+    EXPECT_GT(clicked, 0);
+}
+
+// A field not on screen takes no text through the accessible text interface, as no hand could type
+// there: NQE's eccentric load W belongs to the vertical mounting and is hidden in the one a form
+// opens with; a set of 7, an insertion and a deletion leave it, and the form, as they were.
+TEST_F(AssistiveInput, AHiddenFieldTakesNoTextFromAssistiveTechnology) {
+    const SeriesLauncher* nqe = launcher("NQE");
+    ASSERT_TRUE(nqe);
+    auto* form = dynamic_cast<series::TSeriesFormEngine*>(openFresh(*nqe));
+    ASSERT_TRUE(form);
+    series::TSeriesFormEngine::InputWidgets* load = form->Input(QStringLiteral("CBWH"));
+    ASSERT_TRUE(load && load->edit);
+    ASSERT_FALSE(load->control()->isVisible());
+    const QString held = load->text();
+    const QStringList shown = Screen(form);
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(load->control());
+    ASSERT_TRUE(a && a->editableTextInterface());
+    a->setText(QAccessible::Value, QStringLiteral("7"));
+    a->editableTextInterface()->insertText(0, QStringLiteral("7"));
+    a->editableTextInterface()->deleteText(0, 1);
+    EXPECT_EQ(load->text(), held);
+    EXPECT_EQ(Screen(form), shown);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
 }
 
 // KTD after a Calculate: the pressure set to 0.5 through the list's text interface clears the verdicts
 // for 0.2 and is what the next Calculate takes, as typed; 50 MPa set the same way, with the focus in
 // another field, is refused with the range box when the field is left, and keeps the focus, as typed.
 TEST_F(AssistiveInput, APressureSetThroughTheTextInterfaceIsReadAndCheckedAsTyped) {
-    const SeriesLauncher* ktd = nullptr;
-    for (const SeriesLauncher& l : SeriesLaunchers())
-        if (QLatin1String(l.code) == QLatin1String("KTD"))
-            ktd = &l;
+    const SeriesLauncher* ktd = launcher("KTD");
     ASSERT_TRUE(ktd);
     const auto verdicts = [](const series::TSeriesFormEngine* f) {
         QStringList out;

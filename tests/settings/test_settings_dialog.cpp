@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
+#include "support/PointerClicks.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -218,7 +219,9 @@ TEST_F(Dialog, TheLanguagePageFollowsTheChosenLanguage) {
         EXPECT_FALSE(d.cboAreaProduct->isEnabled());
         EXPECT_FALSE(d.cbDefault->isEnabled());
         ClickRow(d.lvLanguage, 6);
-        QTest::mouseClick(d.cbDefault, Qt::LeftButton, {}, QPoint(6, d.cbDefault->height() / 2));
+        // At its middle, far from its caption: the whole box as the page sizes it takes the click.
+        ASSERT_GT(d.cbDefault->width(), 2 * d.cbDefault->sizeHint().width());
+        testsupport::ClickAtAccessibleMiddle(d.cbDefault);
         EXPECT_TRUE(d.cboAreaProduct->isEnabled());
         ASSERT_NE(d.lvLanguage->currentItem(), nullptr);
         EXPECT_EQ(d.lvLanguage->indexOfTopLevelItem(d.lvLanguage->currentItem()), 6);
