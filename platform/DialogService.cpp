@@ -1,11 +1,14 @@
 #include "platform/DialogService.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <algorithm>
 #include <QPushButton>
@@ -138,6 +141,34 @@ QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent) {
     return box;
 }
 
+int ExecGivingActivationBack(QDialog* dialog) {
+    // A box or dialog the user worked in holds the activation when it is answered. Handing it back
+    // to the window that had it is left to the window manager, and not every one does (nor does
+    // every platform): a window left inactive gets no focus events, so the form under the box
+    // would no longer hear that the user left a field.
+    struct Activation : QObject {
+        bool taken = false;   // the dialog was the active window while it was up
+        bool eventFilter(QObject*, QEvent* event) override {
+            taken = taken || event->type() == QEvent::WindowActivate;
+            return false;
+        }
+    } activation;
+    dialog->installEventFilter(&activation);
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    const QPointer<QDialog> guard(dialog);
+    const int result = dialog->exec();
+    if (guard)
+        dialog->removeEventFilter(&activation);
+    // Only while nothing else has it (a window manager that handed it on already is not overruled),
+    // and never to a window another modal one still blocks.
+    QWidget* now = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (activation.taken && before && before != dialog && before->isVisible() && (!modal || modal == before) &&
+        (!now || now == dialog))
+        before->activateWindow();
+    return result;
+}
+
 int modalResultOf(int standardButton) {
     for (const ButtonInfo& b : kButtons)
         if (b.standard == standardButton)
@@ -149,7 +180,7 @@ int modalResultOf(int standardButton) {
 
 int QtDialogService::message(QWidget* parent, const MessageRequest& request) {
     std::unique_ptr<QMessageBox> box(buildMessageBox(request, parent));
-    box->exec();
+    ExecGivingActivationBack(box.get());
     QAbstractButton* clicked = box->clickedButton();
     return clicked ? modalResultOf(box->standardButton(clicked)) : mrCancel;
 }
@@ -175,7 +206,7 @@ QString QtDialogService::saveFile(QWidget* parent, const FileRequest& request) {
     dialog.setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecGivingActivationBack(&dialog) != QDialog::Accepted)
         return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : withDefaultSuffix(files.first(), suffix);
@@ -185,7 +216,7 @@ QString QtDialogService::chooseFolder(QWidget* parent, const QString& caption, c
     return QFileDialog::getExistingDirectory(parent, caption, directory);
 }
 
-int QtDialogService::exec(QDialog* dialog) { return dialog ? dialog->exec() : 0; }
+int QtDialogService::exec(QDialog* dialog) { return dialog ? ExecGivingActivationBack(dialog) : 0; }
 
 // ---- ScriptedDialogService
 

@@ -62,6 +62,9 @@ void setDialogService(DialogService* service);
 QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
 // The modal result of a standard button of a box built above (mrCancel for none).
 int modalResultOf(int standardButton);
+// Runs a modal dialog or box; when the user answered it while it was the active window, the window
+// that was active before it gets the activation back (its focus widget its focus).
+int ExecGivingActivationBack(QDialog* dialog);
 
 // The Qt implementation (QMessageBox, QFileDialog, QDialog::exec).
 class QtDialogService : public DialogService {

@@ -9,6 +9,7 @@
 #include "core/widgets/SkinButton.h"
 #include "series/kte_variants/KTEVariantForms.h"
 #include "series/kte_variants/KteVariantForm.h"
+#include "support/PointerClicks.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -25,10 +26,10 @@
 
 namespace {
 
-// Message boxes as the window system shows them: modal, so the form's window takes no pointer input
-// while one is up. whileShown runs once a box is up (what the user's hand does meanwhile), then the
-// box is answered with its default button.
-class ModalBoxes : public platform::DialogService {
+// Message boxes as the window system shows them, through the program's own box service: modal, so
+// the form's window takes no pointer input while one is up. whileShown runs once a box is up (what the
+// user's hand does meanwhile), then the box is answered with its default button.
+class ModalBoxes : public platform::QtDialogService {
 public:
     explicit ModalBoxes(platform::DialogService* restore) : m_restore(restore) { platform::setDialogService(this); }
     ~ModalBoxes() override { platform::setDialogService(m_restore); }
@@ -37,17 +38,21 @@ public:
 
     int message(QWidget* parent, const platform::MessageRequest& request) override {
         texts << request.text;
-        std::unique_ptr<QMessageBox> box(platform::buildMessageBox(request, parent));
-        QTimer::singleShot(0, box.get(), [this, b = box.get()] {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const QPointer<QMessageBox> guard(box);
             if (const std::function<void()> then = std::exchange(whileShown, {}))
                 then();
-            if (QAbstractButton* answer = b->defaultButton())
+            if (!guard)
+                return;
+            if (QAbstractButton* answer = box->defaultButton())
                 answer->click();
             else
-                b->reject();
+                box->reject();
         });
-        box->exec();
-        return platform::mrOk;
+        return QtDialogService::message(parent, request);
     }
     QString openFile(QWidget*, const platform::FileRequest&) override { return {}; }
     QString saveFile(QWidget*, const platform::FileRequest&) override { return {}; }
@@ -595,3 +600,79 @@ TEST_F(CalculateInputs, AFormLeftByReturnShowsNoLeavingBoxWhileHidden) {
 }
 
 } // namespace
+
+// A box the user worked in (a Tab or a click in it makes it the active window) hands the activation
+// back to the form when it is answered, so leaving a field afterwards still runs its check. KTD, by the
+// window system's keys alone: "1..2" in the mean speed gives its box at the second dot; a Tab or a
+// click in the box, then OK; 50 and Tab (in range: no box); back by Shift+Tab, 99999999999 and Tab:
+// the range box, and the focus stays in the field.
+TEST_F(CalculateInputs, ABoxTheUserWorkedInLeavesTheLeavingCheckInPlace) {
+    enum class Hand { Tab, Click };
+    for (const Hand hand : {Hand::Tab, Hand::Click}) {
+        SCOPED_TRACE(hand == Hand::Tab ? "a Tab in the box" : "a click in the box");
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        series::TSeriesFormEngine* form = open("KTD");
+        ASSERT_TRUE(form);
+        auto* speed = form->Input(QStringLiteral("cbAVGV"));
+        ASSERT_TRUE(speed && speed->combo);
+        QWindow* screen = window->windowHandle();
+        ASSERT_TRUE(screen);
+        // Each key as the keyboard sends it, to the window that has the keyboard and its focus
+        // widget; the user is slower than the events it sets off.
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(screen, key, modifiers);
+            QCoreApplication::processEvents();
+        };
+        const auto type = [&](const char* text) {
+            for (const char* c = text; *c; ++c) {
+                QTest::keyClick(screen, *c);
+                QCoreApplication::processEvents();
+            }
+        };
+
+        ModalBoxes modal(&boxes);
+        QWidget* line = speed->combo->lineEdit();
+        testsupport::ScrollIntoView(line);
+        QTest::mouseClick(screen, Qt::LeftButton, {}, line->mapTo(window.get(), line->rect().center()));
+        ASSERT_TRUE(hasFocus(speed));
+        press(Qt::Key_A, Qt::ControlModifier);
+        modal.whileShown = [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            box->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            if (hand == Hand::Tab) {
+                QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+            } else {
+                auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_TRUE(text);
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, text->mapTo(box, text->rect().center()));
+            }
+        };
+        type("1..2");
+        ASSERT_FALSE(modal.texts.isEmpty());
+        EXPECT_EQ(modal.texts.front(), QStringLiteral("1..") + msg("MSGConvertError"));
+
+        modal.texts.clear();
+        press(Qt::Key_A, Qt::ControlModifier);
+        type("50");
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(modal.texts.isEmpty()) << modal.texts.join('|').toStdString();
+        EXPECT_EQ(speed->text(), u"50");
+        EXPECT_FALSE(hasFocus(speed));
+
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        // Where the keys go, whether or not the window got the activation back.
+        QWidget* keys = window->focusWidget();
+        ASSERT_TRUE(keys && (keys == speed->control() || speed->control()->isAncestorOf(keys))) << "Shift+Tab went elsewhere";
+        press(Qt::Key_A, Qt::ControlModifier);
+        type("99999999999");
+        press(Qt::Key_Tab);
+        ASSERT_EQ(modal.texts.size(), 1) << modal.texts.join('|').toStdString();
+        EXPECT_EQ(modal.texts.front(), u"The value is out of the allowed range: 10<= value <= 1000mm/s");
+        EXPECT_TRUE(hasFocus(speed));
+        EXPECT_EQ(speed->text(), u"99999999999");
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
+    }
+}
