@@ -14,7 +14,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sodium.h>
+
+namespace update {
+// A run's outcome by name in failure messages.
+inline void PrintTo(RunOutcome outcome, std::ostream* os) {
+    switch (outcome) {
+    case RunOutcome::Finished: *os << "Finished"; return;
+    case RunOutcome::BackToFolder: *os << "BackToFolder"; return;
+    case RunOutcome::Failed: *os << "Failed"; return;
+    }
+    *os << "RunOutcome(" << int(outcome) << ')';
+}
+} // namespace update
 
 namespace updatetest {
 

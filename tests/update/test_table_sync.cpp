@@ -319,3 +319,54 @@ TEST_F(TableSyncTest, ACopiedTableHasTheDigestTheListSigns) {
         EXPECT_EQ(QString::fromLatin1(copied->Sha256.toHex()), QString::fromLatin1(table.Sha256.toHex())) << table.Name.toStdString();
     }
 }
+
+// Whatever DownloadModle holds, the catalogue comes from one source in a run: 0 replaces the file and
+// brings no table through the service; 1, and every other value, brings the tables through the
+// service and never fetches the file. Either way the run finishes with a sound catalogue.
+TEST_F(TableSyncTest, EveryDownloadModleEndsInACatalogueFromOneSource) {
+    const QString db = folder + QStringLiteral("/data/VorskData.db");
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 stays out of it
+    local->Disconnect();
+    const QString pristine = dir.filePath(QStringLiteral("pristine.db"));
+    const QString offered = dir.filePath(QStringLiteral("offered.db"));
+    ASSERT_TRUE(QFile::copy(db, pristine));
+    ASSERT_TRUE(QFile::copy(db, offered));
+    Exec(*std::make_unique<TDM>(nullptr, offered), {"CREATE TABLE FromTheFile (ID INTEGER)"});
+    const QByteArray offeredBytes = ReadFile(offered);
+    for (const int mode : {0, 1, 2, -1}) {
+        const std::string name = "DownloadModle " + std::to_string(mode);
+        QFile::remove(db);
+        ASSERT_TRUE(QFile::copy(pristine, db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(local->ConnectDatabase()) << name;
+        QDir(folder + QStringLiteral("/Help")).removeRecursively();
+        settings.DownloadModle = mode;
+        server.log.clear();
+        messages.clear();
+        Publish({{QStringLiteral("data\\VorskData.db"), offeredBytes, QStringLiteral("2026-11-01 08:00")},
+                 {QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}},
+                TablesSection(serverDb, {{"T1", 4}, {"T2", 7}}));
+        ASSERT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Finished) << name << ": " << lastError.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << name << ": " << messages.join(u',').toStdString();
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new") << name;
+        ASSERT_TRUE(local->connected()) << name;
+        EXPECT_EQ(Rows(*local, QStringLiteral("PRAGMA integrity_check")).rows, (QList<QVariantList>{{"ok"}})) << name;
+        const bool fetched = FileRequests().join(u' ').contains(QStringLiteral("VorskData.db"));
+        if (mode == 0) {
+            EXPECT_TRUE(fetched) << name;
+            EXPECT_TRUE(LocalHas(QStringLiteral("FromTheFile"))) << name;
+            EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3) << name;
+            EXPECT_FALSE(LocalHas(QStringLiteral("T2"))) << name;
+            EXPECT_EQ(platform::fileStamp(db), u"2026-11-01 08:00") << name;
+        } else {
+            EXPECT_FALSE(fetched) << name << ": " << FileRequests().join(u'|').toStdString();
+            EXPECT_FALSE(LocalHas(QStringLiteral("FromTheFile"))) << name;
+            TDM serverSide(nullptr, serverDb);
+            EXPECT_EQ(LocalRows(QStringLiteral("T1")), Rows(serverSide, QStringLiteral("SELECT * FROM T1 ORDER BY ID")).rows) << name;
+            EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4) << name;
+            EXPECT_EQ(LocalVersion(*local, QStringLiteral("T2")), 7) << name;
+            EXPECT_EQ(replaced, (QStringList{"Help/new.html", "data/VorskData.db (table T1)", "data/VorskData.db (table T2)"})) << name;
+        }
+        local->Disconnect();
+    }
+}

@@ -1,6 +1,7 @@
 // Whole update runs against the fake update server: the list, its signature, the downloads into the
 // staging folder, their checks, putting them in place, and what is refused.
 #include "UpdateFixture.h"
+#include "support/Unprivileged.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -526,4 +527,157 @@ TEST_F(UpdateRunTest, ASettingsFileThatCannotBeWrittenStopsTheRunBeforeAnythingI
     EXPECT_TRUE(replaced.isEmpty()) << replaced.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
+}
+
+// The list's sequence is kept before the first file is placed. A run that stops once placing has
+// begun (here the second file cannot take its place, a folder stands there; a kill leaves the same
+// folder) has raised the floor already: a correctly signed older list can no longer roll back the
+// file placed, and the same list offered again fetches what still differs and only that.
+TEST_F(UpdateRunTest, ARunStoppedWhilePlacingKeepsTheFloorAndTheSameListPutsTheFolderRight) {
+    const QString a = folder + QStringLiteral("/img/a.bin");
+    const QString b = folder + QStringLiteral("/img/b.bin");
+    WriteFile(a, "old a");
+    WriteFile(b + QStringLiteral("/inside"), "in the way");
+    constexpr qint64 newer = 1800000000;
+    const QList<Entry> files{{QStringLiteral("img\\a.bin"), Pattern(900, 1)}, {QStringLiteral("img\\b.bin"), Pattern(700, 2)}};
+    Publish(files, {}, nullptr, newer);
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_TRUE(lastError.endsWith(u"img/b.bin: not replaced")) << lastError.toStdString();
+    ASSERT_EQ(replaced, QStringList{"img/a.bin"});
+    EXPECT_EQ(ReadFile(a), Pattern(900, 1));
+    EXPECT_EQ(ReadFile(folder + u'/' + update::ReleaseFileName), update::ReleaseFileText(newer));
+    EXPECT_EQ(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).readString(QStringLiteral("Update"), QStringLiteral("ListSequence")),
+              QString::number(newer));
+
+    server.log.clear();
+    messages.clear();
+    Publish({{QStringLiteral("img\\a.bin"), "old a"}, {QStringLiteral("img\\b.bin"), "old b"}}, {}, nullptr, newer - 1);
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+    EXPECT_EQ(messages, QStringList{"MSG0077"});
+    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+    EXPECT_EQ(ReadFile(a), Pattern(900, 1));
+
+    QDir(b).removeRecursively();
+    WriteFile(b, "damaged");
+    server.log.clear();
+    messages.clear();
+    Publish(files, {}, nullptr, newer);
+    EXPECT_EQ(Run(Hooks()), RunOutcome::Finished) << lastError.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
+    EXPECT_EQ(FileRequests(), (QStringList{"HEAD /KVSUpdate/img/b.bin", "GET /KVSUpdate/img/b.bin bytes=0-700"}));
+    EXPECT_EQ(ReadFile(a), Pattern(900, 1));
+    EXPECT_EQ(ReadFile(b), Pattern(700, 2));
+}
+
+// The writes that keep the sequence are checked as the user who runs the program may make them,
+// before anything is placed: a refusal changes nothing in the folder. A read-only Release.ini that
+// already holds the list's floor needs no write and stops nothing.
+TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced) {
+    constexpr qint64 listed = 1800000000;
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    const QString release = folder + u'/' + update::ReleaseFileName;
+    const QString conf = folder + QStringLiteral("/conf");
+    const auto readOnly = [](const QString& path) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)) << path.toStdString();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        const char* refusedAt;   // the file named in the reason; null when the run goes through
+    } cases[] = {
+        {"a read-only settings file", [&] { readOnly(ini); }, "/AppSet.ini"},
+        {"a settings file in a folder that cannot be written",
+         [&] {
+             // The program folder itself must take the staged files: the settings file lies elsewhere.
+             WriteFile(conf + QStringLiteral("/AppSet.ini"), ReadFile(ini));
+             ASSERT_TRUE(QFile::remove(ini));
+             ASSERT_TRUE(QFile::link(QStringLiteral("conf/AppSet.ini"), ini));
+             ASSERT_TRUE(QFile::setPermissions(conf, QFile::ReadOwner | QFile::ExeOwner));
+         },
+         "/AppSet.ini"},
+        {"a read-only Release.ini below the list",
+         [&] {
+             WriteFile(release, update::ReleaseFileText(listed - 1));
+             readOnly(release);
+         },
+         "/Release.ini"},
+        {"a read-only Release.ini at the list's floor",
+         [&] {
+             WriteFile(release, update::ReleaseFileText(listed));
+             readOnly(release);
+         },
+         nullptr},
+    };
+    const QByteArray settingsText = ReadFile(ini);
+    testsupport::RunUnprivileged({folder}, [&] {
+        for (const auto& c : cases) {
+            c.prepare();
+            if (::testing::Test::HasFatalFailure())
+                return;
+            const QMap<QString, QByteArray> before = Contents(folder);
+            server.log.clear();
+            messages.clear();
+            Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, {}, nullptr, listed);
+            const RunOutcome outcome = Run(Hooks());
+            if (c.refusedAt) {
+                EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
+                EXPECT_TRUE(lastError.contains(QLatin1String(c.refusedAt) + QStringLiteral(": cannot be written")))
+                    << c.name << ": " << lastError.toStdString();
+                EXPECT_TRUE(replaced.isEmpty()) << c.name << ": " << replaced.join(u',').toStdString();
+                EXPECT_EQ(Contents(folder), before) << c.name;
+            } else {
+                EXPECT_EQ(outcome, RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+                EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new") << c.name;
+                EXPECT_EQ(ReadFile(release), update::ReleaseFileText(listed)) << c.name;
+            }
+            QFile::setPermissions(conf, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QDir(conf).removeRecursively();
+            QFile::remove(release);
+            QFile::remove(ini);
+            WriteFile(ini, settingsText);
+            QDir(folder + QStringLiteral("/Help")).removeRecursively();
+            QFile::remove(folder + QStringLiteral("/TmpVersion.ini"));
+        }
+    });
+}
+
+// A folder that holds every file of the list is asked before anything is fetched again, also when
+// the list names Release.ini, as a published list does: the folder's own Release.ini, written by the
+// build or by the last run and never with the list's date, counts when it holds the list's floor.
+TEST_F(UpdateRunTest, AFolderHoldingEveryFileOfTheListAsksBeforeFetchingAgain) {
+    constexpr qint64 listed = 1800000000;
+    const QString a = folder + QStringLiteral("/img/a.bin");
+    const QString release = folder + u'/' + update::ReleaseFileName;
+    for (const bool whenMissing : {true, false}) {
+        const char* name = whenMissing ? "Release.ini fetched when missing" : "Release.ini among the files";
+        Publish({{QStringLiteral("img\\a.bin"), Pattern(900, 1)},
+                 {update::ReleaseFileName, update::ReleaseFileText(listed), QStringLiteral("2026-11-02 10:15"), whenMissing}},
+                {}, nullptr, listed);
+        const auto offer = [&](int answer) {
+            server.log.clear();
+            messages.clear();
+            answers = {answer};
+            return Run(Hooks());
+        };
+
+        // As the release's build left it: every file as the list signs it, Release.ini of today.
+        WriteFile(a, Pattern(900, 1));
+        ASSERT_TRUE(platform::restoreFileTime(a, QStringLiteral("2026-11-02 10:15")));
+        WriteFile(release, update::ReleaseFileText(listed));
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << name;
+        EXPECT_EQ(messages, QStringList{"MSG0066"}) << name;
+        EXPECT_TRUE(FileRequests().isEmpty()) << name << ": " << FileRequests().join(u'|').toStdString();
+
+        // An older release's folder is brought up to the list; then it holds the list as well.
+        WriteFile(a, "older");
+        WriteFile(release, update::ReleaseFileText(listed - 1));
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Finished) << name << ": " << lastError.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << name << ": " << messages.join(u',').toStdString();
+        EXPECT_EQ(ReadFile(a), Pattern(900, 1)) << name;
+        EXPECT_EQ(platform::IniFile(release).readString(update::ReleaseSection, update::SequenceKey), QString::number(listed)) << name;
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << name;
+        EXPECT_EQ(messages, QStringList{"MSG0066"}) << name;
+        EXPECT_TRUE(FileRequests().isEmpty()) << name << ": " << FileRequests().join(u'|').toStdString();
+        platform::IniFile(folder + QStringLiteral("/AppSet.ini")).deleteKey(QStringLiteral("Update"), QStringLiteral("ListSequence"));
+    }
 }

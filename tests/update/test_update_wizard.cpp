@@ -35,8 +35,7 @@ struct MemoryPasswords : update::ProxyPasswordStore {
 
 void Click(QWidget* w) {
     ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
-    // Near the left edge: a check box answers only over its box and caption.
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(qMin(10, w->width() / 2), w->height() / 2));
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 QString PageName(const TFrmUpdate& w) { return w.nbMain->currentWidget()->objectName(); }

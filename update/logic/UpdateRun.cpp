@@ -69,7 +69,7 @@ bool IsLocalFixedFolder(const QString& folder) {
 }
 
 int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
-                 const QString& listIniVersion, const QString& localIniVersion) {
+                 const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence) {
     int present = 0, current = 0;
     for (TFileInfo& f : files) {
         const QString path = join(folder, f.relativePath());
@@ -91,6 +91,11 @@ int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadMod
                 f.UpToDate = true;
                 ++current;
             }
+        } else if (f.relativePath() == ReleaseFileName && listSequence > 0 && releaseSequenceOf(folder) >= listSequence) {
+            // The folder's Release.ini is written by the build or by the last run, never with the
+            // list's date: it is current when it holds the list's floor.
+            f.UpToDate = true;
+            ++current;
         } else if (platform::fileStamp(path) == f.DateText && (kind == SpecialFile::Database || sameBytes(path, f))) {
             // The catalogue goes by its date alone: its bytes carry the user's own tables.
             f.UpToDate = true;
@@ -167,7 +172,7 @@ bool UpdateRun::inProgramFolder() const {
 TDM* UpdateRun::openCatalogue() {
     if (inProgramFolder() || !m_dm)
         return m_dm;
-    if (Settings.DownloadModle == 0)
+    if (!tablesFromService())
         return nullptr;
     // Another folder's tables go into that folder's catalogue, found where the program keeps its own.
     const QString relative = QDir(ProgramFolder).relativeFilePath(m_dm->databasePath());
@@ -287,7 +292,7 @@ bool UpdateRun::fetchList() {
 }
 
 bool UpdateRun::download() {
-    const bool skipDatabase = Settings.DownloadModle == 1;
+    const bool skipDatabase = tablesFromService();
     int total = TablesToSync, done = 0;
     for (const TFileInfo& f : List.Files)
         total += f.UpToDate ? 0 : 1;
@@ -338,7 +343,7 @@ bool UpdateRun::download() {
 }
 
 QList<int> UpdateRun::toPlace() const {
-    const bool skipDatabase = Settings.DownloadModle == 1;
+    const bool skipDatabase = tablesFromService();
     QList<int> out;
     for (int i = 0; i < List.Files.size(); ++i)
         if (!List.Files[i].UpToDate && !(skipDatabase && specialFile(List.Files[i]) == SpecialFile::Database))
@@ -363,6 +368,15 @@ bool UpdateRun::prepareFiles() {
                     LastError = QStringLiteral("AppSet.ini: kept values not written");
                     return false;
                 }
+            // The sequence is stored before anything is placed; the new settings file keeps it.
+            if (!fresh.writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence))) {
+                LastError = QStringLiteral("AppSet.ini: the list's sequence number not written");
+                return false;
+            }
+        } else if (f.relativePath() == ReleaseFileName && releaseSequenceOf(join(m_folder, StagingFolderName)) < List.Sequence) {
+            // Nor may the Release.ini placed lower the floor already stored.
+            if (!platform::WriteFileAtomically(staged(f), ReleaseFileText(List.Sequence), &LastError))
+                return false;
         } else if (specialFile(f) == SpecialFile::Database && QFileInfo::exists(target(f)) &&
                    !CarryUserTables(target(f), staged(f), &LastError)) {
             return false;
@@ -399,28 +413,32 @@ bool UpdateRun::placeFiles() {
 }
 
 bool UpdateRun::settingsWritable() {
+    // Checked as the writes that store the sequence will need it: the file (a link's target) when it
+    // is there, and the folder it is written in, which takes the temporary file that replaces it.
+    const auto replaceable = [](const QString& path) {
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+        const QFileInfo file(QFileInfo(path).canonicalFilePath());
+        return !file.filePath().isEmpty() && !file.isDir() && file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+    };
+    const auto refused = [this](const QString& path) {
+        LastError = path + QStringLiteral(": cannot be written, so the list's sequence number could not be kept");
+        return false;
+    };
     // The folder takes the Release.ini that records the list it will hold.
     const QString release = join(m_folder, ReleaseFileName);
-    if (releaseSequenceOf(m_folder) < List.Sequence &&
-        (QFileInfo(release).isDir() || !QFileInfo(m_folder).isWritable() || !StaysInside(m_folder, release))) {
-        LastError = release + QStringLiteral(": cannot be written, so the list's sequence number could not be kept");
-        return false;
-    }
-    // Checked as the write that stores the sequence will need it: the file (a link's target) and
-    // the folder it is written in, which takes the temporary file that replaces it.
+    if (releaseSequenceOf(m_folder) < List.Sequence && (!StaysInside(m_folder, release) || !replaceable(release)))
+        return refused(release);
     const QString ini = join(m_folder, SettingsFileName);
-    const QFileInfo file(QFileInfo(ini).canonicalFilePath());
     if (!QFileInfo::exists(ini) && !QFileInfo(ini).isSymLink())
         return true;   // a folder without settings gets none from the update
-    if (file.filePath().isEmpty() || file.isDir() || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable()) {
-        LastError = ini + QStringLiteral(": cannot be written, so the list's sequence number could not be kept");
-        return false;
-    }
+    if (!replaceable(ini))
+        return refused(ini);
     return true;
 }
 
 bool UpdateRun::storeSequence() {
-    // The folder remembers the list it now holds, settings file or not (a folder chosen with Change
+    // The folder remembers the list it is given, settings file or not (a folder chosen with Change
     // has none): its Release.ini is the floor of every later run there.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
@@ -457,7 +475,7 @@ RunOutcome UpdateRun::Run() {
     }
     if (!Http.ApplyProxy(Settings.UrlInfo) && !askProxy())
         return RunOutcome::Failed;
-    const bool serviceOk = Settings.DownloadModle == 0 || connectService();
+    const bool serviceOk = !tablesFromService() || connectService();
     if (m_hooks.status)
         m_hooks.status(1, {});
     if (!serviceOk) {
@@ -475,7 +493,7 @@ RunOutcome UpdateRun::Run() {
 
     std::optional<TableSync> sync;
     m_catalogue = openCatalogue();
-    if (Settings.DownloadModle != 0 && m_catalogue) {
+    if (tablesFromService() && m_catalogue) {
         sync.emplace(*m_catalogue, m_service);
         TablesToSync = sync->ListTablesToSync(m_hooks.cancelled);
     }
@@ -484,7 +502,8 @@ RunOutcome UpdateRun::Run() {
 
     const QString localIni = platform::IniFile(join(m_folder, SettingsFileName))
                                  .readString(QStringLiteral("System"), QStringLiteral("IniFileVersion"));
-    const int compared = CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni);
+    const int compared =
+        CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni, List.Sequence);
     bool files = true;
     if (compared == -1) {
         ask("MSG0071", platform::MsgKind::Information, platform::mbOK);
@@ -493,7 +512,7 @@ RunOutcome UpdateRun::Run() {
         if (ask("MSG0066", platform::MsgKind::Information, platform::mbYes | platform::mbNo) != platform::mrYes)
             return failed();
         for (TFileInfo& f : List.Files)
-            f.UpToDate = Settings.DownloadModle != 0 && specialFile(f) == SpecialFile::Database;
+            f.UpToDate = tablesFromService() && specialFile(f) == SpecialFile::Database;
     } else if (compared == 0) {
         // Only the tables are new: no file is fetched.
         for (TFileInfo& f : List.Files)
@@ -502,7 +521,7 @@ RunOutcome UpdateRun::Run() {
 
     // Every step that can fail comes before the first file is replaced: the files fetched and
     // checked, the tables' rows fetched, checked and written in a transaction not yet committed,
-    // the settings file found writable. A refusal up to here changes nothing.
+    // the settings file and Release.ini found writable. A refusal up to here changes nothing.
     if (files && !(download() && prepareFiles()))
         return failed();
     if (TablesToSync > 0 && !sync->FetchTables(List.Tables, m_hooks.cancelled)) {
@@ -526,6 +545,11 @@ RunOutcome UpdateRun::Run() {
     if (cancelled())
         return failed();   // the tables' transaction goes with `sync`
 
+    // The floor is kept before the first file is placed: a run stopped while placing (killed, or a
+    // file that would not take its place) leaves a folder that refuses every list older than this
+    // one, and this list offered again puts right whatever differs.
+    if (files && !storeSequence())
+        return failed();
     // From here on the run replaces; when a step fails, Replaced says what it had replaced.
     if (files && !placeFiles())
         return failed();
@@ -541,8 +565,6 @@ RunOutcome UpdateRun::Run() {
     }
     if (!files)
         return failed(RunOutcome::BackToFolder);
-    if (!storeSequence())
-        return failed();
     // The list stays only for the exit that puts a waiting program file in place.
     if (!UpdatePending)
         QFile::remove(join(m_folder, LocalListName));
