@@ -20,8 +20,10 @@
 namespace testsupport {
 
 // `handOver`: folders given, with everything in them, to the unprivileged user before `body` runs.
-// Failures inside the child are reported by the child as they happen; the test fails when any did.
+// Failures inside the child are reported by the child as they happen; the test fails when any did,
+// and is skipped when root may not become that user here.
 inline void RunUnprivileged(const QStringList& handOver, const std::function<void()>& body) {
+    constexpr int kCannotDrop = 77;
     if (::geteuid() != 0) {
         body();
         return;
@@ -45,11 +47,8 @@ inline void RunUnprivileged(const QStringList& handOver, const std::function<voi
         }
         // Groups first: once the user is changed, they could no longer be dropped.
         ready = ready && ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() == uid;
-        if (!ready) {
-            std::fprintf(stderr, "could not become the user \"nobody\"\n");
-            std::fflush(stderr);
-            ::_exit(3);
-        }
+        if (!ready)
+            ::_exit(kCannotDrop);
         body();
         std::fflush(stdout);
         std::fflush(stderr);
@@ -61,6 +60,10 @@ inline void RunUnprivileged(const QStringList& handOver, const std::function<voi
         waited = ::waitpid(child, &status, 0);
     while (waited < 0 && errno == EINTR);
     ASSERT_EQ(waited, child) << "the child was lost";
+    // A root without the right to change users (a container that maps no other user) cannot run
+    // it: said as such, not passed.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop)
+        GTEST_SKIP() << "root here may not become the user \"nobody\"";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the part run as \"nobody\" failed (its messages are above); "
         << (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))

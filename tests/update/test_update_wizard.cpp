@@ -1,6 +1,7 @@
 // The wizard and the proxy dialog driven by clicks, against the fake server and a proxy on 127.0.0.1
 // that asks for a login.
 #include "UpdateFixture.h"
+#include "support/Unprivileged.h"
 
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
@@ -374,6 +375,25 @@ TEST_F(WizardTest, AFolderChosenWithChangeRefusesAListOlderThanTheRelease) {
               QStringList{"KVS"});
     EXPECT_EQ(ReadFile(other.filePath(QStringLiteral("KVS"))), "another copy");
     EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+}
+
+// A Release.ini the user running the program may not write is found out before anything is placed:
+// the Cancel page's "No file was changed" is true.
+TEST_F(WizardTest, AReadOnlyReleaseIniStopsTheRunBeforeAnythingIsPlaced) {
+    const QString release = folder + u'/' + update::ReleaseFileName;
+    WriteFile(release, update::ReleaseFileText(1700000000));
+    ASSERT_TRUE(QFile::setPermissions(release, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, {}, nullptr, 1700000001);
+    testsupport::RunUnprivileged({folder}, [&] {
+        const QStringList lines = InstallUntilTheCancelPage();
+        ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+        EXPECT_TRUE(lines[2].contains(QStringLiteral("Release.ini: cannot be written"))) << lines[2].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
+        EXPECT_EQ(ReadFile(release), update::ReleaseFileText(1700000000));
+        EXPECT_FALSE(platform::IniFile(folder + QStringLiteral("/AppSet.ini")).valueExists(QStringLiteral("Update"), QStringLiteral("ListSequence")));
+        EXPECT_TRUE(boxes.messages().empty());
+    });
 }
 
 TEST_F(WizardTest, AnUpdateIntoAnotherFolderCompletesThereAndAsksNoRestart) {
