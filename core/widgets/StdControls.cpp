@@ -303,6 +303,11 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, [this] { shownText(); });
 }
 
+void TComboBox::showPopup() {
+    if (isVisible() && isEnabled())
+        QComboBox::showPopup();
+}
+
 QString TComboBox::shownText() {
     if (isEditable())   // the line edit scrolls its text
         return currentText();

@@ -217,6 +217,10 @@ class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget* parent = nullptr);
 
+    // A list not on screen or disabled does not open, whoever asks (assistive technology's press
+    // included): no hand could choose from it.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;

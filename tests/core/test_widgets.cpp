@@ -9,6 +9,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
@@ -1125,6 +1126,26 @@ TEST(InputAccessibility, ToggleDoesWhatAClickDoes) {
     EXPECT_FALSE(first->isChecked() && second->isChecked());
     EXPECT_EQ(AccessibleOf(second)->role(), QAccessible::RadioButton);
     EXPECT_EQ(AccessibleOf(box)->role(), QAccessible::CheckBox);
+}
+
+// A list opens to a tool's press only where a hand could open it: on screen and enabled.
+TEST(InputAccessibility, AListOpensOnlyWhereAHandCouldOpenIt) {
+    QWidget panel;
+    auto* shown = new TComboBox(&panel);
+    auto* hidden = new TComboBox(&panel);
+    auto* disabled = new TComboBox(&panel);
+    for (TComboBox* list : {shown, hidden, disabled})
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    hidden->hide();
+    disabled->setEnabled(false);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    for (TComboBox* list : {shown, hidden, disabled}) {
+        SCOPED_TRACE(list == shown ? "shown" : list == hidden ? "hidden" : "disabled");
+        DoAccessibleAction(list, QAccessibleActionInterface::showMenuAction());
+        EXPECT_EQ(list->view()->isVisible(), list == shown);
+        list->hidePopup();
+    }
 }
 
 // A text set, replaced, inserted or deleted through the accessible text interface is typed: the line
