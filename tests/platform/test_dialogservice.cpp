@@ -2,10 +2,13 @@
 // the Qt implementation builds (inspected without running it).
 #include "platform/DialogService.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -220,6 +223,38 @@ TEST(MessageBox, ButtonsWidenToTheLongestCaption) {
             EXPECT_GT(b->width(), longest) << b->text().toStdString();
         }
         box->hide();
+    }
+}
+
+// A box the user worked in gives the activation back to the window beneath when it is answered; a
+// window that took the activation meanwhile (as a window manager hands it on) keeps it.
+TEST(MessageBox, AnsweredBoxGivesTheActivationBackOnlyWhereNobodyElseHasIt) {
+    enum class Meanwhile { UserInTheBox, AnotherWindowTakesIt };
+    QWidget form;
+    QWidget other;
+    form.show();
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form) && QTest::qWaitForWindowExposed(&other));
+    for (const Meanwhile meanwhile : {Meanwhile::UserInTheBox, Meanwhile::AnotherWindowTakesIt}) {
+        SCOPED_TRACE(int(meanwhile));
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QDialog box;
+        QTimer::singleShot(0, &box, [&] {
+            box.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            if (meanwhile == Meanwhile::AnotherWindowTakesIt) {
+                box.hide();   // answered while the window system already moved on
+                other.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+            }
+            box.accept();
+        });
+        EXPECT_EQ(platform::ExecGivingActivationBack(&box), QDialog::Accepted);
+        QWidget* expected = meanwhile == Meanwhile::UserInTheBox ? &form : &other;
+        QCoreApplication::processEvents();   // what the window system answers to a request
+        EXPECT_TRUE(QTest::qWaitForWindowActive(expected));
+        EXPECT_EQ(QApplication::activeWindow(), expected);
     }
 }
 

@@ -599,7 +599,6 @@ TEST_F(CalculateInputs, AFormLeftByReturnShowsNoLeavingBoxWhileHidden) {
     }
 }
 
-} // namespace
 
 // A box the user worked in (a Tab or a click in it makes it the active window) hands the activation
 // back to the form when it is answered, so leaving a field afterwards still runs its check. KTD, by the
@@ -676,3 +675,5 @@ TEST_F(CalculateInputs, ABoxTheUserWorkedInLeavesTheLeavingCheckInPlace) {
         QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("SkbReturn")), Qt::LeftButton);
     }
 }
+
+} // namespace

@@ -55,7 +55,7 @@ bool IsLocalFixedFolder(const QString& folder);
 // by its date, or by being there when its tables come through the web service). `localIniVersion` is
 // IniFileVersion of section System of the local AppSet.ini.
 int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
-                 const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence = 0);
+                 const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence);
 
 // Copies the user's own tables (value lists, unit schemes) of the catalogue `from` into `into`.
 bool CarryUserTables(const QString& from, const QString& into, QString* error = nullptr);
