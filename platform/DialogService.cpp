@@ -9,10 +9,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-
-#include <algorithm>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -141,31 +140,86 @@ QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent) {
     return box;
 }
 
+namespace {
+
+// The window a finished run last handed the activation back to. The window system answers such a
+// request later; a box opened before the answer arrives finds no active window, yet belongs over
+// this one.
+QPointer<QWidget> g_handedBackTo;
+
+// The window the activation goes back to when the dialog is answered: the one active as it opens,
+// else the one the last run handed it back to, else the window the dialog was opened from.
+QWidget* windowBeneath(const QDialog* dialog) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != dialog)
+        return active;
+    if (g_handedBackTo && g_handedBackTo != dialog && g_handedBackTo->isVisible())
+        return g_handedBackTo;
+    QWidget* parent = dialog->parentWidget();
+    return parent && parent->window()->isVisible() ? parent->window() : nullptr;
+}
+
+// Watches one modal run: whether the dialog held the activation, and the modal windows opened over it
+// that are not run through this service (the print set-up's own file dialog). When one of those closes
+// while it held the activation and nothing holds it now, the modal window left on top takes it.
+class RunWatch : public QObject {
+public:
+    explicit RunWatch(QDialog* dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    ~RunWatch() override { qApp->removeEventFilter(this); }
+    RunWatch(const RunWatch&) = delete;
+    RunWatch& operator=(const RunWatch&) = delete;
+
+    bool dialogWasActive() const { return m_dialogWasActive; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow())
+            return false;
+        if (event->type() == QEvent::WindowActivate) {
+            m_lastActive = window;
+            m_dialogWasActive = m_dialogWasActive || window == m_dialog;
+        } else if (event->type() == QEvent::Hide && window != m_dialog && window == m_lastActive &&
+                   window->windowModality() != Qt::NonModal) {
+            QWidget* now = QApplication::activeWindow();
+            QWidget* top = QApplication::activeModalWidget();
+            if ((!now || now == window) && top && top != window && top->isVisible())
+                top->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QDialog> m_dialog;
+    QPointer<QWidget> m_lastActive;
+    bool m_dialogWasActive = false;
+};
+
+} // namespace
+
 int ExecGivingActivationBack(QDialog* dialog) {
     // A box or dialog the user worked in holds the activation when it is answered. Handing it back
-    // to the window that had it is left to the window manager, and not every one does (nor does
-    // every platform): a window left inactive gets no focus events, so the form under the box
-    // would no longer hear that the user left a field.
-    struct Activation : QObject {
-        bool taken = false;   // the dialog was the active window while it was up
-        bool eventFilter(QObject*, QEvent* event) override {
-            taken = taken || event->type() == QEvent::WindowActivate;
-            return false;
-        }
-    } activation;
-    dialog->installEventFilter(&activation);
-    const QPointer<QWidget> before = QApplication::activeWindow();
-    const QPointer<QDialog> guard(dialog);
-    const int result = dialog->exec();
-    if (guard)
-        dialog->removeEventFilter(&activation);
+    // to the window beneath is left to the window manager, and not every one does (nor does every
+    // platform): a window left inactive gets no focus events and no keys, so the form under the box
+    // would no longer hear that the user left a field, and Tab would move nothing.
+    const QPointer<QWidget> beneath = windowBeneath(dialog);
+    int result = 0;
+    bool taken = false;
+    {
+        RunWatch watch(dialog);
+        result = dialog->exec();
+        taken = watch.dialogWasActive();
+    }
     // Only while nothing else has it (a window manager that handed it on already is not overruled),
     // and never to a window another modal one still blocks.
     QWidget* now = QApplication::activeWindow();
     QWidget* modal = QApplication::activeModalWidget();
-    if (activation.taken && before && before != dialog && before->isVisible() && (!modal || modal == before) &&
-        (!now || now == dialog))
-        before->activateWindow();
+    if (taken && beneath && beneath != dialog && beneath->isVisible() && (!modal || modal == beneath) &&
+        (!now || now == dialog)) {
+        beneath->activateWindow();
+        g_handedBackTo = beneath;
+    }
     return result;
 }
 
@@ -185,16 +239,30 @@ int QtDialogService::message(QWidget* parent, const MessageRequest& request) {
     return clicked ? modalResultOf(box->standardButton(clicked)) : mrCancel;
 }
 
+namespace {
+
+// Runs a file dialog through the hand-back and answers the first chosen path, empty when cancelled.
+QString runFileDialog(QFileDialog& dialog) {
+    if (ExecGivingActivationBack(&dialog) != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+} // namespace
+
 QString QtDialogService::openFile(QWidget* parent, const FileRequest& request) {
     QString start = request.directory;
     if (!request.fileName.isEmpty())
         start = QDir(request.directory).filePath(request.fileName);
-    return QFileDialog::getOpenFileName(parent, request.caption, start, request.filter);
+    QFileDialog dialog(parent, request.caption, start, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
 }
 
 QString QtDialogService::saveFile(QWidget* parent, const FileRequest& request) {
-    // A dialog object rather than getSaveFileName: the overwrite question then sees the name with
-    // its default suffix.
+    // The overwrite question then sees the name with its default suffix.
     QFileDialog dialog(parent, request.caption, request.directory, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -206,14 +274,14 @@ QString QtDialogService::saveFile(QWidget* parent, const FileRequest& request) {
     dialog.setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (ExecGivingActivationBack(&dialog) != QDialog::Accepted)
-        return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : withDefaultSuffix(files.first(), suffix);
+    return withDefaultSuffix(runFileDialog(dialog), suffix);
 }
 
 QString QtDialogService::chooseFolder(QWidget* parent, const QString& caption, const QString& directory) {
-    return QFileDialog::getExistingDirectory(parent, caption, directory);
+    QFileDialog dialog(parent, caption, directory);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return runFileDialog(dialog);
 }
 
 int QtDialogService::exec(QDialog* dialog) { return dialog ? ExecGivingActivationBack(dialog) : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 // Every modal box and file dialog of the program goes through this service, so tests answer
-// them by script and the whole program runs headless.
+// them by script and the whole program runs headless. The Qt implementation runs each of them
+// through ExecGivingActivationBack, so the keys come back to the window beneath when it closes.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,7 +45,8 @@ public:
     virtual ~DialogService() = default;
     // Shows a modal message box; answers the ModalResult of the pressed button.
     virtual int message(QWidget* parent, const MessageRequest& request) = 0;
-    // Answer the chosen path, or an empty text when cancelled.
+    // Answer the chosen path, or an empty text when cancelled. The file and folder dialogs give the
+    // activation back as every other dialog does (ExecGivingActivationBack).
     virtual QString openFile(QWidget* parent, const FileRequest& request) = 0;
     virtual QString saveFile(QWidget* parent, const FileRequest& request) = 0;
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& directory) = 0;
@@ -62,8 +64,13 @@ void setDialogService(DialogService* service);
 QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
 // The modal result of a standard button of a box built above (mrCancel for none).
 int modalResultOf(int standardButton);
-// Runs a modal dialog or box; when the user answered it while it was the active window, the window
-// that was active before it gets the activation back (its focus widget its focus).
+// Runs a modal dialog or box. When the user answered it while it was the active window, the window
+// beneath gets the activation back (its focus widget its focus): the window active as it opened, else
+// the one the last run handed the activation back to (a box opened before the window system answered
+// that), else the window it was opened from. Two conditions: only while no other window holds the
+// activation (a window manager that handed it on is not overruled), and never to a window another
+// modal one still blocks. A modal window that Qt itself opens over the dialog while it runs (the print
+// set-up's file dialog) gives the activation back to the modal window left on top when it closes.
 int ExecGivingActivationBack(QDialog* dialog);
 
 // The Qt implementation (QMessageBox, QFileDialog, QDialog::exec).

@@ -135,8 +135,6 @@ TFrmPrint::TFrmPrint(QWidget* parent) : TFrmShell(QStringLiteral("FrmPrint"), pa
     tbnSave->setText(QStringLiteral("Preview"));
     btnprint->setText(QStringLiteral("Print"));
     btnclose->setText(QStringLiteral("Close"));
-    for (TButton* b : {btnexprot, btnprintSet, tbnSave, btnprint, btnclose})
-        b->setAutoDefault(false);
 
     connect(btnexprot, &QPushButton::clicked, this, &TFrmPrint::btnexprotClick);
     connect(btnprintSet, &QPushButton::clicked, this, &TFrmPrint::btnprintSetClick);

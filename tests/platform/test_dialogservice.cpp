@@ -6,13 +6,16 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 
 using namespace platform;
 
@@ -226,36 +229,116 @@ TEST(MessageBox, ButtonsWidenToTheLongestCaption) {
     }
 }
 
-// A box the user worked in gives the activation back to the window beneath when it is answered; a
-// window that took the activation meanwhile (as a window manager hands it on) keeps it.
-TEST(MessageBox, AnsweredBoxGivesTheActivationBackOnlyWhereNobodyElseHasIt) {
-    enum class Meanwhile { UserInTheBox, AnotherWindowTakesIt };
+// Answers the modal window now up once the user has worked in it (it holds the activation): first
+// `meanwhile` (what else happens while it is up), then it is closed, as its buttons close it.
+void answerWhenUp(const std::function<void(QWidget*)>& meanwhile = {}) {
+    QTimer::singleShot(0, [meanwhile] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        const QPointer<QDialog> guard(window);
+        if (meanwhile)
+            meanwhile(window);
+        if (!guard)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->defaultButton())
+            box->defaultButton()->click();
+        else
+            window->reject();
+    });
+}
+
+// A box or dialog the user worked in gives the activation back to the window beneath when it is
+// answered, through every way the service runs one; a window that took the activation meanwhile (as
+// a window manager hands it on) keeps it, a window another modal one still blocks does not get it, and
+// a box that follows at once (before the window system answered the first hand-back) still gives it
+// back to the form.
+TEST(DialogServiceHandBack, EveryEntryGivesTheActivationBackOnlyWhereItBelongs) {
     QWidget form;
     QWidget other;
     form.show();
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form) && QTest::qWaitForWindowExposed(&other));
-    for (const Meanwhile meanwhile : {Meanwhile::UserInTheBox, Meanwhile::AnotherWindowTakesIt}) {
-        SCOPED_TRACE(int(meanwhile));
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QDialog box;
-        QTimer::singleShot(0, &box, [&] {
-            box.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-            if (meanwhile == Meanwhile::AnotherWindowTakesIt) {
-                box.hide();   // answered while the window system already moved on
-                other.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    QtDialogService service;
+    MessageRequest box;
+    box.text = QStringLiteral("Saved.");
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } entries[] = {
+        {"message", [&] { service.message(&form, box); }},
+        {"exec", [&] {
+             QDialog dialog(&form);
+             service.exec(&dialog);
+         }},
+        {"saveFile", [&] { service.saveFile(&form, {}); }},
+        {"openFile", [&] { service.openFile(&form, {}); }},
+        {"chooseFolder", [&] { service.chooseFolder(&form, {}, {}); }},
+    };
+    enum class Meanwhile { Nothing, AnotherWindowTakesIt, AnotherModalWindowStaysUp, ABoxFollows };
+    for (const auto& entry : entries) {
+        for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::AnotherWindowTakesIt,
+                                          Meanwhile::AnotherModalWindowStaysUp, Meanwhile::ABoxFollows}) {
+            SCOPED_TRACE(std::string(entry.name) + ", case " + std::to_string(int(meanwhile)));
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            QDialog blocker;
+            blocker.setWindowModality(Qt::ApplicationModal);
+            answerWhenUp([&](QWidget* window) {
+                if (meanwhile == Meanwhile::AnotherWindowTakesIt) {
+                    window->hide();   // answered while the window system already moved on
+                    other.activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+                } else if (meanwhile == Meanwhile::AnotherModalWindowStaysUp) {
+                    blocker.show();
+                }
+            });
+            entry.run();
+            if (meanwhile == Meanwhile::ABoxFollows) {
+                answerWhenUp();
+                service.message(&form, box);
             }
-            box.accept();
-        });
-        EXPECT_EQ(platform::ExecGivingActivationBack(&box), QDialog::Accepted);
-        QWidget* expected = meanwhile == Meanwhile::UserInTheBox ? &form : &other;
-        QCoreApplication::processEvents();   // what the window system answers to a request
-        EXPECT_TRUE(QTest::qWaitForWindowActive(expected));
-        EXPECT_EQ(QApplication::activeWindow(), expected);
+            QCoreApplication::processEvents();   // what the window system answers to a request
+            QTest::qWait(20);
+            switch (meanwhile) {
+            case Meanwhile::AnotherWindowTakesIt:
+                EXPECT_EQ(QApplication::activeWindow(), &other);
+                break;
+            case Meanwhile::AnotherModalWindowStaysUp:
+                EXPECT_NE(QApplication::activeWindow(), &form);
+                blocker.hide();
+                break;
+            default:
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+                EXPECT_EQ(QApplication::activeWindow(), &form);
+            }
+        }
     }
+}
+
+// A modal window that Qt itself opens over one the service runs (the print set-up's own file dialog)
+// gives the activation back to it when it closes.
+TEST(DialogServiceHandBack, AWindowOpenedOverTheDialogByQtItselfGivesTheActivationBack) {
+    QWidget form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QDialog dialog(&form);
+    bool backInTheDialog = false;
+    answerWhenUp([&](QWidget* window) {
+        QDialog inner(window);   // run as Qt's static file functions run theirs, not through the service
+        QTimer::singleShot(0, &inner, [&] {
+            inner.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&inner));
+            inner.reject();
+        });
+        inner.exec();
+        backInTheDialog = QTest::qWaitForWindowActive(window);
+    });
+    QtDialogService().exec(&dialog);
+    EXPECT_TRUE(backInTheDialog);
 }
 
 } // namespace
