@@ -180,7 +180,7 @@ public:
         if (event->type() == QEvent::WindowActivate) {
             m_lastActive = window;
             m_dialogWasActive = m_dialogWasActive || window == m_dialog;
-        } else if (event->type() == QEvent::Hide && window != m_dialog && window == m_lastActive &&
+        } else if (event->type() == QEvent::Hide && window != m_dialog && heldTheActivation(window) &&
                    window->windowModality() != Qt::NonModal) {
             QWidget* now = QApplication::activeWindow();
             QWidget* top = QApplication::activeModalWidget();
@@ -191,6 +191,12 @@ public:
     }
 
 private:
+    // The window system may not have told the widgets yet when a window is answered quickly.
+    bool heldTheActivation(QWidget* window) const {
+        return window == m_lastActive ||
+               (window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow());
+    }
+
     QPointer<QDialog> m_dialog;
     QPointer<QWidget> m_lastActive;
     bool m_dialogWasActive = false;

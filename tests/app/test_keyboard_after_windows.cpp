@@ -134,6 +134,16 @@ Answer typeAndReturn(const QString& text) {
         User::press(Qt::Key_Return);
     };
 }
+// In Qt's print set-up, the printer that prints to a file (the last one), chosen by keys.
+Answer choosePrintToFile() {
+    return [](QWidget* window) {
+        auto* printers = qobject_cast<QComboBox*>(control(window, QStringLiteral("printers")));
+        ASSERT_TRUE(printers) << "no printer list in " << describe(window).toStdString();
+        if (User::tabTo(printers))
+            User::press(Qt::Key_End);
+        ASSERT_EQ(printers->currentIndex(), printers->count() - 1);
+    };
+}
 // Several steps in one window, in order.
 Answer then(std::initializer_list<Answer> steps) {
     std::vector<Answer> all(steps);
@@ -188,8 +198,10 @@ private:
                 return;
             watch();   // first: an answer may run a nested modal loop
             QWidget* top = QApplication::activeModalWidget();
-            if (!top || !top->isVisible() || top == m_answered) {
-                if (top && top == m_answered && ++m_waited > 1000) {
+            // A window answered before is back on top once the one it opened closed; its answer is
+            // still running.
+            if (!top || !top->isVisible() || m_answered.contains(top)) {
+                if (top && !m_answered.isEmpty() && top == m_answered.last() && ++m_waited > 1000) {
                     ADD_FAILURE() << describe(top).toStdString() << " stayed up after its answer";
                     closeStuck(top);
                 }
@@ -204,7 +216,7 @@ private:
             }
             m_waited = 0;
             const QPointer<QWidget> window(top);
-            m_answered = top;
+            m_answered.append(top);
             if (m_answers.empty()) {
                 ADD_FAILURE() << "unexpected window " << describe(top).toStdString();
                 closeStuck(top);
@@ -224,7 +236,7 @@ private:
 
     std::deque<Answer> m_answers;
     std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
-    QPointer<QWidget> m_answered;
+    QList<QPointer<QWidget>> m_answered;
     int m_waited = 0;
     bool m_done = false;
 };
@@ -357,6 +369,14 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
          "skbPrint",
          {then({press(QStringLiteral("btnprintSet"), Hand::Return), expectKeysBackOn(QStringLiteral("btnprintSet")),
                 press(QStringLiteral("btnclose"), Hand::Space)}),
+          escape()}},
+        {"print set-up's own file dialog, Escape",
+         "KTD",
+         "skbPrint",
+         {then({press(QStringLiteral("btnprintSet"), Hand::Return), expectKeysBackOn(QStringLiteral("btnprintSet")),
+                press(QStringLiteral("btnclose"), Hand::Space)}),
+          then({choosePrintToFile(), press(QStringLiteral("fileBrowser"), Hand::Space),
+                expectKeysBackOn(QStringLiteral("fileBrowser")), escape()}),
           escape()}},
         // History save: the save dialog, then the box that says it is saved.
         {"history save, box answered by Return", "KTD", "skbSave", {typeAndReturn(saved), escape()}},
