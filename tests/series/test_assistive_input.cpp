@@ -211,8 +211,9 @@ protected:
             // A click on the button ticked already changes nothing: the results stay.
             const QStringList before = Screen(form);
             Tick(radio, hand);
-            if (qobject_cast<QRadioButton*>(radio))
+            if (qobject_cast<QRadioButton*>(radio)) {
                 EXPECT_EQ(Screen(form), before) << name.toStdString() << " ticked again";
+            }
             note(name + QStringLiteral(" ticked again"), Screen(form));
         }
         for (const QString& name : inputs) {
