@@ -15,6 +15,11 @@ namespace {
 // Qt lets a layout shrink these buttons no narrower than their whole caption: they may shrink as far
 // as their least width, cutting the caption.
 void mayShrink(QWidget* w) { w->setSizePolicy(QSizePolicy::Preferred, w->sizePolicy().verticalPolicy()); }
+
+// A check box or radio button takes a click anywhere on the control as the form places and sizes it,
+// not only on its mark and caption: voice control, dwell and eye-gaze clicks land at the middle of
+// its extents, which on a control wider than its caption lies beyond the words.
+bool TakesClickAt(const QAbstractButton* button, const QPoint& pos) { return button->rect().contains(pos); }
 } // namespace
 
 // --- TPanel
@@ -365,6 +370,10 @@ TRadioButton::TRadioButton(QWidget* parent) : ElidingButton(parent) {
             emit tickedByUser();
     });
 }
+
+bool TCheckBox::hitButton(const QPoint& pos) const { return TakesClickAt(this, pos); }
+bool TRadioButton::hitButton(const QPoint& pos) const { return TakesClickAt(this, pos); }
+
 TButton::TButton(QWidget* parent) : ElidingButton(parent) {
     widgets::InstallInputAccessibility();
     setVclKinds(this, vkButton);

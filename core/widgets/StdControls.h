@@ -20,8 +20,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include <type_traits>
-
 class QMouseEvent;
 
 // A standard button whose caption, when the button is narrower than it, is cut with "…" and whole in
@@ -52,15 +50,6 @@ protected:
         if (elision::RoomMayChange(event))
             shownText();
         return Base::event(event);
-    }
-    // A check box or radio button takes a click anywhere on the control as the form sizes it, not
-    // only on its circle and words: a click at its middle (where voice control, dwell and eye-gaze
-    // clicks land) would otherwise be lost on a control wider than its caption.
-    bool hitButton(const QPoint& pos) const override {
-        if constexpr (std::is_base_of_v<QPushButton, Base>)
-            return Base::hitButton(pos);
-        else
-            return this->rect().contains(pos);
     }
 
 private:
@@ -239,6 +228,10 @@ class TCheckBox : public ElidingButton<QCheckBox, QStyle::SE_CheckBoxContents, Q
     Q_OBJECT
 public:
     explicit TCheckBox(QWidget* parent = nullptr);
+
+protected:
+    // A click anywhere on the control counts, not only on its mark and caption (TakesClickAt).
+    bool hitButton(const QPoint& pos) const override;
 };
 
 class TRadioButton : public ElidingButton<QRadioButton, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton> {
@@ -251,6 +244,10 @@ signals:
     // click on a button already ticked changes nothing and says nothing; nor does the program's own
     // setChecked.
     void tickedByUser();
+
+protected:
+    // A click anywhere on the control counts, not only on its mark and caption (TakesClickAt).
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     bool m_tickedAtPress = false;

@@ -4,13 +4,14 @@
 #include "platform/FileTimes.h"
 #include "support/FileReads.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
-#include <unistd.h>
 
 using platform::IniFile;
 
@@ -236,14 +237,15 @@ TEST_F(IniFileTest, ByteOrderMarkIsReadPastAndKept) {
     EXPECT_EQ(contents(), "\xef\xbb\xbf[System]\nA=2\n");
 }
 
+// Run as a user meets it: root may write any file.
 TEST_F(IniFileTest, ReadOnlyFileIsNotWritten) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
     write(kFixture);
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
-    IniFile ini(path());
-    EXPECT_FALSE(ini.writeString(QStringLiteral("System"), QStringLiteral("A"), QStringLiteral("1")));
-    EXPECT_EQ(contents(), kFixture);
+    testsupport::RunUnprivileged({dir.path()}, [&] {
+        IniFile ini(path());
+        EXPECT_FALSE(ini.writeString(QStringLiteral("System"), QStringLiteral("A"), QStringLiteral("1")));
+        EXPECT_EQ(contents(), kFixture);
+    });
 }
 
 // Settings are read key by key: the file is read from disk once, not again for our own writes or

@@ -211,8 +211,9 @@ protected:
             // A click on the button ticked already changes nothing: the results stay.
             const QStringList before = Screen(form);
             Tick(radio, hand);
-            if (qobject_cast<QRadioButton*>(radio))
+            if (qobject_cast<QRadioButton*>(radio)) {
                 EXPECT_EQ(Screen(form), before) << name.toStdString() << " ticked again";
+            }
             note(name + QStringLiteral(" ticked again"), Screen(form));
         }
         for (const QString& name : inputs) {
@@ -254,25 +255,27 @@ TEST_F(AssistiveInput, EveryRadioButtonAndFieldDoesByAssistiveTechnologyWhatTheH
 }
 
 // Every radio button and check box of every form takes a click anywhere on it as the form places and
-// sizes it: a click at its middle (where voice control, dwell and eye-gaze clicks land), through the
-// window as the pointer's, reaches it and ticks it (a check box changes).
-TEST_F(AssistiveInput, EveryRadioButtonAndCheckBoxTakesAClickAtItsMiddle) {
+// sizes it: a click at its middle (where voice control, dwell and eye-gaze clicks land) or just inside
+// any corner, through the window as the pointer's, reaches it and ticks it (a check box changes).
+TEST_F(AssistiveInput, EveryRadioButtonAndCheckBoxTakesAClickAnywhereOnIt) {
     int clicked = 0;
     forEachFreshForm([&](const SeriesLauncher& l, QWidget* form, const QStringList& ticks, const QStringList&) {
         for (const QString& name : ticks) {
             auto* tick = form->findChild<QAbstractButton*>(name);
             if (!Usable(tick, form))
                 continue;   // hidden by a mounting ticked before it
-            const std::string what = std::string(l.code) + " " + name.toStdString();
-            // On a screen smaller than the window is laid out for, the user scrolls to it first.
-            testsupport::ScrollIntoView(tick);
-            const bool before = tick->isChecked();
-            QSignalSpy clicks(tick, &QAbstractButton::clicked);
-            testsupport::ClickAtAccessibleMiddle(tick);
-            EXPECT_EQ(clicks.count(), 1) << what;
-            EXPECT_EQ(tick->isChecked(), qobject_cast<QRadioButton*>(tick) ? true : !before) << what;
-            boxes.clear();
-            ++clicked;
+            for (const testsupport::Spot& spot : testsupport::kMiddleAndCorners) {
+                const std::string what = std::string(l.code) + " " + name.toStdString() + " at its " + spot.name;
+                // On a screen smaller than the window is laid out for, the user scrolls to it first.
+                testsupport::ScrollIntoView(tick);
+                const bool before = tick->isChecked();
+                QSignalSpy clicks(tick, &QAbstractButton::clicked);
+                testsupport::ClickAtAccessible(tick, spot);
+                EXPECT_EQ(clicks.count(), 1) << what;
+                EXPECT_EQ(tick->isChecked(), qobject_cast<QRadioButton*>(tick) ? true : !before) << what;
+                boxes.clear();
+                ++clicked;
+            }
         }
     });
     EXPECT_GT(clicked, 0);

@@ -219,9 +219,14 @@ TEST_F(Dialog, TheLanguagePageFollowsTheChosenLanguage) {
         EXPECT_FALSE(d.cboAreaProduct->isEnabled());
         EXPECT_FALSE(d.cbDefault->isEnabled());
         ClickRow(d.lvLanguage, 6);
-        // At its middle, far from its caption: the whole box as the page sizes it takes the click.
+        // At its middle, far from its caption, and at its corners: the whole box as the page sizes it
+        // takes the click.
         ASSERT_GT(d.cbDefault->width(), 2 * d.cbDefault->sizeHint().width());
-        testsupport::ClickAtAccessibleMiddle(d.cbDefault);
+        for (const testsupport::Spot& spot : testsupport::kMiddleAndCorners) {
+            d.cbDefault->setChecked(false);
+            testsupport::ClickAtAccessible(d.cbDefault, spot);
+            EXPECT_TRUE(d.cbDefault->isChecked()) << spot.name;
+        }
         EXPECT_TRUE(d.cboAreaProduct->isEnabled());
         ASSERT_NE(d.lvLanguage->currentItem(), nullptr);
         EXPECT_EQ(d.lvLanguage->indexOfTopLevelItem(d.lvLanguage->currentItem()), 6);

@@ -1,13 +1,14 @@
 #pragma once
 // Readable failure output for Qt values GoogleTest would print as raw bytes: a QVariant shows its
 // type and value (a text in quotes, as QStringPrinter prints it), so a row of a catalogue reads
-// {#1, "b", 3.5} and a number stored as text stands out; a QByteArray shows as escaped text, a QMap
-// with its keys. Lists of variants and lists of rows print through GoogleTest's own container
-// printing. Every test source gets this header (and through it
-// QStringPrinter.h) from the build, so no comparison of Qt values prints bytes.
+// {#1, "b", 3.5} and a number stored as text stands out; a QByteArray or QByteArrayView (and a C
+// string compared with a QByteArray) shows as escaped text, a QMap with its keys. Lists of variants
+// and lists of rows print through GoogleTest's own container printing. Every test source gets this
+// header (and through it QStringPrinter.h) from the build, so no comparison of Qt values prints bytes.
 #include "support/QStringPrinter.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QMap>
 #include <QVariant>
 #include <gtest/gtest-printers.h>
@@ -18,7 +19,7 @@
 
 // Bytes as text in quotes, with anything that is not printable ASCII escaped; a long array (a whole
 // file) shows its first 200 bytes and its size.
-inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+inline void PrintTo(QByteArrayView bytes, std::ostream* os) {
     constexpr qsizetype shownAtMost = 200;
     std::string shown;
     static const char hex[] = "0123456789abcdef";
@@ -43,6 +44,19 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
     if (bytes.size() > shownAtMost)
         *os << "... (" << bytes.size() << " bytes)";
 }
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) { PrintTo(QByteArrayView(bytes), os); }
+
+namespace testing::internal {
+// A C string compared with a QByteArray is bytes to read, printed as the array beside it prints.
+template <>
+class FormatForComparison<const char*, QByteArray> {
+public:
+    static std::string Format(const char* bytes) { return PrintToString(QByteArrayView(bytes)); }
+};
+template <>
+class FormatForComparison<char*, QByteArray> : public FormatForComparison<const char*, QByteArray> {};
+} // namespace testing::internal
 
 // A map with its keys: GoogleTest would print its values alone.
 template <class Key, class Value>
