@@ -474,8 +474,12 @@ TEST_F(KeyboardAfterWindows, TheFocusedControlIsAlwaysInView) {
         auto* back = form->find<QAbstractButton>(QStringLiteral("SkbReturn"));
         ASSERT_TRUE(User::tabTo(back));
         EXPECT_TRUE(inView(back)) << "Return";
-        User::press(Qt::Key_Tab);
-        EXPECT_TRUE(inView(QApplication::focusWidget())) << "after Tab round: " << describe(QApplication::focusWidget()).toStdString();
+        // Tab round the window, past the title bar's buttons and back into the form.
+        for (int i = 0; i < 40; ++i) {
+            User::press(Qt::Key_Tab);
+            EXPECT_TRUE(inView(QApplication::focusWidget()))
+                << "Tab " << i + 1 << " from Return: " << describe(QApplication::focusWidget()).toStdString();
+        }
         // Far down and back up by assistive technology's focus action.
         for (const char* name : {"SkbReturn", "CBLoad", "sbcacle"}) {
             QWidget* target = mainControl(QLatin1String(name));
