@@ -1,11 +1,14 @@
 // Whole update runs against the fake update server: the list, its signature, the downloads into the
 // staging folder, their checks, putting them in place, and what is refused.
 #include "UpdateFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
 
-#include <QDirIterator>
-#include <QMap>
+#include "platform/FileReason.h"
+
+#include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace updatetest;
@@ -336,21 +339,6 @@ TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackT
     EXPECT_EQ(messages, QStringList{"MSG0071"});
 }
 
-namespace {
-
-// Every file below `folder` with its bytes.
-QMap<QString, QByteArray> Contents(const QString& folder) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
-    }
-    return out;
-}
-
-} // namespace
-
 // A folder that never ran an update still refuses a list signed before the release it came with:
 // the release's floor is built into the program and written beside it (Release.ini), and both the
 // running program's and the updated folder's count.
@@ -523,7 +511,8 @@ TEST_F(UpdateRunTest, ASettingsFileThatCannotBeWrittenStopsTheRunBeforeAnythingI
     ASSERT_TRUE(QDir().mkpath(ini));
     Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}});
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
-    EXPECT_TRUE(lastError.contains(QStringLiteral("AppSet.ini: cannot be written"))) << lastError.toStdString();
+    EXPECT_EQ(lastError, platform::FileReason(ini, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") +
+                                                       platform::SystemReason(EISDIR)));
     EXPECT_TRUE(replaced.isEmpty()) << replaced.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
@@ -542,7 +531,7 @@ TEST_F(UpdateRunTest, ARunStoppedWhilePlacingKeepsTheFloorAndTheSameListPutsTheF
     const QList<Entry> files{{QStringLiteral("img\\a.bin"), Pattern(900, 1)}, {QStringLiteral("img\\b.bin"), Pattern(700, 2)}};
     Publish(files, {}, nullptr, newer);
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
-    EXPECT_TRUE(lastError.endsWith(u"img/b.bin: not replaced")) << lastError.toStdString();
+    EXPECT_EQ(lastError, platform::FileReason(b, QStringLiteral("not replaced: ") + platform::SystemReason(EISDIR)));
     ASSERT_EQ(replaced, QStringList{"img/a.bin"});
     EXPECT_EQ(ReadFile(a), Pattern(900, 1));
     EXPECT_EQ(ReadFile(folder + u'/' + update::ReleaseFileName), update::ReleaseFileText(newer));
@@ -621,8 +610,11 @@ TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced
             const RunOutcome outcome = Run(Hooks());
             if (c.refusedAt) {
                 EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
-                EXPECT_TRUE(lastError.contains(QLatin1String(c.refusedAt) + QStringLiteral(": cannot be written")))
-                    << c.name << ": " << lastError.toStdString();
+                EXPECT_EQ(lastError, platform::FileReason(folder + QLatin1String(c.refusedAt),
+                                                          QStringLiteral("cannot be written, so the list's sequence number "
+                                                                         "could not be kept: ") +
+                                                              platform::SystemReason(EACCES)))
+                    << c.name;
                 EXPECT_TRUE(replaced.isEmpty()) << c.name << ": " << replaced.join(u',').toStdString();
                 EXPECT_EQ(Contents(folder), before) << c.name;
             } else {
@@ -639,6 +631,46 @@ TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced
             QFile::remove(folder + QStringLiteral("/TmpVersion.ini"));
         }
     });
+}
+
+// A full disk at each write of the run's own: the reason names the file and gives the system's words.
+// Past the first record the floor stays raised in the file recorded, and nothing else differs.
+TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBefore) {
+    constexpr qint64 listed = 1800000000;
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    const QString release = folder + u'/' + update::ReleaseFileName;
+    const QString full = platform::SystemReason(EFBIG);
+    const QString notWritten = QStringLiteral("the list's sequence number not written: ") + full;
+    const struct {
+        const char* name;
+        bool fromTheStart;   // else once the file is fetched
+        rlim_t bytes;        // what a file may still take
+        QString reason;
+        QStringList recorded;
+    } cases[] = {
+        {"the local list", true, 0, platform::FileReason(folder + QStringLiteral("/TmpVersion.ini"), full), {}},
+        {"Release.ini", false, 0, platform::FileReason(release, notWritten), {}},
+        {"AppSet.ini, after Release.ini", false, rlim_t(update::ReleaseFileText(listed).size()),
+         platform::FileReason(ini, notWritten), {update::ReleaseFileName}},
+    };
+    for (const auto& c : cases) {
+        const QMap<QString, QByteArray> before = Contents(folder);
+        Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, {}, nullptr, listed);
+        std::optional<FileSizeLimit> disk;
+        if (c.fromTheStart)
+            disk.emplace(c.bytes);
+        update::RunHooks hooks = Hooks();
+        hooks.fileDone = [&](int) { disk.emplace(c.bytes); };
+        const RunOutcome outcome = Run(hooks);
+        disk.reset();
+        EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
+        EXPECT_EQ(lastError, c.reason) << c.name;
+        EXPECT_TRUE(replaced.isEmpty()) << c.name;
+        EXPECT_EQ(ChangedFiles(before, Contents(folder)), c.recorded) << c.name;
+        if (!c.recorded.isEmpty())
+            EXPECT_EQ(ReadFile(release), update::ReleaseFileText(listed)) << c.name;
+        QFile::remove(release);
+    }
 }
 
 // A folder that holds every file of the list is asked before anything is fetched again, also when

@@ -10,6 +10,7 @@
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/StdControls.h"
+#include "platform/FileReason.h"
 #include "update/FrmSetProxy.h"
 #include "update/FrmUpdate.h"
 #include "update/ProxyPassword.h"
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 
 using namespace updatetest;
 
@@ -346,7 +348,7 @@ TEST_F(WizardTest, AFailureAfterFilesWereReplacedNamesThemOnTheLastPage) {
     ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0], BaseClass->Lan->GetMessageText(QStringLiteral("MSG0078")));
     EXPECT_EQ(lines[1], u"Help/new.html");
-    EXPECT_TRUE(lines[3].endsWith(u"img/a.bin: not replaced")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("img/a.bin: not replaced: ") + platform::SystemReason(EISDIR))) << lines[3].toStdString();
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new");
     // The tables' transaction was not committed: T1 is not among what was replaced, nor changed.
     EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);

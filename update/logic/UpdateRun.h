@@ -99,6 +99,7 @@ private:
     bool placeFiles();
     bool settingsWritable();
     bool storeSequence();
+    bool sequenceNotWritten(const QString& path, const QString& reason);
     bool askProxy();
     bool refuse(const QString& reason, const char* message = "MSG0076");
     bool inProgramFolder() const;
