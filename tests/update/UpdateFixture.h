@@ -182,6 +182,7 @@ protected:
         run.Http.timeoutMs = 2000;
         const update::RunOutcome outcome = run.Run();
         lastError = run.LastError;
+        recorded = run.SequenceRecordedIn;
         replaced = run.Replaced;
         if (pending)
             *pending = run.UpdatePending;
@@ -204,6 +205,7 @@ protected:
     QStringList messages;
     QList<int> answers;
     QString lastError;
+    QStringList recorded;   // where the last run recorded the list's sequence
     QStringList replaced;   // of the last run
     qint64 sequence = 0;   // of the last list published
 };

@@ -513,6 +513,7 @@ TEST_F(UpdateRunTest, ASettingsFileThatCannotBeWrittenStopsTheRunBeforeAnythingI
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
     EXPECT_EQ(lastError, platform::FileReason(ini, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") +
                                                        platform::SystemReason(EISDIR)));
+    EXPECT_TRUE(recorded.isEmpty()) << recorded.join(u',').toStdString();
     EXPECT_TRUE(replaced.isEmpty()) << replaced.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
@@ -532,6 +533,7 @@ TEST_F(UpdateRunTest, ARunStoppedWhilePlacingKeepsTheFloorAndTheSameListPutsTheF
     Publish(files, {}, nullptr, newer);
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
     EXPECT_EQ(lastError, platform::FileReason(b, QStringLiteral("not replaced: ") + platform::SystemReason(EISDIR)));
+    EXPECT_EQ(recorded, (QStringList{update::ReleaseFileName, QStringLiteral("AppSet.ini")}));
     ASSERT_EQ(replaced, QStringList{"img/a.bin"});
     EXPECT_EQ(ReadFile(a), Pattern(900, 1));
     EXPECT_EQ(ReadFile(folder + u'/' + update::ReleaseFileName), update::ReleaseFileText(newer));
@@ -633,8 +635,9 @@ TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced
     });
 }
 
-// A full disk at each write of the run's own: the reason names the file and gives the system's words.
-// Past the first record the floor stays raised in the file recorded, and nothing else differs.
+// A full disk at each write of the run's own: the reason names the file and gives the system's words,
+// and the run says where it had recorded the list's sequence by then. Past the first record the floor
+// stays raised, in exactly the files named, and nothing else differs.
 TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBefore) {
     constexpr qint64 listed = 1800000000;
     const QString ini = folder + QStringLiteral("/AppSet.ini");
@@ -665,6 +668,7 @@ TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBef
         disk.reset();
         EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
         EXPECT_EQ(lastError, c.reason) << c.name;
+        EXPECT_EQ(recorded, c.recorded) << c.name;
         EXPECT_TRUE(replaced.isEmpty()) << c.name;
         EXPECT_EQ(ChangedFiles(before, Contents(folder)), c.recorded) << c.name;
         if (!c.recorded.isEmpty())

@@ -474,6 +474,7 @@ bool UpdateRun::storeSequence() {
         QString error;
         if (!platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error))
             return sequenceNotWritten(release, error);
+        SequenceRecordedIn << ReleaseFileName;
     }
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini))
@@ -487,6 +488,7 @@ bool UpdateRun::storeSequence() {
     QString error;
     if (!platform::IniFile(ini).writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence), &error))
         return sequenceNotWritten(ini, error);
+    SequenceRecordedIn << SettingsFileName;
     platform::restoreFileTime(ini, stamp);
     return true;
 }

@@ -86,8 +86,11 @@ public:
     bool UpdatePending = false;   // a new program file waits as KVS.bak
     // Why the run failed, for the page that ends it; empty when it finished or the user said No.
     QString LastError;
+    // Where the run recorded List.Sequence before placing the first file (ReleaseFileName, then
+    // SettingsFileName), in the order written: a run that fails afterwards leaves the floor raised.
+    QStringList SequenceRecordedIn;
     // What the run replaced (paths below the folder; a catalogue table as "<catalogue> (table <name>)").
-    // Empty after a failure when nothing was changed; otherwise LastError says what failed afterwards.
+    // After a failure this and SequenceRecordedIn are all the run changed; LastError says what failed.
     QStringList Replaced;
 
 private:
