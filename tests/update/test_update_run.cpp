@@ -319,6 +319,8 @@ TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackT
     ASSERT_TRUE(platform::restoreFileTime(folder + QStringLiteral("/Help/a.html"), QStringLiteral("2026-11-02 10:15")));
     Publish({{QStringLiteral("Help\\a.html"), "a2"}, {QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=5\nDefaultLanguage=English\n"}},
             "[FileVersion]\nIniFileVersion=5\n[VersionInfo]\nInfoCount=1\nInfoString[1]=System;DefaultLanguage\n");
+    // The folder already records the list's sequence: nothing about it is new.
+    WriteFile(folder + u'/' + update::ReleaseFileName, update::ReleaseFileText(sequence));
     answers = {platform::mrNo};
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
     EXPECT_EQ(messages, QStringList{"MSG0066"});
@@ -680,15 +682,32 @@ TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBef
 // A folder that holds every file of the list is asked before anything is fetched again, also when
 // the list names Release.ini, as a published list does: the folder's own Release.ini, written by the
 // build or by the last run and never with the list's date, counts when it holds the list's floor.
+// A list that brings nothing new but its sequence raises the folder's floor without a question, and
+// a Release.ini it brings is placed holding at least the list's sequence.
 TEST_F(UpdateRunTest, AFolderHoldingEveryFileOfTheListAsksBeforeFetchingAgain) {
     constexpr qint64 listed = 1800000000;
     const QString a = folder + QStringLiteral("/img/a.bin");
     const QString release = folder + u'/' + update::ReleaseFileName;
-    for (const bool whenMissing : {true, false}) {
-        const char* name = whenMissing ? "Release.ini fetched when missing" : "Release.ini among the files";
-        Publish({{QStringLiteral("img\\a.bin"), Pattern(900, 1)},
-                 {update::ReleaseFileName, update::ReleaseFileText(listed), QStringLiteral("2026-11-02 10:15"), whenMissing}},
-                {}, nullptr, listed);
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    const auto holds = [](const QString& file, const QString& section, const QString& key) {
+        return platform::IniFile(file).readString(section, key);
+    };
+    const struct {
+        const char* name;
+        bool named;          // the list names Release.ini
+        bool whenMissing;    // as an AddFile entry
+        qint64 brings;       // the sequence of the Release.ini it brings
+    } cases[] = {
+        {"Release.ini fetched when missing", true, true, listed},
+        {"Release.ini among the files", true, false, listed},
+        {"Release.ini among the files, holding less than the list", true, false, listed - 5},
+        {"Release.ini not named", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        QList<Entry> entries{{QStringLiteral("img\\a.bin"), Pattern(900, 1)}};
+        if (c.named)
+            entries << Entry{update::ReleaseFileName, update::ReleaseFileText(c.brings), QStringLiteral("2026-11-02 10:15"), c.whenMissing};
+        Publish(entries, {}, nullptr, listed);
         const auto offer = [&](int answer) {
             server.log.clear();
             messages.clear();
@@ -700,20 +719,28 @@ TEST_F(UpdateRunTest, AFolderHoldingEveryFileOfTheListAsksBeforeFetchingAgain) {
         WriteFile(a, Pattern(900, 1));
         ASSERT_TRUE(platform::restoreFileTime(a, QStringLiteral("2026-11-02 10:15")));
         WriteFile(release, update::ReleaseFileText(listed));
-        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << name;
-        EXPECT_EQ(messages, QStringList{"MSG0066"}) << name;
-        EXPECT_TRUE(FileRequests().isEmpty()) << name << ": " << FileRequests().join(u'|').toStdString();
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << c.name;
+        EXPECT_EQ(messages, QStringList{"MSG0066"}) << c.name;
+        EXPECT_TRUE(FileRequests().isEmpty()) << c.name << ": " << FileRequests().join(u'|').toStdString();
+
+        // Only the sequence is new to the folder: its floor is raised, no file but Release.ini fetched.
+        WriteFile(release, update::ReleaseFileText(listed - 1));
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(u',').toStdString();
+        EXPECT_TRUE(FileRequests().filter(QStringLiteral("img/a.bin")).isEmpty()) << c.name;
+        EXPECT_EQ(holds(release, update::ReleaseSection, update::SequenceKey), QString::number(listed)) << c.name;
+        EXPECT_EQ(holds(ini, QStringLiteral("Update"), QStringLiteral("ListSequence")), QString::number(listed)) << c.name;
 
         // An older release's folder is brought up to the list; then it holds the list as well.
         WriteFile(a, "older");
         WriteFile(release, update::ReleaseFileText(listed - 1));
-        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Finished) << name << ": " << lastError.toStdString();
-        EXPECT_TRUE(messages.isEmpty()) << name << ": " << messages.join(u',').toStdString();
-        EXPECT_EQ(ReadFile(a), Pattern(900, 1)) << name;
-        EXPECT_EQ(platform::IniFile(release).readString(update::ReleaseSection, update::SequenceKey), QString::number(listed)) << name;
-        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << name;
-        EXPECT_EQ(messages, QStringList{"MSG0066"}) << name;
-        EXPECT_TRUE(FileRequests().isEmpty()) << name << ": " << FileRequests().join(u'|').toStdString();
-        platform::IniFile(folder + QStringLiteral("/AppSet.ini")).deleteKey(QStringLiteral("Update"), QStringLiteral("ListSequence"));
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(u',').toStdString();
+        EXPECT_EQ(ReadFile(a), Pattern(900, 1)) << c.name;
+        EXPECT_EQ(holds(release, update::ReleaseSection, update::SequenceKey), QString::number(listed)) << c.name;
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << c.name;
+        EXPECT_EQ(messages, QStringList{"MSG0066"}) << c.name;
+        EXPECT_TRUE(FileRequests().isEmpty()) << c.name << ": " << FileRequests().join(u'|').toStdString();
+        platform::IniFile(ini).deleteKey(QStringLiteral("Update"), QStringLiteral("ListSequence"));
     }
 }

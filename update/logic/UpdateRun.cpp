@@ -535,13 +535,13 @@ RunOutcome UpdateRun::Run() {
     if (compared == -1) {
         ask("MSG0071", platform::MsgKind::Information, platform::mbOK);
         files = false;
-    } else if (compared == 0 && TablesToSync == 0) {
+    } else if (compared == 0 && TablesToSync == 0 && releaseSequenceOf(m_folder) >= List.Sequence) {
         if (ask("MSG0066", platform::MsgKind::Information, platform::mbYes | platform::mbNo) != platform::mrYes)
             return failed();
         for (TFileInfo& f : List.Files)
             f.UpToDate = tablesFromService() && specialFile(f) == SpecialFile::Database;
     } else if (compared == 0) {
-        // Only the tables are new: no file is fetched.
+        // Only the tables, or the floor the folder records, are new: no file is fetched.
         for (TFileInfo& f : List.Files)
             f.UpToDate = true;
     }
