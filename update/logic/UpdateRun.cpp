@@ -74,7 +74,7 @@ bool IsLocalFixedFolder(const QString& folder) {
            !remote.contains(QString::fromLatin1(storage.fileSystemType()));
 }
 
-int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
+int CompareFiles(const QString& folder, QList<TFileInfo>& files, bool tablesFromService, int tablesToSync,
                  const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence) {
     int present = 0, current = 0;
     for (TFileInfo& f : files) {
@@ -88,7 +88,7 @@ int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadMod
             continue;
         }
         ++present;
-        if (kind == SpecialFile::Database && downloadModle != 0) {
+        if (kind == SpecialFile::Database && tablesFromService) {
             ++current;
             if (tablesToSync < 1)
                 f.UpToDate = true;
@@ -422,7 +422,7 @@ bool UpdateRun::placeFiles() {
     return true;
 }
 
-bool UpdateRun::settingsWritable() {
+bool UpdateRun::sequenceStoreWritable() {
     // Checked as the writes that store the sequence will need it: the file (a link's target) when it
     // is there, and the folder it is written in, which takes the temporary file that replaces it.
     // 0 when they may, or the system's error number.
@@ -530,7 +530,7 @@ RunOutcome UpdateRun::Run() {
     const QString localIni = platform::IniFile(join(m_folder, SettingsFileName))
                                  .readString(QStringLiteral("System"), QStringLiteral("IniFileVersion"));
     const int compared =
-        CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni, List.Sequence);
+        CompareFiles(m_folder, List.Files, tablesFromService(), TablesToSync, List.IniFileVersion, localIni, List.Sequence);
     bool files = true;
     if (compared == -1) {
         ask("MSG0071", platform::MsgKind::Information, platform::mbOK);
@@ -555,7 +555,7 @@ RunOutcome UpdateRun::Run() {
         LastError = sync->lastError;
         return failed();
     }
-    if (files && !settingsWritable())
+    if (files && !sequenceStoreWritable())
         return failed();
     if (TablesToSync > 0) {
         SyncHooks hooks{m_hooks.cancelled, m_hooks.rowProgress, {}};
@@ -572,9 +572,11 @@ RunOutcome UpdateRun::Run() {
     if (cancelled())
         return failed();   // the tables' transaction goes with `sync`
 
-    // The floor is kept before the first file is placed: a run stopped while placing (killed, or a
-    // file that would not take its place) leaves a folder that refuses every list older than this
-    // one, and this list offered again puts right whatever differs.
+    // The floor is stored before the first file is placed, in Release.ini and then AppSet.ini. A
+    // failure after the store (AppSet.ini not written, a file that will not take its place, the
+    // commit refused, the program killed) leaves the floor raised: the folder refuses every list
+    // older than this one, SequenceRecordedIn says where it was written, and this list offered
+    // again puts right whatever differs.
     if (files && !storeSequence())
         return failed();
     // From here on the run replaces; when a step fails, Replaced says what it had replaced.

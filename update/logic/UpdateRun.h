@@ -52,9 +52,9 @@ bool IsLocalFixedFolder(const QString& folder);
 // -1 when a listed program file is missing, 0 when every entry is current, 1 otherwise; marks each
 // entry's UpToDate. A file is current with the list's date and the size and digest it signs (the
 // settings file by its IniFileVersion; Release.ini by holding at least `listSequence`; the catalogue
-// by its date, or by being there when its tables come through the web service). `localIniVersion` is
-// IniFileVersion of section System of the local AppSet.ini.
-int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
+// by its date, or by being there when `tablesFromService`). `localIniVersion` is IniFileVersion of
+// section System of the local AppSet.ini.
+int CompareFiles(const QString& folder, QList<TFileInfo>& files, bool tablesFromService, int tablesToSync,
                  const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence);
 
 // Copies the user's own tables (value lists, unit schemes) of the catalogue `from` into `into`.
@@ -100,7 +100,8 @@ private:
     QList<int> toPlace() const;   // the entries of Files the run puts in place
     bool prepareFiles();
     bool placeFiles();
-    bool settingsWritable();
+    // Release.ini, then AppSet.ini, can take the sequence storeSequence writes into them.
+    bool sequenceStoreWritable();
     bool storeSequence();
     bool sequenceNotWritten(const QString& path, const QString& reason);
     bool askProxy();
@@ -109,10 +110,7 @@ private:
     TDM* openCatalogue();
     void removeStaging() const;
     bool cancelled() const { return m_hooks.cancelled && m_hooks.cancelled(); }
-    // DownloadModle 1 brings the catalogue's tables through the web service; the other values but 0
-    // have no use of their own and are taken as 1 throughout, so the catalogue is never both
-    // replaced as a file and written table by table in one run.
-    bool tablesFromService() const { return Settings.DownloadModle != 0; }
+    bool tablesFromService() const { return TablesFromService(Settings.DownloadModle); }
     int ask(const char* id, platform::MsgKind kind, unsigned buttons, int arg = -1);
     QString target(const TFileInfo& file) const;
     QString staged(const TFileInfo& file) const;
