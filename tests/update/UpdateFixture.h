@@ -197,6 +197,23 @@ protected:
         return out;
     }
 
+    // FileRequests told one line per file ("<path>: <n> requests"), in the order first asked for: a
+    // catalogue fetched in some 700 pieces is one line of a failure message, not 700.
+    QStringList FileRequestsPerFile() const {
+        QStringList paths;
+        QMap<QString, int> count;
+        for (const QString& request : FileRequests()) {
+            const QString path = request.section(u' ', 1, 1);
+            if (!count.contains(path))
+                paths << path;
+            ++count[path];
+        }
+        QStringList out;
+        for (const QString& path : paths)
+            out << QStringLiteral("%1: %2 requests").arg(path).arg(count.value(path));
+        return out;
+    }
+
     QTemporaryDir dir;
     QString folder;
     FakeUpdateServer server;
