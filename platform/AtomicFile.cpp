@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FileReason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 namespace platform {
 
@@ -28,8 +29,6 @@ QString targetOf(const QString& fileName) {
         info.setFile(info.symLinkTarget());
     return depth > 0 ? info.filePath() : fileName;
 }
-
-QString systemError(int code) { return QString::fromStdString(std::generic_category().message(code)); }
 
 // A temporary file beside target, created by us (never an existing one): its descriptor and name.
 int createTemporary(const QString& target, mode_t mode, QString& name, int& error) {
@@ -78,10 +77,10 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
     const QString target = targetOf(fileName);
     const QFileInfo existing(target);
     if (existing.isDir())
-        return fail(QStringLiteral("%1 is a folder").arg(fileName));
+        return fail(SystemReason(EISDIR));
     // A read-only file is not replaced, though the folder would allow it.
     if (existing.exists() && !existing.isWritable())
-        return fail(QStringLiteral("%1 is not writable").arg(fileName));
+        return fail(SystemReason(EACCES));
 
     // A new file gets what a plain create gives (0666 less the umask). In place of an existing one
     // the temporary file is the owner's alone until it has the old file's permissions.
@@ -91,12 +90,12 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
     int code = 0;
     const int fd = createTemporary(target, replaces ? 0600 : 0666, temporary, code);
     if (fd < 0)
-        return fail(systemError(code));
+        return fail(SystemReason(code));
     const QByteArray temporaryPath = QFile::encodeName(temporary);
     const auto abandon = [&](int why) {
         ::close(fd);
         ::unlink(temporaryPath.constData());
-        return fail(systemError(why));
+        return fail(SystemReason(why));
     };
     if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0)
         return abandon(errno);
@@ -111,12 +110,12 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
     if (::close(fd) != 0) {
         const int why = errno;
         ::unlink(temporaryPath.constData());
-        return fail(systemError(why));
+        return fail(SystemReason(why));
     }
     if (::rename(temporaryPath.constData(), QFile::encodeName(target).constData()) != 0) {
         const int why = errno;
         ::unlink(temporaryPath.constData());
-        return fail(systemError(why));
+        return fail(SystemReason(why));
     }
     return true;
 }

@@ -13,8 +13,8 @@ inline constexpr char AtomicWriteMarker[] = ".kvs-tmp-";
 // Writes data to fileName through a temporary file "<name>.kvs-tmp-XXXXXX" in the same folder that
 // replaces it on success, once all of it is on the disk. A link is followed: its target is replaced,
 // the link stays. An existing file keeps its permissions; a new one gets the usual ones (0666 less
-// the umask). False (with the reason in *error) when anything fails; the old file is then untouched
-// and no temporary file is left.
+// the umask). False (with the system's reason in *error, the file not named: FileReason names it)
+// when anything fails; the old file is then untouched and no temporary file is left.
 bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error = nullptr);
 
 // Removes what a write of fileName that was cut short (the program killed) can leave beside it: its

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileReason.h"
 #include "platform/RegularFile.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -246,15 +248,20 @@ std::optional<QStringList> IniFile::loadLines() const {
     return lines;
 }
 
-bool IniFile::saveLines(const QStringList& lines) const {
-    if (m_inMemory)
+bool IniFile::saveLines(const QStringList& lines, QString* error) const {
+    const auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (m_inMemory)
+        return refuse(QStringLiteral("an ini text held in memory"));
     // The profile functions refuse a read-only file; a rename over it would not.
     const QFileInfo info(m_fileName);
     if (info.exists() && !info.isWritable())
-        return false;
+        return refuse(SystemReason(EACCES));
     const QByteArray data = lines.join(u'\n').toUtf8();
-    if (!WriteFileAtomically(m_fileName, data)) {
+    if (!WriteFileAtomically(m_fileName, data, error)) {
         readings().forget(m_fileName);
         return false;
     }
@@ -323,18 +330,22 @@ QStringList IniFile::readSections() const {
     return names;
 }
 
-bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    return writeStrings(section, {{key, value}});
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value, QString* error) {
+    return writeStrings(section, {{key, value}}, error);
 }
 
-bool IniFile::writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values) {
+bool IniFile::writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values, QString* error) {
     std::optional<QStringList> read = loadLines();
-    if (!read)
-        return false;   // a file that cannot be read is never replaced by the one key written
+    if (!read) {
+        // A file that cannot be read is never replaced by the one key written.
+        if (error)
+            *error = QStringLiteral("cannot be read (not a regular file, too large or not readable)");
+        return false;
+    }
     QStringList& lines = *read;
     for (const auto& [key, value] : values)
         setValue(lines, section, key, value);
-    return saveLines(lines);
+    return saveLines(lines, error);
 }
 
 bool IniFile::writeInteger(const QString& section, const QString& key, int value) {

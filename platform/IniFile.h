@@ -43,10 +43,12 @@ public:
     QStringList readSection(const QString& section) const;   // key names, in file order
     QStringList readSections() const;
 
-    // Writers answer false when the file could not be written; the file is then unchanged.
-    bool writeString(const QString& section, const QString& key, const QString& value);
+    // Writers answer false when the file could not be written; the file is then unchanged. `error`,
+    // when given, receives the reason (the system's where it gave one; FileReason names the file).
+    bool writeString(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
     // Several keys of one section in one write: all of them or none.
-    bool writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values);
+    bool writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values,
+                      QString* error = nullptr);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool deleteKey(const QString& section, const QString& key);
@@ -55,7 +57,7 @@ public:
 private:
     // Nothing when the file exists but cannot be read; an empty list when it is missing.
     std::optional<QStringList> loadLines() const;
-    bool saveLines(const QStringList& lines) const;
+    bool saveLines(const QStringList& lines, QString* error = nullptr) const;
 
     QString m_fileName;
     QStringList m_lines;   // of an ini text held in memory

@@ -157,7 +157,7 @@ void TFrmSetProxy::btnOkClick() {
     SaveProxySettings();
     std::optional<int> code = 0;
     QString error;
-    if (DownloadModle != 0)
+    if (update::TablesFromService(DownloadModle))
         code = TestService(&error);
     QApplication::restoreOverrideCursor();
     if (!code) {

@@ -36,7 +36,7 @@ public:
 
     bool Confirmed = false;
     update::TUrlInfo UrlInfo;   // Url: the service description to test
-    int DownloadModle = 0;
+    int DownloadModle = 0;   // the service is tested when update::TablesFromService says so
     QString IniName = QStringLiteral("AppSet.ini");
 
     // Fills the controls from UrlInfo.

@@ -460,11 +460,17 @@ void TFrmUpdate::RunUpdate() {
     if (run.UpdatePending && BaseClass)
         BaseClass->UpdatePending = true;
     // A run that failed on its own says why under the page's text; one the user stopped needs no reason.
-    // Once files were replaced the page says which, in place of its "nothing changed".
-    if (outcome != update::RunOutcome::Finished && !run.Replaced.isEmpty())
-        mem7Cancel->setPlainText(text("MSG0078") + u'\n' + run.Replaced.join(u'\n') +
-                                 (run.LastError.isEmpty() ? QString() : QStringLiteral("\n\n") + run.LastError));
-    else if (!Cancelled && outcome != update::RunOutcome::Finished && !run.LastError.isEmpty())
+    // Once the run changed the folder (the sequence recorded, files replaced) the page says what, in
+    // place of its "nothing changed".
+    if (outcome != update::RunOutcome::Finished && (!run.SequenceRecordedIn.isEmpty() || !run.Replaced.isEmpty())) {
+        QStringList lines{text("MSG0078")};
+        for (const QString& file : run.SequenceRecordedIn)
+            lines << text("MSG0079").arg(file, QString::number(run.List.Sequence));
+        lines << run.Replaced;
+        if (!run.LastError.isEmpty())
+            lines << QString() << run.LastError;
+        mem7Cancel->setPlainText(lines.join(u'\n'));
+    } else if (!Cancelled && outcome != update::RunOutcome::Finished && !run.LastError.isEmpty())
         mem7Cancel->setPlainText(m_cancelText + QStringLiteral("\n\n") + run.LastError);
 
     if (Cancelled)

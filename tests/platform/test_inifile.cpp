@@ -1,6 +1,7 @@
 // Ini files with the profile-function semantics: lookups, defaults, and writes that leave the rest
 // of the file exactly as it was.
 #include "platform/IniFile.h"
+#include "platform/FileReason.h"
 #include "platform/FileTimes.h"
 #include "support/FileReads.h"
 #include "support/FileSizeLimit.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 
@@ -301,7 +303,9 @@ TEST_F(IniFileTest, SeveralKeysGoInOneWriteOrNotAtAll) {
     {
         const FileSizeLimit full(0);
         ASSERT_TRUE(full.active());
-        EXPECT_FALSE(ini.writeStrings(QStringLiteral("System"), values));
+        QString error;
+        EXPECT_FALSE(ini.writeStrings(QStringLiteral("System"), values, &error));
+        EXPECT_EQ(error, platform::SystemReason(EFBIG));   // the system's words, for the caller to name the file
     }
     EXPECT_EQ(contents(), kFixture);
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("AreaProduct")), "2");

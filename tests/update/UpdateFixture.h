@@ -11,7 +11,9 @@
 #include "platform/IniFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -60,6 +62,29 @@ inline void WriteFile(const QString& path, const QByteArray& data) {
 inline QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every file below `folder` with its bytes.
+inline QMap<QString, QByteArray> Contents(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return out;
+}
+
+// The files made, removed or changed between two looks at a folder, sorted.
+inline QStringList ChangedFiles(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+    QStringList names = before.keys() + after.keys();
+    names.removeDuplicates();
+    QStringList changed;
+    for (const QString& name : names)
+        if (before.contains(name) != after.contains(name) || before.value(name) != after.value(name))
+            changed << name;
+    changed.sort();
+    return changed;
 }
 
 inline QByteArray Pattern(int size, char salt = 0) {
@@ -157,6 +182,7 @@ protected:
         run.Http.timeoutMs = 2000;
         const update::RunOutcome outcome = run.Run();
         lastError = run.LastError;
+        recorded = run.SequenceRecordedIn;
         replaced = run.Replaced;
         if (pending)
             *pending = run.UpdatePending;
@@ -171,6 +197,23 @@ protected:
         return out;
     }
 
+    // FileRequests told one line per file ("<path>: <n> requests"), in the order first asked for: a
+    // catalogue fetched in some 700 pieces is one line of a failure message, not 700.
+    QStringList FileRequestsPerFile() const {
+        QStringList paths;
+        QMap<QString, int> count;
+        for (const QString& request : FileRequests()) {
+            const QString path = request.section(u' ', 1, 1);
+            if (!count.contains(path))
+                paths << path;
+            ++count[path];
+        }
+        QStringList out;
+        for (const QString& path : paths)
+            out << QStringLiteral("%1: %2 requests").arg(path).arg(count.value(path));
+        return out;
+    }
+
     QTemporaryDir dir;
     QString folder;
     FakeUpdateServer server;
@@ -179,6 +222,7 @@ protected:
     QStringList messages;
     QList<int> answers;
     QString lastError;
+    QStringList recorded;   // where the last run recorded the list's sequence
     QStringList replaced;   // of the last run
     qint64 sequence = 0;   // of the last list published
 };

@@ -261,7 +261,7 @@ TEST_F(TableSyncTest, TablesAreCopiedOnlyAsTheSignedListNamesThem) {
     messages.clear();
     ASSERT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Finished) << lastError.toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
-    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequests().join(u'|').toStdString();
+    EXPECT_TRUE(FileRequests().isEmpty()) << FileRequestsPerFile().join(u'|').toStdString();
     EXPECT_EQ(replaced, QStringList{"data/VorskData.db (table T1)"});
     EXPECT_EQ(LocalRows(QStringLiteral("T1")).size(), 2);
 
@@ -359,7 +359,7 @@ TEST_F(TableSyncTest, EveryDownloadModleEndsInACatalogueFromOneSource) {
             EXPECT_FALSE(LocalHas(QStringLiteral("T2"))) << name;
             EXPECT_EQ(platform::fileStamp(db), u"2026-11-01 08:00") << name;
         } else {
-            EXPECT_FALSE(fetched) << name << ": " << FileRequests().join(u'|').toStdString();
+            EXPECT_FALSE(fetched) << name << ": " << FileRequestsPerFile().join(u'|').toStdString();
             EXPECT_FALSE(LocalHas(QStringLiteral("FromTheFile"))) << name;
             TDM serverSide(nullptr, serverDb);
             EXPECT_EQ(LocalRows(QStringLiteral("T1")), Rows(serverSide, QStringLiteral("SELECT * FROM T1 ORDER BY ID")).rows) << name;

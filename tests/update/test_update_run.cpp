@@ -1,11 +1,14 @@
 // Whole update runs against the fake update server: the list, its signature, the downloads into the
 // staging folder, their checks, putting them in place, and what is refused.
 #include "UpdateFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
 
-#include <QDirIterator>
-#include <QMap>
+#include "platform/FileReason.h"
+
+#include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace updatetest;
@@ -316,6 +319,8 @@ TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackT
     ASSERT_TRUE(platform::restoreFileTime(folder + QStringLiteral("/Help/a.html"), QStringLiteral("2026-11-02 10:15")));
     Publish({{QStringLiteral("Help\\a.html"), "a2"}, {QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=5\nDefaultLanguage=English\n"}},
             "[FileVersion]\nIniFileVersion=5\n[VersionInfo]\nInfoCount=1\nInfoString[1]=System;DefaultLanguage\n");
+    // The folder already records the list's sequence: nothing about it is new.
+    WriteFile(folder + u'/' + update::ReleaseFileName, update::ReleaseFileText(sequence));
     answers = {platform::mrNo};
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
     EXPECT_EQ(messages, QStringList{"MSG0066"});
@@ -335,21 +340,6 @@ TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackT
     EXPECT_EQ(Run(Hooks()), RunOutcome::BackToFolder);
     EXPECT_EQ(messages, QStringList{"MSG0071"});
 }
-
-namespace {
-
-// Every file below `folder` with its bytes.
-QMap<QString, QByteArray> Contents(const QString& folder) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
-    }
-    return out;
-}
-
-} // namespace
 
 // A folder that never ran an update still refuses a list signed before the release it came with:
 // the release's floor is built into the program and written beside it (Release.ini), and both the
@@ -523,7 +513,9 @@ TEST_F(UpdateRunTest, ASettingsFileThatCannotBeWrittenStopsTheRunBeforeAnythingI
     ASSERT_TRUE(QDir().mkpath(ini));
     Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}});
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
-    EXPECT_TRUE(lastError.contains(QStringLiteral("AppSet.ini: cannot be written"))) << lastError.toStdString();
+    EXPECT_EQ(lastError, platform::FileReason(ini, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") +
+                                                       platform::SystemReason(EISDIR)));
+    EXPECT_TRUE(recorded.isEmpty()) << recorded.join(u',').toStdString();
     EXPECT_TRUE(replaced.isEmpty()) << replaced.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Help/new.html")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.update-staging")));
@@ -542,7 +534,8 @@ TEST_F(UpdateRunTest, ARunStoppedWhilePlacingKeepsTheFloorAndTheSameListPutsTheF
     const QList<Entry> files{{QStringLiteral("img\\a.bin"), Pattern(900, 1)}, {QStringLiteral("img\\b.bin"), Pattern(700, 2)}};
     Publish(files, {}, nullptr, newer);
     EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
-    EXPECT_TRUE(lastError.endsWith(u"img/b.bin: not replaced")) << lastError.toStdString();
+    EXPECT_EQ(lastError, platform::FileReason(b, QStringLiteral("not replaced: ") + platform::SystemReason(EISDIR)));
+    EXPECT_EQ(recorded, (QStringList{update::ReleaseFileName, QStringLiteral("AppSet.ini")}));
     ASSERT_EQ(replaced, QStringList{"img/a.bin"});
     EXPECT_EQ(ReadFile(a), Pattern(900, 1));
     EXPECT_EQ(ReadFile(folder + u'/' + update::ReleaseFileName), update::ReleaseFileText(newer));
@@ -621,8 +614,11 @@ TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced
             const RunOutcome outcome = Run(Hooks());
             if (c.refusedAt) {
                 EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
-                EXPECT_TRUE(lastError.contains(QLatin1String(c.refusedAt) + QStringLiteral(": cannot be written")))
-                    << c.name << ": " << lastError.toStdString();
+                EXPECT_EQ(lastError, platform::FileReason(folder + QLatin1String(c.refusedAt),
+                                                          QStringLiteral("cannot be written, so the list's sequence number "
+                                                                         "could not be kept: ") +
+                                                              platform::SystemReason(EACCES)))
+                    << c.name;
                 EXPECT_TRUE(replaced.isEmpty()) << c.name << ": " << replaced.join(u',').toStdString();
                 EXPECT_EQ(Contents(folder), before) << c.name;
             } else {
@@ -641,18 +637,77 @@ TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced
     });
 }
 
+// A full disk at each write of the run's own: the reason names the file and gives the system's words,
+// and the run says where it had recorded the list's sequence by then. Past the first record the floor
+// stays raised, in exactly the files named, and nothing else differs.
+TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBefore) {
+    constexpr qint64 listed = 1800000000;
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    const QString release = folder + u'/' + update::ReleaseFileName;
+    const QString full = platform::SystemReason(EFBIG);
+    const QString notWritten = QStringLiteral("the list's sequence number not written: ") + full;
+    const struct {
+        const char* name;
+        bool fromTheStart;   // else once the file is fetched
+        rlim_t bytes;        // what a file may still take
+        QString reason;
+        QStringList recorded;
+    } cases[] = {
+        {"the local list", true, 0, platform::FileReason(folder + QStringLiteral("/TmpVersion.ini"), full), {}},
+        {"Release.ini", false, 0, platform::FileReason(release, notWritten), {}},
+        {"AppSet.ini, after Release.ini", false, rlim_t(update::ReleaseFileText(listed).size()),
+         platform::FileReason(ini, notWritten), {update::ReleaseFileName}},
+    };
+    for (const auto& c : cases) {
+        const QMap<QString, QByteArray> before = Contents(folder);
+        Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, {}, nullptr, listed);
+        std::optional<FileSizeLimit> disk;
+        if (c.fromTheStart)
+            disk.emplace(c.bytes);
+        update::RunHooks hooks = Hooks();
+        hooks.fileDone = [&](int) { disk.emplace(c.bytes); };
+        const RunOutcome outcome = Run(hooks);
+        disk.reset();
+        EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
+        EXPECT_EQ(lastError, c.reason) << c.name;
+        EXPECT_EQ(recorded, c.recorded) << c.name;
+        EXPECT_TRUE(replaced.isEmpty()) << c.name;
+        EXPECT_EQ(ChangedFiles(before, Contents(folder)), c.recorded) << c.name;
+        if (!c.recorded.isEmpty())
+            EXPECT_EQ(ReadFile(release), update::ReleaseFileText(listed)) << c.name;
+        QFile::remove(release);
+    }
+}
+
 // A folder that holds every file of the list is asked before anything is fetched again, also when
 // the list names Release.ini, as a published list does: the folder's own Release.ini, written by the
 // build or by the last run and never with the list's date, counts when it holds the list's floor.
+// A list that brings nothing new but its sequence raises the folder's floor without a question, and
+// a Release.ini it brings is placed holding at least the list's sequence.
 TEST_F(UpdateRunTest, AFolderHoldingEveryFileOfTheListAsksBeforeFetchingAgain) {
     constexpr qint64 listed = 1800000000;
     const QString a = folder + QStringLiteral("/img/a.bin");
     const QString release = folder + u'/' + update::ReleaseFileName;
-    for (const bool whenMissing : {true, false}) {
-        const char* name = whenMissing ? "Release.ini fetched when missing" : "Release.ini among the files";
-        Publish({{QStringLiteral("img\\a.bin"), Pattern(900, 1)},
-                 {update::ReleaseFileName, update::ReleaseFileText(listed), QStringLiteral("2026-11-02 10:15"), whenMissing}},
-                {}, nullptr, listed);
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    const auto holds = [](const QString& file, const QString& section, const QString& key) {
+        return platform::IniFile(file).readString(section, key);
+    };
+    const struct {
+        const char* name;
+        bool named;          // the list names Release.ini
+        bool whenMissing;    // as an AddFile entry
+        qint64 brings;       // the sequence of the Release.ini it brings
+    } cases[] = {
+        {"Release.ini fetched when missing", true, true, listed},
+        {"Release.ini among the files", true, false, listed},
+        {"Release.ini among the files, holding less than the list", true, false, listed - 5},
+        {"Release.ini not named", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        QList<Entry> entries{{QStringLiteral("img\\a.bin"), Pattern(900, 1)}};
+        if (c.named)
+            entries << Entry{update::ReleaseFileName, update::ReleaseFileText(c.brings), QStringLiteral("2026-11-02 10:15"), c.whenMissing};
+        Publish(entries, {}, nullptr, listed);
         const auto offer = [&](int answer) {
             server.log.clear();
             messages.clear();
@@ -664,20 +719,28 @@ TEST_F(UpdateRunTest, AFolderHoldingEveryFileOfTheListAsksBeforeFetchingAgain) {
         WriteFile(a, Pattern(900, 1));
         ASSERT_TRUE(platform::restoreFileTime(a, QStringLiteral("2026-11-02 10:15")));
         WriteFile(release, update::ReleaseFileText(listed));
-        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << name;
-        EXPECT_EQ(messages, QStringList{"MSG0066"}) << name;
-        EXPECT_TRUE(FileRequests().isEmpty()) << name << ": " << FileRequests().join(u'|').toStdString();
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << c.name;
+        EXPECT_EQ(messages, QStringList{"MSG0066"}) << c.name;
+        EXPECT_TRUE(FileRequests().isEmpty()) << c.name << ": " << FileRequests().join(u'|').toStdString();
+
+        // Only the sequence is new to the folder: its floor is raised, no file but Release.ini fetched.
+        WriteFile(release, update::ReleaseFileText(listed - 1));
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(u',').toStdString();
+        EXPECT_TRUE(FileRequests().filter(QStringLiteral("img/a.bin")).isEmpty()) << c.name;
+        EXPECT_EQ(holds(release, update::ReleaseSection, update::SequenceKey), QString::number(listed)) << c.name;
+        EXPECT_EQ(holds(ini, QStringLiteral("Update"), QStringLiteral("ListSequence")), QString::number(listed)) << c.name;
 
         // An older release's folder is brought up to the list; then it holds the list as well.
         WriteFile(a, "older");
         WriteFile(release, update::ReleaseFileText(listed - 1));
-        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Finished) << name << ": " << lastError.toStdString();
-        EXPECT_TRUE(messages.isEmpty()) << name << ": " << messages.join(u',').toStdString();
-        EXPECT_EQ(ReadFile(a), Pattern(900, 1)) << name;
-        EXPECT_EQ(platform::IniFile(release).readString(update::ReleaseSection, update::SequenceKey), QString::number(listed)) << name;
-        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << name;
-        EXPECT_EQ(messages, QStringList{"MSG0066"}) << name;
-        EXPECT_TRUE(FileRequests().isEmpty()) << name << ": " << FileRequests().join(u'|').toStdString();
-        platform::IniFile(folder + QStringLiteral("/AppSet.ini")).deleteKey(QStringLiteral("Update"), QStringLiteral("ListSequence"));
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(u',').toStdString();
+        EXPECT_EQ(ReadFile(a), Pattern(900, 1)) << c.name;
+        EXPECT_EQ(holds(release, update::ReleaseSection, update::SequenceKey), QString::number(listed)) << c.name;
+        EXPECT_EQ(offer(platform::mrNo), RunOutcome::Failed) << c.name;
+        EXPECT_EQ(messages, QStringList{"MSG0066"}) << c.name;
+        EXPECT_TRUE(FileRequests().isEmpty()) << c.name << ": " << FileRequests().join(u'|').toStdString();
+        platform::IniFile(ini).deleteKey(QStringLiteral("Update"), QStringLiteral("ListSequence"));
     }
 }

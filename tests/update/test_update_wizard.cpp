@@ -1,6 +1,7 @@
 // The wizard and the proxy dialog driven by clicks, against the fake server and a proxy on 127.0.0.1
 // that asks for a login.
 #include "UpdateFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
 
 #include "core/BaseClass.h"
@@ -10,6 +11,7 @@
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/StdControls.h"
+#include "platform/FileReason.h"
 #include "update/FrmSetProxy.h"
 #include "update/FrmUpdate.h"
 #include "update/ProxyPassword.h"
@@ -21,6 +23,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <optional>
 
 using namespace updatetest;
 
@@ -74,13 +78,50 @@ protected:
     }
 
     // Opens the wizard, installs, and answers the lines of the Cancel page the run ends on.
-    QStringList InstallUntilTheCancelPage() {
+    // `ready` runs on the page before Install is clicked.
+    QStringList InstallUntilTheCancelPage(const std::function<void(TFrmUpdate&)>& ready = {}) {
         TFrmUpdate& w = *Open();
         Click(w.btnNext);
         Click(w.btnNext);
+        if (ready)
+            ready(w);
         Click(w.btnNext);
         EXPECT_EQ(PageName(w), u"Cancel");
         return w.mem7Cancel->toPlainText().split(u'\n');
+    }
+
+    // The Cancel page's lines held against the folder as it was before the run: a page that says
+    // nothing changed has nothing changed; MSG0078 names, above its blank line, exactly the files
+    // that differ, each sequence number as the file now records it.
+    void ExpectThePageTrueToTheFolder(const QStringList& lines, const QMap<QString, QByteArray>& before) {
+        const QStringList changed = ChangedFiles(before, Contents(folder));
+        ASSERT_FALSE(lines.isEmpty());
+        if (lines[0] == BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]"))) {
+            EXPECT_TRUE(changed.isEmpty()) << changed.join(u',').toStdString();
+            return;
+        }
+        EXPECT_EQ(lines[0], BaseClass->Lan->GetMessageText(QStringLiteral("MSG0078")));
+        const auto recordedLine = [](const QString& file, const QString& sequence) {
+            return BaseClass->Lan->GetMessageText(QStringLiteral("MSG0079")).arg(file, sequence);
+        };
+        const QString release = recordedLine(update::ReleaseFileName,
+                                             platform::IniFile(folder + u'/' + update::ReleaseFileName)
+                                                 .readString(update::ReleaseSection, update::SequenceKey));
+        const QString settings = recordedLine(QStringLiteral("AppSet.ini"),
+                                              platform::IniFile(folder + QStringLiteral("/AppSet.ini"))
+                                                  .readString(QStringLiteral("Update"), QStringLiteral("ListSequence")));
+        QStringList named;
+        for (qsizetype i = 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            if (lines[i] == release)
+                named << update::ReleaseFileName;
+            else if (lines[i] == settings)
+                named << QStringLiteral("AppSet.ini");
+            else
+                named << lines[i].section(QStringLiteral(" (table "), 0, 0);   // a table: its catalogue
+        }
+        named.removeDuplicates();
+        named.sort();
+        EXPECT_EQ(named, changed) << lines.join(u'\n').toStdString();
     }
 
     // Serves a catalogue with tables newer than the program folder's, signed in `tables`; with
@@ -335,23 +376,51 @@ TEST_F(WizardTest, ARowTheCatalogueRefusesChangesNothingAndThePageSaysSo) {
     EXPECT_TRUE(boxes.messages().empty());
 }
 
+// Past the record of the list's sequence the run has changed the folder: the last page says what it
+// recorded and replaced, nothing it did not, and the reason names the file it stopped at.
 TEST_F(WizardTest, AFailureAfterFilesWereReplacedNamesThemOnTheLastPage) {
     ServeTables(false);
     // The second file cannot take its place: a folder full of things stands there.
     WriteFile(folder + QStringLiteral("/Help/new.html"), "old");
     WriteFile(folder + QStringLiteral("/img/a.bin/inside"), "x");
     Publish({{QStringLiteral("Help\\new.html"), "new"}, {QStringLiteral("img\\a.bin"), "bytes"}}, tables);
-    const QStringList lines = InstallUntilTheCancelPage();
+    QMap<QString, QByteArray> before;
+    const QStringList lines = InstallUntilTheCancelPage([&](TFrmUpdate&) { before = Contents(folder); });
     TFrmUpdate& w = *wizard;
-    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines[0], BaseClass->Lan->GetMessageText(QStringLiteral("MSG0078")));
-    EXPECT_EQ(lines[1], u"Help/new.html");
-    EXPECT_TRUE(lines[3].endsWith(u"img/a.bin: not replaced")) << lines[3].toStdString();
+    ExpectThePageTrueToTheFolder(lines, before);
+    EXPECT_EQ(lines.value(lines.size() - 2), QString());
+    EXPECT_EQ(lines.last(), platform::FileReason(folder + QStringLiteral("/img/a.bin"),
+                                                 QStringLiteral("not replaced: ") + platform::SystemReason(EISDIR)));
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new");
     // The tables' transaction was not committed: T1 is not among what was replaced, nor changed.
     EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
     EXPECT_TRUE(boxes.messages().empty());
     Grab(&w, "9-partly");
+}
+
+// The disk fills between the two records of the list's sequence: Release.ini holds it, AppSet.ini
+// does not, and the last page says just that.
+TEST_F(WizardTest, AFullDiskBetweenTheRecordsOfTheSequenceNamesTheOneWritten) {
+    constexpr qint64 listed = 1800000000;
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, {}, nullptr, listed);
+    QMap<QString, QByteArray> before;
+    std::optional<FileSizeLimit> disk;
+    const QStringList lines = InstallUntilTheCancelPage([&](TFrmUpdate& w) {
+        before = Contents(folder);
+        // Once the file is fetched the disk takes no more than a Release.ini.
+        QObject::connect(w.pbarMain, &QProgressBar::valueChanged, &w, [&](int value) {
+            if (value > 0 && value == w.pbarMain->maximum() && !disk)
+                disk.emplace(rlim_t(update::ReleaseFileText(listed).size()));
+        });
+    });
+    disk.reset();
+    ExpectThePageTrueToTheFolder(lines, before);
+    EXPECT_EQ(ChangedFiles(before, Contents(folder)), QStringList{update::ReleaseFileName});
+    EXPECT_EQ(ReadFile(folder + u'/' + update::ReleaseFileName), update::ReleaseFileText(listed));
+    EXPECT_EQ(lines.last(), platform::FileReason(folder + QStringLiteral("/AppSet.ini"),
+                                                 QStringLiteral("the list's sequence number not written: ") +
+                                                     platform::SystemReason(EFBIG)));
+    EXPECT_TRUE(boxes.messages().empty());
 }
 
 // A folder chosen with Change that never ran an update, without settings of its own, still refuses

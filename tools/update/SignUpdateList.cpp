@@ -13,6 +13,7 @@
 //       Release.ini is written with the same sequence: the release's floor, below which the program
 //       takes no list (an entry naming it is stamped with the file as written).
 #include "platform/AtomicFile.h"
+#include "platform/FileReason.h"
 #include "update/logic/TableSync.h"
 #include "update/logic/VersionList.h"
 
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <sodium.h>
+#include <utility>
 
 namespace {
 
@@ -45,7 +47,7 @@ int keygen(const QString& secretFile) {
     const QByteArray text = sk.toHex() + '\n';
     sodium_memzero(sk.data(), size_t(sk.size()));
     if (out.write(text) != text.size() || !out.flush())
-        return fail(secretFile + QStringLiteral(": not written"));
+        return fail(platform::FileReason(secretFile, QStringLiteral("not written: ") + out.errorString()));
     std::printf("%s\n", pk.toHex().constData());
     return 0;
 }
@@ -187,10 +189,12 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
     sodium_memzero(sk.data(), size_t(sk.size()));
     if (!update::VerifyListSignature(list, signature.toBase64(), publicKey))
         return fail(QStringLiteral("the signature does not check against the key's own public half"));
-    if (!platform::WriteFileAtomically(folder + u'/' + update::ReleaseFileName, release, &error) ||
-        !platform::WriteFileAtomically(in.fileName(), list, &error) ||
-        !platform::WriteFileAtomically(in.fileName() + QStringLiteral(".sig"), signature.toBase64() + '\n', &error))
-        return fail(error);
+    const QList<std::pair<QString, QByteArray>> written{{folder + u'/' + update::ReleaseFileName, release},
+                                                        {in.fileName(), list},
+                                                        {in.fileName() + QStringLiteral(".sig"), signature.toBase64() + '\n'}};
+    for (const auto& [file, bytes] : written)
+        if (!platform::WriteFileAtomically(file, bytes, &error))
+            return fail(platform::FileReason(file, error));
     std::printf("%lld files and %lld tables signed, sequence %lld, public key %s\n",
                 static_cast<long long>(check.Files.size()), static_cast<long long>(check.Tables.size()),
                 static_cast<long long>(sequence), publicKey.toHex().constData());

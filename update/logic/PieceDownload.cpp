@@ -2,6 +2,8 @@
 
 #include "update/logic/UpdateHttp.h"
 
+#include "platform/FileReason.h"
+
 #include <QFile>
 
 namespace update {
@@ -34,7 +36,7 @@ PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QS
                                      const std::function<void(qint64, qint64)>& progress, qint64 signedLength) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {false, false, QStringLiteral("cannot write ") + fileName};
+        return {false, false, platform::FileReason(fileName, file.errorString())};
 
     const HttpReply head = http.head(url);
     if (!head.ok || head.status != 200)
@@ -76,12 +78,12 @@ PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QS
                                     .arg(url.path(), QString::fromLatin1(range)).arg(piece.status).arg(piece.body.size()));
         }
         if (file.write(kept) != kept.size())
-            return failed(file, QStringLiteral("cannot write ") + fileName);
+            return failed(file, platform::FileReason(fileName, file.errorString()));
         if (progress)
             progress(position, length);
     }
     if (!file.flush())
-        return failed(file, QStringLiteral("cannot write ") + fileName);
+        return failed(file, platform::FileReason(fileName, file.errorString()));
     file.close();
     return {true, false, {}};
 }

@@ -1,5 +1,6 @@
 #include "update/logic/TableSync.h"
 
+#include "platform/FileReason.h"
 #include "update/logic/SoapClient.h"
 
 #include <QRegularExpression>
@@ -211,7 +212,7 @@ bool TableSync::Commit() {
     try {
         m_dm.Execute(QStringLiteral("COMMIT"));
     } catch (const DatabaseError& e) {
-        lastError = QStringLiteral("the tables were not written: ") + QString::fromUtf8(e.what());
+        lastError = platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + QString::fromUtf8(e.what()));
         Rollback();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/DataModule.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileReason.h"
 #include "platform/FileTimes.h"
 #include "platform/IniFile.h"
 #include "update/logic/PieceDownload.h"
@@ -13,8 +14,10 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace update {
 
@@ -25,11 +28,14 @@ const QStringList UserTables{QStringLiteral("CommonValue"), QStringLiteral("Unit
 
 QString join(const QString& folder, const QString& relative) { return folder + u'/' + relative; }
 
-// Replaces `to` by `from` in one step.
-bool replaceFile(const QString& from, const QString& to) {
+// Replaces `to` by `from` in one step; 0, or the system's error number.
+int replaceFile(const QString& from, const QString& to) {
     QDir().mkpath(QFileInfo(to).absolutePath());
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
 }
+
+// 0 when the running user may write `path`, or the system's error number.
+int writeAccess(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0 ? 0 : errno; }
 
 // The sequence of the list the release in `folder` was published with; 0 when it names none.
 qint64 releaseSequenceOf(const QString& folder) {
@@ -68,7 +74,7 @@ bool IsLocalFixedFolder(const QString& folder) {
            !remote.contains(QString::fromLatin1(storage.fileSystemType()));
 }
 
-int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
+int CompareFiles(const QString& folder, QList<TFileInfo>& files, bool tablesFromService, int tablesToSync,
                  const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence) {
     int present = 0, current = 0;
     for (TFileInfo& f : files) {
@@ -82,7 +88,7 @@ int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadMod
             continue;
         }
         ++present;
-        if (kind == SpecialFile::Database && downloadModle != 0) {
+        if (kind == SpecialFile::Database && tablesFromService) {
             ++current;
             if (tablesToSync < 1)
                 f.UpToDate = true;
@@ -288,7 +294,12 @@ bool UpdateRun::fetchList() {
     const QString local = join(m_folder, LocalListName);
     if (!StaysInside(m_folder, local))
         return refuse(local + QStringLiteral(": leads out of the program folder"));
-    return platform::WriteFileAtomically(local, list.body, &LastError);
+    QString error;
+    if (!platform::WriteFileAtomically(local, list.body, &error)) {
+        LastError = platform::FileReason(local, error);
+        return false;
+    }
+    return true;
 }
 
 bool UpdateRun::download() {
@@ -359,24 +370,23 @@ bool UpdateRun::prepareFiles() {
             LastError = target(f) + QStringLiteral(": leads out of the program folder");
             return false;
         }
+        QString error;
         if (specialFile(f) == SpecialFile::Settings) {
             const platform::IniFile old(target(f));
             platform::IniFile fresh(staged(f));
             for (const TVersionInfo& kept : List.KeptValues)
                 if (old.valueExists(kept.Section, kept.Key) &&
-                    !fresh.writeString(kept.Section, kept.Key, old.readString(kept.Section, kept.Key))) {
-                    LastError = QStringLiteral("AppSet.ini: kept values not written");
+                    !fresh.writeString(kept.Section, kept.Key, old.readString(kept.Section, kept.Key), &error)) {
+                    LastError = platform::FileReason(staged(f), QStringLiteral("kept values not written: ") + error);
                     return false;
                 }
             // The sequence is stored before anything is placed; the new settings file keeps it.
-            if (!fresh.writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence))) {
-                LastError = QStringLiteral("AppSet.ini: the list's sequence number not written");
-                return false;
-            }
+            if (!fresh.writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence), &error))
+                return sequenceNotWritten(staged(f), error);
         } else if (f.relativePath() == ReleaseFileName && releaseSequenceOf(join(m_folder, StagingFolderName)) < List.Sequence) {
             // Nor may the Release.ini placed lower the floor already stored.
-            if (!platform::WriteFileAtomically(staged(f), ReleaseFileText(List.Sequence), &LastError))
-                return false;
+            if (!platform::WriteFileAtomically(staged(f), ReleaseFileText(List.Sequence), &error))
+                return sequenceNotWritten(staged(f), error);
         } else if (specialFile(f) == SpecialFile::Database && QFileInfo::exists(target(f)) &&
                    !CarryUserTables(target(f), staged(f), &LastError)) {
             return false;
@@ -396,11 +406,11 @@ bool UpdateRun::placeFiles() {
         if (specialFile(f) == SpecialFile::Program)
             QFile::setPermissions(staged(f), QFile::permissions(staged(f)) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
                                                  QFileDevice::ExeOther);
-        const bool placed = replaceFile(staged(f), target(f));
+        const int notPlaced = replaceFile(staged(f), target(f));
         if (reconnect)
             m_catalogue->ConnectDatabase();
-        if (!placed) {
-            LastError = target(f) + QStringLiteral(": not replaced");
+        if (notPlaced) {
+            LastError = platform::FileReason(target(f), QStringLiteral("not replaced: ") + platform::SystemReason(notPlaced));
             return false;
         }
         Replaced << f.relativePath();
@@ -412,29 +422,44 @@ bool UpdateRun::placeFiles() {
     return true;
 }
 
-bool UpdateRun::settingsWritable() {
+bool UpdateRun::sequenceStoreWritable() {
     // Checked as the writes that store the sequence will need it: the file (a link's target) when it
     // is there, and the folder it is written in, which takes the temporary file that replaces it.
-    const auto replaceable = [](const QString& path) {
+    // 0 when they may, or the system's error number.
+    const auto notReplaceable = [](const QString& path) {
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+            return writeAccess(QFileInfo(path).absolutePath());
         const QFileInfo file(QFileInfo(path).canonicalFilePath());
-        return !file.filePath().isEmpty() && !file.isDir() && file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+        if (file.filePath().isEmpty())
+            return ENOENT;   // a link to nothing
+        if (file.isDir())
+            return EISDIR;
+        const int denied = writeAccess(file.filePath());
+        return denied ? denied : writeAccess(file.absolutePath());
     };
-    const auto refused = [this](const QString& path) {
-        LastError = path + QStringLiteral(": cannot be written, so the list's sequence number could not be kept");
+    const auto refused = [this](const QString& path, const QString& reason) {
+        LastError = platform::FileReason(path, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") + reason);
         return false;
     };
     // The folder takes the Release.ini that records the list it will hold.
     const QString release = join(m_folder, ReleaseFileName);
-    if (releaseSequenceOf(m_folder) < List.Sequence && (!StaysInside(m_folder, release) || !replaceable(release)))
-        return refused(release);
+    if (releaseSequenceOf(m_folder) < List.Sequence) {
+        if (!StaysInside(m_folder, release))
+            return refused(release, QStringLiteral("it leads out of the program folder"));
+        if (const int denied = notReplaceable(release))
+            return refused(release, platform::SystemReason(denied));
+    }
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini) && !QFileInfo(ini).isSymLink())
         return true;   // a folder without settings gets none from the update
-    if (!replaceable(ini))
-        return refused(ini);
+    if (const int denied = notReplaceable(ini))
+        return refused(ini, platform::SystemReason(denied));
     return true;
+}
+
+bool UpdateRun::sequenceNotWritten(const QString& path, const QString& reason) {
+    LastError = platform::FileReason(path, QStringLiteral("the list's sequence number not written: ") + reason);
+    return false;
 }
 
 bool UpdateRun::storeSequence() {
@@ -442,12 +467,14 @@ bool UpdateRun::storeSequence() {
     // has none): its Release.ini is the floor of every later run there.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
-        QString error;
-        if (!StaysInside(m_folder, release) ||
-            !platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error)) {
-            LastError = release + QStringLiteral(": the list's sequence number not written ") + error;
+        if (!StaysInside(m_folder, release)) {
+            LastError = release + QStringLiteral(": leads out of the program folder");
             return false;
         }
+        QString error;
+        if (!platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error))
+            return sequenceNotWritten(release, error);
+        SequenceRecordedIn << ReleaseFileName;
     }
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini))
@@ -458,10 +485,10 @@ bool UpdateRun::storeSequence() {
     }
     // The settings file keeps the time stamp it had, as with every write of the program's own.
     const QString stamp = platform::fileStamp(ini);
-    if (!platform::IniFile(ini).writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence))) {
-        LastError = ini + QStringLiteral(": the list's sequence number not written");
-        return false;
-    }
+    QString error;
+    if (!platform::IniFile(ini).writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence), &error))
+        return sequenceNotWritten(ini, error);
+    SequenceRecordedIn << SettingsFileName;
     platform::restoreFileTime(ini, stamp);
     return true;
 }
@@ -503,18 +530,18 @@ RunOutcome UpdateRun::Run() {
     const QString localIni = platform::IniFile(join(m_folder, SettingsFileName))
                                  .readString(QStringLiteral("System"), QStringLiteral("IniFileVersion"));
     const int compared =
-        CompareFiles(m_folder, List.Files, Settings.DownloadModle, TablesToSync, List.IniFileVersion, localIni, List.Sequence);
+        CompareFiles(m_folder, List.Files, tablesFromService(), TablesToSync, List.IniFileVersion, localIni, List.Sequence);
     bool files = true;
     if (compared == -1) {
         ask("MSG0071", platform::MsgKind::Information, platform::mbOK);
         files = false;
-    } else if (compared == 0 && TablesToSync == 0) {
+    } else if (compared == 0 && TablesToSync == 0 && releaseSequenceOf(m_folder) >= List.Sequence) {
         if (ask("MSG0066", platform::MsgKind::Information, platform::mbYes | platform::mbNo) != platform::mrYes)
             return failed();
         for (TFileInfo& f : List.Files)
             f.UpToDate = tablesFromService() && specialFile(f) == SpecialFile::Database;
     } else if (compared == 0) {
-        // Only the tables are new: no file is fetched.
+        // Only the tables, or the floor the folder records, are new: no file is fetched.
         for (TFileInfo& f : List.Files)
             f.UpToDate = true;
     }
@@ -528,7 +555,7 @@ RunOutcome UpdateRun::Run() {
         LastError = sync->lastError;
         return failed();
     }
-    if (files && !settingsWritable())
+    if (files && !sequenceStoreWritable())
         return failed();
     if (TablesToSync > 0) {
         SyncHooks hooks{m_hooks.cancelled, m_hooks.rowProgress, {}};
@@ -545,9 +572,11 @@ RunOutcome UpdateRun::Run() {
     if (cancelled())
         return failed();   // the tables' transaction goes with `sync`
 
-    // The floor is kept before the first file is placed: a run stopped while placing (killed, or a
-    // file that would not take its place) leaves a folder that refuses every list older than this
-    // one, and this list offered again puts right whatever differs.
+    // The floor is stored before the first file is placed, in Release.ini and then AppSet.ini. A
+    // failure after the store (AppSet.ini not written, a file that will not take its place, the
+    // commit refused, the program killed) leaves the floor raised: the folder refuses every list
+    // older than this one, SequenceRecordedIn says where it was written, and this list offered
+    // again puts right whatever differs.
     if (files && !storeSequence())
         return failed();
     // From here on the run replaces; when a step fails, Replaced says what it had replaced.
@@ -574,7 +603,7 @@ RunOutcome UpdateRun::Run() {
 bool FinishPendingUpdate(const QString& folder, bool restart) {
     const QString waiting = join(folder, PendingProgramName);
     const QString program = join(folder, ProgramFileName);
-    if (!QFileInfo::exists(waiting) || !replaceFile(waiting, program))
+    if (!QFileInfo::exists(waiting) || replaceFile(waiting, program) != 0)
         return false;
     QFile::remove(join(folder, LocalListName));
     if (restart)

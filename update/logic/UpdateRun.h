@@ -52,9 +52,9 @@ bool IsLocalFixedFolder(const QString& folder);
 // -1 when a listed program file is missing, 0 when every entry is current, 1 otherwise; marks each
 // entry's UpToDate. A file is current with the list's date and the size and digest it signs (the
 // settings file by its IniFileVersion; Release.ini by holding at least `listSequence`; the catalogue
-// by its date, or by being there when its tables come through the web service). `localIniVersion` is
-// IniFileVersion of section System of the local AppSet.ini.
-int CompareFiles(const QString& folder, QList<TFileInfo>& files, int downloadModle, int tablesToSync,
+// by its date, or by being there when `tablesFromService`). `localIniVersion` is IniFileVersion of
+// section System of the local AppSet.ini.
+int CompareFiles(const QString& folder, QList<TFileInfo>& files, bool tablesFromService, int tablesToSync,
                  const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence);
 
 // Copies the user's own tables (value lists, unit schemes) of the catalogue `from` into `into`.
@@ -86,8 +86,11 @@ public:
     bool UpdatePending = false;   // a new program file waits as KVS.bak
     // Why the run failed, for the page that ends it; empty when it finished or the user said No.
     QString LastError;
+    // Where the run recorded List.Sequence before placing the first file (ReleaseFileName, then
+    // SettingsFileName), in the order written: a run that fails afterwards leaves the floor raised.
+    QStringList SequenceRecordedIn;
     // What the run replaced (paths below the folder; a catalogue table as "<catalogue> (table <name>)").
-    // Empty after a failure when nothing was changed; otherwise LastError says what failed afterwards.
+    // After a failure this and SequenceRecordedIn are all the run changed; LastError says what failed.
     QStringList Replaced;
 
 private:
@@ -97,18 +100,17 @@ private:
     QList<int> toPlace() const;   // the entries of Files the run puts in place
     bool prepareFiles();
     bool placeFiles();
-    bool settingsWritable();
+    // Release.ini, then AppSet.ini, can take the sequence storeSequence writes into them.
+    bool sequenceStoreWritable();
     bool storeSequence();
+    bool sequenceNotWritten(const QString& path, const QString& reason);
     bool askProxy();
     bool refuse(const QString& reason, const char* message = "MSG0076");
     bool inProgramFolder() const;
     TDM* openCatalogue();
     void removeStaging() const;
     bool cancelled() const { return m_hooks.cancelled && m_hooks.cancelled(); }
-    // DownloadModle 1 brings the catalogue's tables through the web service; the other values but 0
-    // have no use of their own and are taken as 1 throughout, so the catalogue is never both
-    // replaced as a file and written table by table in one run.
-    bool tablesFromService() const { return Settings.DownloadModle != 0; }
+    bool tablesFromService() const { return TablesFromService(Settings.DownloadModle); }
     int ask(const char* id, platform::MsgKind kind, unsigned buttons, int arg = -1);
     QString target(const TFileInfo& file) const;
     QString staged(const TFileInfo& file) const;

@@ -13,6 +13,11 @@ struct UpdateSettings {
     QString FilePath;
 };
 
+// The one reading of DownloadModle. 1 brings the catalogue's tables through the web service; the
+// other values but 0 have no use of their own and are taken as 1 throughout, so the catalogue is never
+// both replaced as a file and written table by table in one run.
+inline bool TablesFromService(int downloadModle) { return downloadModle != 0; }
+
 UpdateSettings ReadUrlSettings(const QString& iniFile);
 // Writes UseProxy, ProxyAddress, ProxyPort, UserLogin, UserName and an empty UserPassword, then sets
 // the file's times back to `stamp` (also when writing failed). False when writing failed.
