@@ -673,8 +673,9 @@ TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBef
         EXPECT_EQ(recorded, c.recorded) << c.name;
         EXPECT_TRUE(replaced.isEmpty()) << c.name;
         EXPECT_EQ(ChangedFiles(before, Contents(folder)), c.recorded) << c.name;
-        if (!c.recorded.isEmpty())
+        if (!c.recorded.isEmpty()) {
             EXPECT_EQ(ReadFile(release), update::ReleaseFileText(listed)) << c.name;
+        }
         QFile::remove(release);
     }
 }
