@@ -352,11 +352,27 @@ void TFrmMainShell::createComponents() {
     labMainTitle->installEventFilter(this);
 
     connect(nbMainShell, &QStackedWidget::currentChanged, this, [this](int index) {
-        // nbMainShellPageChanged: the docked form takes the focus on the work page.
+        // nbMainShellPageChanged: the docked form takes the focus on the work page, as a form does: on
+        // the control it had last, else on its first one. On the form's own widget keys would reach
+        // nothing.
         if (index == 1 && CurrentSeriesForm)
-            CurrentSeriesForm->setFocus();
+            focusFormControl(CurrentSeriesForm);
     });
     scbMain->viewport()->installEventFilter(this);
+}
+
+void TFrmMainShell::focusFormControl(QWidget* form) {
+    QWidget* last = form->focusWidget();
+    if (last && last != form && last->isVisibleTo(form) && last->isEnabled()) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = form->nextInFocusChain(); w && w != form && form->isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled() && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    form->setFocus();
 }
 
 void TFrmMainShell::createSeriesButtons() {

@@ -157,6 +157,8 @@ private:
     void openCoreObjects();
     void createComponents();
     void createSeriesButtons();
+    // The focus to the form's control it had last, else to its first one in tab order.
+    static void focusFormControl(QWidget* form);
     void FormCreate();
     void FormShow();
     void FormActivate();

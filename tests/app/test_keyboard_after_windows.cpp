@@ -157,6 +157,20 @@ Answer then(std::initializer_list<Answer> steps) {
     };
 }
 
+// Whether the whole control shows: inside the viewport of every scroll area it sits in.
+bool inView(QWidget* w) {
+    if (!w || !w->isVisible())
+        return false;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            const QRect shown = area->viewport()->rect();
+            const QRect control(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            if (!shown.contains(control))
+                return false;
+        }
+    return true;
+}
+
 // The keys are back on the control: the window has the keyboard and the control its focus, and a Tab
 // moves on from it (to a control the user can see).
 void expectKeysBackOn(QWidget* expected, const std::string& where) {
@@ -279,6 +293,14 @@ protected:
             QTest::qWait(30);
             EXPECT_TRUE(modal.allUsed()) << "a window the case expects never came up";
         }
+        // "*": the control that opened the window is gone from view; the keys go to the next one.
+        if (expected == u"*") {
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_TRUE(now && now->window() == window.get() && inView(now))
+                << where << ": the focus is on " << describe(now).toStdString();
+            expectKeysBackOn(now, where);
+            return;
+        }
         expectKeysBackOn(mainControl(expected), where);
     }
 
@@ -355,6 +377,7 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
         const char* form;      // the series form the user works in; nullptr: the main page
         const char* control;   // the control pressed (with Space), which must have the keys again
         std::vector<Answer> answers;
+        const char* expected = nullptr;   // where the keys go instead, when not to `control`
     } cases[] = {
         // Message boxes.
         {"exit question, No by Escape", nullptr, "sbExit", {escape()}},
@@ -387,6 +410,7 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
         {"history save, cancelled", "KTD", "skbSave", {escape()}},
         // History open: the open dialog.
         {"history open, cancelled", nullptr, "SkbHistory", {escape()}},
+        {"history open, a file opened", nullptr, "SkbHistory", {typeAndReturn(saved + QStringLiteral(".KTD"))}, "*"},
         // All Settings, its question and the unit window over it. Its grids keep Tab for their cells, so
         // the pointer reaches its pages and buttons.
         {"All Settings, Escape", nullptr, "skbOtherSet", {escape()}},
@@ -425,11 +449,12 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
                 }
                 ASSERT_TRUE(User::tabTo(mainControl(QLatin1String(c.control))));
             },
-            [&] { User::press(Qt::Key_Space); }, c.answers, QLatin1String(c.control));
+            [&] { User::press(Qt::Key_Space); }, c.answers, QLatin1String(c.expected ? c.expected : c.control));
         if (HasFatalFailure())
             return;
-        if (form)
-            User::click(form->find<QAbstractButton>(QStringLiteral("SkbReturn")));
+        if (auto* shown = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+            shown && shown->isVisible())
+            User::click(shown->find<QAbstractButton>(QStringLiteral("SkbReturn")));
     }
 }
 
@@ -446,20 +471,6 @@ TEST_F(KeyboardAfterWindows, TheAgreementGetsTheKeysBackFromTheWindowOverIt) {
                         escape(), typeAndReturn({})});   // "Show again", the box's default
     EXPECT_TRUE(RunAgreement());
     EXPECT_TRUE(modal.allUsed());
-}
-
-// Whether the whole control shows: inside the viewport of every scroll area it sits in.
-bool inView(QWidget* w) {
-    if (!w || !w->isVisible())
-        return false;
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p)) {
-            const QRect shown = area->viewport()->rect();
-            const QRect control(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
-            if (!shown.contains(control))
-                return false;
-        }
-    return true;
 }
 
 // On a screen smaller than the form, the focused control is in view whatever moved the focus there:
