@@ -229,8 +229,8 @@ TEST(MessageBox, ButtonsWidenToTheLongestCaption) {
     }
 }
 
-// Whether the window becomes the active one. (QTest::qWaitForWindowActive only waits for the window to
-// show where the platform, like the offscreen one, does not report activation as a capability.)
+// Whether the window becomes the active one. (QTest::qWaitForWindowActive asks QWindow::isActive,
+// which also holds for a dialog while the window it belongs to has the focus.)
 bool becomesActive(QWidget* window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
 }
