@@ -265,7 +265,8 @@ protected:
         window = std::make_unique<TFrmMainShell>();
         InstallHistory();
         window->show();
-        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();   // through the window system, which gives it the keyboard
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         platform::setDialogService(nullptr);   // the program's own boxes and dialogs
     }
@@ -293,6 +294,8 @@ protected:
             QTest::qWait(30);
             EXPECT_TRUE(modal.allUsed()) << "a window the case expects never came up";
         }
+        // A window manager answers in its own time; the user is slower than that.
+        QTest::qWaitFor([] { return User::keyboard() && QApplication::focusWidget(); }, 1000);
         // "*": the control that opened the window is gone from view; the keys go to the next one.
         if (expected == u"*") {
             QWidget* now = QApplication::focusWidget();
