@@ -159,6 +159,15 @@ QWidget* windowBeneath(const QDialog* dialog) {
     return parent && parent->window()->isVisible() ? parent->window() : nullptr;
 }
 
+// Closes the popups a closing dialog leaves open (a file name's completion list outlives its dialog;
+// nothing beneath a modal dialog can have opened one): while a popup is up, Qt's widgets ignore the
+// activation the window system hands on, and the window beneath would have the keyboard with no
+// widget of it knowing.
+void closeLeftPopups() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 // Watches one modal run: whether the dialog held the activation, and the modal windows opened over it
 // that are not run through this service (the print set-up's own file dialog). When one of those closes
 // while it held the activation and nothing holds it now, the modal window left on top takes it.
@@ -180,7 +189,9 @@ public:
         if (event->type() == QEvent::WindowActivate) {
             m_lastActive = window;
             m_dialogWasActive = m_dialogWasActive || window == m_dialog;
-        } else if (event->type() == QEvent::Hide && window != m_dialog && heldTheActivation(window) &&
+        } else if (event->type() == QEvent::Hide && window == m_dialog) {
+            closeLeftPopups();   // before the window system's answer to the hide is read
+        } else if (event->type() == QEvent::Hide && window != m_dialog && window == m_lastActive &&
                    window->windowModality() != Qt::NonModal) {
             QWidget* now = QApplication::activeWindow();
             QWidget* top = QApplication::activeModalWidget();
@@ -191,12 +202,6 @@ public:
     }
 
 private:
-    // The window system may not have told the widgets yet when a window is answered quickly.
-    bool heldTheActivation(QWidget* window) const {
-        return window == m_lastActive ||
-               (window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow());
-    }
-
     QPointer<QDialog> m_dialog;
     QPointer<QWidget> m_lastActive;
     bool m_dialogWasActive = false;
