@@ -19,9 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
@@ -83,10 +81,13 @@ public:
     }
     static void type(const QString& text) {
         for (const QChar c : text) {
-            if (QWindow* to = keyboard()) {
-                QTest::keyClick(to, c.toLatin1());
-                QCoreApplication::processEvents();
+            QWindow* to = keyboard();
+            if (!to) {
+                ADD_FAILURE() << "no window has the keyboard for '" << c.toLatin1() << "'";
+                return;
             }
+            QTest::keyClick(to, c.toLatin1());
+            QCoreApplication::processEvents();
         }
     }
     // Tabs round until the control has the focus (a keyboard user's way to reach it).
@@ -295,7 +296,7 @@ protected:
             EXPECT_TRUE(modal.allUsed()) << "a window the case expects never came up";
         }
         // A window manager answers in its own time; the user is slower than that.
-        QTest::qWaitFor([] { return User::keyboard() && QApplication::focusWidget(); }, 1000);
+        (void)QTest::qWaitFor([] { return User::keyboard() && QApplication::focusWidget(); }, 1000);   // checked below
         // "*": the control that opened the window is gone from view; the keys go to the next one.
         if (expected == u"*") {
             QWidget* now = QApplication::focusWidget();
@@ -477,23 +478,30 @@ TEST_F(KeyboardAfterWindows, TheAgreementGetsTheKeysBackFromTheWindowOverIt) {
 }
 
 // On a screen smaller than the form, the focused control is in view whatever moved the focus there:
-// Tab wrapping round from Return, assistive technology's focus action, a closed box handing it back.
+// Tab wrapping round from Return past the title bar (every form), and assistive technology's focus
+// action.
 TEST_F(KeyboardAfterWindows, TheFocusedControlIsAlwaysInView) {
     window->resize(800, 600);
     QTest::qWait(20);
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+        SCOPED_TRACE(l.code);
+        auto* back = form->find<QAbstractButton>(QStringLiteral("SkbReturn"));
+        ASSERT_TRUE(User::tabTo(back));
+        EXPECT_TRUE(inView(back)) << "Return";
+        // Round the window, past the title bar's buttons, back into the form and on to Return.
+        for (int i = 0; i < 200; ++i) {
+            User::press(Qt::Key_Tab);
+            const bool shown = inView(QApplication::focusWidget());
+            EXPECT_TRUE(shown) << "Tab " << i + 1 << " from Return: " << describe(QApplication::focusWidget()).toStdString();
+            if (!shown || QApplication::focusWidget() == back)
+                break;
+        }
+    });
     for (const char* code : {"LW4R", "LW6E", "KTD"}) {
         SCOPED_TRACE(code);
         series::TSeriesFormEngine* form = openForm(code);
         ASSERT_TRUE(form);
         auto* back = form->find<QAbstractButton>(QStringLiteral("SkbReturn"));
-        ASSERT_TRUE(User::tabTo(back));
-        EXPECT_TRUE(inView(back)) << "Return";
-        // Tab round the window, past the title bar's buttons and back into the form.
-        for (int i = 0; i < 40; ++i) {
-            User::press(Qt::Key_Tab);
-            EXPECT_TRUE(inView(QApplication::focusWidget()))
-                << "Tab " << i + 1 << " from Return: " << describe(QApplication::focusWidget()).toStdString();
-        }
         // Far down and back up by assistive technology's focus action.
         for (const char* name : {"SkbReturn", "CBLoad", "sbcacle"}) {
             QWidget* target = mainControl(QLatin1String(name));
