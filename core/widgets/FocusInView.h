@@ -9,6 +9,7 @@
 // shortcut, from assistive technology or when a closed window hands it back.
 class QScrollArea;
 
-// The area takes no focus, and from now on whenever a control inside it gets the focus, the area (and
-// any area nested in it that holds the control) scrolls it into view.
+// The area takes no focus, and from now on whenever a control inside it gets the focus, and when the
+// area is shown again or resized, the area (and any area nested in it that holds the control) scrolls
+// the focused control into view.
 void KeepFocusInView(QScrollArea* area);
