@@ -70,7 +70,8 @@ int modalResultOf(int standardButton);
 // that), else the window it was opened from. Two conditions: only while no other window holds the
 // activation (a window manager that handed it on is not overruled), and never to a window another
 // modal one still blocks. A modal window that Qt itself opens over the dialog while it runs (the print
-// set-up's file dialog) gives the activation back to the modal window left on top when it closes.
+// set-up's file dialog) gives the activation back to the modal window left on top when it closes, and
+// the popups the dialog leaves open (a completion list) close with it.
 int ExecGivingActivationBack(QDialog* dialog);
 
 // The Qt implementation (QMessageBox, QFileDialog, QDialog::exec).
