@@ -242,6 +242,11 @@ QLineEdit* TRichEdit::editor() {
     e->setReadOnly(m_readOnly);
     e->setText(m_text);
     e->setGeometry(rect());
+    // Made late, the editor would sit at the end of its window's Tab chain, and Shift+Tab, which
+    // takes a focus proxy's stand-in as a stop of its own, would jump from anywhere back to this
+    // field. It follows the field instead, where a stop on it is a stop on the field.
+    e->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(this, e);
     // The field keeps the focus, so the form's key and focus filters on it see everything as
     // before; the editor only takes the field's events. It has the focus when the field has it.
     e->setFocusPolicy(Qt::NoFocus);

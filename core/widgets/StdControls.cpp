@@ -5,11 +5,14 @@
 #include "core/widgets/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTableView>
+#include <QTimer>
 
 namespace {
 // Qt lets a layout shrink these buttons no narrower than their whole caption: they may shrink as far
@@ -385,7 +388,64 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) { setVclKinds(this, vkBi
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) { setVclKinds(this, vkMemo); }
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) { setVclKinds(this, vkPageControl); }
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) { setVclKinds(this, vkStringGrid); }
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    setVclKinds(this, vkStringGrid);
+    // The arrow keys move between the cells; Tab moves on to the next control, as from any other.
+    // (Qt's table keeps Tab and wraps round its cells: the keys could never leave it.)
+    setTabKeyNavigation(false);
+}
+
+namespace {
+// Lets Tab leave the grid at its last cell and Shift+Tab at its first.
+class TabLeavesAtTheEnds : public QObject {
+public:
+    explicit TabLeavesAtTheEnds(QAbstractItemView* view) : QObject(view), m_view(view) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (!back && key->key() != Qt::Key_Tab)
+            return false;
+        const QModelIndex at = m_view->currentIndex();
+        const bool atEnd = !at.isValid() || at == corner(back);
+        if (atEnd) {
+            // This one key moves the focus as from any control; the grid has Tab for its cells again
+            // once it is handled.
+            m_view->setTabKeyNavigation(false);
+            QTimer::singleShot(0, m_view, [view = m_view] { view->setTabKeyNavigation(true); });
+        }
+        return false;
+    }
+
+private:
+    // The first shown cell, or the last.
+    QModelIndex corner(bool first) const {
+        const QAbstractItemModel* model = m_view->model();
+        if (!model)
+            return {};
+        auto* table = qobject_cast<QTableView*>(m_view);
+        const auto shownRow = [&](int r) { return !table || !table->isRowHidden(r); };
+        const auto shownColumn = [&](int c) { return !table || !table->isColumnHidden(c); };
+        int row = first ? 0 : model->rowCount() - 1;
+        while (row >= 0 && row < model->rowCount() && !shownRow(row))
+            row += first ? 1 : -1;
+        int column = first ? 0 : model->columnCount() - 1;
+        while (column >= 0 && column < model->columnCount() && !shownColumn(column))
+            column += first ? 1 : -1;
+        return model->index(row, column);
+    }
+
+    QAbstractItemView* m_view;
+};
+} // namespace
+
+void TabBetweenCells(QAbstractItemView* view) {
+    view->setTabKeyNavigation(true);
+    view->installEventFilter(new TabLeavesAtTheEnds(view));
+}
 
 QString TStringGrid::Cell(int col, int row) const {
     const QTableWidgetItem* cell = item(row, col);

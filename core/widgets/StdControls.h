@@ -288,6 +288,10 @@ public:
     void setCell(int col, int row, const QString& text);
 };
 
+// A grid whose Tab moves from cell to cell, row by row, and leaves it after the last cell (Shift+Tab
+// before the first): the keys are never kept in it.
+void TabBetweenCells(QAbstractItemView* view);
+
 class TPageControl : public QTabWidget {
     Q_OBJECT
 public:
