@@ -124,7 +124,20 @@ void TFrmShell::CloseButtonClick(QObject* sender) {
         EndModalForm(this, platform::mrCancel);
 }
 
-int TFrmShell::ShowModal(QWidget* parent) { return ShowModalForm(this, parent); }
+int TFrmShell::ShowModal(QWidget* parent) {
+    // The close button is made before the dialog's own controls, so it would lead the Tab order: the
+    // window would open on it, and Return would close it. It follows them instead, still one Tab
+    // (or Shift+Tab from the first control) away.
+    if (CloseButton && !CloseButton->hasFocus()) {
+        const QPoint at = CloseButton->pos();
+        CloseButton->setParent(nullptr);   // out of the window's Tab chain ...
+        CloseButton->setParent(panTop);    // ... and back in at its end
+        CloseButton->move(at);
+        CloseButton->show();
+        CloseButton->raise();
+    }
+    return ShowModalForm(this, parent);
+}
 
 QRegion TFrmShell::RoundedRegion(const QSize& size) {
     const int w = size.width(), h = size.height();

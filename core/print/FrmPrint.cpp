@@ -216,11 +216,6 @@ void TFrmPrint::FormShow() {
     EdtCaption->setFocus();
 }
 
-void TFrmPrint::showEvent(QShowEvent* event) {
-    TFrmShell::showEvent(event);
-    // The modal run re-parents the form into its host, which loses the focus FormShow gave.
-    EdtCaption->setFocus(Qt::OtherFocusReason);
-}
 
 void TFrmPrint::FormCloseQuery() { PrintPara.Clear(); }
 
@@ -304,7 +299,7 @@ void TFrmPrint::showMessage(const QString& text) {
 void TFrmPrint::previewReport(TReportForm& report) {
     QPrintPreviewDialog preview(&SessionPrinter(), window());
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(PrintPara.SeriesTitle);
+    printdialogs::NamePreview(preview, PrintPara.SeriesTitle);
     // A window manager may ignore the maximised state of a window not yet shown, and the preview's
     // own size hint shows no page: it opens at most of the screen, a whole page in view.
     if (const QScreen* screen = window()->screen()) {

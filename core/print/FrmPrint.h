@@ -82,9 +82,6 @@ public:
     // picture is missing.
     TReportForm* BuildReport(bool forSetup = false);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void FormCreate();
     void FitTranslatedTexts();
