@@ -357,16 +357,26 @@ void TFrmMainShell::createComponents() {
         // nothing.
         if (index == 1 && CurrentSeriesForm)
             focusFormControl(CurrentSeriesForm);
+        // Back on the main page the keys go to the control that opened the form (its series button),
+        // not to the start of the page: the form's focus left with it.
+        if (index == 0 && m_formOpener) {
+            QWidget* focus = focusWidget();
+            if ((!focus || !focus->isVisible() || !MainPage->isAncestorOf(focus)) && m_formOpener->isVisible() &&
+                m_formOpener->isEnabled())
+                m_formOpener->setFocus(Qt::OtherFocusReason);
+        }
     });
     scbMain->viewport()->installEventFilter(this);
 }
 
-void TFrmMainShell::focusFormControl(QWidget* form) {
-    QWidget* last = form->focusWidget();
-    if (last && last != form && last->isVisibleTo(form) && last->isEnabled()) {
-        last->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+void TFrmMainShell::focusFormControl(TSeriesForm* form) {
+    // The page switch has put the focus on the page's first control already; the form's own record
+    // of where the user was comes first.
+    for (QWidget* last : {form->LastFocus(), form->focusWidget()})
+        if (last && last != form && form->isAncestorOf(last) && last->isVisibleTo(form) && last->isEnabled()) {
+            last->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     for (QWidget* w = form->nextInFocusChain(); w && w != form && form->isAncestorOf(w); w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled() && !w->focusProxy()) {
             w->setFocus(Qt::TabFocusReason);
@@ -521,6 +531,9 @@ void TFrmMainShell::FormShow() {
         m_shownOnce = true;
         if (QScreen* screen = this->screen(); screen && !isMaximized())
             placeInside(screen->availableGeometry());
+        // Without a window manager nothing activates a new window: the keys would reach no window
+        // until a click. A window manager decides for itself.
+        activateWindow();
     }
     FormResize();
 }
@@ -808,7 +821,13 @@ void TFrmMainShell::ShowMainPage() { nbMainShell->setCurrentIndex(0); }
 QWidget* TFrmMainShell::workPanel() const { return panWorkPage; }
 TSeriesForm* TFrmMainShell::currentSeriesForm() const { return CurrentSeriesForm.data(); }
 void TFrmMainShell::setCurrentSeriesForm(TSeriesForm* form) { CurrentSeriesForm = form; }
-void TFrmMainShell::showWorkPage() { nbMainShell->setCurrentIndex(1); }
+void TFrmMainShell::showWorkPage() {
+    if (nbMainShell->currentIndex() == 0) {
+        QWidget* focus = focusWidget();
+        m_formOpener = focus && MainPage->isAncestorOf(focus) ? focus : nullptr;
+    }
+    nbMainShell->setCurrentIndex(1);
+}
 
 void TFrmMainShell::reportMissingSeries(const QString& name) {
     ShowLangMessageDlg(messageText("MSGSeriesMissing") + name, messageText("MSG001"), platform::MsgKind::Warning,

@@ -158,7 +158,7 @@ private:
     void createComponents();
     void createSeriesButtons();
     // The focus to the form's control it had last, else to its first one in tab order.
-    static void focusFormControl(QWidget* form);
+    static void focusFormControl(TSeriesForm* form);
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -191,6 +191,7 @@ private:
     mutable QHash<QString, QPointer<TSkinButton>> m_seriesButtonIndex;
     mutable bool m_seriesButtonIndexStale = true;
     bool m_shownOnce = false;
+    QPointer<QWidget> m_formOpener;   // the main page's control that opened the form on the work page
     QSet<QString> m_helpFallbackTold;   // languages whose missing help pages were reported
     bool m_movePending = false;   // pressed on the title; a move starts once the pointer travels
     bool m_dragging = false;      // the window follows the pointer itself

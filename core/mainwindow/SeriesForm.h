@@ -3,6 +3,7 @@
 // creates it docked in the main window's work page, sets VariantCode and shows it.
 #include "core/FormBase.h"
 
+#include <QPointer>
 #include <QString>
 
 class TSeriesForm : public TForm {
@@ -24,6 +25,10 @@ public:
     // until its series is launched again or the main window frees the series forms.
     void SkbReturnClick();
 
+    // The control that had the focus when the form was last hidden: shown again, the form gives it
+    // back.
+    QWidget* LastFocus() const { return m_lastFocus; }
+
 protected:
     // A list whose choice the calculation takes has an entry chosen; otherwise one box "choose an
     // entry" names it by its caption, the focus goes to it, and the answer is false.
@@ -37,4 +42,7 @@ protected:
     // turning updates off and on over all they hold, and every form kept alive would be walked.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<QWidget> m_lastFocus;
 };

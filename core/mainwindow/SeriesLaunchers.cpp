@@ -321,8 +321,12 @@ void TSeriesForm::hideEvent(QHideEvent* event) {
     ReleaseWhileHidden();
     // Qt leaves the focus on a hidden field when the page shown has nothing to take it; keys and the
     // next focus change would still reach a form no one sees.
-    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        m_lastFocus = focus;
         focus->clearFocus();
+    } else if (QWidget* mine = focusWidget(); mine && mine != this) {
+        m_lastFocus = mine;   // the window was not active: the form's own record of it
+    }
 }
 
 void TSeriesForm::showEvent(QShowEvent* event) {
