@@ -176,7 +176,7 @@ void TFrmAgreement::skbUnAgreeClick() {
     EndModalForm(this, platform::mrCancel);
 }
 
-void TFrmAgreement::PrintClick() { PreviewAgreement(this, m_picture); }
+void TFrmAgreement::PrintClick() { PreviewAgreement(this, m_picture, labTitle->text()); }
 
 void TFrmAgreement::skbJapenClick() {
     TFrmAgreement_Japen japanese(this);
@@ -219,16 +219,17 @@ TFrmAgreement_Japen::TFrmAgreement_Japen(QWidget* parent)
     connect(skbClose, &QAbstractButton::clicked, this, &TFrmAgreement_Japen::skbCloseClick);
 }
 
-void TFrmAgreement_Japen::skbPrint1Click() { PreviewAgreement(this, m_picture); }
+void TFrmAgreement_Japen::skbPrint1Click() { PreviewAgreement(this, m_picture, labTitle1->text()); }
 void TFrmAgreement_Japen::skbCloseClick() { EndModalForm(this, platform::mrCancel); }
 
-void PreviewAgreement(QWidget* parent, const QImage& picture) {
+void PreviewAgreement(QWidget* parent, const QImage& picture, const QString& title) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("FrmPrintAgree"));
+    printdialogs::NamePreview(preview, title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&picture](QPrinter* p) { PrintAgreementPicture(*p, picture); });
     platform::dialogs().exec(&preview);

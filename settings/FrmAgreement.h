@@ -74,7 +74,7 @@ private:
 };
 
 // The print preview of an agreement picture, run through the dialog service.
-void PreviewAgreement(QWidget* parent, const QImage& picture);
+void PreviewAgreement(QWidget* parent, const QImage& picture, const QString& title);
 
 // Paints the agreement picture onto the printer, one page per 1025 rows of the picture.
 void PrintAgreementPicture(QPrinter& printer, const QImage& picture);
