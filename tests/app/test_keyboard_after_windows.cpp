@@ -1,9 +1,11 @@
-// The keyboard after a window closes, with no window manager to hand the activation on: every window
-// the program opens modally (boxes, the load-mass window, the print form and print set-up, history
-// save and open with their file dialogs, All Settings with its boxes and the unit window, the
-// agreement), closed by each way it offers. The control that had the focus has it again, Tab moves
-// on from it, and leaving a field still runs its check. Keys go where the keyboard sends them: to
-// the window that has the activation, or nowhere.
+// The keyboard in and after every window the program opens, with no window manager to hand the
+// activation on: every window it opens modally (boxes, the load-mass window, the print form and print
+// set-up, the export form, history save and open with their file dialogs, All Settings with its boxes
+// and the unit window, the explanation box, the agreement), closed by each way it offers. The control
+// that had the focus has it again, Tab moves on from it, and leaving a field still runs its check. In a
+// window: it opens on its first control, Tab and Shift+Tab go round the same controls, and Return
+// presses only what was chosen. Keys go where the keyboard sends them: to the window that has the
+// activation, or nowhere; a case whose keys are lost fails within a bounded time.
 #include "series/AllFormsFixture.h"
 
 #include "core/CommonUnit.h"
@@ -12,22 +14,36 @@
 #include "series/engine/SeriesServices.h"
 #include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
+#include "core/widgets/RichEditNew.h"
 #include "support/PointerClicks.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -199,8 +215,17 @@ Answer expectKeysBackOn(const QString& name) {
 // (or does not close) fails the case and is closed, so a lost keyboard cannot hang the run.
 class ModalAnswers {
 public:
-    explicit ModalAnswers(std::vector<Answer> answers) : m_answers(answers.begin(), answers.end()) { watch(); }
-    ~ModalAnswers() { m_done = true; }
+    explicit ModalAnswers(std::vector<Answer> answers) : m_answers(answers.begin(), answers.end()) {
+        m_clock.start();
+        ++s_running;
+        watch();
+    }
+    ~ModalAnswers() {
+        m_done = true;
+        --s_running;
+    }
+    // Whether answers are running: a modal window up without them is one nobody answers.
+    static bool running() { return s_running > 0; }
     ModalAnswers(const ModalAnswers&) = delete;
     ModalAnswers& operator=(const ModalAnswers&) = delete;
 
@@ -213,6 +238,17 @@ private:
                 return;
             watch();   // first: an answer may run a nested modal loop
             QWidget* top = QApplication::activeModalWidget();
+            // Keys that reach no window leave windows up that nobody answers, and the program may open
+            // one after another: past the limit every window closes as it comes, and the case fails.
+            if (m_clock.elapsed() > kLimitMs) {
+                if (!std::exchange(m_overdue, true))
+                    ADD_FAILURE() << "windows still up after " << kLimitMs / 1000 << " s: the keys went nowhere";
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+                if (top && top->isVisible())
+                    closeStuck(top);
+                return;
+            }
             // A window answered before is back on top once the one it opened closed; its answer is
             // still running.
             if (!top || !top->isVisible() || m_answered.contains(top)) {
@@ -249,16 +285,249 @@ private:
             window->close();
     }
 
+    static constexpr qint64 kLimitMs = 60'000;
+    static inline int s_running = 0;
+
     std::deque<Answer> m_answers;
     std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
+    QElapsedTimer m_clock;
+    bool m_overdue = false;
     QList<QPointer<QWidget>> m_answered;
     int m_waited = 0;
     bool m_done = false;
 };
 
+// ---- Keys inside a window: where it opens, Tab and Shift+Tab, Return.
+
+// On the skinned title bar of its window (a dialog's close button, the main window's buttons).
+bool onTitleBar(const QWidget* w) {
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget())
+        if (p->objectName() == u"panTop")
+            return true;
+    return false;
+}
+
+// The controls a round of Tab (or Shift+Tab) passes, from the focus on until it is back there; a control
+// that keeps Tab for its own parts (a grid's cells) counts once.
+std::vector<QWidget*> tabRound(bool backwards, const std::string& where) {
+    QWidget* start = QApplication::focusWidget();
+    if (!start) {
+        ADD_FAILURE() << where << ": nothing has the focus";
+        return {};
+    }
+    std::vector<QWidget*> stops{start};
+    for (int i = 0; i < 2000; ++i) {
+        if (!User::press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier))
+            return {};
+        QWidget* now = QApplication::focusWidget();
+        if (now == start)
+            return stops;
+        if (!now || now->window() != start->window()) {
+            ADD_FAILURE() << where << ": " << (backwards ? "Shift+Tab" : "Tab") << " left the window for "
+                          << describe(now).toStdString();
+            return {};
+        }
+        if (now != stops.back())
+            stops.push_back(now);
+    }
+    ADD_FAILURE() << where << ": the round never came back to " << describe(start).toStdString();
+    return {};
+}
+
+std::string names(const std::vector<QWidget*>& stops) {
+    std::string text;
+    for (const QWidget* w : stops)
+        text += (text.empty() ? "" : ", ") + describe(w).section(u' ', 1, 1).toStdString();
+    return text;
+}
+
+// Tab and Shift+Tab pass the same controls, the one round the other reversed.
+std::vector<QWidget*> expectRoundsMirror(const std::string& where) {
+    const std::vector<QWidget*> ahead = tabRound(false, where);
+    const std::vector<QWidget*> back = tabRound(true, where);
+    std::vector<QWidget*> reversed(ahead);
+    if (!reversed.empty())
+        std::reverse(reversed.begin() + 1, reversed.end());
+    EXPECT_EQ(names(back), names(reversed)) << where << ": Shift+Tab round against the Tab round reversed";
+    return ahead;
+}
+
+// A field of one line, and its text.
+QString fieldText(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w); line && !line->isReadOnly())
+        return line->text();
+    if (const auto* rich = qobject_cast<const TRichEdit*>(w); rich && !rich->isReadOnly())
+        return rich->text();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w); spin && !spin->isReadOnly())
+        return spin->text();
+    return QString();
+}
+bool isOneLineField(const QWidget* w) {
+    return (qobject_cast<const QLineEdit*>(w) && !static_cast<const QLineEdit*>(w)->isReadOnly()) ||
+           (qobject_cast<const TRichEdit*>(w) && !static_cast<const TRichEdit*>(w)->isReadOnly()) ||
+           (qobject_cast<const QAbstractSpinBox*>(w) && !static_cast<const QAbstractSpinBox*>(w)->isReadOnly());
+}
+
+bool reportsDefault(QWidget* button) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+    return a && a->state().defaultButton;
+}
+
+// Counts the presses of every button of a window.
+class ButtonPresses {
+public:
+    explicit ButtonPresses(QWidget* window) {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::clicked, &m_context, [this, b] { m_pressed.append(describe(b)); });
+    }
+    QStringList pressed() const { return m_pressed; }
+
+private:
+    QObject m_context;
+    QStringList m_pressed;
+};
+
+// What a window's keys must do, checked as it comes up: it opens on `first`, Tab and Shift+Tab go
+// round the same controls, and Return presses only what was chosen: the focused button that takes
+// Return, or the window's own default button (`defaultButton`; without one, Return in a field
+// presses nothing and leaves its text).
+struct WindowKeys {
+    const char* first;
+    const char* defaultButton = nullptr;
+};
+Answer expectWindowKeys(WindowKeys keys) {
+    return [keys](QWidget* window) {
+        const std::string where = describe(window).toStdString();
+        QWidget* opened = QApplication::focusWidget();
+        EXPECT_FALSE(onTitleBar(opened)) << where << " opens on its title bar's " << describe(opened).toStdString();
+        EXPECT_EQ(opened, control(window, QLatin1String(keys.first)))
+            << where << " opens on " << describe(opened).toStdString() << ", not on " << keys.first;
+        if (!opened || opened->window() != window)
+            return;
+        const std::vector<QWidget*> stops = expectRoundsMirror(where);
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            if (b->isVisible() && b->objectName() != QLatin1String(keys.defaultButton ? keys.defaultButton : "")) {
+                EXPECT_FALSE(b->isDefault() || reportsDefault(b))
+                    << where << ": " << describe(b).toStdString() << " is told as the default button";
+            }
+        }
+        if (keys.defaultButton) {
+            QWidget* def = control(window, QLatin1String(keys.defaultButton));
+            EXPECT_TRUE(def && reportsDefault(def)) << where << ": " << keys.defaultButton << " not told as the default";
+            return;   // Return in a field presses it: each case does that last
+        }
+        for (QWidget* field : stops) {
+            if (!isOneLineField(field) || !field->isEnabled())
+                continue;
+            SCOPED_TRACE(where + ", Return in " + describe(field).toStdString());
+            if (!User::tabTo(field))
+                return;
+            if (qobject_cast<QLineEdit*>(field))
+                User::type(QStringLiteral("T"));
+            const QString before = fieldText(field);
+            ButtonPresses presses(window);
+            User::press(Qt::Key_Return);
+            User::press(Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_TRUE(window->isVisible()) << "the window closed";
+            EXPECT_TRUE(presses.pressed().isEmpty()) << "pressed " << presses.pressed().join(u", ").toStdString();
+            EXPECT_EQ(fieldText(field), before);
+            EXPECT_EQ(QApplication::activeModalWidget(), window) << "a window opened";
+        }
+    };
+}
+// Return on a control, reached by Tab or by a click: the button named is pressed, and nothing else.
+Answer returnOn(const QString& name, const QString& pressedButton, Hand reach = Hand::Return) {
+    return [name, pressedButton, reach](QWidget* window) {
+        QWidget* target = control(window, name);
+        ASSERT_TRUE(target) << name.toStdString();
+        QWidget* expected = control(window, pressedButton);
+        ASSERT_TRUE(expected) << pressedButton.toStdString();
+        if (reach == Hand::Click)
+            User::click(target);
+        else if (!User::tabTo(target))
+            return;
+        // Counted once Return is done, also when the press ran a window of its own.
+        ButtonPresses presses(window);
+        User::press(Qt::Key_Return);
+        EXPECT_EQ(presses.pressed(), QStringList{describe(expected)}) << "Return on " << name.toStdString();
+    };
+}
+
+// A print preview: its page view has the focus, and a screen reader hears what it shows.
+Answer expectPagesNamed(const QString& name) {
+    return [name](QWidget* window) {
+        QWidget* pages = QApplication::focusWidget();
+        ASSERT_TRUE(pages && pages->window() == window) << "the preview opened on " << describe(pages).toStdString();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(pages);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(QAccessible::Name), name);
+    };
+}
+
+// A case whose keys are lost can leave the program opening window after window; the whole test then
+// ends within a bounded time, as a failure, instead of hanging the run.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_stopped.wait_for(lock, limit, [this] { return m_stop; })) {
+                  std::fprintf(stderr, "FAILED: %s did not finish within %lld s: its keys went nowhere\n",
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(3);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_all();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+// A modal window that comes up where no case expects one (a range box after a value typed) fails the
+// test and is closed after a few seconds, so the run goes on.
+class StrayWindows : public QObject {
+public:
+    StrayWindows() {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || ModalAnswers::running()) {
+                m_ticks = 0;
+                return;
+            }
+            if (++m_ticks < 25)
+                return;
+            ADD_FAILURE() << "nothing answers " << describe(top).toStdString();
+            if (auto* dialog = qobject_cast<QDialog*>(top))
+                dialog->reject();
+            else
+                top->close();
+        });
+        timer->start(200);
+    }
+
+private:
+    int m_ticks = 0;
+};
+
 class KeyboardAfterWindows : public seriestest::AllFormsFixture {
 protected:
     void SetUp() override {
+        watchdog = std::make_unique<Watchdog>(std::chrono::minutes(10));
+        strays = std::make_unique<StrayWindows>();
         InstallSeriesServices();
         AllFormsFixture::SetUp();
         HistoryDir = dir.path();
@@ -267,8 +536,10 @@ protected:
         InstallHistory();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();   // through the window system, which gives it the keyboard
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The window asks for the keyboard itself when it first shows, as it must with no window
+        // manager to give it.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return User::keyboard() == window->windowHandle(); }, 5000))
+            << "the main window never had the keyboard";
         platform::setDialogService(nullptr);   // the program's own boxes and dialogs
     }
     void TearDown() override {
@@ -277,7 +548,11 @@ protected:
         TFrmMainShell::SettingsHandler = nullptr;
         delete FrmPrint;
         AllFormsFixture::TearDown();
+        watchdog.reset();
     }
+
+    std::unique_ptr<Watchdog> watchdog;
+    std::unique_ptr<StrayWindows> strays;
 
     QWidget* mainControl(const QString& name) const { return control(window.get(), name); }
 
@@ -297,14 +572,9 @@ protected:
         }
         // A window manager answers in its own time; the user is slower than that.
         (void)QTest::qWaitFor([] { return User::keyboard() && QApplication::focusWidget(); }, 1000);   // checked below
-        // "*": the control that opened the window is gone from view; the keys go to the next one.
-        if (expected == u"*") {
-            QWidget* now = QApplication::focusWidget();
-            ASSERT_TRUE(now && now->window() == window.get() && inView(now))
-                << where << ": the focus is on " << describe(now).toStdString();
-            expectKeysBackOn(now, where);
-            return;
-        }
+        // A popup left over the window (a file name's completion list) would keep the keys from it.
+        EXPECT_FALSE(QApplication::activePopupWidget())
+            << where << ": " << describe(QApplication::activePopupWidget()).toStdString() << " left open";
         expectKeysBackOn(mainControl(expected), where);
     }
 
@@ -329,6 +599,27 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), line);
         User::press(Qt::Key_A, Qt::ControlModifier);
         User::type(QStringLiteral("1"));
+    }
+
+    // The user, in a calculated form (or on the main page when `form` is nullptr), tabs to a control,
+    // presses it with Space and answers what comes up; the keys must come back to the control (or to
+    // `expected`). The form is left by its Return button afterwards.
+    void pressAndAnswer(const char* where, const char* form, const char* control, const std::vector<Answer>& answers,
+                        const char* expected = nullptr) {
+        run(
+            where,
+            [&] {
+                if (form) {
+                    series::TSeriesFormEngine* shown = openForm(form);
+                    ASSERT_TRUE(shown);
+                    calculate(shown);
+                }
+                ASSERT_TRUE(User::tabTo(mainControl(QLatin1String(control))));
+            },
+            [&] { User::press(Qt::Key_Space); }, answers, QLatin1String(expected ? expected : control));
+        if (auto* shown = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+            shown && shown->isVisible())
+            User::click(shown->find<QAbstractButton>(QStringLiteral("SkbReturn")));
     }
 
     series::TSeriesFormEngine* openForm(const char* code) {
@@ -414,7 +705,6 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
         {"history save, cancelled", "KTD", "skbSave", {escape()}},
         // History open: the open dialog.
         {"history open, cancelled", nullptr, "SkbHistory", {escape()}},
-        {"history open, a file opened", nullptr, "SkbHistory", {typeAndReturn(saved + QStringLiteral(".KTD"))}, "*"},
         // All Settings, its question and the unit window over it. Its grids keep Tab for their cells, so
         // the pointer reaches its pages and buttons.
         {"All Settings, Escape", nullptr, "skbOtherSet", {escape()}},
@@ -442,24 +732,22 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
           press(QStringLiteral("BitBtnCancel"), Hand::Click), press(QStringLiteral("No"), Hand::Return)}},
     };
     for (const auto& c : cases) {
-        series::TSeriesFormEngine* form = nullptr;
-        run(
-            c.where,
-            [&] {
-                if (c.form) {
-                    form = openForm(c.form);
-                    ASSERT_TRUE(form);
-                    calculate(form);
-                }
-                ASSERT_TRUE(User::tabTo(mainControl(QLatin1String(c.control))));
-            },
-            [&] { User::press(Qt::Key_Space); }, c.answers, QLatin1String(c.expected ? c.expected : c.control));
+        pressAndAnswer(c.where, c.form, c.control, c.answers, c.expected);
         if (HasFatalFailure())
             return;
-        if (auto* shown = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
-            shown && shown->isVisible())
-            User::click(shown->find<QAbstractButton>(QStringLiteral("SkbReturn")));
     }
+    // A history file opened: the form comes back with the control it had when it was left (the
+    // Return button the user clicked), not with the first one.
+    run(
+        "history open, a file opened",
+        [&] {
+            series::TSeriesFormEngine* form = openForm("KTD");
+            ASSERT_TRUE(form);
+            focusField(QStringLiteral("CBLoad"));
+            User::click(form->find<QAbstractButton>(QStringLiteral("SkbReturn")));   // it takes the focus
+            ASSERT_TRUE(User::tabTo(mainControl(QStringLiteral("SkbHistory"))));
+        },
+        [&] { User::press(Qt::Key_Space); }, {typeAndReturn(saved + QStringLiteral(".KTD"))}, QStringLiteral("SkbReturn"));
 }
 
 // The agreement, before the main window: its printout's preview gives the keys back to its button.
@@ -470,11 +758,17 @@ TEST_F(KeyboardAfterWindows, TheAgreementGetsTheKeysBackFromTheWindowOverIt) {
     ASSERT_TRUE(picture.save(QDir(AppPath).filePath(QStringLiteral("Language/English.bmp")), "BMP"));
     DropAgreementPictureAhead();   // a read started before the picture was there
     DisplayAgree = true;
-    ModalAnswers modal({then({press(QStringLiteral("skbPrint"), Hand::Space), expectKeysBackOn(QStringLiteral("skbPrint")),
-                              press(QStringLiteral("skbAgree"), Hand::Space)}),
-                        escape(), typeAndReturn({})});   // "Show again", the box's default
+    ModalAnswers modal({then({expectWindowKeys({"ScrollBox1"}), press(QStringLiteral("skbPrint"), Hand::Space),
+                              expectKeysBackOn(QStringLiteral("skbPrint")), press(QStringLiteral("skbAgree"), Hand::Space)}),
+                        then({expectPagesNamed(QStringLiteral("User agreement")), escape()}),
+                        typeAndReturn({})});   // "Show again", the box's default
     EXPECT_TRUE(RunAgreement());
     EXPECT_TRUE(modal.allUsed());
+    // Then the main window, shown for the first time, takes the keyboard.
+    window = std::make_unique<TFrmMainShell>();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return User::keyboard() == window->windowHandle(); }, 5000))
+        << "no window has the keyboard after the agreement";
 }
 
 // On a screen smaller than the form, the focused control is in view whatever moved the focus there:
@@ -516,6 +810,146 @@ TEST_F(KeyboardAfterWindows, TheFocusedControlIsAlwaysInView) {
         }
         User::click(back);
     }
+}
+
+// Every modal window, opened as the user opens it: where it opens, Tab both ways, Return.
+TEST_F(KeyboardAfterWindows, EveryModalWindowOpensOnItsFirstControlAndReturnPressesOnlyWhatWasChosen) {
+    const struct {
+        const char* where;
+        const char* form;      // the series form the user works in; nullptr: the main page
+        const char* control;   // pressed with Space to open the window
+        std::vector<Answer> answers;
+    } cases[] = {
+        {"print form, export form over it",
+         "KTD",
+         "skbPrint",
+         {then({expectWindowKeys({"EdtCaption"}), returnOn(QStringLiteral("btnexprot"), QStringLiteral("btnexprot")),
+                returnOn(QStringLiteral("tbnSave"), QStringLiteral("tbnSave")),
+                returnOn(QStringLiteral("btnclose"), QStringLiteral("btnclose"))}),
+          then({expectWindowKeys({"ediPath", "btnOk"}), returnOn(QStringLiteral("btnCancel"), QStringLiteral("btnCancel"))}),
+          then({expectPagesNamed(QStringLiteral("KTD Series")), escape()})}},
+        {"All Settings, Return on a page button",
+         nullptr,
+         "skbOtherSet",
+         {then({expectWindowKeys({"BitBtnGenaral", "BitBtnClose"}), returnOn(QStringLiteral("BitBtnAbout"), QStringLiteral("BitBtnClose"), Hand::Click)}),
+          press(QStringLiteral("No"), Hand::Return)}},
+        {"All Settings, Return in the language list",
+         nullptr,
+         "skbOtherSet",
+         {then({press(QStringLiteral("BitBtnLanguage"), Hand::Click), returnOn(QStringLiteral("lvLanguage"), QStringLiteral("BitBtnClose"))}),
+          press(QStringLiteral("No"), Hand::Return)}},
+        {"unit window",
+         nullptr,
+         "skbOtherSet",
+         {then({press(QStringLiteral("BitBtnUnit"), Hand::Click), press(QStringLiteral("BitBtnAdd"), Hand::Click), escape()}),
+          then({expectWindowKeys({"EdiSchemeName", "BitBtnOK"}), returnOn(QStringLiteral("BitBtnCancel"), QStringLiteral("BitBtnCancel"))})}},
+    };
+    for (const auto& c : cases) {
+        pressAndAnswer(c.where, c.form, c.control, c.answers);
+        if (HasFatalFailure())
+            return;
+    }
+    // The load-mass window of each form that has one, and the explanation box of a result row.
+    for (const char* code : {"KTD", "LW4R", "RV4K", "BHE"}) {
+        series::TSeriesFormEngine* form = openForm(code);
+        ASSERT_TRUE(form);
+        auto* gravity = form->find<QAbstractButton>(QStringLiteral("SBGravity"));
+        ASSERT_TRUE(gravity && gravity->isVisible()) << code;
+        run(std::string(code) + ", load-mass window", [&] { focusField(QStringLiteral("CBLoad")); }, [&] { User::click(gravity); },
+            {then({expectWindowKeys({"SptLoadNum"}), returnOn(QStringLiteral("BtnCancel"), QStringLiteral("BtnCancel"))})},
+            QStringLiteral("CBLoad"));
+        User::click(form->find<QAbstractButton>(QStringLiteral("SkbReturn")));
+    }
+    // KTB upright at 0.2 MPa cannot lift 5 kg: the row out of range explains itself.
+    series::TSeriesFormEngine* form = openForm("KTB");
+    ASSERT_TRUE(form);
+    User::click(mainControl(QStringLiteral("RBMS1")));
+    for (const auto& [field, value] : {std::pair{"CBP", "0.2"}, std::pair{"CBM", "5"}}) {
+        focusField(QLatin1String(field));
+        User::press(Qt::Key_A, Qt::ControlModifier);
+        User::type(QLatin1String(value));
+    }
+    calculate(form);
+    auto* explain = form->find<QAbstractButton>(QStringLiteral("Btexplain3"));
+    ASSERT_TRUE(explain && explain->isEnabled()) << "no result row to explain";
+    run("explanation box", [&] { ASSERT_TRUE(User::tabTo(explain)); }, [&] { User::press(Qt::Key_Space); },
+        {then({expectWindowKeys({"BtnOk", "BtnOk"}), returnOn(QStringLiteral("BtnOk"), QStringLiteral("BtnOk"))})},
+        explain->objectName());
+}
+
+// Every registered form, in the main window: Shift+Tab goes back round the controls Tab goes round.
+TEST_F(KeyboardAfterWindows, EveryFormTabsRoundTheSameControlsBothWays) {
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+        SCOPED_TRACE(l.code);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_TRUE(first && form->isAncestorOf(first)) << "the form opened on " << describe(first).toStdString();
+        expectRoundsMirror(l.code);
+    });
+}
+
+// Leaving a form by its Return button gives the keys back to the series button that opened it.
+TEST_F(KeyboardAfterWindows, AFormLeftByItsReturnButtonGivesTheKeysBackToItsSeriesButton) {
+    for (const auto& [code, key] : {std::pair{"KTD", Qt::Key_Space}, std::pair{"RV4K", Qt::Key_Return}}) {
+        SCOPED_TRACE(code);
+        QWidget* button = window->SeriesButton(QLatin1String(code));
+        ASSERT_TRUE(User::tabTo(button));
+        User::press(Qt::Key_Space);
+        auto* form = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+        ASSERT_TRUE(form && form->isVisible());
+        ASSERT_TRUE(User::tabTo(form->find<QAbstractButton>(QStringLiteral("SkbReturn"))));
+        User::press(key);
+        EXPECT_FALSE(form->isVisible());
+        expectKeysBackOn(button, std::string(code) + " left by Return");
+    }
+}
+
+// A click on a control the edge of a scrolled form's view cuts takes it: the view does not move the
+// control from under the pointer while the button is down (it would bring it in whole, with room).
+TEST_F(KeyboardAfterWindows, AClickOnAControlAtTheEdgeOfAScrolledFormTakesIt) {
+    window->resize(800, 400);   // as small as the window goes
+    QTest::qWait(20);
+    bool tried = false;
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+        if (tried)
+            return;
+        QTest::qWait(10);
+        // An unticked choice the user can click, scrolled so that the view's upper or lower edge cuts 5
+        // pixels off it.
+        QAbstractButton* target = nullptr;
+        QScrollArea* area = nullptr;
+        int value = 0;
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            if (target || !b->isCheckable() || b->isChecked() || !b->isVisible() || !b->isEnabled() ||
+                !(b->focusPolicy() & Qt::ClickFocus))
+                continue;
+            for (QWidget* p = b->parentWidget(); p && !target; p = p->parentWidget())
+                if (auto* a = qobject_cast<QScrollArea*>(p); a && a->verticalScrollBar()->maximum() > 0) {
+                    const int top = b->mapTo(a->widget(), QPoint()).y();
+                    for (const int v : {top + 5, top + b->height() - 5 - a->viewport()->height()})
+                        if (!target && v > 0 && v <= a->verticalScrollBar()->maximum()) {
+                            target = b;
+                            area = a;
+                            value = v;
+                        }
+                }
+        }
+        if (!target)
+            return;
+        tried = true;
+        SCOPED_TRACE(l.code);
+        area->verticalScrollBar()->setValue(value);
+        QCoreApplication::processEvents();
+        const QRect shown = QRect(target->mapTo(area->viewport(), QPoint()), target->size()) & area->viewport()->rect();
+        ASSERT_EQ(shown.height(), target->height() - 5);
+        // The pointer on the middle of what shows of it.
+        QWidget* top = window.get();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, area->viewport()->mapTo(top, shown.center()));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(target->isChecked()) << describe(target).toStdString() << " missed the click";
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        EXPECT_EQ(area->verticalScrollBar()->value(), value) << "the view moved under the pointer";
+    });
+    EXPECT_TRUE(tried) << "no form has a choice to click at the edge of its view";
 }
 
 } // namespace

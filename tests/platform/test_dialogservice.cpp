@@ -3,8 +3,10 @@
 #include "platform/DialogService.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -321,6 +323,32 @@ TEST(DialogServiceHandBack, EveryEntryGivesTheActivationBackOnlyWhereItBelongs) 
             }
         }
     }
+}
+
+// A completion list can come up just as its dialog closes (a file name's list fills in later). Left
+// open, it would keep Qt's widgets from the activation handed back: it closes with the dialog.
+TEST(DialogServiceHandBack, NoPopupOutlivesItsDialog) {
+    QWidget form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(becomesActive(&form));
+    QDialog dialog(&form);
+    auto* name = new QLineEdit(&dialog);
+    auto* completer = new QCompleter(QStringList{QStringLiteral("keys.KTD"), QStringLiteral("keys2.KTD")}, name);
+    name->setCompleter(completer);
+    QPointer<QWidget> list;
+    answerWhenUp([&](QWidget*) {
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("ke"));   // the list comes up as the user types
+        list = QApplication::activePopupWidget();
+        ASSERT_TRUE(list && list->isVisible()) << "no completion list came up";
+        dialog.accept();   // closed while the list is up
+    });
+    QtDialogService().exec(&dialog);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(!list || !list->isVisible());
 }
 
 } // namespace

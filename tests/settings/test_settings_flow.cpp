@@ -117,11 +117,14 @@ TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLangua
     const QPointer<TSeriesForm> before = openKtn();
     ASSERT_EQ(caption("sbcacle"), "Calculate");
     boxes.answerMessage(platform::mrYes);
+    window->skbOtherSet->setFocus();   // where the user opened the settings from
     allSettings([](TFrmAllSetting& d) {
         QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
         settingstest::ClickRow(d.lvLanguage, 6);   // German, not made the default
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
     });
+    // The form is built again out of sight: the window's focus stays where the user left it.
+    EXPECT_EQ(window->focusWidget(), window->skbOtherSet);
     EXPECT_EQ(BaseClass->Language, "German");
     EXPECT_EQ(window->skbOtherSet->Caption(), "Alle Einstellungen");
     EXPECT_TRUE(before.isNull());   // freed, and built again
