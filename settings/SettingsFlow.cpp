@@ -15,7 +15,6 @@
 #include "platform/IniFile.h"
 #include "settings/FrmAllSetting.h"
 
-#include <QPointer>
 
 #include <utility>
 
@@ -106,14 +105,12 @@ void RunAllSettings(TFrmMainShell& window) {
         BaseClass->UnitManager->ResetParameters();
     if (reopen && reopen->isEnabled()) {
         // Built again and left as Return left it: hidden, with the main page shown, so the next series
-        // opened is not laid over it. The user never saw the form: the focus stays where it was.
-        const QPointer<QWidget> focused = window.focusWidget();
+        // opened is not laid over it. The user never saw the form: leaving it by Return gives the focus
+        // back to where it was, as any form left by Return does.
         window.RunSeriesButton(reopen);
         if (TSeriesForm* form = window.CurrentSeriesForm.data())
             form->SkbReturnClick();
         window.ShowMainPage();
-        if (focused && focused->isVisible())
-            focused->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -118,13 +118,18 @@ TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLangua
     ASSERT_EQ(caption("sbcacle"), "Calculate");
     boxes.answerMessage(platform::mrYes);
     window->skbOtherSet->setFocus();   // where the user opened the settings from
-    allSettings([](TFrmAllSetting& d) {
+    allSettings([this](TFrmAllSetting& d) {
         QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
         settingstest::ClickRow(d.lvLanguage, 6);   // German, not made the default
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        // The window system hands the activation back before the form is built again.
+        d.window()->hide();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     });
     // The form is built again out of sight: the window's focus stays where the user left it.
     EXPECT_EQ(window->focusWidget(), window->skbOtherSet);
+    EXPECT_EQ(QApplication::focusWidget(), window->skbOtherSet);
     EXPECT_EQ(BaseClass->Language, "German");
     EXPECT_EQ(window->skbOtherSet->Caption(), "Alle Einstellungen");
     EXPECT_TRUE(before.isNull());   // freed, and built again
