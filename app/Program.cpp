@@ -74,7 +74,7 @@ void FinishStartUpWorkers() {
     CloseCatalogueAhead();
 }
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const QString& programFolder) {
     // The font configuration loads on a worker while the steps up to the first window run.
     platform::LoadFontsAhead();
     QApplication app(argc, argv);
@@ -84,7 +84,7 @@ int RunProgram(int argc, char** argv) {
     } workers;
     QApplication::setApplicationName(QStringLiteral("KVS"));
     QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
-    PrepareProgram(QCoreApplication::applicationDirPath());
+    PrepareProgram(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     ReadAgreementPictureAhead();
     RegisterSeriesForms();
     platform::AwaitFontsAhead();

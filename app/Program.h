@@ -2,9 +2,12 @@
 // The program's start after the agreement and its end, as main() runs them: kept out of main() so
 // that tests start the program the same way in-process.
 
+#include <QString>
+
 // The whole program, as main() runs it: the start-up order, the message loop, the end. Answers the
-// exit code.
-int RunProgram(int argc, char** argv);
+// exit code. The program folder (AppPath) is the executable's folder unless one is given (the
+// benchmark session, which is built outside the program folder, gives it).
+int RunProgram(int argc, char** argv, const QString& programFolder = QString());
 // Waits for every worker start-up began (font configuration, language file, pictures, catalogue) and
 // drops what they read and nobody took. RunProgram does it on every way out, before the application
 // object goes: a worker still decoding then would use what is being destroyed.

@@ -16,7 +16,7 @@
 // benchmark case, default 5), --memory-runs N (default 3), --filter REGEX (benchmark cases),
 // --min-time SECONDS (per case and repetition), --language-kb N (size of the grown language file,
 // default 440: the texts of 48 series forms and the rest of the program), --session PATH (another
-// build's kvs_bench in its program folder, to compare builds on one machine).
+// build's kvs_bench, run on that build's program folder, to compare builds on one machine).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -266,22 +266,29 @@ QByteArray grownLanguage(const QByteArray& file, qint64 targetBytes) {
     return out + added + "\n  " + file.mid(sectionEnd);
 }
 
-// A copy of the program folder with the grown language file: the session's executable copied (its
-// folder is the program's AppPath), the settings copied (start-up writes them), everything else
-// linked. Answers the copied executable, or empty with the reason in *error.
-QString fullLanguageProgram(const QString& sessionExe, const QString& folder, qint64 languageBytes, QString* error) {
-    const QDir app = QFileInfo(sessionExe).absoluteDir();
+// The program folder the session runs on, as it reports it; empty with the reason in *error.
+QString programFolderOf(const QString& sessionExe, QString* error) {
+    const ProcessRun run = runProcess(sessionExe, {QStringLiteral("--print-program-folder")});
+    if (!run.ok || run.lines.value(0).isEmpty())
+        *error = run.ok ? QStringLiteral("%1 names no program folder").arg(sessionExe) : run.error;
+    return run.ok ? run.lines.value(0) : QString();
+}
+
+// A copy of the program folder with the grown language file, for the session's --program-folder:
+// the settings copied (start-up writes them), everything else linked. Answers whether it was made,
+// with the reason in *error when not.
+bool fullLanguageFolder(const QString& programFolder, const QString& folder, qint64 languageBytes, QString* error) {
+    const QDir app(programFolder);
     QDir(folder).removeRecursively();
     QDir().mkpath(folder + QStringLiteral("/Language"));
     for (const QFileInfo& entry : app.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString target = folder + QLatin1Char('/') + entry.fileName();
         if (entry.fileName() == QLatin1String("Language"))
             continue;
-        const bool copied = entry.isFile() && (entry.absoluteFilePath() == QFileInfo(sessionExe).absoluteFilePath() ||
-                                               entry.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0);
+        const bool copied = entry.isFile() && entry.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0;
         if (!(copied ? QFile::copy(entry.absoluteFilePath(), target) : QFile::link(entry.absoluteFilePath(), target))) {
             *error = QStringLiteral("cannot prepare %1").arg(target);
-            return QString();
+            return false;
         }
     }
     for (const QFileInfo& entry : QDir(app.filePath(QStringLiteral("Language"))).entryInfoList(QDir::Files)) {
@@ -295,10 +302,10 @@ QString fullLanguageProgram(const QString& sessionExe, const QString& folder, qi
         QFile out(target);
         if (grown.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(grown) != grown.size()) {
             *error = QStringLiteral("cannot grow %1").arg(entry.absoluteFilePath());
-            return QString();
+            return false;
         }
     }
-    return folder + QLatin1Char('/') + QFileInfo(sessionExe).fileName();
+    return true;
 }
 
 struct SessionFigures {
@@ -310,14 +317,14 @@ struct SessionFigures {
     std::vector<std::pair<QString, Figure>> firstOpen;   // by series code, in opening order
 };
 
-SessionFigures measureSession(const QString& sessionExe, int runs) {
+SessionFigures measureSession(const QString& sessionExe, const QStringList& folderArgs, int runs) {
     SessionFigures out;
     std::vector<double> peaks, sweeps;
     std::vector<QString> order;
     std::map<QString, std::vector<double>> opens;
     QString error;
     for (int i = 0; i < runs; ++i) {
-        const ProcessRun run = runProcess(sessionExe, {QStringLiteral("--open-all")});
+        const ProcessRun run = runProcess(sessionExe, QStringList{QStringLiteral("--open-all")} + folderArgs);
         if (!run.ok) {
             error = run.error;
             continue;
@@ -584,23 +591,26 @@ int main(int argc, char** argv) {
 
     const QString load = loadAverage();
     QString fullError;
-    const QString fullSession =
-        fullLanguageProgram(session, resultDir + QStringLiteral("/full-language"), qint64(o.languageKb) * 1024, &fullError);
-    const qint64 fullBytes = QFileInfo(resultDir + QStringLiteral("/full-language/Language/English.xml")).size();
+    const QString fullFolder = resultDir + QStringLiteral("/full-language");
+    const QString programFolder = programFolderOf(session, &fullError);
+    const bool full = !programFolder.isEmpty() &&
+                      fullLanguageFolder(programFolder, fullFolder, qint64(o.languageKb) * 1024, &fullError);
+    const QStringList fullArgs{QStringLiteral("--program-folder"), fullFolder};
+    const qint64 fullBytes = QFileInfo(fullFolder + QStringLiteral("/Language/English.xml")).size();
     std::fprintf(stderr, "start-up: %d runs of the empty window, of KVS and of KVS with the full language file...\n",
                  o.runs);
     const QStringList startup{QStringLiteral("--startup")};
     std::vector<std::pair<QString, QStringList>> programs{{floorExe, {}}, {session, startup}};
-    if (!fullSession.isEmpty())
-        programs.emplace_back(fullSession, startup);
+    if (full)
+        programs.emplace_back(session, startup + fullArgs);
     const std::vector<StartupFigures> starts = measureStartup(programs, o.runs);
     const StartupFigures& floorStart = starts[0];
     const StartupFigures& kvsStart = starts[1];
     StartupFigures fullStart{failed(fullError), failed(fullError), {}};
-    if (!fullSession.isEmpty())
+    if (full)
         fullStart = starts[2];
     std::fprintf(stderr, "the sweep over every series button: %d runs...\n", o.memoryRuns);
-    const SessionFigures all = measureSession(fullSession.isEmpty() ? session : fullSession, o.memoryRuns);
+    const SessionFigures all = measureSession(session, full ? fullArgs : QStringList(), o.memoryRuns);
     std::fprintf(stderr, "benchmark cases, %d repetitions each (log: %s/benchmarks.log)...\n", o.repetitions,
                  qPrintable(resultDir));
     QString caseError;

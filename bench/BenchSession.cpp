@@ -6,13 +6,15 @@
 //                the launch rules say); prints the time of each form's first opening, the time of
 //                the whole sweep and its peak memory, and quits;
 //   (otherwise)  runs the Google Benchmark cases on the live program and quits.
+// --program-folder DIR runs the program on another program folder (AppPath) than the build's own,
+// which it uses otherwise; --print-program-folder prints that folder and quits.
 //
-// The program's main() is compiled here under another name, so the start-up measured is always the
-// program's own order of steps. The executable sits in the program folder because start-up takes
-// AppPath from the folder of the executable. Every box is answered by script; an unexpected one
-// fails the run instead of waiting for a click that never comes.
+// The program starts through RunProgram, as its main() (app/main.cpp) does, so the start-up
+// measured is always the program's own order of steps. The executable is built outside the program
+// folder, which ships only the program, and hands RunProgram the folder. Every box is answered by
+// script; an unexpected one fails the run instead of waiting for a click that never comes.
 
-// The headers of main.cpp come first, so the rename below reaches main() only.
+#include "app/Program.h"
 #include "core/StartUp.h"
 #include "core/dialogs/FrmShell.h"
 #include "core/dialogs/FrmSplash.h"
@@ -24,11 +26,6 @@
 #include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
 #include <QApplication>
-
-#define main RunProgramMain
-#include "app/main.cpp"
-#undef main
-
 #include <QDialog>
 
 #include "core/BaseClass.h"
@@ -545,16 +542,27 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char*> args(argv, argv + argc);
+    const char* programFolder = KVS_BENCH_PROGRAM_FOLDER;
+    bool printFolder = false;
     for (auto it = args.begin() + 1; it != args.end();) {
         if (std::strcmp(*it, "--startup") == 0)
             g_mode = Mode::Startup;
         else if (std::strcmp(*it, "--open-all") == 0)
             g_mode = Mode::OpenAll;
-        else {
+        else if (std::strcmp(*it, "--print-program-folder") == 0)
+            printFolder = true;
+        else if (std::strcmp(*it, "--program-folder") == 0 && it + 1 != args.end()) {
+            it = args.erase(it);   // the option; its value goes below
+            programFolder = *it;
+        } else {
             ++it;
             continue;
         }
         it = args.erase(it);
+    }
+    if (printFolder) {
+        std::printf("%s\n", programFolder);
+        return 0;
     }
     int count = int(args.size());
     args.push_back(nullptr);
@@ -563,5 +571,5 @@ int main(int argc, char** argv) {
         if (benchmark::ReportUnrecognizedArguments(count, args.data()))
             return 1;
     }
-    return RunProgramMain(count, args.data());
+    return RunProgram(count, args.data(), QString::fromLocal8Bit(programFolder));
 }

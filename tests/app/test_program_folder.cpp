@@ -1,11 +1,13 @@
-// The program folder as a release ships it: it runs wherever it is copied, and a start reads its
-// settings file once and clears what a killed settings write left behind.
+// The program folder as a release ships it: it holds no other program or library, runs wherever it
+// is copied, and a start reads its settings file once and clears what a killed settings write left
+// behind.
 #include "series/SeriesFixture.h"
 #include "support/FileReads.h"
 
 #include "app/Program.h"
 #include "settings/FrmAgreement.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -23,6 +25,20 @@ QString RunTool(const QString& program, const QStringList& args) {
         return QStringLiteral("<failed: ") + program + QLatin1Char(' ') + args.join(QLatin1Char(' ')) +
                QStringLiteral(">\n") + QString::fromLocal8Bit(p.readAll());
     return QString::fromLocal8Bit(p.readAll());
+}
+
+// A publisher copies the folder whole: no executable or library of the build other than the program's
+// own (a benchmark, a tool, object files) lies anywhere below it.
+TEST(ProgramFolder, HoldsNoOtherExecutableOrLibrary) {
+    const QDir folder(QStringLiteral(KVS_APP_DIR));
+    QStringList strays;
+    for (QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        const QString name = folder.relativeFilePath(file.fileName());
+        if (file.open(QIODevice::ReadOnly) && file.read(4) == "\x7f" "ELF" && !kFolderBinaries.contains(name))
+            strays << name;
+    }
+    EXPECT_TRUE(strays.isEmpty()) << strays.join(QLatin1String(", ")).toStdString();
 }
 
 // The folder copied elsewhere: each file's run path names its own folder only, and what the dynamic
