@@ -649,6 +649,8 @@ TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBef
     const QString notWritten = QStringLiteral("the list's sequence number not written: ") + full;
     // More than one piece, so that the disk fills while it comes.
     const Entry fetched{QStringLiteral("Help\\new.html"), Pattern(3000, 1), QStringLiteral("2026-11-02 10:15"), true};
+    const Entry newSettings{QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=6\n"};
+    const QByteArray newVersion = "[FileVersion]\nIniFileVersion=6\n";
     enum When { AtTheStart, WhileFetching, OnceFetched };
     const struct {
         const char* name;
@@ -662,6 +664,13 @@ TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBef
         {"the local list", AtTheStart, 0, {fetched}, {}, platform::FileReason(folder + QStringLiteral("/TmpVersion.ini"), full), {}},
         {"a file fetched", WhileFetching, 100, {fetched}, {},
          platform::FileReason(folder + QStringLiteral("/.update-staging/Help/new.html"), full), {}},
+        {"the kept values of a new AppSet.ini", OnceFetched, 0, {fetched, newSettings},
+         newVersion + "[VersionInfo]\nInfoCount=1\nInfoString[1]=System;DefaultLanguage\n",
+         platform::FileReason(ini, QStringLiteral("kept values not written: ") + full), {}},
+        {"the sequence in a new AppSet.ini", OnceFetched, 0, {fetched, newSettings}, newVersion, platform::FileReason(ini, notWritten), {}},
+        {"the sequence in a Release.ini the list brings", OnceFetched, 0,
+         {fetched, {update::ReleaseFileName, update::ReleaseFileText(listed - 5), QStringLiteral("2026-11-02 10:15"), true}}, {},
+         platform::FileReason(release, notWritten), {}},
         {"Release.ini", OnceFetched, 0, {fetched}, {}, platform::FileReason(release, notWritten), {}},
         {"AppSet.ini, after Release.ini", OnceFetched, rlim_t(update::ReleaseFileText(listed).size()), {fetched}, {},
          platform::FileReason(ini, notWritten), {update::ReleaseFileName}},

@@ -370,6 +370,7 @@ bool UpdateRun::prepareFiles() {
             LastError = target(f) + QStringLiteral(": leads out of the program folder");
             return false;
         }
+        // The staged copy is written, the file it becomes is named: the user knows no other.
         QString error;
         if (specialFile(f) == SpecialFile::Settings) {
             const platform::IniFile old(target(f));
@@ -377,16 +378,16 @@ bool UpdateRun::prepareFiles() {
             for (const TVersionInfo& kept : List.KeptValues)
                 if (old.valueExists(kept.Section, kept.Key) &&
                     !fresh.writeString(kept.Section, kept.Key, old.readString(kept.Section, kept.Key), &error)) {
-                    LastError = platform::FileReason(staged(f), QStringLiteral("kept values not written: ") + error);
+                    LastError = platform::FileReason(target(f), QStringLiteral("kept values not written: ") + error);
                     return false;
                 }
             // The sequence is stored before anything is placed; the new settings file keeps it.
             if (!fresh.writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence), &error))
-                return sequenceNotWritten(staged(f), error);
+                return sequenceNotWritten(target(f), error);
         } else if (f.relativePath() == ReleaseFileName && releaseSequenceOf(join(m_folder, StagingFolderName)) < List.Sequence) {
             // Nor may the Release.ini placed lower the floor already stored.
             if (!platform::WriteFileAtomically(staged(f), ReleaseFileText(List.Sequence), &error))
-                return sequenceNotWritten(staged(f), error);
+                return sequenceNotWritten(target(f), error);
         } else if (specialFile(f) == SpecialFile::Database && QFileInfo::exists(target(f)) &&
                    !CarryUserTables(target(f), staged(f), &LastError)) {
             return false;
