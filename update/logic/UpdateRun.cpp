@@ -28,6 +28,9 @@ const QStringList UserTables{QStringLiteral("CommonValue"), QStringLiteral("Unit
 
 QString join(const QString& folder, const QString& relative) { return folder + u'/' + relative; }
 
+// Why a write is refused whose path, through a link, leaves the folder updated.
+const QString LeadsOut = QStringLiteral("it leads out of the program folder");
+
 // Replaces `to` by `from` in one step; 0, or the system's error number.
 int replaceFile(const QString& from, const QString& to) {
     QDir().mkpath(QFileInfo(to).absolutePath());
@@ -438,24 +441,25 @@ bool UpdateRun::sequenceStoreWritable() {
         const int denied = writeAccess(file.filePath());
         return denied ? denied : writeAccess(file.absolutePath());
     };
-    const auto refused = [this](const QString& path, const QString& reason) {
-        LastError = platform::FileReason(path, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") + reason);
-        return false;
-    };
     // The folder takes the Release.ini that records the list it will hold.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
         if (!StaysInside(m_folder, release))
-            return refused(release, QStringLiteral("it leads out of the program folder"));
+            return sequenceNotKept(release, LeadsOut);
         if (const int denied = notReplaceable(release))
-            return refused(release, platform::SystemReason(denied));
+            return sequenceNotKept(release, platform::SystemReason(denied));
     }
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini) && !QFileInfo(ini).isSymLink())
         return true;   // a folder without settings gets none from the update
     if (const int denied = notReplaceable(ini))
-        return refused(ini, platform::SystemReason(denied));
+        return sequenceNotKept(ini, platform::SystemReason(denied));
     return true;
+}
+
+bool UpdateRun::sequenceNotKept(const QString& path, const QString& reason) {
+    LastError = platform::FileReason(path, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") + reason);
+    return false;
 }
 
 bool UpdateRun::sequenceNotWritten(const QString& path, const QString& reason) {
@@ -468,10 +472,8 @@ bool UpdateRun::storeSequence() {
     // has none): its Release.ini is the floor of every later run there.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
-        if (!StaysInside(m_folder, release)) {
-            LastError = release + QStringLiteral(": leads out of the program folder");
-            return false;
-        }
+        if (!StaysInside(m_folder, release))
+            return sequenceNotKept(release, LeadsOut);
         QString error;
         if (!platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error))
             return sequenceNotWritten(release, error);
