@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/FileReason.h"
+#include "platform/FileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,22 +51,6 @@ int createTemporary(const QString& target, mode_t mode, QString& name, int& erro
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray& data) {
-    qint64 done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 } // namespace
 
 bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error) {
@@ -101,7 +86,7 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
         return abandon(errno);
     // Every byte written, on the disk, and the file as long as the data: a write cut short by a full
     // disk or a size limit must never replace the old file.
-    if (!writeAll(fd, data) || ::fsync(fd) != 0)
+    if (!WriteAll(fd, data) || ::fsync(fd) != 0)
         return abandon(errno);
     if (struct stat st {}; ::fstat(fd, &st) != 0)
         return abandon(errno);

@@ -1,7 +1,11 @@
 // Table synchronisation through the web service of the fake server: which tables are copied, how a
 // new one is made, what is never touched, one transaction per table, the compaction.
 #include "UpdateFixture.h"
+#include "support/FileSizeLimit.h"
 
+#include "platform/FileReason.h"
+
+#include <cerrno>
 #include <cmath>
 
 using namespace updatetest;
@@ -166,6 +170,31 @@ TEST_F(TableSyncTest, CopiesNewerAndNewTablesInOneTransactionAndCompacts) {
     EXPECT_GT(Rows(*local, QStringLiteral("SELECT count(*) FROM CommonValue")).rows[0][0].toInt(), 0);
     EXPECT_EQ(Rows(*local, QStringLiteral("SELECT count(*) FROM Version")).rows[0][0].toInt(), 6);
     EXPECT_EQ(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
+}
+
+// A commit the disk refuses says so naming the catalogue, in the system's words, and leaves the
+// catalogue as it was.
+TEST_F(TableSyncTest, ACommitTheDiskRefusesNamesTheCatalogueAndChangesNothing) {
+    update::UpdateHttp http;
+    update::VorskWebService service(http);
+    ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 current: only T1 and T2 come
+    const QList<QVariantList> t1Before = LocalRows(QStringLiteral("T1"));
+    update::TableSync sync(*local, service);
+    ASSERT_EQ(sync.ListTablesToSync(), 2) << sync.lastError.toStdString();
+    ASSERT_TRUE(sync.FetchTables(Signed({{"T1", 4}, {"T2", 7}})) && sync.WriteTables({})) << sync.lastError.toStdString();
+    {
+        // The disk takes the first bytes of a file, none of the catalogue's pages.
+        const FileSizeLimit disk(100);
+        ASSERT_TRUE(disk.active());
+        EXPECT_FALSE(sync.Commit());
+    }
+    EXPECT_EQ(sync.lastError, platform::FileReason(local->databasePath(), QStringLiteral("the tables were not written: ") +
+                                                                               platform::SystemReason(EFBIG)));
+    EXPECT_TRUE(sync.Copied.isEmpty()) << sync.Copied.join(u',').toStdString();
+    EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before);
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
 }
 
 TEST_F(TableSyncTest, RunWithTablesLiveServiceAndProxyOffer) {

@@ -637,35 +637,59 @@ TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced
     });
 }
 
-// A full disk at each write of the run's own: the reason names the file and gives the system's words,
-// and the run says where it had recorded the list's sequence by then. Past the first record the floor
-// stays raised, in exactly the files named, and nothing else differs.
+// A full disk at each write of the run's own: the reason names the file the user knows (a file being
+// fetched by its place in the staging folder) and gives the system's words, and the run says where it
+// had recorded the list's sequence by then. Past the first record the floor stays raised, in exactly
+// the files named, and nothing else differs.
 TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBefore) {
     constexpr qint64 listed = 1800000000;
     const QString ini = folder + QStringLiteral("/AppSet.ini");
     const QString release = folder + u'/' + update::ReleaseFileName;
     const QString full = platform::SystemReason(EFBIG);
     const QString notWritten = QStringLiteral("the list's sequence number not written: ") + full;
+    // More than one piece, so that the disk fills while it comes.
+    const Entry fetched{QStringLiteral("Help\\new.html"), Pattern(3000, 1), QStringLiteral("2026-11-02 10:15"), true};
+    const Entry newSettings{QStringLiteral("AppSet.ini"), "[System]\nIniFileVersion=6\n"};
+    const QByteArray newVersion = "[FileVersion]\nIniFileVersion=6\n";
+    enum When { AtTheStart, WhileFetching, OnceFetched };
     const struct {
         const char* name;
-        bool fromTheStart;   // else once the file is fetched
-        rlim_t bytes;        // what a file may still take
+        When when;
+        rlim_t bytes;   // what a file may still take
+        QList<Entry> entries;
+        QByteArray extra;
         QString reason;
         QStringList recorded;
     } cases[] = {
-        {"the local list", true, 0, platform::FileReason(folder + QStringLiteral("/TmpVersion.ini"), full), {}},
-        {"Release.ini", false, 0, platform::FileReason(release, notWritten), {}},
-        {"AppSet.ini, after Release.ini", false, rlim_t(update::ReleaseFileText(listed).size()),
+        {"the local list", AtTheStart, 0, {fetched}, {}, platform::FileReason(folder + QStringLiteral("/TmpVersion.ini"), full), {}},
+        {"a file fetched", WhileFetching, 100, {fetched}, {},
+         platform::FileReason(folder + QStringLiteral("/.update-staging/Help/new.html"), full), {}},
+        {"the kept values of a new AppSet.ini", OnceFetched, 0, {fetched, newSettings},
+         newVersion + "[VersionInfo]\nInfoCount=1\nInfoString[1]=System;DefaultLanguage\n",
+         platform::FileReason(ini, QStringLiteral("kept values not written: ") + full), {}},
+        {"the sequence in a new AppSet.ini", OnceFetched, 0, {fetched, newSettings}, newVersion, platform::FileReason(ini, notWritten), {}},
+        {"the sequence in a Release.ini the list brings", OnceFetched, 0,
+         {fetched, {update::ReleaseFileName, update::ReleaseFileText(listed - 5), QStringLiteral("2026-11-02 10:15"), true}}, {},
+         platform::FileReason(release, notWritten), {}},
+        {"Release.ini", OnceFetched, 0, {fetched}, {}, platform::FileReason(release, notWritten), {}},
+        {"AppSet.ini, after Release.ini", OnceFetched, rlim_t(update::ReleaseFileText(listed).size()), {fetched}, {},
          platform::FileReason(ini, notWritten), {update::ReleaseFileName}},
     };
     for (const auto& c : cases) {
         const QMap<QString, QByteArray> before = Contents(folder);
-        Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, {}, nullptr, listed);
+        Publish(c.entries, c.extra, nullptr, listed);
         std::optional<FileSizeLimit> disk;
-        if (c.fromTheStart)
+        if (c.when == AtTheStart)
             disk.emplace(c.bytes);
         update::RunHooks hooks = Hooks();
-        hooks.fileDone = [&](int) { disk.emplace(c.bytes); };
+        hooks.fileProgress = [&](qint64, qint64) {
+            if (c.when == WhileFetching && !disk)
+                disk.emplace(c.bytes);
+        };
+        hooks.totalProgress = [&](int done, int total) {
+            if (c.when == OnceFetched && done > 0 && done == total)
+                disk.emplace(c.bytes);
+        };
         const RunOutcome outcome = Run(hooks);
         disk.reset();
         EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;

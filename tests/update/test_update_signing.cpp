@@ -2,8 +2,14 @@
 // stamps and signs, served by the fake update server, checked by the run with the key the build
 // would be given.
 #include "UpdateFixture.h"
+#include "support/FileSizeLimit.h"
+
+#include "platform/FileReason.h"
 
 #include <QProcess>
+
+#include <cerrno>
+#include <optional>
 
 using namespace updatetest;
 using update::RunOutcome;
@@ -117,20 +123,48 @@ TEST_F(SigningToolTest, AListSignedByTheToolIsAcceptedWithItsKeyAndNoOther) {
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS.bak")), Pattern(6000, 4));
 }
 
-TEST_F(SigningToolTest, RefusesWhatItCannotSignAndWritesNothing) {
+// What the tool cannot sign or cannot write it refuses, saying why, and it leaves the folders as they
+// were: no list changed, no signature, no Release.ini, no key half written.
+TEST_F(SigningToolTest, RefusesWhatItCannotSignOrWriteAndWritesNothing) {
     ASSERT_EQ(RunTool({QStringLiteral("keygen"), secretKey}).exitCode, 0);
-    const QByteArray missing = "[FileInfo]\nFileCount=1\nFileName[1]=KVS;2026-11-02 10:15;5 KB\n";
-    const QByteArray unsafe = "[FileInfo]\nFileCount=1\nFileName[1]=..\\KVS;2026-11-02 10:15;5 KB\n";
-    for (const QByteArray& text : {missing, unsafe}) {
-        WriteFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), text);
-        const ToolRun r = RunTool({QStringLiteral("sign"), secretKey, publish.path()});
-        EXPECT_NE(r.exitCode, 0) << text.constData();
-        EXPECT_FALSE(r.err.isEmpty());
-        EXPECT_EQ(ReadFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini"))), text);
-        EXPECT_FALSE(QFileInfo::exists(publish.filePath(QStringLiteral("Vorsk_VERSION.ini.sig"))));
-        EXPECT_FALSE(QFileInfo::exists(publish.filePath(update::ReleaseFileName)));
+    WriteFile(publish.filePath(QStringLiteral("a.html")), "<p>");
+    const QStringList sign{QStringLiteral("sign"), secretKey, publish.path()};
+    const QString newKey = keyDir.filePath(QStringLiteral("second.key"));
+    const QString tooLarge = platform::SystemReason(EFBIG);
+    const struct {
+        const char* name;
+        QStringList args;
+        QByteArray list;
+        int disk;        // the bytes a file may take; -1: as many as it needs
+        QString reason;  // what the tool says; empty: any reason
+    } cases[] = {
+        {"a file the list names missing", sign, "[FileInfo]\nFileCount=1\nFileName[1]=KVS;2026-11-02 10:15;5 KB\n", -1, {}},
+        {"a path out of the folder", sign, "[FileInfo]\nFileCount=1\nFileName[1]=..\\KVS;2026-11-02 10:15;5 KB\n", -1, {}},
+        {"no secret key", {QStringLiteral("sign"), publish.filePath(QStringLiteral("a.html")), publish.path()},
+         "[FileInfo]\nFileCount=1\nFileName[1]=a.html;2026-11-02 10:15;1 KB\n", -1, {}},
+        {"a full disk", sign, "[FileInfo]\nFileCount=1\nFileName[1]=a.html;2026-11-02 10:15;1 KB\n", 0,
+         platform::FileReason(publish.filePath(update::ReleaseFileName), tooLarge)},
+        // Room for part of the key.
+        {"a full disk at a new key", {QStringLiteral("keygen"), newKey}, {}, 10,
+         platform::FileReason(newKey, QStringLiteral("not written: ") + tooLarge)},
+    };
+    for (const auto& c : cases) {
+        if (!c.list.isEmpty())
+            WriteFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), c.list);
+        const QMap<QString, QByteArray> published = Contents(publish.path()), keysBefore = Contents(keyDir.path());
+        std::optional<FileSizeLimit> full;
+        if (c.disk >= 0)
+            full.emplace(rlim_t(c.disk));
+        const ToolRun r = RunTool(c.args);
+        full.reset();
+        EXPECT_NE(r.exitCode, 0) << c.name;
+        if (c.reason.isEmpty())
+            EXPECT_FALSE(r.err.isEmpty()) << c.name;
+        else
+            EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("kvs_update_sign: ") + c.reason + u'\n') << c.name;
+        EXPECT_EQ(Contents(publish.path()), published) << c.name;
+        EXPECT_EQ(Contents(keyDir.path()), keysBefore) << c.name;
     }
-    EXPECT_NE(RunTool({QStringLiteral("sign"), publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), publish.path()}).exitCode, 0);
 }
 
 TEST_F(SigningToolTest, TablesSignedFromACatalogueAreTakenAndAChangedValueRefused) {

@@ -14,6 +14,7 @@
 //       takes no list (an entry naming it is stamped with the file as written).
 #include "platform/AtomicFile.h"
 #include "platform/FileReason.h"
+#include "platform/FileWriter.h"
 #include "update/logic/TableSync.h"
 #include "update/logic/VersionList.h"
 
@@ -41,13 +42,16 @@ QByteArray publicKeyOf(const QByteArray& secretKey) {
 int keygen(const QString& secretFile) {
     QByteArray pk(crypto_sign_PUBLICKEYBYTES, '\0'), sk(crypto_sign_SECRETKEYBYTES, '\0');
     crypto_sign_keypair(reinterpret_cast<unsigned char*>(pk.data()), reinterpret_cast<unsigned char*>(sk.data()));
-    QFile out(secretFile);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return fail(secretFile + QStringLiteral(": not written (an existing key is never replaced): ") + out.errorString());
+    platform::FileWriter out;
+    QString error;
+    if (!out.openNewPrivate(secretFile, &error))
+        return fail(platform::FileReason(secretFile, QStringLiteral("not written (an existing key is never replaced): ") + error));
     const QByteArray text = sk.toHex() + '\n';
     sodium_memzero(sk.data(), size_t(sk.size()));
-    if (out.write(text) != text.size() || !out.flush())
-        return fail(platform::FileReason(secretFile, QStringLiteral("not written: ") + out.errorString()));
+    if (!out.write(text, &error) || !out.finish(&error)) {
+        out.discard();   // half a key is no key, and would stand in the way of the next keygen
+        return fail(platform::FileReason(secretFile, QStringLiteral("not written: ") + error));
+    }
     std::printf("%s\n", pk.toHex().constData());
     return 0;
 }

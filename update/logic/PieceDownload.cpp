@@ -3,8 +3,7 @@
 #include "update/logic/UpdateHttp.h"
 
 #include "platform/FileReason.h"
-
-#include <QFile>
+#include "platform/FileWriter.h"
 
 namespace update {
 
@@ -19,9 +18,8 @@ qint64 pieceEnd(qint64 position, qint64 length) {
     return length - position < PieceSize ? length : position + PieceSize;
 }
 
-PieceDownloadResult failed(QFile& file, const QString& error, bool cancelled = false) {
-    file.close();
-    file.remove();
+PieceDownloadResult failed(platform::FileWriter& file, const QString& error, bool cancelled = false) {
+    file.discard();
     return {false, cancelled, error};
 }
 
@@ -34,9 +32,10 @@ QByteArray PieceRange(qint64 position, qint64 length) {
 PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QString& fileName,
                                      const std::function<bool()>& cancelled,
                                      const std::function<void(qint64, qint64)>& progress, qint64 signedLength) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {false, false, platform::FileReason(fileName, file.errorString())};
+    platform::FileWriter file;
+    QString error;
+    if (!file.open(fileName, &error))
+        return {false, false, platform::FileReason(fileName, error)};
 
     const HttpReply head = http.head(url);
     if (!head.ok || head.status != 200)
@@ -77,14 +76,13 @@ PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QS
             return failed(file, QStringLiteral("GET %1 %2: status %3, %4 bytes")
                                     .arg(url.path(), QString::fromLatin1(range)).arg(piece.status).arg(piece.body.size()));
         }
-        if (file.write(kept) != kept.size())
-            return failed(file, platform::FileReason(fileName, file.errorString()));
+        if (!file.write(kept, &error))
+            return failed(file, platform::FileReason(fileName, error));
         if (progress)
             progress(position, length);
     }
-    if (!file.flush())
-        return failed(file, platform::FileReason(fileName, file.errorString()));
-    file.close();
+    if (!file.finish(&error))
+        return failed(file, platform::FileReason(fileName, error));
     return {true, false, {}};
 }
 

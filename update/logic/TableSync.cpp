@@ -4,6 +4,7 @@
 #include "update/logic/SoapClient.h"
 
 #include <QRegularExpression>
+#include <sqlite3.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -206,13 +207,27 @@ bool TableSync::WriteTables(const SyncHooks& hooks) {
     return true;
 }
 
+namespace {
+
+// Why a statement failed, in the system's words where the system gave them: for a write the catalogue
+// file refused (a full disk, a size limit) SQLite says only "disk I/O error", the file keeps the reason.
+QString failureReason(TDM& dm, const DatabaseError& e) {
+    int code = 0;
+    if ((sqlite3_extended_errcode(dm.handle()) & 0xff) == SQLITE_IOERR &&
+        sqlite3_file_control(dm.handle(), "main", SQLITE_FCNTL_LAST_ERRNO, &code) == SQLITE_OK && code != 0)
+        return platform::SystemReason(code);
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
 bool TableSync::Commit() {
     if (!m_writing)
         return true;
     try {
         m_dm.Execute(QStringLiteral("COMMIT"));
     } catch (const DatabaseError& e) {
-        lastError = platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + QString::fromUtf8(e.what()));
+        lastError = platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + failureReason(m_dm, e));
         Rollback();
         return false;
     }

@@ -28,6 +28,9 @@ const QStringList UserTables{QStringLiteral("CommonValue"), QStringLiteral("Unit
 
 QString join(const QString& folder, const QString& relative) { return folder + u'/' + relative; }
 
+// Why a write is refused whose path, through a link, leaves the folder updated.
+const QString LeadsOut = QStringLiteral("it leads out of the program folder");
+
 // Replaces `to` by `from` in one step; 0, or the system's error number.
 int replaceFile(const QString& from, const QString& to) {
     QDir().mkpath(QFileInfo(to).absolutePath());
@@ -370,6 +373,7 @@ bool UpdateRun::prepareFiles() {
             LastError = target(f) + QStringLiteral(": leads out of the program folder");
             return false;
         }
+        // The staged copy is written, the file it becomes is named: the user knows no other.
         QString error;
         if (specialFile(f) == SpecialFile::Settings) {
             const platform::IniFile old(target(f));
@@ -377,16 +381,16 @@ bool UpdateRun::prepareFiles() {
             for (const TVersionInfo& kept : List.KeptValues)
                 if (old.valueExists(kept.Section, kept.Key) &&
                     !fresh.writeString(kept.Section, kept.Key, old.readString(kept.Section, kept.Key), &error)) {
-                    LastError = platform::FileReason(staged(f), QStringLiteral("kept values not written: ") + error);
+                    LastError = platform::FileReason(target(f), QStringLiteral("kept values not written: ") + error);
                     return false;
                 }
             // The sequence is stored before anything is placed; the new settings file keeps it.
             if (!fresh.writeString(SequenceIniSection, SequenceIniKey, QString::number(List.Sequence), &error))
-                return sequenceNotWritten(staged(f), error);
+                return sequenceNotWritten(target(f), error);
         } else if (f.relativePath() == ReleaseFileName && releaseSequenceOf(join(m_folder, StagingFolderName)) < List.Sequence) {
             // Nor may the Release.ini placed lower the floor already stored.
             if (!platform::WriteFileAtomically(staged(f), ReleaseFileText(List.Sequence), &error))
-                return sequenceNotWritten(staged(f), error);
+                return sequenceNotWritten(target(f), error);
         } else if (specialFile(f) == SpecialFile::Database && QFileInfo::exists(target(f)) &&
                    !CarryUserTables(target(f), staged(f), &LastError)) {
             return false;
@@ -437,24 +441,25 @@ bool UpdateRun::sequenceStoreWritable() {
         const int denied = writeAccess(file.filePath());
         return denied ? denied : writeAccess(file.absolutePath());
     };
-    const auto refused = [this](const QString& path, const QString& reason) {
-        LastError = platform::FileReason(path, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") + reason);
-        return false;
-    };
     // The folder takes the Release.ini that records the list it will hold.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
         if (!StaysInside(m_folder, release))
-            return refused(release, QStringLiteral("it leads out of the program folder"));
+            return sequenceNotKept(release, LeadsOut);
         if (const int denied = notReplaceable(release))
-            return refused(release, platform::SystemReason(denied));
+            return sequenceNotKept(release, platform::SystemReason(denied));
     }
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini) && !QFileInfo(ini).isSymLink())
         return true;   // a folder without settings gets none from the update
     if (const int denied = notReplaceable(ini))
-        return refused(ini, platform::SystemReason(denied));
+        return sequenceNotKept(ini, platform::SystemReason(denied));
     return true;
+}
+
+bool UpdateRun::sequenceNotKept(const QString& path, const QString& reason) {
+    LastError = platform::FileReason(path, QStringLiteral("cannot be written, so the list's sequence number could not be kept: ") + reason);
+    return false;
 }
 
 bool UpdateRun::sequenceNotWritten(const QString& path, const QString& reason) {
@@ -467,10 +472,8 @@ bool UpdateRun::storeSequence() {
     // has none): its Release.ini is the floor of every later run there.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
-        if (!StaysInside(m_folder, release)) {
-            LastError = release + QStringLiteral(": leads out of the program folder");
-            return false;
-        }
+        if (!StaysInside(m_folder, release))
+            return sequenceNotKept(release, LeadsOut);
         QString error;
         if (!platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error))
             return sequenceNotWritten(release, error);

@@ -103,6 +103,8 @@ private:
     // Release.ini, then AppSet.ini, can take the sequence storeSequence writes into them.
     bool sequenceStoreWritable();
     bool storeSequence();
+    // False, with LastError naming the file: found unwritable before the store, or not written by it.
+    bool sequenceNotKept(const QString& path, const QString& reason);
     bool sequenceNotWritten(const QString& path, const QString& reason);
     bool askProxy();
     bool refuse(const QString& reason, const char* message = "MSG0076");
