@@ -144,7 +144,8 @@ namespace {
 
 // The window a finished run last handed the activation back to. The window system answers such a
 // request later; a box opened before the answer arrives finds no active window, yet belongs over
-// this one.
+// this one. Never cleared: it is asked only when no window is active, and only while it is shown (a
+// closed window drops out of the pointer), so a stale one does no harm.
 QPointer<QWidget> g_handedBackTo;
 
 // The window the activation goes back to when the dialog is answered: the one active as it opens,

@@ -13,7 +13,7 @@
 #include "core/print/FrmPrint.h"
 #include "core/print/FrmSetSavePath.h"
 #include "core/units/UnitManag.h"
-#include "core/widgets/FocusInView.h"
+#include "core/widgets/ViewOnlyArea.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
@@ -189,7 +189,7 @@ void TFrmMainShell::createComponents() {
     scbMain = own(new QScrollArea(panClient), QStringLiteral("scbMain"), vkNone);
     scbMain->setFrameShape(QFrame::NoFrame);
     scbMain->setWidgetResizable(false);
-    KeepFocusInView(scbMain);
+    MakeViewOnly(scbMain);
     clientBox->addWidget(scbMain);
 
     nbMainShell = own(new QStackedWidget, QStringLiteral("nbMainShell"), vkNone);

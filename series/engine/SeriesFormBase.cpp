@@ -11,7 +11,7 @@
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "core/units/UnitConvert.h"
 #include "core/units/UnitManag.h"
-#include "core/widgets/FocusInView.h"
+#include "core/widgets/ViewOnlyArea.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -410,7 +410,7 @@ void TSeriesFormEngine::ArrangeComponents() {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(page);
-    KeepFocusInView(m_scroll);
+    MakeViewOnly(m_scroll);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_scroll);

@@ -12,7 +12,7 @@
 #include "core/units/CommonParameters.h"
 #include "core/units/UnitConvert.h"
 #include "core/units/UnitManag.h"
-#include "core/widgets/FocusInView.h"
+#include "core/widgets/ViewOnlyArea.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -324,7 +324,7 @@ void TKteVariantForm::CreateResultPageTop() {
     // The detail table: headings and rows in fixed columns.
     auto* scroll = own(new QScrollArea(TabReSult), QStringLiteral("sbReSult"), vkNone);
     scroll->setWidgetResizable(true);
-    KeepFocusInView(scroll);
+    MakeViewOnly(scroll);
     m_rowsHost = own(new TPanel(), QStringLiteral("panReSultMain"), vkPanel);
     m_rowsLayout = new QVBoxLayout(m_rowsHost);
     m_rowsLayout->setSpacing(1);

@@ -9,7 +9,8 @@
 // shortcut, from assistive technology or when a closed window hands it back.
 class QScrollArea;
 
-// The area takes no focus, and from now on whenever a control inside it gets the focus, and when the
-// area is shown again or resized, the area (and any area nested in it that holds the control) scrolls
-// the focused control into view.
-void KeepFocusInView(QScrollArea* area);
+// The area becomes a view only: it takes no focus, so it is no Tab stop and never keeps the focus
+// for itself; and from now on whenever a control inside it gets the focus, and when the area is shown
+// again or resized, the area (and any area nested in it that holds the control) scrolls the focused
+// control into view, but not while a mouse button is down.
+void MakeViewOnly(QScrollArea* area);

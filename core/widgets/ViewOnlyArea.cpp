@@ -1,4 +1,4 @@
-#include "core/widgets/FocusInView.h"
+#include "core/widgets/ViewOnlyArea.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,7 +49,7 @@ public:
 
 } // namespace
 
-void KeepFocusInView(QScrollArea* area) {
+void MakeViewOnly(QScrollArea* area) {
     area->setFocusPolicy(Qt::NoFocus);
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget*) { showFocus(area); });
     area->installEventFilter(new ShownOrResized(area));
