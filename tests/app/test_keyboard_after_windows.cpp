@@ -16,6 +16,7 @@
 #include "settings/SettingsFlow.h"
 #include "core/widgets/RichEditNew.h"
 #include "support/PointerClicks.h"
+#include "support/WindowKeys.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -47,16 +48,8 @@
 
 namespace {
 
-QString describe(const QWidget* w) {
-    if (!w)
-        return QStringLiteral("nothing");
-    QString name = w->objectName();
-    if (name.isEmpty())
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-            name = b->text();
-    return QString::fromLatin1(w->metaObject()->className()) + u' ' + name + QStringLiteral(" in ") +
-           w->window()->objectName();
-}
+using testsupport::Describe;
+QString describe(const QWidget* w) { return Describe(w); }
 
 // A descendant of root by object name, else a button by its caption; in a message box "Yes", "No" and
 // "OK" name its standard buttons, whatever their captions.
@@ -85,19 +78,10 @@ public:
     static QWindow* keyboard() { return QGuiApplication::focusWindow(); }
 
     // A key as the keyboard sends it; false (and a failure) when no window takes keys.
-    static bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QWindow* to = keyboard();
-        if (!to) {
-            ADD_FAILURE() << "no window has the keyboard for key " << key;
-            return false;
-        }
-        QTest::keyClick(to, key, modifiers);
-        QCoreApplication::processEvents();
-        return true;
-    }
+    static bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return testsupport::PressKey(key, modifiers); }
     static void type(const QString& text) {
         for (const QChar c : text) {
-            QWindow* to = keyboard();
+            QWindow* to = testsupport::KeyboardWindow();
             if (!to) {
                 ADD_FAILURE() << "no window has the keyboard for '" << c.toLatin1() << "'";
                 return;
@@ -299,59 +283,6 @@ private:
 
 // ---- Keys inside a window: where it opens, Tab and Shift+Tab, Return.
 
-// On the skinned title bar of its window (a dialog's close button, the main window's buttons).
-bool onTitleBar(const QWidget* w) {
-    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget())
-        if (p->objectName() == u"panTop")
-            return true;
-    return false;
-}
-
-// The controls a round of Tab (or Shift+Tab) passes, from the focus on until it is back there; a control
-// that keeps Tab for its own parts (a grid's cells) counts once.
-std::vector<QWidget*> tabRound(bool backwards, const std::string& where) {
-    QWidget* start = QApplication::focusWidget();
-    if (!start) {
-        ADD_FAILURE() << where << ": nothing has the focus";
-        return {};
-    }
-    std::vector<QWidget*> stops{start};
-    for (int i = 0; i < 2000; ++i) {
-        if (!User::press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier))
-            return {};
-        QWidget* now = QApplication::focusWidget();
-        if (now == start)
-            return stops;
-        if (!now || now->window() != start->window()) {
-            ADD_FAILURE() << where << ": " << (backwards ? "Shift+Tab" : "Tab") << " left the window for "
-                          << describe(now).toStdString();
-            return {};
-        }
-        if (now != stops.back())
-            stops.push_back(now);
-    }
-    ADD_FAILURE() << where << ": the round never came back to " << describe(start).toStdString();
-    return {};
-}
-
-std::string names(const std::vector<QWidget*>& stops) {
-    std::string text;
-    for (const QWidget* w : stops)
-        text += (text.empty() ? "" : ", ") + describe(w).section(u' ', 1, 1).toStdString();
-    return text;
-}
-
-// Tab and Shift+Tab pass the same controls, the one round the other reversed.
-std::vector<QWidget*> expectRoundsMirror(const std::string& where) {
-    const std::vector<QWidget*> ahead = tabRound(false, where);
-    const std::vector<QWidget*> back = tabRound(true, where);
-    std::vector<QWidget*> reversed(ahead);
-    if (!reversed.empty())
-        std::reverse(reversed.begin() + 1, reversed.end());
-    EXPECT_EQ(names(back), names(reversed)) << where << ": Shift+Tab round against the Tab round reversed";
-    return ahead;
-}
-
 // A field of one line, and its text.
 QString fieldText(const QWidget* w) {
     if (const auto* line = qobject_cast<const QLineEdit*>(w); line && !line->isReadOnly())
@@ -366,11 +297,6 @@ bool isOneLineField(const QWidget* w) {
     return (qobject_cast<const QLineEdit*>(w) && !static_cast<const QLineEdit*>(w)->isReadOnly()) ||
            (qobject_cast<const TRichEdit*>(w) && !static_cast<const TRichEdit*>(w)->isReadOnly()) ||
            (qobject_cast<const QAbstractSpinBox*>(w) && !static_cast<const QAbstractSpinBox*>(w)->isReadOnly());
-}
-
-bool reportsDefault(QWidget* button) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
-    return a && a->state().defaultButton;
 }
 
 // Counts the presses of every button of a window.
@@ -398,24 +324,11 @@ struct WindowKeys {
 Answer expectWindowKeys(WindowKeys keys) {
     return [keys](QWidget* window) {
         const std::string where = describe(window).toStdString();
-        QWidget* opened = QApplication::focusWidget();
-        EXPECT_FALSE(onTitleBar(opened)) << where << " opens on its title bar's " << describe(opened).toStdString();
-        EXPECT_EQ(opened, control(window, QLatin1String(keys.first)))
-            << where << " opens on " << describe(opened).toStdString() << ", not on " << keys.first;
-        if (!opened || opened->window() != window)
-            return;
-        const std::vector<QWidget*> stops = expectRoundsMirror(where);
-        for (QPushButton* b : window->findChildren<QPushButton*>()) {
-            if (b->isVisible() && b->objectName() != QLatin1String(keys.defaultButton ? keys.defaultButton : "")) {
-                EXPECT_FALSE(b->isDefault() || reportsDefault(b))
-                    << where << ": " << describe(b).toStdString() << " is told as the default button";
-            }
-        }
-        if (keys.defaultButton) {
-            QWidget* def = control(window, QLatin1String(keys.defaultButton));
-            EXPECT_TRUE(def && reportsDefault(def)) << where << ": " << keys.defaultButton << " not told as the default";
+        const std::vector<QWidget*> stops = testsupport::ExpectWindowOpened(
+            window, control(window, QLatin1String(keys.first)),
+            keys.defaultButton ? control(window, QLatin1String(keys.defaultButton)) : nullptr);
+        if (keys.defaultButton)
             return;   // Return in a field presses it: each case does that last
-        }
         for (QWidget* field : stops) {
             if (!isOneLineField(field) || !field->isEnabled())
                 continue;
@@ -593,6 +506,7 @@ protected:
         User::type(QStringLiteral("99999999"));
         User::press(Qt::Key_Tab);
         QTest::qWait(30);
+        (void)QTest::qWaitFor([] { return User::keyboard() != nullptr; }, 1000);   // checked below
         EXPECT_TRUE(boxText.contains(u"range")) << "no range box on leaving: '" << boxText.toStdString() << "'";
         // The box keeps the focus in the field, with the keyboard.
         EXPECT_EQ(User::keyboard(), window->windowHandle());
@@ -883,7 +797,7 @@ TEST_F(KeyboardAfterWindows, EveryFormTabsRoundTheSameControlsBothWays) {
         SCOPED_TRACE(l.code);
         QWidget* first = QApplication::focusWidget();
         ASSERT_TRUE(first && form->isAncestorOf(first)) << "the form opened on " << describe(first).toStdString();
-        expectRoundsMirror(l.code);
+        testsupport::ExpectRoundsMirror(l.code);
     });
 }
 

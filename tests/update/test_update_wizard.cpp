@@ -3,6 +3,7 @@
 #include "UpdateFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
+#include "support/WindowKeys.h"
 
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
@@ -505,6 +506,31 @@ TEST_F(WizardTest, AnUpdateIntoAnotherFolderCompletesThereAndAsksNoRestart) {
     FinishUpdateAtExit();
     EXPECT_EQ(ReadFile(folder + QStringLiteral("/KVS")), "running");
     TFrmMainShell::UpdateHandler = nullptr;
+}
+
+// The wizard and its proxy dialog open on their first control, never on the title bar's close button
+// (Return would close them), tell only their own default button as the default, and Shift+Tab goes
+// round the controls Tab goes round.
+TEST_F(WizardTest, TheWizardAndTheProxyDialogOpenOnTheirFirstControl) {
+    wizard = new TFrmUpdate();
+    TFrmUpdate& w = *wizard;
+    RunModal(w, boxes, [&](QDialog* host) {
+        ASSERT_TRUE(QTest::qWaitFor([host] { return QApplication::activeWindow() == host; }, 2000));
+        testsupport::ExpectWindowOpened(host, w.mem2Welcome, w.btnNext);   // its welcome text first
+        host->hide();
+    });
+    TFrmSetProxy proxy;
+    proxy.FormShow();
+    boxes.answerExec([&](QDialog* host) {
+        host->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host));
+        host->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([host] { return QApplication::activeWindow() == host; }, 2000));
+        testsupport::ExpectWindowOpened(host, proxy.cboxUseProxy, proxy.btnOk);
+        host->hide();
+        return int(platform::mrCancel);
+    });
+    proxy.ShowModal();
 }
 
 class ProxyTest : public WizardTest {
