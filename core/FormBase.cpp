@@ -74,6 +74,14 @@ void setTag(QObject* obj, int tag) {
     obj->setProperty(kTag, tag);
 }
 
+QWidget* FirstTabStop(QWidget* form) {
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+        if (form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled() &&
+            !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 QString hintOf(const QObject* obj) { return obj ? obj->property(kHint).toString() : QString(); }
 void setHint(QObject* obj, const QString& hint) {
     if (!obj)

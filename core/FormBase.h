@@ -49,6 +49,10 @@ void setTag(QObject* obj, int tag);
 QString hintOf(const QObject* obj);
 void setHint(QObject* obj, const QString& hint);
 
+// The first control inside `form` a Tab reaches (enabled, shown with the form, taking Tab itself
+// rather than through a stand-in); nullptr when it has none.
+QWidget* FirstTabStop(QWidget* form);
+
 // The OnMouseMove handler of a control: runs with the control as sender when the mouse enters or
 // moves over it. An empty handler removes it.
 using MouseMoveHandler = std::function<void(QObject* sender)>;

@@ -15,7 +15,6 @@
 #include "platform/IniFile.h"
 #include "settings/FrmAllSetting.h"
 
-
 #include <utility>
 
 namespace {

@@ -14,15 +14,6 @@
 namespace {
 const char* const kHostMarker = "kvsModalHost";
 
-// The first control of the form a Tab would reach.
-QWidget* firstTabStop(QWidget* form) {
-    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
-        if (form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled() &&
-            !w->focusProxy())
-            return w;
-    return nullptr;
-}
-
 // The dialog a form runs in. Return presses a button only where the user or the form chose it: the
 // focused button when it takes Return (auto-default), else the form's own default button, else
 // nothing. QDialog on its own would make the first auto-default button the default of a form that
@@ -64,7 +55,7 @@ public:
         }
         form->show();
         if (!active)
-            active = firstTabStop(form);
+            active = FirstTabStop(form);
         if (active)
             active->setFocus(Qt::OtherFocusReason);
     }

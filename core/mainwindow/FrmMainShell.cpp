@@ -377,12 +377,10 @@ void TFrmMainShell::focusFormControl(TSeriesForm* form) {
             last->setFocus(Qt::OtherFocusReason);
             return;
         }
-    for (QWidget* w = form->nextInFocusChain(); w && w != form && form->isAncestorOf(w); w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled() && !w->focusProxy()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    form->setFocus();
+    if (QWidget* first = FirstTabStop(form))
+        first->setFocus(Qt::TabFocusReason);
+    else
+        form->setFocus();
 }
 
 void TFrmMainShell::createSeriesButtons() {

@@ -216,7 +216,6 @@ void TFrmPrint::FormShow() {
     EdtCaption->setFocus();
 }
 
-
 void TFrmPrint::FormCloseQuery() { PrintPara.Clear(); }
 
 void TFrmPrint::CollectPrintHeader() {

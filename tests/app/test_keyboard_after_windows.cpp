@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -44,6 +43,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -283,20 +283,15 @@ private:
 
 // ---- Keys inside a window: where it opens, Tab and Shift+Tab, Return.
 
-// A field of one line, and its text.
-QString fieldText(const QWidget* w) {
+// The text of an editable field of one line; nothing for any other control.
+std::optional<QString> oneLineText(const QWidget* w) {
     if (const auto* line = qobject_cast<const QLineEdit*>(w); line && !line->isReadOnly())
         return line->text();
     if (const auto* rich = qobject_cast<const TRichEdit*>(w); rich && !rich->isReadOnly())
         return rich->text();
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w); spin && !spin->isReadOnly())
         return spin->text();
-    return QString();
-}
-bool isOneLineField(const QWidget* w) {
-    return (qobject_cast<const QLineEdit*>(w) && !static_cast<const QLineEdit*>(w)->isReadOnly()) ||
-           (qobject_cast<const TRichEdit*>(w) && !static_cast<const TRichEdit*>(w)->isReadOnly()) ||
-           (qobject_cast<const QAbstractSpinBox*>(w) && !static_cast<const QAbstractSpinBox*>(w)->isReadOnly());
+    return std::nullopt;
 }
 
 // Counts the presses of every button of a window.
@@ -330,20 +325,20 @@ Answer expectWindowKeys(WindowKeys keys) {
         if (keys.defaultButton)
             return;   // Return in a field presses it: each case does that last
         for (QWidget* field : stops) {
-            if (!isOneLineField(field) || !field->isEnabled())
+            if (!oneLineText(field) || !field->isEnabled())
                 continue;
             SCOPED_TRACE(where + ", Return in " + describe(field).toStdString());
             if (!User::tabTo(field))
                 return;
             if (qobject_cast<QLineEdit*>(field))
                 User::type(QStringLiteral("T"));
-            const QString before = fieldText(field);
+            const std::optional<QString> before = oneLineText(field);
             ButtonPresses presses(window);
             User::press(Qt::Key_Return);
             User::press(Qt::Key_Enter, Qt::KeypadModifier);
             EXPECT_TRUE(window->isVisible()) << "the window closed";
             EXPECT_TRUE(presses.pressed().isEmpty()) << "pressed " << presses.pressed().join(u", ").toStdString();
-            EXPECT_EQ(fieldText(field), before);
+            EXPECT_EQ(oneLineText(field), before);
             EXPECT_EQ(QApplication::activeModalWidget(), window) << "a window opened";
         }
     };
@@ -619,8 +614,8 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
         {"history save, cancelled", "KTD", "skbSave", {escape()}},
         // History open: the open dialog.
         {"history open, cancelled", nullptr, "SkbHistory", {escape()}},
-        // All Settings, its question and the unit window over it. Its grids keep Tab for their cells, so
-        // the pointer reaches its pages and buttons.
+        // All Settings, its question and the unit window over it, reached by the pointer here (the Tab
+        // rounds through it are checked below).
         {"All Settings, Escape", nullptr, "skbOtherSet", {escape()}},
         {"All Settings, OK, question answered No",
          nullptr,
