@@ -5,6 +5,7 @@
 #include "core/dialogs/LangMessageDlg.h"
 #include "core/dialogs/ModalForm.h"
 #include "core/print/DialogChrome.h"
+#include "core/print/PreviewPages.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
@@ -147,6 +148,8 @@ TFrmAgreement::TFrmAgreement(QWidget* parent) : TFrmShell(QStringLiteral("FrmAgr
     std::optional<QImage> decoded = picture.take(pictureFile);
     m_picture = decoded ? std::move(*decoded) : ReadBitmapPicture(pictureFile);
     ShowAgreementPicture(ScrollBox1, imgAgree, m_picture);
+    // The window opens on the picture of the agreement's text: a screen reader names it by its title.
+    ScrollBox1->setAccessibleName(labTitle->text());
 
     connect(skbAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbAgreeClick);
     connect(skbUnAgree, &QAbstractButton::clicked, this, &TFrmAgreement::skbUnAgreeClick);
@@ -181,6 +184,7 @@ void TFrmAgreement::PrintClick() { PreviewAgreement(this, m_picture, labTitle->t
 void TFrmAgreement::skbJapenClick() {
     TFrmAgreement_Japen japanese(this);
     japanese.labTitle1->setText(labTitle->text());
+    japanese.ScrollBox1->setAccessibleName(labTitle->text());
     japanese.skbPrint1->setCaption(skbPrint->Caption());
     japanese.skbClose->setCaption(CloseCaption);
     japanese.ShowModal(this);
@@ -229,7 +233,7 @@ void PreviewAgreement(QWidget* parent, const QImage& picture, const QString& tit
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("FrmPrintAgree"));
-    printdialogs::NamePreview(preview, title);
+    printdialogs::PreparePreview(preview, title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&picture](QPrinter* p) { PrintAgreementPicture(*p, picture); });
     platform::dialogs().exec(&preview);

@@ -488,6 +488,7 @@ void TFrmAllSetting::showPage(int index) {
 void TFrmAllSetting::updateTitle() {
     const TButton* buttons[] = {BitBtnGenaral, BitBtnLanguage, BitBtnUnit, BitBtnAbout};
     labTitle->setText(TitleText + QLatin1Char('-') + buttons[nbMain->currentIndex()]->text());
+    NameAfterTitle();
 }
 
 void TFrmAllSetting::BitBtnGenaralClick() { showPage(0); }

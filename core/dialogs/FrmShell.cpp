@@ -8,6 +8,7 @@
 #include "platform/DialogService.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -113,6 +114,7 @@ void TFrmShell::CloseButtonMouseMove(QObject*) {}
 
 void TFrmShell::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
+    NameAfterTitle();
     // The hidden label sbClose carries the translated close hint: it also names the button.
     if (const QObject* carrier = findComponent(QStringLiteral("sbClose")); carrier && !hintOf(carrier).isEmpty())
         setHint(CloseButton, hintOf(carrier));
@@ -127,7 +129,10 @@ void TFrmShell::CloseButtonClick(QObject* sender) {
 int TFrmShell::ShowModal(QWidget* parent) {
     // The close button is made before the dialog's own controls, so it would lead the Tab order: the
     // window would open on it, and Return would close it. It follows them instead, still one Tab
-    // (or Shift+Tab from the first control) away.
+    // (or Shift+Tab from the first control) away. It is given its parent anew rather than placed with
+    // setTabOrder: that would need the chain's last control, which each dialog makes differently (a
+    // field's editor made late, a compound control behind a focus proxy), while a widget that joins a
+    // parent is put at the end of the chain whatever stands before it.
     if (CloseButton && !CloseButton->hasFocus()) {
         const QPoint at = CloseButton->pos();
         CloseButton->setParent(nullptr);   // out of the window's Tab chain ...
@@ -136,7 +141,22 @@ int TFrmShell::ShowModal(QWidget* parent) {
         CloseButton->show();
         CloseButton->raise();
     }
+    NameAfterTitle();   // the dialog it runs in takes the name
     return ShowModalForm(this, parent);
+}
+
+void TFrmShell::NameAfterTitle() {
+    // The title bar shows its title as a label over pictures, which neither the window manager nor a
+    // screen reader reads: the window is named after it, in the language it is shown in.
+    for (const QLabel* label : panTop->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString title = label->isHidden() ? QString() : label->text().trimmed();
+        if (title.isEmpty())
+            continue;
+        setWindowTitle(title);
+        if (QWidget* host = window(); host != this)
+            host->setWindowTitle(title);
+        return;
+    }
 }
 
 QRegion TFrmShell::RoundedRegion(const QSize& size) {

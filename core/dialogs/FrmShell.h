@@ -56,6 +56,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    // Names the window after the title its title bar shows (done when it shows; again when a
+    // dialog changes its title while it is up).
+    void NameAfterTitle();
+
 private:
     void FormCreate();
     void FormResize();

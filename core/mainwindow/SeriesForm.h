@@ -11,7 +11,7 @@ class TSeriesForm : public TForm {
 public:
     // Creation runs the form's own FormCreate work (parameters of CurrentSeriesID, translation);
     // VariantCode is not set yet at that point.
-    TSeriesForm(const QString& name, QWidget* parent) : TForm(name, parent) {}
+    TSeriesForm(const QString& name, QWidget* parent);
 
     // Set by the shared forms' launchers after creation and before every show ("RV4K"/"RV4KW",
     // "RV4D"/"RV4DW", "LW6E"/"LW6EZ"); empty for the others.
@@ -25,8 +25,8 @@ public:
     // until its series is launched again or the main window frees the series forms.
     void SkbReturnClick();
 
-    // The control that had the focus when the form was last hidden: shown again, the form gives it
-    // back.
+    // The control the user was in when the form was last hidden (left by a button: the last one
+    // before the buttons): shown again, the form gives it back.
     QWidget* LastFocus() const { return m_lastFocus; }
 
 protected:
@@ -45,4 +45,6 @@ protected:
 
 private:
     QPointer<QWidget> m_lastFocus;
+    // The last control of the form the user was in that is not a command button.
+    QPointer<QWidget> m_lastInput;
 };

@@ -9,6 +9,7 @@
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -313,6 +314,21 @@ void CreateStartupSeriesForms() {
         pendingStartupForm() = QLatin1String(l->formClass);
 }
 
+namespace {
+// A button that does something (Return, Cancel, Calculate), unlike a choice the user sets.
+bool isCommand(const QWidget* w) {
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && !b->isCheckable();
+}
+} // namespace
+
+TSeriesForm::TSeriesForm(const QString& name, QWidget* parent) : TForm(name, parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now) && !isCommand(now))
+            m_lastInput = now;
+    });
+}
+
 void TSeriesForm::hideEvent(QHideEvent* event) {
     TForm::hideEvent(event);
     if (!isHidden())   // hidden with its window: nothing to give back
@@ -327,6 +343,10 @@ void TSeriesForm::hideEvent(QHideEvent* event) {
     } else if (QWidget* mine = focusWidget(); mine && mine != this) {
         m_lastFocus = mine;   // the window was not active: the form's own record of it
     }
+    // Left by a button (Return), the form would come back one key away from leaving again: it gives
+    // back the last control the user was in before the buttons, else its first one.
+    if (isCommand(m_lastFocus))
+        m_lastFocus = m_lastInput;
 }
 
 void TSeriesForm::showEvent(QShowEvent* event) {

@@ -3,11 +3,8 @@
 // line, and a label's hint handed on to the edit it captions.
 #include "core/FormBase.h"
 
-#include <QGraphicsView>
 #include <QLabel>
 #include <QPalette>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 
 namespace printdialogs {
 
@@ -37,17 +34,6 @@ inline void StyleHintLine(QLabel* hint, const QPoint& at, int width) {
 inline void CopyLabelHint(QWidget* label, QWidget* edit, const MouseMoveHandler& handler) {
     setHint(edit, hintOf(label));
     setMouseMoveHandler(edit, handler);
-}
-
-// A print preview says what it shows: in its title, and in the name of its page view, which takes the
-// focus (a screen reader announces that name; Qt gives the view none).
-inline void NamePreview(QPrintPreviewDialog& preview, const QString& what) {
-    preview.setWindowTitle(what);
-    if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
-        pages->setAccessibleName(what);
-        for (QGraphicsView* view : pages->findChildren<QGraphicsView*>())
-            view->setAccessibleName(what);
-    }
 }
 
 } // namespace printdialogs

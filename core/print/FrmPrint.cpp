@@ -6,6 +6,7 @@
 #include "core/dialogs/LangMessageDlg.h"
 #include "core/dialogs/ModalForm.h"
 #include "core/print/DialogChrome.h"
+#include "core/print/PreviewPages.h"
 #include "core/print/FrmSetSavePath.h"
 #include "core/print/HtmlExport.h"
 #include "core/print/ReportForms.h"
@@ -298,7 +299,7 @@ void TFrmPrint::showMessage(const QString& text) {
 void TFrmPrint::previewReport(TReportForm& report) {
     QPrintPreviewDialog preview(&SessionPrinter(), window());
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    printdialogs::NamePreview(preview, PrintPara.SeriesTitle);
+    printdialogs::PreparePreview(preview, PrintPara.SeriesTitle);
     // A window manager may ignore the maximised state of a window not yet shown, and the preview's
     // own size hint shows no page: it opens at most of the screen, a whole page in view.
     if (const QScreen* screen = window()->screen()) {

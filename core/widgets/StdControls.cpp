@@ -386,7 +386,23 @@ TButton::TButton(QWidget* parent) : ElidingButton(parent) {
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { setVclKinds(this, vkGroupBox); }
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) { setVclKinds(this, vkBitBtn | vkButton); }
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) { setVclKinds(this, vkMemo); }
-TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) { setVclKinds(this, vkPageControl); }
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+    setVclKinds(this, vkPageControl);
+    tabBar()->installEventFilter(this);
+}
+
+// Qt's tab widget is a Tab stop whose focus goes on to its tab bar. With the bar hidden (a form that
+// turns its pages itself) that stop is a control nobody sees, and Tab from it finds the tab widget
+// again: the keys would stay there. So the page control is a Tab stop only while its tabs show.
+bool TPageControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabBar()) {
+        if (event->type() == QEvent::HideToParent)
+            setFocusPolicy(Qt::NoFocus);
+        else if (event->type() == QEvent::ShowToParent)
+            setFocusPolicy(Qt::TabFocus);
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setVclKinds(this, vkStringGrid);

@@ -14,6 +14,15 @@ bool holds(const QScrollArea* area, const QWidget* control) {
     return area->widget() && area->widget()->isAncestorOf(control);
 }
 
+// Qt brings a text box's cursor into view, not the box: a notes box whose cursor shows could still be
+// cut by the edge. The whole control comes into view where it fits; a larger one keeps Qt's rule.
+void bringIntoView(QScrollArea* area, QWidget* control) {
+    area->ensureWidgetVisible(control);
+    const QRect r(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+    if (r.width() <= area->viewport()->width() && r.height() <= area->viewport()->height())
+        area->ensureVisible(r.center().x(), r.center().y(), (r.width() + 1) / 2, (r.height() + 1) / 2);
+}
+
 // Scrolls the focused control into view when it lies in the area.
 void showFocus(QScrollArea* area) {
     QWidget* now = QApplication::focusWidget();
@@ -28,8 +37,8 @@ void showFocus(QScrollArea* area) {
         if (auto* nested = qobject_cast<QScrollArea*>(w); nested && holds(nested, now))
             inner.push_back(nested);
     for (QScrollArea* nested : inner)
-        nested->ensureWidgetVisible(now);
-    area->ensureWidgetVisible(now);
+        bringIntoView(nested, now);
+    bringIntoView(area, now);
 }
 
 // An area shown again (a form opened anew) or resized keeps its focused control in view, once its

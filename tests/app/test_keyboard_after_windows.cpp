@@ -12,6 +12,7 @@
 #include "core/history/History.h"
 #include "core/print/FrmPrint.h"
 #include "series/engine/SeriesServices.h"
+#include "series/kte_variants/KTEVariantForms.h"
 #include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
 #include "core/widgets/RichEditNew.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -158,7 +160,8 @@ Answer then(std::initializer_list<Answer> steps) {
     };
 }
 
-// Whether the whole control shows: inside the viewport of every scroll area it sits in.
+// Whether the whole control shows in the viewport of every scroll area it sits in; a control larger
+// than the viewport (a stretched notes box on a small screen) fills it.
 bool inView(QWidget* w) {
     if (!w || !w->isVisible())
         return false;
@@ -166,7 +169,8 @@ bool inView(QWidget* w) {
         if (auto* area = qobject_cast<QScrollArea*>(p)) {
             const QRect shown = area->viewport()->rect();
             const QRect control(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
-            if (!shown.contains(control))
+            const QRect seen = shown & control;
+            if (seen.width() != qMin(control.width(), shown.width()) || seen.height() != qMin(control.height(), shown.height()))
                 return false;
         }
     return true;
@@ -195,11 +199,21 @@ Answer expectKeysBackOn(const QString& name) {
     return [name](QWidget* window) { expectKeysBackOn(control(window, name), name.toStdString()); };
 }
 
+// The answer for a window, given only once the window that came up is the one named: a screen reader
+// says its name, the window manager lists it by it.
+struct Reply {
+    QString window;
+    Answer answer;
+};
+Reply in(const char* window, Answer answer) { return {QString::fromUtf8(window), std::move(answer)}; }
+// All Settings names itself after the page it shows; it opens on the value lists.
+constexpr const char* kSettings = "All settings-Value lists";
+
 // Answers each modal window as it comes up, in order. Whatever is left up when the answers run out
 // (or does not close) fails the case and is closed, so a lost keyboard cannot hang the run.
 class ModalAnswers {
 public:
-    explicit ModalAnswers(std::vector<Answer> answers) : m_answers(answers.begin(), answers.end()) {
+    explicit ModalAnswers(std::vector<Reply> answers) : m_answers(answers.begin(), answers.end()) {
         m_clock.start();
         ++s_running;
         watch();
@@ -257,9 +271,15 @@ private:
                 closeStuck(top);
                 return;
             }
-            const Answer answer = m_answers.front();
+            const Reply reply = m_answers.front();
             m_answers.pop_front();
-            answer(top);
+            if (testsupport::WindowName(top) != reply.window) {
+                ADD_FAILURE() << "the window " << testsupport::WindowName(top).toStdString() << " (" << describe(top).toStdString()
+                              << ") came up where " << reply.window.toStdString() << " was expected";
+                closeStuck(top);
+                return;
+            }
+            reply.answer(top);
         });
     }
     static void closeStuck(QWidget* window) {
@@ -272,7 +292,7 @@ private:
     static constexpr qint64 kLimitMs = 60'000;
     static inline int s_running = 0;
 
-    std::deque<Answer> m_answers;
+    std::deque<Reply> m_answers;
     std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
     QElapsedTimer m_clock;
     bool m_overdue = false;
@@ -361,7 +381,16 @@ Answer returnOn(const QString& name, const QString& pressedButton, Hand reach = 
     };
 }
 
-// A print preview: its page view has the focus, and a screen reader hears what it shows.
+// A screen reader names the control of the window as the user sees it named.
+Answer expectNamed(const QString& name, const QString& accessibleName) {
+    return [name, accessibleName](QWidget* window) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control(window, name));
+        EXPECT_EQ(a ? a->text(QAccessible::Name) : QString(), accessibleName) << name.toStdString();
+    };
+}
+
+// A print preview: its page view has the focus, a screen reader hears what it shows, and one Tab
+// leaves it.
 Answer expectPagesNamed(const QString& name) {
     return [name](QWidget* window) {
         QWidget* pages = QApplication::focusWidget();
@@ -369,6 +398,12 @@ Answer expectPagesNamed(const QString& name) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(pages);
         ASSERT_TRUE(a);
         EXPECT_EQ(a->text(QAccessible::Name), name);
+        // One Tab leaves the page view for the preview's tool bar, and Shift+Tab comes back to it.
+        User::press(Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        EXPECT_TRUE(next && !pages->isAncestorOf(next) && next != pages) << "Tab from the pages went to " << describe(next).toStdString();
+        User::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), pages) << "Shift+Tab went to " << describe(QApplication::focusWidget()).toStdString();
     };
 }
 
@@ -418,7 +453,8 @@ public:
             }
             if (++m_ticks < 25)
                 return;
-            ADD_FAILURE() << "nothing answers " << describe(top).toStdString();
+            const auto* box = qobject_cast<QMessageBox*>(top);
+            ADD_FAILURE() << "nothing answers " << describe(top).toStdString() << (box ? ": " + box->text().toStdString() : "");
             if (auto* dialog = qobject_cast<QDialog*>(top))
                 dialog->reject();
             else
@@ -438,6 +474,13 @@ protected:
         strays = std::make_unique<StrayWindows>();
         InstallSeriesServices();
         AllFormsFixture::SetUp();
+        RegisterKTEVariantForms();   // every form a series button opens
+        {
+            // KTE's candidate box is for the developer's catalogue work.
+            QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::Append));
+            ini.write("DeBug=0\n");
+        }
         HistoryDir = dir.path();
         InstallSettings();
         window = std::make_unique<TFrmMainShell>();
@@ -467,7 +510,7 @@ protected:
     // Runs a case: the focus put where the user works, the window opened as the user opens it and
     // answered; then the keys must be back on the control named.
     void run(const std::string& where, const std::function<void()>& start, const std::function<void()>& open,
-             std::vector<Answer> answers, const QString& expected) {
+             std::vector<Reply> answers, const QString& expected) {
         SCOPED_TRACE(where);
         start();
         if (HasFatalFailure())
@@ -492,11 +535,11 @@ protected:
         QWidget* line = mainControl(field);
         ASSERT_TRUE(line && QApplication::focusWidget() == line);
         QString boxText;
-        ModalAnswers modal({[&](QWidget* box) {
+        ModalAnswers modal({in("Message", [&](QWidget* box) {
             if (auto* b = qobject_cast<QMessageBox*>(box))
                 boxText = b->text();
             User::press(Qt::Key_Return);
-        }});
+        })});
         User::press(Qt::Key_A, Qt::ControlModifier);
         User::type(QStringLiteral("99999999"));
         User::press(Qt::Key_Tab);
@@ -513,7 +556,7 @@ protected:
     // The user, in a calculated form (or on the main page when `form` is nullptr), tabs to a control,
     // presses it with Space and answers what comes up; the keys must come back to the control (or to
     // `expected`). The form is left by its Return button afterwards.
-    void pressAndAnswer(const char* where, const char* form, const char* control, const std::vector<Answer>& answers,
+    void pressAndAnswer(const char* where, const char* form, const char* control, const std::vector<Reply>& answers,
                         const char* expected = nullptr) {
         run(
             where,
@@ -529,6 +572,34 @@ protected:
         if (auto* shown = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
             shown && shown->isVisible())
             User::click(shown->find<QAbstractButton>(QStringLiteral("SkbReturn")));
+    }
+
+    // The button that leaves the page of the form the user is on.
+    static QAbstractButton* leaveButton(TSeriesForm* form) {
+        for (const char* name : {"SkbReturn", "btnCancel"})
+            if (auto* b = form->find<QAbstractButton>(QLatin1String(name)); b && b->isVisible())
+                return b;
+        return nullptr;
+    }
+    // Opens the form of every series button as a keyboard user does (Tab to it, Space), runs body(launcher, form) on it and
+    // leaves by the Return (or Cancel) button of the page then shown.
+    template <class Body>
+    void forEveryButtonForm(Body body) {
+        for (const SeriesLauncher& l : SeriesLaunchers()) {
+            ASSERT_TRUE(SeriesFormAvailable(l)) << l.code << " opens no form";
+            ASSERT_TRUE(User::tabTo(window->SeriesButton(QLatin1String(l.code))));
+            User::press(Qt::Key_Space);
+            TSeriesForm* form = window->CurrentSeriesForm.data();
+            ASSERT_TRUE(form && form->isVisible()) << l.code;
+            body(l, form);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            if (TSeriesForm* current = window->CurrentSeriesForm.data(); current && current->isVisible()) {
+                QAbstractButton* back = leaveButton(current);
+                ASSERT_TRUE(back) << l.code << ": no Return button";
+                User::click(back);
+            }
+        }
     }
 
     series::TSeriesFormEngine* openForm(const char* code) {
@@ -564,7 +635,7 @@ TEST_F(KeyboardAfterWindows, TheLoadMassWindowGivesTheKeysBackToTheField) {
         ASSERT_TRUE(gravity && gravity->isVisible()) << code;
         for (const auto& w : ways) {
             const std::string where = std::string(code) + ", load-mass window, " + w.way;
-            run(where, [&] { focusField(QStringLiteral("CBLoad")); }, [&] { User::click(gravity); }, {w.answer},
+            run(where, [&] { focusField(QStringLiteral("CBLoad")); }, [&] { User::click(gravity); }, {in("Composite load", w.answer)},
                 QStringLiteral("CBLoad"));
         }
         expectLeavingCheck(QStringLiteral("CBLoad"), code);
@@ -580,73 +651,73 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
         const char* where;
         const char* form;      // the series form the user works in; nullptr: the main page
         const char* control;   // the control pressed (with Space), which must have the keys again
-        std::vector<Answer> answers;
+        std::vector<Reply> answers;
         const char* expected = nullptr;   // where the keys go instead, when not to `control`
     } cases[] = {
         // Message boxes.
-        {"exit question, No by Escape", nullptr, "sbExit", {escape()}},
-        {"exit question, No clicked", nullptr, "sbExit", {press(QStringLiteral("No"), Hand::Click)}},
-        {"exit question, Return on No", nullptr, "sbExit", {press(QStringLiteral("No"), Hand::Return)}},
+        {"exit question, No by Escape", nullptr, "sbExit", {in("Message", escape())}},
+        {"exit question, No clicked", nullptr, "sbExit", {in("Message", press(QStringLiteral("No"), Hand::Click))}},
+        {"exit question, Return on No", nullptr, "sbExit", {in("Message", press(QStringLiteral("No"), Hand::Return))}},
         // The print form, and print set-up over it.
-        {"print form, Close clicked", "KTD", "skbPrint", {press(QStringLiteral("btnclose"), Hand::Click)}},
-        {"print form, Escape", "KTD", "skbPrint", {escape()}},
-        {"print form, Return on Close", "KTD", "skbPrint", {press(QStringLiteral("btnclose"), Hand::Return)}},
+        {"print form, Close clicked", "KTD", "skbPrint", {in("Print", press(QStringLiteral("btnclose"), Hand::Click))}},
+        {"print form, Escape", "KTD", "skbPrint", {in("Print", escape())}},
+        {"print form, Return on Close", "KTD", "skbPrint", {in("Print", press(QStringLiteral("btnclose"), Hand::Return))}},
         {"print set-up, Escape",
          "KTD",
          "skbPrint",
-         {then({press(QStringLiteral("btnprintSet"), Hand::Return), expectKeysBackOn(QStringLiteral("btnprintSet")),
-                press(QStringLiteral("btnclose"), Hand::Space)}),
-          escape()}},
+         {in("Print", then({press(QStringLiteral("btnprintSet"), Hand::Return), expectKeysBackOn(QStringLiteral("btnprintSet")),
+                            press(QStringLiteral("btnclose"), Hand::Space)})),
+          in("Print", escape())}},
         {"print set-up's own file dialog, Escape",
          "KTD",
          "skbPrint",
-         {then({press(QStringLiteral("btnprintSet"), Hand::Return), expectKeysBackOn(QStringLiteral("btnprintSet")),
-                press(QStringLiteral("btnclose"), Hand::Space)}),
-          then({choosePrintToFile(), press(QStringLiteral("fileBrowser"), Hand::Space),
-                expectKeysBackOn(QStringLiteral("fileBrowser")), escape()}),
-          escape()}},
+         {in("Print", then({press(QStringLiteral("btnprintSet"), Hand::Return), expectKeysBackOn(QStringLiteral("btnprintSet")),
+                            press(QStringLiteral("btnclose"), Hand::Space)})),
+          in("Print", then({choosePrintToFile(), press(QStringLiteral("fileBrowser"), Hand::Space),
+                            expectKeysBackOn(QStringLiteral("fileBrowser")), escape()})),
+          in("Print To File ...", escape())}},
         // History save: the save dialog, then the box that says it is saved.
-        {"history save, box answered by Return", "KTD", "skbSave", {typeAndReturn(saved), escape()}},
+        {"history save, box answered by Return", "KTD", "skbSave", {in("Save As", typeAndReturn(saved)), in("Information", escape())}},
         {"history save, box's OK clicked",
          "KTD",
          "skbSave",
-         {typeAndReturn(saved + u'2'), press(QStringLiteral("OK"), Hand::Click)}},
-        {"history save, cancelled", "KTD", "skbSave", {escape()}},
+         {in("Save As", typeAndReturn(saved + u'2')), in("Information", press(QStringLiteral("OK"), Hand::Click))}},
+        {"history save, cancelled", "KTD", "skbSave", {in("Save As", escape())}},
         // History open: the open dialog.
-        {"history open, cancelled", nullptr, "SkbHistory", {escape()}},
+        {"history open, cancelled", nullptr, "SkbHistory", {in("Open", escape())}},
         // All Settings, its question and the unit window over it, reached by the pointer here (the Tab
         // rounds through it are checked below).
-        {"All Settings, Escape", nullptr, "skbOtherSet", {escape()}},
+        {"All Settings, Escape", nullptr, "skbOtherSet", {in(kSettings, escape())}},
         {"All Settings, OK, question answered No",
          nullptr,
          "skbOtherSet",
-         {press(QStringLiteral("BitBtnClose"), Hand::Click), press(QStringLiteral("No"), Hand::Click)}},
+         {in(kSettings, press(QStringLiteral("BitBtnClose"), Hand::Click)), in("Message", press(QStringLiteral("No"), Hand::Click))}},
         {"All Settings, Default Language ticked, OK, question answered Yes",
          nullptr,
          "skbOtherSet",
-         {then({press(QStringLiteral("BitBtnLanguage"), Hand::Click), press(QStringLiteral("cbDefault"), Hand::Click),
-                press(QStringLiteral("BitBtnClose"), Hand::Click)}),
-          press(QStringLiteral("Yes"), Hand::Return)}},
+         {in(kSettings, then({press(QStringLiteral("BitBtnLanguage"), Hand::Click), press(QStringLiteral("cbDefault"), Hand::Click),
+                              press(QStringLiteral("BitBtnClose"), Hand::Click)})),
+          in("Message", press(QStringLiteral("Yes"), Hand::Return))}},
         {"unit window, Escape",
          nullptr,
          "skbOtherSet",
-         {then({press(QStringLiteral("BitBtnUnit"), Hand::Click), press(QStringLiteral("BitBtnAdd"), Hand::Click),
-                expectKeysBackOn(QStringLiteral("BitBtnAdd")), escape()}),
-          escape()}},
+         {in(kSettings, then({press(QStringLiteral("BitBtnUnit"), Hand::Click), press(QStringLiteral("BitBtnAdd"), Hand::Click),
+                              expectKeysBackOn(QStringLiteral("BitBtnAdd")), escape()})),
+          in("Unit scheme", escape())}},
         {"unit window, Cancel clicked",
          nullptr,
          "skbOtherSet",
-         {then({press(QStringLiteral("BitBtnUnit"), Hand::Click), press(QStringLiteral("BitBtnAdd"), Hand::Click),
-                expectKeysBackOn(QStringLiteral("BitBtnAdd")), press(QStringLiteral("BitBtnClose"), Hand::Click)}),
-          press(QStringLiteral("BitBtnCancel"), Hand::Click), press(QStringLiteral("No"), Hand::Return)}},
+         {in(kSettings, then({press(QStringLiteral("BitBtnUnit"), Hand::Click), press(QStringLiteral("BitBtnAdd"), Hand::Click),
+                              expectKeysBackOn(QStringLiteral("BitBtnAdd")), press(QStringLiteral("BitBtnClose"), Hand::Click)})),
+          in("Unit scheme", press(QStringLiteral("BitBtnCancel"), Hand::Click)), in("Message", press(QStringLiteral("No"), Hand::Return))}},
     };
     for (const auto& c : cases) {
         pressAndAnswer(c.where, c.form, c.control, c.answers, c.expected);
         if (HasFatalFailure())
             return;
     }
-    // A history file opened: the form comes back with the control it had when it was left (the
-    // Return button the user clicked), not with the first one.
+    // A history file opened: the form comes back on the control the user was in before the Return
+    // button that left it, not on that button (one key from leaving again) nor on its first control.
     run(
         "history open, a file opened",
         [&] {
@@ -656,7 +727,7 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowGivesTheKeysBackToTheControlThatOpe
             User::click(form->find<QAbstractButton>(QStringLiteral("SkbReturn")));   // it takes the focus
             ASSERT_TRUE(User::tabTo(mainControl(QStringLiteral("SkbHistory"))));
         },
-        [&] { User::press(Qt::Key_Space); }, {typeAndReturn(saved + QStringLiteral(".KTD"))}, QStringLiteral("SkbReturn"));
+        [&] { User::press(Qt::Key_Space); }, {in("Open", typeAndReturn(saved + QStringLiteral(".KTD")))}, QStringLiteral("CBLoad"));
 }
 
 // The agreement, before the main window: its printout's preview gives the keys back to its button.
@@ -667,10 +738,11 @@ TEST_F(KeyboardAfterWindows, TheAgreementGetsTheKeysBackFromTheWindowOverIt) {
     ASSERT_TRUE(picture.save(QDir(AppPath).filePath(QStringLiteral("Language/English.bmp")), "BMP"));
     DropAgreementPictureAhead();   // a read started before the picture was there
     DisplayAgree = true;
-    ModalAnswers modal({then({expectWindowKeys({"ScrollBox1"}), press(QStringLiteral("skbPrint"), Hand::Space),
-                              expectKeysBackOn(QStringLiteral("skbPrint")), press(QStringLiteral("skbAgree"), Hand::Space)}),
-                        then({expectPagesNamed(QStringLiteral("User agreement")), escape()}),
-                        typeAndReturn({})});   // "Show again", the box's default
+    ModalAnswers modal({in("User agreement", then({expectWindowKeys({"ScrollBox1"}),
+                                                   expectNamed(QStringLiteral("ScrollBox1"), QStringLiteral("User agreement")), press(QStringLiteral("skbPrint"), Hand::Space),
+                                                   expectKeysBackOn(QStringLiteral("skbPrint")), press(QStringLiteral("skbAgree"), Hand::Space)})),
+                        in("User agreement", then({expectPagesNamed(QStringLiteral("User agreement")), escape()})),
+                        in("Confirm", typeAndReturn({}))});   // "Show again", the box's default
     EXPECT_TRUE(RunAgreement());
     EXPECT_TRUE(modal.allUsed());
     // Then the main window, shown for the first time, takes the keyboard.
@@ -686,7 +758,7 @@ TEST_F(KeyboardAfterWindows, TheAgreementGetsTheKeysBackFromTheWindowOverIt) {
 TEST_F(KeyboardAfterWindows, TheFocusedControlIsAlwaysInView) {
     window->resize(800, 600);
     QTest::qWait(20);
-    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+    forEveryButtonForm([&](const SeriesLauncher& l, TSeriesForm* form) {
         SCOPED_TRACE(l.code);
         auto* back = form->find<QAbstractButton>(QStringLiteral("SkbReturn"));
         ASSERT_TRUE(User::tabTo(back));
@@ -727,31 +799,34 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowOpensOnItsFirstControlAndReturnPres
         const char* where;
         const char* form;      // the series form the user works in; nullptr: the main page
         const char* control;   // pressed with Space to open the window
-        std::vector<Answer> answers;
+        std::vector<Reply> answers;
     } cases[] = {
         {"print form, export form over it",
          "KTD",
          "skbPrint",
-         {then({expectWindowKeys({"EdtCaption"}), returnOn(QStringLiteral("btnexprot"), QStringLiteral("btnexprot")),
-                returnOn(QStringLiteral("tbnSave"), QStringLiteral("tbnSave")),
-                returnOn(QStringLiteral("btnclose"), QStringLiteral("btnclose"))}),
-          then({expectWindowKeys({"ediPath", "btnOk"}), returnOn(QStringLiteral("btnCancel"), QStringLiteral("btnCancel"))}),
-          then({expectPagesNamed(QStringLiteral("KTD Series")), escape()})}},
+         {in("Print", then({expectWindowKeys({"EdtCaption"}), returnOn(QStringLiteral("btnexprot"), QStringLiteral("btnexprot")),
+                            returnOn(QStringLiteral("tbnSave"), QStringLiteral("tbnSave")),
+                            returnOn(QStringLiteral("btnclose"), QStringLiteral("btnclose"))})),
+          in("Export as HTML", then({expectWindowKeys({"ediPath", "btnOk"}), returnOn(QStringLiteral("btnCancel"), QStringLiteral("btnCancel"))})),
+          in("KTD Series", then({expectPagesNamed(QStringLiteral("KTD Series")), escape()}))}},
         {"All Settings, Return on a page button",
          nullptr,
          "skbOtherSet",
-         {then({expectWindowKeys({"BitBtnGenaral", "BitBtnClose"}), returnOn(QStringLiteral("BitBtnAbout"), QStringLiteral("BitBtnClose"), Hand::Click)}),
-          press(QStringLiteral("No"), Hand::Return)}},
+         {in(kSettings, then({expectWindowKeys({"BitBtnGenaral", "BitBtnClose"}),
+                              returnOn(QStringLiteral("BitBtnAbout"), QStringLiteral("BitBtnClose"), Hand::Click)})),
+          in("Message", press(QStringLiteral("No"), Hand::Return))}},
         {"All Settings, Return in the language list",
          nullptr,
          "skbOtherSet",
-         {then({press(QStringLiteral("BitBtnLanguage"), Hand::Click), returnOn(QStringLiteral("lvLanguage"), QStringLiteral("BitBtnClose"))}),
-          press(QStringLiteral("No"), Hand::Return)}},
+         {in(kSettings, then({press(QStringLiteral("BitBtnLanguage"), Hand::Click),
+                              returnOn(QStringLiteral("lvLanguage"), QStringLiteral("BitBtnClose"))})),
+          in("Message", press(QStringLiteral("No"), Hand::Return))}},
         {"unit window",
          nullptr,
          "skbOtherSet",
-         {then({press(QStringLiteral("BitBtnUnit"), Hand::Click), press(QStringLiteral("BitBtnAdd"), Hand::Click), escape()}),
-          then({expectWindowKeys({"EdiSchemeName", "BitBtnOK"}), returnOn(QStringLiteral("BitBtnCancel"), QStringLiteral("BitBtnCancel"))})}},
+         {in(kSettings, then({press(QStringLiteral("BitBtnUnit"), Hand::Click), press(QStringLiteral("BitBtnAdd"), Hand::Click), escape()})),
+          in("Unit scheme", then({expectWindowKeys({"EdiSchemeName", "BitBtnOK"}),
+                                  returnOn(QStringLiteral("BitBtnCancel"), QStringLiteral("BitBtnCancel"))}))}},
     };
     for (const auto& c : cases) {
         pressAndAnswer(c.where, c.form, c.control, c.answers);
@@ -765,7 +840,7 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowOpensOnItsFirstControlAndReturnPres
         auto* gravity = form->find<QAbstractButton>(QStringLiteral("SBGravity"));
         ASSERT_TRUE(gravity && gravity->isVisible()) << code;
         run(std::string(code) + ", load-mass window", [&] { focusField(QStringLiteral("CBLoad")); }, [&] { User::click(gravity); },
-            {then({expectWindowKeys({"SptLoadNum"}), returnOn(QStringLiteral("BtnCancel"), QStringLiteral("BtnCancel"))})},
+            {in("Composite load", then({expectWindowKeys({"SptLoadNum"}), returnOn(QStringLiteral("BtnCancel"), QStringLiteral("BtnCancel"))}))},
             QStringLiteral("CBLoad"));
         User::click(form->find<QAbstractButton>(QStringLiteral("SkbReturn")));
     }
@@ -782,18 +857,29 @@ TEST_F(KeyboardAfterWindows, EveryModalWindowOpensOnItsFirstControlAndReturnPres
     auto* explain = form->find<QAbstractButton>(QStringLiteral("Btexplain3"));
     ASSERT_TRUE(explain && explain->isEnabled()) << "no result row to explain";
     run("explanation box", [&] { ASSERT_TRUE(User::tabTo(explain)); }, [&] { User::press(Qt::Key_Space); },
-        {then({expectWindowKeys({"BtnOk", "BtnOk"}), returnOn(QStringLiteral("BtnOk"), QStringLiteral("BtnOk"))})},
+        {in("Explanation", then({expectWindowKeys({"BtnOk", "BtnOk"}), returnOn(QStringLiteral("BtnOk"), QStringLiteral("BtnOk"))}))},
         explain->objectName());
 }
 
-// Every registered form, in the main window: Shift+Tab goes back round the controls Tab goes round.
+// Every form a series button opens, in the main window: it opens on a control of its own, Tab goes
+// round controls the user can see and comes back, and Shift+Tab goes back round the same controls.
+// KTE-Z's result page too.
 TEST_F(KeyboardAfterWindows, EveryFormTabsRoundTheSameControlsBothWays) {
-    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+    int forms = 0;
+    forEveryButtonForm([&](const SeriesLauncher& l, TSeriesForm* form) {
         SCOPED_TRACE(l.code);
+        ++forms;
         QWidget* first = QApplication::focusWidget();
         ASSERT_TRUE(first && form->isAncestorOf(first)) << "the form opened on " << describe(first).toStdString();
         testsupport::ExpectRoundsMirror(l.code);
+        if (QLatin1String(l.code) != QLatin1String("KTE2"))
+            return;
+        User::click(form->find<QAbstractButton>(QStringLiteral("sbcacle")));
+        auto* resultBack = form->find<QAbstractButton>(QStringLiteral("btnReturn2"));
+        ASSERT_TRUE(resultBack && resultBack->isVisible()) << "no result page";
+        testsupport::ExpectRoundsMirror(std::string(l.code) + " results");
     });
+    EXPECT_EQ(forms, int(SeriesLaunchers().size()));
 }
 
 // Leaving a form by its Return button gives the keys back to the series button that opened it.
@@ -812,13 +898,51 @@ TEST_F(KeyboardAfterWindows, AFormLeftByItsReturnButtonGivesTheKeysBackToItsSeri
     }
 }
 
+// A form shown again by its series button opens on the control the user was last in before the
+// buttons that left it, else on its first control: never on the Return button, one key from leaving.
+TEST_F(KeyboardAfterWindows, AFormShownAgainOpensOnTheControlTheUserWasIn) {
+    for (const char* code : {"KTD", "RV4K", "KTE2"}) {
+        SCOPED_TRACE(code);
+        QWidget* button = window->SeriesButton(QLatin1String(code));
+        const auto openByKeys = [&] {
+            ASSERT_TRUE(User::tabTo(button));
+            User::press(Qt::Key_Space);
+            ASSERT_TRUE(window->CurrentSeriesForm && window->CurrentSeriesForm->isVisible());
+        };
+        ASSERT_NO_FATAL_FAILURE(openByKeys());
+        TSeriesForm* form = window->CurrentSeriesForm.data();
+        QWidget* first = QApplication::focusWidget();
+        auto* back = form->find<QAbstractButton>(QStringLiteral("SkbReturn"));
+        // Left at once by a click on Return: back on the first control.
+        User::click(back);
+        ASSERT_NO_FATAL_FAILURE(openByKeys());
+        EXPECT_EQ(QApplication::focusWidget(), first) << describe(QApplication::focusWidget()).toStdString();
+        // From Load mass by Tab to Return, past the last fields and Calculate, and Return pressed.
+        User::click(form->find<QWidget>(QStringLiteral("CBLoad")));
+        QWidget* lastField = nullptr;
+        while (QApplication::focusWidget() != back) {
+            if (!qobject_cast<QAbstractButton*>(QApplication::focusWidget()) ||
+                qobject_cast<QAbstractButton*>(QApplication::focusWidget())->isCheckable())
+                lastField = QApplication::focusWidget();
+            ASSERT_TRUE(User::press(Qt::Key_Tab));
+            ASSERT_TRUE(form->isAncestorOf(QApplication::focusWidget())) << "Tab left the form before Return";
+        }
+        User::press(Qt::Key_Return);
+        ASSERT_FALSE(form->isVisible());
+        ASSERT_NO_FATAL_FAILURE(openByKeys());
+        EXPECT_EQ(QApplication::focusWidget(), lastField) << "opened on " << describe(QApplication::focusWidget()).toStdString()
+                                                          << ", not on " << describe(lastField).toStdString();
+        User::click(back);
+    }
+}
+
 // A click on a control the edge of a scrolled form's view cuts takes it: the view does not move the
 // control from under the pointer while the button is down (it would bring it in whole, with room).
 TEST_F(KeyboardAfterWindows, AClickOnAControlAtTheEdgeOfAScrolledFormTakesIt) {
     window->resize(800, 400);   // as small as the window goes
     QTest::qWait(20);
     bool tried = false;
-    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+    forEveryButtonForm([&](const SeriesLauncher& l, TSeriesForm* form) {
         if (tried)
             return;
         QTest::qWait(10);

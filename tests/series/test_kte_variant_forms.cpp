@@ -10,6 +10,7 @@
 #include "series/kte_variants/FrmKTE2Img.h"
 #include "series/kte_variants/FrmKTE_W7KV.h"
 #include "series/kte_variants/KTEVariantForms.h"
+#include "support/WindowKeys.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -495,6 +496,7 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
         if (!picker)
             return int(platform::mrCancel);
         EXPECT_EQ(picker->size(), QSize(499, 323));
+        EXPECT_EQ(testsupport::WindowName(d), "Workpiece mounting");   // the title its title bar shows
         QTest::mouseClick(picker->Image(0), Qt::LeftButton);
         QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
         return int(platform::mrOk);
@@ -527,6 +529,7 @@ TEST_F(KteForms, PickersChooseByPictureAndTheCloseButtonChangesNothing) {
         EXPECT_TRUE(picker);
         if (!picker)
             return int(platform::mrCancel);
+        EXPECT_EQ(testsupport::WindowName(d), "Attitude on the external actuator");
         EXPECT_EQ(picker->Chosen(), -1);
         EXPECT_EQ(picker->size(), QSize(721, 369));
         QTest::mouseClick(picker->Image(0), Qt::LeftButton);

@@ -9,8 +9,10 @@
 #include "platform/FileTimes.h"
 #include "platform/IniFile.h"
 #include "settings/FrmAgreement.h"
+#include "support/WindowKeys.h"
 
 #include <QDialog>
+#include <QScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -232,6 +234,10 @@ TEST_F(Agreement, TheJapaneseAgreementFromAnotherLanguage) {
             if (!japanese)
                 return 0;
             EXPECT_EQ(japanese->labTitle1->text(), "Agreement");
+            // A screen reader names the window and the picture of the text it opens on by that title.
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(japanese->ScrollBox1);
+            EXPECT_EQ(testsupport::WindowName(host), "Agreement");
+            EXPECT_EQ(picture ? picture->text(QAccessible::Name) : QString(), "Agreement");
             EXPECT_EQ(japanese->imgAgree->height(), 1389);
             answerPreview(pages);
             QTest::mouseClick(japanese->skbPrint1, Qt::LeftButton);

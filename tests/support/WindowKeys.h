@@ -76,8 +76,13 @@ inline std::vector<QWidget*> TabRound(bool backwards, const std::string& where) 
                           << Describe(now).toStdString();
             return {};
         }
-        if (now != stops.back())
+        if (now != stops.back()) {
+            // Where the focus stops, the user sees it (a form scrolls the focused control into view).
+            EXPECT_FALSE(now->visibleRegion().isEmpty())
+                << where << ": " << (backwards ? "Shift+Tab" : "Tab") << " stops on " << Describe(now).toStdString()
+                << ", which does not show";
             stops.push_back(now);
+        }
     }
     ADD_FAILURE() << where << ": the round never came back to " << Describe(start).toStdString();
     return {};
@@ -99,6 +104,12 @@ inline std::vector<QWidget*> ExpectRoundsMirror(const std::string& where) {
         std::reverse(reversed.begin() + 1, reversed.end());
     EXPECT_EQ(StopNames(back), StopNames(reversed)) << where << ": Shift+Tab round against the Tab round reversed";
     return ahead;
+}
+
+// The name assistive technology hears for a window (and the window manager lists it by).
+inline QString WindowName(QWidget* window) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+    return a ? a->text(QAccessible::Name) : QString();
 }
 
 // Whether assistive technology hears the button as the window's default.

@@ -508,8 +508,8 @@ TEST_F(WizardTest, AnUpdateIntoAnotherFolderCompletesThereAndAsksNoRestart) {
     TFrmMainShell::UpdateHandler = nullptr;
 }
 
-// The wizard and its proxy dialog open on their first control, never on the title bar's close button
-// (Return would close them), tell only their own default button as the default, and Shift+Tab goes
+// The wizard and its proxy dialog are named by their titles and open on their first control, never on
+// the title bar's close button (Return would close them), tell only their own default button as the default, and Shift+Tab goes
 // round the controls Tab goes round.
 TEST_F(WizardTest, TheWizardAndTheProxyDialogOpenOnTheirFirstControl) {
     wizard = new TFrmUpdate();
@@ -517,6 +517,7 @@ TEST_F(WizardTest, TheWizardAndTheProxyDialogOpenOnTheirFirstControl) {
     RunModal(w, boxes, [&](QDialog* host) {
         ASSERT_TRUE(QTest::qWaitFor([host] { return QApplication::activeWindow() == host; }, 2000));
         testsupport::ExpectWindowOpened(host, w.mem2Welcome, w.btnNext);   // its welcome text first
+        EXPECT_EQ(testsupport::WindowName(host), "Update");   // the title its title bar shows
         host->hide();
     });
     TFrmSetProxy proxy;
@@ -527,6 +528,7 @@ TEST_F(WizardTest, TheWizardAndTheProxyDialogOpenOnTheirFirstControl) {
         host->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([host] { return QApplication::activeWindow() == host; }, 2000));
         testsupport::ExpectWindowOpened(host, proxy.cboxUseProxy, proxy.btnOk);
+        EXPECT_EQ(testsupport::WindowName(host), "Set Proxy");
         host->hide();
         return int(platform::mrCancel);
     });
