@@ -17,6 +17,7 @@
 #include "core/FormServices.h"
 #include "core/XMLLan.h"
 #include "core/widgets/SkinImages.h"
+#include "platform/FileWriter.h"
 #include "platform/FontsAhead.h"
 #include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
@@ -75,6 +76,7 @@ void FinishStartUpWorkers() {
 }
 
 int RunProgram(int argc, char** argv, const QString& programFolder) {
+    platform::FailWritesPastFileSizeLimit();
     // The font configuration loads on a worker while the steps up to the first window run.
     platform::LoadFontsAhead();
     QApplication app(argc, argv);

@@ -53,24 +53,25 @@ int createTemporary(const QString& target, mode_t mode, QString& name, int& erro
 
 } // namespace
 
-bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error) {
+bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error, LinkInPlace link) {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return false;
     };
-    const QString target = targetOf(fileName);
+    const bool replacesLink = link == LinkInPlace::Replaced && QFileInfo(fileName).isSymLink();
+    const QString target = link == LinkInPlace::Followed ? targetOf(fileName) : fileName;
     const QFileInfo existing(target);
-    if (existing.isDir())
+    if (!replacesLink && existing.isDir())
         return fail(SystemReason(EISDIR));
     // A read-only file is not replaced, though the folder would allow it.
-    if (existing.exists() && !existing.isWritable())
+    if (!replacesLink && existing.exists() && !existing.isWritable())
         return fail(SystemReason(EACCES));
 
     // A new file gets what a plain create gives (0666 less the umask). In place of an existing one
     // the temporary file is the owner's alone until it has the old file's permissions.
     struct stat old {};
-    const bool replaces = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    const bool replaces = !replacesLink && ::stat(QFile::encodeName(target).constData(), &old) == 0;
     QString temporary;
     int code = 0;
     const int fd = createTemporary(target, replaces ? 0600 : 0666, temporary, code);

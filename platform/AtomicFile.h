@@ -10,12 +10,20 @@ namespace platform {
 // or digits. No person names a file so, so only the program's own leftovers are ever removed.
 inline constexpr char AtomicWriteMarker[] = ".kvs-tmp-";
 
+// What a write does with a symbolic link in the file's place.
+enum class LinkInPlace {
+    Followed,   // its target is replaced, the link stays (a file the user may keep elsewhere)
+    Replaced,   // the link itself is replaced by the file, its target untouched (a file whose every
+                // byte is the program's own: written through a link, it would overwrite another file)
+};
+
 // Writes data to fileName through a temporary file "<name>.kvs-tmp-XXXXXX" in the same folder that
-// replaces it on success, once all of it is on the disk. A link is followed: its target is replaced,
-// the link stays. An existing file keeps its permissions; a new one gets the usual ones (0666 less
-// the umask). False (with the system's reason in *error, the file not named: FileReason names it)
-// when anything fails; the old file is then untouched and no temporary file is left.
-bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error = nullptr);
+// replaces it on success, once all of it is on the disk. An existing file keeps its permissions; a
+// new one (or one in a link's place) gets the usual ones (0666 less the umask). False (with the
+// system's reason in *error, the file not named: FileReason names it) when anything fails; the old
+// file is then untouched and no temporary file is left.
+bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error = nullptr,
+                         LinkInPlace link = LinkInPlace::Followed);
 
 // Removes what a write of fileName that was cut short (the program killed) can leave beside it: its
 // temporary files "<name>.kvs-tmp-XXXXXX". Nothing else, whatever its name. Answers how many files

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 namespace platform {
@@ -21,6 +22,8 @@ bool fail(QString* error, int code) {
 }
 
 } // namespace
+
+void FailWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool WriteAll(int fd, const QByteArray& data) {
     qint64 done = 0;

@@ -35,6 +35,12 @@ private:
     QString m_fileName;   // opened and not finished
 };
 
+// From here on a write past the process's file size limit (a shell's `ulimit -f`) fails with EFBIG,
+// as on a full disk, and every writer says "File too large" and leaves nothing half-written; at the
+// signal's default action the system would end the process in the middle of the write. The
+// disposition belongs to the whole process, so a program sets it once, at the start of its main routine.
+void FailWritesPastFileSizeLimit();
+
 // Writes all of data to fd, again after an interrupted call. False with errno set (EIO when the
 // system took nothing and said nothing).
 bool WriteAll(int fd, const QByteArray& data);

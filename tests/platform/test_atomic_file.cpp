@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -123,6 +124,30 @@ TEST_F(AtomicFileTest, PermissionsAndLinksAreKept) {
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_FALSE(files.join(QLatin1Char(' ')).contains(QLatin1String(platform::AtomicWriteMarker)))
         << files.join(QLatin1Char(' ')).toStdString();
+}
+
+// A file whose every byte is the program's own replaces a link in its place: the link's target (a
+// settings file, say) keeps its bytes, the name becomes a file with a plain create's permissions. A
+// plain file in its place is replaced as any other.
+TEST_F(AtomicFileTest, AFileOfItsOwnReplacesALinkInItsPlaceAndLeavesTheTarget) {
+    writeFile(path("AppSet.ini"), "[System]\nDefaultLanguage=German\n");
+    ASSERT_TRUE(QFile::setPermissions(path("AppSet.ini"), QFile::ReadOwner));   // a read-only target is no obstacle
+    ASSERT_TRUE(QFile::link(QStringLiteral("AppSet.ini"), path("Release.ini")));
+    const mode_t mask = ::umask(022);
+    QString error;
+    EXPECT_TRUE(platform::WriteFileAtomically(path("Release.ini"), "own", &error, platform::LinkInPlace::Replaced))
+        << error.toStdString();
+    ::umask(mask);
+    EXPECT_FALSE(QFileInfo(path("Release.ini")).isSymLink());
+    EXPECT_EQ(readAll(path("Release.ini")), QByteArray("own"));
+    EXPECT_EQ(modeOf(path("Release.ini")), mode_t(0644));
+    EXPECT_EQ(readAll(path("AppSet.ini")), QByteArray("[System]\nDefaultLanguage=German\n"));
+
+    ASSERT_TRUE(QFile::setPermissions(path("Release.ini"), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_TRUE(platform::WriteFileAtomically(path("Release.ini"), "again", nullptr, platform::LinkInPlace::Replaced));
+    EXPECT_EQ(readAll(path("Release.ini")), QByteArray("again"));
+    EXPECT_EQ(modeOf(path("Release.ini")), mode_t(0600));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("AppSet.ini"), QStringLiteral("Release.ini")}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/Unprivileged.h"
 
 #include "platform/FileReason.h"
+#include "platform/FileWriter.h"
 
 #include <cerrno>
 #include <functional>
@@ -272,19 +273,25 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
     // Beside the program folder, its name the program folder's and more: outside all the same.
     const QString sibling = folder + QStringLiteral("-sibling");
     ASSERT_TRUE(QDir().mkpath(sibling));
+    const QString keep = outside.filePath(QStringLiteral("keep.txt"));
     const struct {
         const char* name;
         QString link;   // in the program folder, to the outside folder or a file in it
         QString target;
+        QString refused;   // the file the reason names, below the program folder
+        bool listNamesRelease = false;
     } cases[] = {
-        {"a folder of the list", QStringLiteral("Help"), outside.path()},
-        {"a folder named like the program folder", QStringLiteral("Help"), sibling},
-        {"the staging folder", QStringLiteral(".update-staging"), outside.path()},
-        {"the local list", QStringLiteral("TmpVersion.ini"), outside.filePath(QStringLiteral("keep.txt"))},
-        {"a file of the list", QStringLiteral("keep.txt"), outside.filePath(QStringLiteral("keep.txt"))},
-        {"a dangling link", QStringLiteral("Help"), outside.filePath(QStringLiteral("gone"))},
-        // Where the run stores the list's sequence once the files are in place (the last case: it takes the file away).
-        {"the settings file", QStringLiteral("AppSet.ini"), outside.filePath(QStringLiteral("keep.txt"))},
+        {"a folder of the list", QStringLiteral("Help"), outside.path(), QStringLiteral("Help/index.html")},
+        {"a folder named like the program folder", QStringLiteral("Help"), sibling, QStringLiteral("Help/index.html")},
+        {"the staging folder", QStringLiteral(".update-staging"), outside.path(), {}},
+        {"the local list", QStringLiteral("TmpVersion.ini"), keep, QStringLiteral("TmpVersion.ini")},
+        {"a file of the list", QStringLiteral("keep.txt"), keep, QStringLiteral("keep.txt")},
+        {"a dangling link", QStringLiteral("Help"), outside.filePath(QStringLiteral("gone")), QStringLiteral("Help/index.html")},
+        // Where the run stores the list's sequence before the files are placed, whether the list names it or not.
+        {"Release.ini", update::ReleaseFileName, keep, update::ReleaseFileName},
+        {"a Release.ini the list names", update::ReleaseFileName, keep, update::ReleaseFileName, true},
+        // The last case: it takes the file away.
+        {"the settings file", QStringLiteral("AppSet.ini"), keep, QStringLiteral("AppSet.ini")},
     };
     for (const auto& c : cases) {
         QFile::remove(folder + QStringLiteral("/keep.txt"));
@@ -293,8 +300,11 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
         ASSERT_TRUE(QFile::link(c.target, folder + u'/' + c.link)) << c.name;
         server.log.clear();
         messages.clear();
-        Publish({{QStringLiteral("Help\\index.html"), "<p>", QStringLiteral("2026-11-02 10:15"), true},
-                 {QStringLiteral("keep.txt"), "replaced"}});
+        QList<Entry> entries{{QStringLiteral("Help\\index.html"), "<p>", QStringLiteral("2026-11-02 10:15"), true},
+                             {QStringLiteral("keep.txt"), "replaced"}};
+        if (c.listNamesRelease)
+            entries << Entry{update::ReleaseFileName, update::ReleaseFileText(1), QStringLiteral("2026-11-02 10:15"), true};
+        Publish(entries);
         const RunOutcome outcome = Run(Hooks());
         EXPECT_EQ(ReadFile(outside.filePath(QStringLiteral("keep.txt"))), "outside") << c.name;
         EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("index.html")))) << c.name;
@@ -305,13 +315,67 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
             EXPECT_EQ(ReadFile(folder + QStringLiteral("/keep.txt")), "replaced");
         } else {
             EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
-            EXPECT_TRUE(lastError.contains(QStringLiteral("leads out of the program folder"))) << c.name << lastError.toStdString();
+            EXPECT_EQ(lastError, platform::FileReason(folder + u'/' + c.refused, QStringLiteral("leads out of the program folder")))
+                << c.name;
             EXPECT_TRUE(FileRequests().isEmpty()) << c.name << FileRequests().join(u'|').toStdString();
         }
         QFile::remove(folder + u'/' + c.link);
         QDir(folder + QStringLiteral("/Help")).removeRecursively();
     }
     QDir(sibling).removeRecursively();
+}
+
+// Release.ini and the local list are the run's own files, every byte of them: a link in their place,
+// here to the settings file, becomes a file of its own, and the settings file keeps every setting.
+TEST_F(UpdateRunTest, ALinkInPlaceOfTheRunsOwnFilesBecomesAFileAndNoSettingIsLost) {
+    const QString ini = folder + QStringLiteral("/AppSet.ini");
+    const QString release = folder + u'/' + update::ReleaseFileName;
+    const QString local = folder + QStringLiteral("/TmpVersion.ini");
+    const QByteArray settingsText = ReadFile(ini);
+    const struct {
+        const char* name;
+        QString link;
+        bool listNamesRelease;
+    } cases[] = {
+        {"Release.ini", update::ReleaseFileName, false},
+        {"a Release.ini the list brings", update::ReleaseFileName, true},
+        {"the local list", QStringLiteral("TmpVersion.ini"), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("AppSet.ini"), folder + u'/' + c.link)) << c.name;
+        QList<Entry> entries{{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}};
+        if (c.listNamesRelease)
+            entries << Entry{update::ReleaseFileName, update::ReleaseFileText(1), QStringLiteral("2026-11-02 10:15"), true};
+        Publish(entries);
+        EXPECT_EQ(Run(Hooks()), RunOutcome::Finished) << c.name << ": " << lastError.toStdString();
+        const platform::IniFile settings(ini);
+        EXPECT_EQ(settings.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), u"German") << c.name;
+        EXPECT_EQ(settings.readString(QStringLiteral("System"), QStringLiteral("IniFileVersion")), u"5") << c.name;
+        EXPECT_EQ(settings.readString(update::SequenceIniSection, update::SequenceIniKey), QString::number(sequence)) << c.name;
+        EXPECT_FALSE(QFileInfo(release).isSymLink()) << c.name;
+        EXPECT_EQ(ReadFile(release), update::ReleaseFileText(sequence)) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(local) || QFileInfo(local).isSymLink()) << c.name;
+        EXPECT_EQ(ReadFile(folder + QStringLiteral("/Help/new.html")), "new") << c.name;
+        QFile::remove(release);
+        QFile::remove(local);
+        QDir(folder + QStringLiteral("/Help")).removeRecursively();
+        WriteFile(ini, settingsText);
+    }
+}
+
+// Under a file size limit as a shell sets it (`ulimit -f`, its signal at the default action) the
+// program, from its start, has a write past the limit fail: the run says "File too large" of the file
+// it was fetching and leaves nothing behind, where the system would end the program in mid-piece.
+TEST_F(UpdateRunTest, UnderAShellsFileSizeLimitTheRunSaysFileTooLargeAndLeavesNothingBehind) {
+    const QByteArray list = Publish({{QStringLiteral("Help\\new.html"), Pattern(3000, 1), QStringLiteral("2026-11-02 10:15"), true}});
+    const QMap<QString, QByteArray> before = Contents(folder);
+    // Room for the local list, not for the file.
+    testsupport::RunUnderShellFileSizeLimit(rlim_t(list.size()), [&] {
+        platform::FailWritesPastFileSizeLimit();   // as the program's start does
+        EXPECT_EQ(Run(Hooks()), RunOutcome::Failed);
+        EXPECT_EQ(lastError, platform::FileReason(folder + QStringLiteral("/Help/new.html"), platform::SystemReason(EFBIG)));
+        EXPECT_EQ(Contents(folder), before);
+    });
 }
 
 TEST_F(UpdateRunTest, CurrentFilesAskBeforeFetchingAgainAndMissingFilesSendBackToTheFolder) {
@@ -638,9 +702,10 @@ TEST_F(UpdateRunTest, ASequenceThatCannotBeKeptStopsTheRunBeforeAnythingIsPlaced
 }
 
 // A full disk at each write of the run's own: the reason names the file the user knows (a file being
-// fetched by its place in the staging folder) and gives the system's words, and the run says where it
-// had recorded the list's sequence by then. Past the first record the floor stays raised, in exactly
-// the files named, and nothing else differs.
+// fetched or prepared by the file in the folder it is for, never its staging copy, which is gone by
+// then) and gives the system's words, and the run says where it had recorded the list's sequence by
+// then. Past the first record the floor stays raised, in exactly the files named, and nothing else
+// differs.
 TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBefore) {
     constexpr qint64 listed = 1800000000;
     const QString ini = folder + QStringLiteral("/AppSet.ini");
@@ -662,8 +727,11 @@ TEST_F(UpdateRunTest, AFullDiskIsReportedAtTheFileItStoppedAndWhatWasRecordedBef
         QStringList recorded;
     } cases[] = {
         {"the local list", AtTheStart, 0, {fetched}, {}, platform::FileReason(folder + QStringLiteral("/TmpVersion.ini"), full), {}},
-        {"a file fetched", WhileFetching, 100, {fetched}, {},
-         platform::FileReason(folder + QStringLiteral("/.update-staging/Help/new.html"), full), {}},
+        {"a file fetched", WhileFetching, 100, {fetched}, {}, platform::FileReason(folder + QStringLiteral("/Help/new.html"), full), {}},
+        {"the user's tables copied into a new catalogue", OnceFetched, 0,
+         {fetched, {QStringLiteral("data\\VorskData.db"), NewCatalogue()}}, {},
+         platform::FileReason(folder + QStringLiteral("/data/VorskData.db"), QStringLiteral("the user's own tables not carried over: ") + full),
+         {}},
         {"the kept values of a new AppSet.ini", OnceFetched, 0, {fetched, newSettings},
          newVersion + "[VersionInfo]\nInfoCount=1\nInfoString[1]=System;DefaultLanguage\n",
          platform::FileReason(ini, QStringLiteral("kept values not written: ") + full), {}},

@@ -9,7 +9,7 @@
 #include <QProcess>
 
 #include <cerrno>
-#include <optional>
+#include <unistd.h>
 
 using namespace updatetest;
 using update::RunOutcome;
@@ -21,8 +21,14 @@ struct ToolRun {
     QByteArray out, err;
 };
 
-ToolRun RunTool(const QStringList& args) {
+// `fileSizeLimit` not negative: the tool started as a shell with `ulimit -f` would start it.
+ToolRun RunTool(const QStringList& args, int fileSizeLimit = -1) {
     QProcess tool;
+    if (fileSizeLimit >= 0)
+        tool.setChildProcessModifier([fileSizeLimit] {
+            if (!testsupport::SetShellFileSizeLimit(rlim_t(fileSizeLimit)))
+                ::_exit(126);
+        });
     tool.start(QStringLiteral(KVS_UPDATE_SIGN_TOOL), args);
     ToolRun r;
     if (!tool.waitForFinished(30000))
@@ -124,19 +130,23 @@ TEST_F(SigningToolTest, AListSignedByTheToolIsAcceptedWithItsKeyAndNoOther) {
 }
 
 // What the tool cannot sign or cannot write it refuses, saying why, and it leaves the folders as they
-// were: no list changed, no signature, no Release.ini, no key half written.
+// were: no list changed, no signature, no Release.ini, no key half written, no temporary file. A file
+// size limit is met as a shell sets it, the signal at its default action.
 TEST_F(SigningToolTest, RefusesWhatItCannotSignOrWriteAndWritesNothing) {
     ASSERT_EQ(RunTool({QStringLiteral("keygen"), secretKey}).exitCode, 0);
     WriteFile(publish.filePath(QStringLiteral("a.html")), "<p>");
     const QStringList sign{QStringLiteral("sign"), secretKey, publish.path()};
     const QString newKey = keyDir.filePath(QStringLiteral("second.key"));
+    const QString keyInNoFolder = keyDir.filePath(QStringLiteral("missing/second.key"));
     const QString tooLarge = platform::SystemReason(EFBIG);
+    constexpr qint64 sequence = 1800000000;
     const struct {
         const char* name;
         QStringList args;
         QByteArray list;
         int disk;        // the bytes a file may take; -1: as many as it needs
         QString reason;  // what the tool says; empty: any reason
+        QStringList written = {};   // the files of the update folder it wrote whole before it stopped
     } cases[] = {
         {"a file the list names missing", sign, "[FileInfo]\nFileCount=1\nFileName[1]=KVS;2026-11-02 10:15;5 KB\n", -1, {}},
         {"a path out of the folder", sign, "[FileInfo]\nFileCount=1\nFileName[1]=..\\KVS;2026-11-02 10:15;5 KB\n", -1, {}},
@@ -144,26 +154,33 @@ TEST_F(SigningToolTest, RefusesWhatItCannotSignOrWriteAndWritesNothing) {
          "[FileInfo]\nFileCount=1\nFileName[1]=a.html;2026-11-02 10:15;1 KB\n", -1, {}},
         {"a full disk", sign, "[FileInfo]\nFileCount=1\nFileName[1]=a.html;2026-11-02 10:15;1 KB\n", 0,
          platform::FileReason(publish.filePath(update::ReleaseFileName), tooLarge)},
+        // Room for Release.ini, not for the list.
+        {"a full disk at the list", {QStringLiteral("sign"), secretKey, publish.path(), QString::number(sequence)},
+         "[FileInfo]\nFileCount=1\nFileName[1]=a.html;2026-11-02 10:15;1 KB\n",
+         int(update::ReleaseFileText(sequence).size()),
+         platform::FileReason(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), tooLarge), {update::ReleaseFileName}},
         // Room for part of the key.
         {"a full disk at a new key", {QStringLiteral("keygen"), newKey}, {}, 10,
          platform::FileReason(newKey, QStringLiteral("not written: ") + tooLarge)},
+        {"a key into a folder that is not there", {QStringLiteral("keygen"), keyInNoFolder}, {}, -1,
+         platform::FileReason(keyInNoFolder, QStringLiteral("not written: ") + platform::SystemReason(ENOENT))},
+        {"a key where one is", {QStringLiteral("keygen"), secretKey}, {}, -1,
+         platform::FileReason(secretKey, QStringLiteral("not written (an existing key is never replaced): ") +
+                                             platform::SystemReason(EEXIST))},
     };
     for (const auto& c : cases) {
         if (!c.list.isEmpty())
             WriteFile(publish.filePath(QStringLiteral("Vorsk_VERSION.ini")), c.list);
         const QMap<QString, QByteArray> published = Contents(publish.path()), keysBefore = Contents(keyDir.path());
-        std::optional<FileSizeLimit> full;
-        if (c.disk >= 0)
-            full.emplace(rlim_t(c.disk));
-        const ToolRun r = RunTool(c.args);
-        full.reset();
+        const ToolRun r = RunTool(c.args, c.disk);
         EXPECT_NE(r.exitCode, 0) << c.name;
         if (c.reason.isEmpty())
             EXPECT_FALSE(r.err.isEmpty()) << c.name;
         else
             EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("kvs_update_sign: ") + c.reason + u'\n') << c.name;
-        EXPECT_EQ(Contents(publish.path()), published) << c.name;
+        EXPECT_EQ(ChangedFiles(published, Contents(publish.path())), c.written) << c.name;
         EXPECT_EQ(Contents(keyDir.path()), keysBefore) << c.name;
+        QFile::remove(publish.filePath(update::ReleaseFileName));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <sodium.h>
 #include <utility>
@@ -44,8 +45,10 @@ int keygen(const QString& secretFile) {
     crypto_sign_keypair(reinterpret_cast<unsigned char*>(pk.data()), reinterpret_cast<unsigned char*>(sk.data()));
     platform::FileWriter out;
     QString error;
-    if (!out.openNewPrivate(secretFile, &error))
-        return fail(platform::FileReason(secretFile, QStringLiteral("not written (an existing key is never replaced): ") + error));
+    if (!out.openNewPrivate(secretFile, &error)) {
+        const QString kept = error == platform::SystemReason(EEXIST) ? QStringLiteral(" (an existing key is never replaced)") : QString();
+        return fail(platform::FileReason(secretFile, QStringLiteral("not written") + kept + QStringLiteral(": ") + error));
+    }
     const QByteArray text = sk.toHex() + '\n';
     sodium_memzero(sk.data(), size_t(sk.size()));
     if (!out.write(text, &error) || !out.finish(&error)) {
@@ -208,6 +211,7 @@ int sign(const QString& secretFile, const QString& folder, const QString& sequen
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastFileSizeLimit();
     if (sodium_init() < 0)
         return fail(QStringLiteral("libsodium could not be initialised"));
     QStringList args = [&] {

@@ -31,11 +31,13 @@ QByteArray PieceRange(qint64 position, qint64 length) {
 
 PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QString& fileName,
                                      const std::function<bool()>& cancelled,
-                                     const std::function<void(qint64, qint64)>& progress, qint64 signedLength) {
+                                     const std::function<void(qint64, qint64)>& progress, qint64 signedLength,
+                                     const QString& shownAs) {
+    const QString shown = shownAs.isEmpty() ? fileName : shownAs;
     platform::FileWriter file;
     QString error;
     if (!file.open(fileName, &error))
-        return {false, false, platform::FileReason(fileName, error)};
+        return {false, false, platform::FileReason(shown, error)};
 
     const HttpReply head = http.head(url);
     if (!head.ok || head.status != 200)
@@ -77,12 +79,12 @@ PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QS
                                     .arg(url.path(), QString::fromLatin1(range)).arg(piece.status).arg(piece.body.size()));
         }
         if (!file.write(kept, &error))
-            return failed(file, platform::FileReason(fileName, error));
+            return failed(file, platform::FileReason(shown, error));
         if (progress)
             progress(position, length);
     }
     if (!file.finish(&error))
-        return failed(file, platform::FileReason(fileName, error));
+        return failed(file, platform::FileReason(shown, error));
     return {true, false, {}};
 }
 

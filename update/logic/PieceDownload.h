@@ -25,10 +25,11 @@ QByteArray PieceRange(qint64 position, qint64 length);
 // Fetches url into fileName (replaced). `cancelled` is asked before each piece; `progress` gets the
 // position after each piece. With `signedLength` not negative, a file whose HEAD announces another
 // length is refused before any piece is asked for, and no answer may carry more than that length.
-// On any failure the file is removed.
+// On any failure the file is removed. A write that fails is told of `shownAs` when given: a staged
+// copy goes by the file it is fetched for, the one the user knows.
 PieceDownloadResult DownloadInPieces(UpdateHttp& http, const QUrl& url, const QString& fileName,
                                      const std::function<bool()>& cancelled,
                                      const std::function<void(qint64 position, qint64 length)>& progress,
-                                     qint64 signedLength = -1);
+                                     qint64 signedLength = -1, const QString& shownAs = {});
 
 } // namespace update

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -207,19 +208,21 @@ bool TableSync::WriteTables(const SyncHooks& hooks) {
     return true;
 }
 
-namespace {
-
-// Why a statement failed, in the system's words where the system gave them: for a write the catalogue
-// file refused (a full disk, a size limit) SQLite says only "disk I/O error", the file keeps the reason.
-QString failureReason(TDM& dm, const DatabaseError& e) {
+QString WriteFailureReason(TDM& dm, const DatabaseError& e) {
+    const int failed = sqlite3_extended_errcode(dm.handle()) & 0xff;
+    // SQLite tells a write the full disk refused (ENOSPC) as SQLITE_FULL and keeps no errno for it.
+    if (failed == SQLITE_FULL)
+        return platform::SystemReason(ENOSPC);
+    if (failed != SQLITE_IOERR)
+        return QString::fromUtf8(e.what());
+    // The catalogue file keeps the reason of its own last failed write (the pages of a commit); a
+    // journal written first (a transaction that fails at its first change) leaves it with the
+    // connection.
     int code = 0;
-    if ((sqlite3_extended_errcode(dm.handle()) & 0xff) == SQLITE_IOERR &&
-        sqlite3_file_control(dm.handle(), "main", SQLITE_FCNTL_LAST_ERRNO, &code) == SQLITE_OK && code != 0)
-        return platform::SystemReason(code);
-    return QString::fromUtf8(e.what());
+    if (sqlite3_file_control(dm.handle(), "main", SQLITE_FCNTL_LAST_ERRNO, &code) != SQLITE_OK || code == 0)
+        code = sqlite3_system_errno(dm.handle());
+    return code != 0 ? platform::SystemReason(code) : QString::fromUtf8(e.what());
 }
-
-} // namespace
 
 bool TableSync::Commit() {
     if (!m_writing)
@@ -227,7 +230,7 @@ bool TableSync::Commit() {
     try {
         m_dm.Execute(QStringLiteral("COMMIT"));
     } catch (const DatabaseError& e) {
-        lastError = platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + failureReason(m_dm, e));
+        lastError = platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + WriteFailureReason(m_dm, e));
         Rollback();
         return false;
     }

@@ -46,6 +46,11 @@ QByteArray TableDigest(const QStringList& columns, const QList<QVariantList>& ro
 // and its digest, but the tables an update never replaces. False with the reason.
 bool SignCatalogueTables(const QString& catalogue, QList<SignedTable>& out, QString& error);
 
+// Why a statement of `dm` failed, in the system's words where the system gave them: for a write the
+// catalogue refused (a full disk, a size limit) SQLite says only "database or disk is full" or "disk
+// I/O error", the system's reason it keeps apart.
+QString WriteFailureReason(TDM& dm, const DatabaseError& e);
+
 struct SyncHooks {
     std::function<bool()> cancelled;
     std::function<void(int done, int total)> rowProgress;   // within the table being copied

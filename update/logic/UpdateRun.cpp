@@ -28,8 +28,12 @@ const QStringList UserTables{QStringLiteral("CommonValue"), QStringLiteral("Unit
 
 QString join(const QString& folder, const QString& relative) { return folder + u'/' + relative; }
 
+// Release.ini and the local list are the run's own, every byte of them: a link in their place becomes
+// a file of its own, and the file it pointed at (the settings file, say) is never written over.
+constexpr platform::LinkInPlace RunsOwnFile = platform::LinkInPlace::Replaced;
+
 // Why a write is refused whose path, through a link, leaves the folder updated.
-const QString LeadsOut = QStringLiteral("it leads out of the program folder");
+QString leadsOut(const QString& path) { return platform::FileReason(path, QStringLiteral("leads out of the program folder")); }
 
 // Replaces `to` by `from` in one step; 0, or the system's error number.
 int replaceFile(const QString& from, const QString& to) {
@@ -120,7 +124,7 @@ bool CarryUserTables(const QString& from, const QString& into, QString* error) {
     TDM db(nullptr, into);
     if (!db.connected()) {
         if (error)
-            *error = QStringLiteral("new catalogue unreadable");
+            *error = QStringLiteral("the new catalogue cannot be opened");
         return false;
     }
     try {
@@ -143,7 +147,7 @@ bool CarryUserTables(const QString& from, const QString& into, QString* error) {
         db.Disconnect();
     } catch (const DatabaseError& e) {
         if (error)
-            *error = QString::fromUtf8(e.what());
+            *error = WriteFailureReason(db, e);
         return false;
     }
     return true;
@@ -296,9 +300,9 @@ bool UpdateRun::fetchList() {
                       "MSG0077");
     const QString local = join(m_folder, LocalListName);
     if (!StaysInside(m_folder, local))
-        return refuse(local + QStringLiteral(": leads out of the program folder"));
+        return refuse(leadsOut(local));
     QString error;
-    if (!platform::WriteFileAtomically(local, list.body, &error)) {
+    if (!platform::WriteFileAtomically(local, list.body, &error, RunsOwnFile)) {
         LastError = platform::FileReason(local, error);
         return false;
     }
@@ -316,12 +320,14 @@ bool UpdateRun::download() {
     // Nothing is fetched for a file that could not be put in place, nor when the sequence could not
     // be stored once it is.
     QStringList written{join(m_folder, SettingsFileName)};
+    if (releaseSequenceOf(m_folder) < List.Sequence)
+        written << join(m_folder, ReleaseFileName);
     for (const TFileInfo& f : List.Files)
         if (!f.UpToDate)
             written << target(f);
     for (const QString& path : written)
         if (!StaysInside(m_folder, path)) {
-            LastError = path + QStringLiteral(": leads out of the program folder");
+            LastError = leadsOut(path);
             return false;
         }
     for (int i = 0; i < List.Files.size(); ++i) {
@@ -335,11 +341,11 @@ bool UpdateRun::download() {
         const QString path = staged(f);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!StaysInside(m_folder, path)) {
-            LastError = path + QStringLiteral(": leads out of the program folder");
+            LastError = leadsOut(path);
             return false;
         }
-        const PieceDownloadResult got = DownloadInPieces(Http, fileUrl(f.relativePath()), path,
-                                                         m_hooks.cancelled, m_hooks.fileProgress, f.Length);
+        const PieceDownloadResult got = DownloadInPieces(Http, fileUrl(f.relativePath()), path, m_hooks.cancelled,
+                                                         m_hooks.fileProgress, f.Length, target(f));
         if (!got.ok) {
             LastError = got.error;
             return false;
@@ -370,7 +376,7 @@ bool UpdateRun::prepareFiles() {
     for (int i : toPlace()) {
         const TFileInfo& f = List.Files[i];
         if (!StaysInside(m_folder, target(f))) {
-            LastError = target(f) + QStringLiteral(": leads out of the program folder");
+            LastError = leadsOut(target(f));
             return false;
         }
         // The staged copy is written, the file it becomes is named: the user knows no other.
@@ -392,7 +398,8 @@ bool UpdateRun::prepareFiles() {
             if (!platform::WriteFileAtomically(staged(f), ReleaseFileText(List.Sequence), &error))
                 return sequenceNotWritten(target(f), error);
         } else if (specialFile(f) == SpecialFile::Database && QFileInfo::exists(target(f)) &&
-                   !CarryUserTables(target(f), staged(f), &LastError)) {
+                   !CarryUserTables(target(f), staged(f), &error)) {
+            LastError = platform::FileReason(target(f), QStringLiteral("the user's own tables not carried over: ") + error);
             return false;
         }
     }
@@ -427,11 +434,12 @@ bool UpdateRun::placeFiles() {
 }
 
 bool UpdateRun::sequenceStoreWritable() {
-    // Checked as the writes that store the sequence will need it: the file (a link's target) when it
-    // is there, and the folder it is written in, which takes the temporary file that replaces it.
-    // 0 when they may, or the system's error number.
-    const auto notReplaceable = [](const QString& path) {
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    // Checked as the writes that store the sequence will need it: the file (a link's target, unless
+    // the link itself is replaced) when it is there, and the folder it is written in, which takes the
+    // temporary file that replaces it. 0 when they may, or the system's error number.
+    const auto notReplaceable = [](const QString& path, platform::LinkInPlace link) {
+        const bool replacedLink = link == platform::LinkInPlace::Replaced && QFileInfo(path).isSymLink();
+        if (replacedLink || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
             return writeAccess(QFileInfo(path).absolutePath());
         const QFileInfo file(QFileInfo(path).canonicalFilePath());
         if (file.filePath().isEmpty())
@@ -444,15 +452,13 @@ bool UpdateRun::sequenceStoreWritable() {
     // The folder takes the Release.ini that records the list it will hold.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
-        if (!StaysInside(m_folder, release))
-            return sequenceNotKept(release, LeadsOut);
-        if (const int denied = notReplaceable(release))
+        if (const int denied = notReplaceable(release, RunsOwnFile))
             return sequenceNotKept(release, platform::SystemReason(denied));
     }
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini) && !QFileInfo(ini).isSymLink())
         return true;   // a folder without settings gets none from the update
-    if (const int denied = notReplaceable(ini))
+    if (const int denied = notReplaceable(ini, platform::LinkInPlace::Followed))
         return sequenceNotKept(ini, platform::SystemReason(denied));
     return true;
 }
@@ -472,10 +478,12 @@ bool UpdateRun::storeSequence() {
     // has none): its Release.ini is the floor of every later run there.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
-        if (!StaysInside(m_folder, release))
-            return sequenceNotKept(release, LeadsOut);
+        if (!StaysInside(m_folder, release)) {
+            LastError = leadsOut(release);
+            return false;
+        }
         QString error;
-        if (!platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error))
+        if (!platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error, RunsOwnFile))
             return sequenceNotWritten(release, error);
         SequenceRecordedIn << ReleaseFileName;
     }
@@ -483,7 +491,7 @@ bool UpdateRun::storeSequence() {
     if (!QFileInfo::exists(ini))
         return true;   // a folder without settings gets none from the update
     if (!StaysInside(m_folder, ini)) {
-        LastError = ini + QStringLiteral(": leads out of the program folder");
+        LastError = leadsOut(ini);
         return false;
     }
     // The settings file keeps the time stamp it had, as with every write of the program's own.

@@ -57,7 +57,9 @@ bool IsLocalFixedFolder(const QString& folder);
 int CompareFiles(const QString& folder, QList<TFileInfo>& files, bool tablesFromService, int tablesToSync,
                  const QString& listIniVersion, const QString& localIniVersion, qint64 listSequence);
 
-// Copies the user's own tables (value lists, unit schemes) of the catalogue `from` into `into`.
+// Copies the user's own tables (value lists, unit schemes) of the catalogue `from` into `into`. False
+// with the reason in *error, the system's words where a write failed (the file not named: the caller
+// names the catalogue the user knows).
 bool CarryUserTables(const QString& from, const QString& into, QString* error = nullptr);
 
 // True when writing `path` stays inside `folder`: the path, or the nearest part of it that exists,
