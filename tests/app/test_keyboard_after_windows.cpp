@@ -181,6 +181,9 @@ bool inView(QWidget* w) {
 void expectKeysBackOn(QWidget* expected, const std::string& where) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(expected) << where;
+    // A window manager hands the activation back in its own time (a second at most under load); the
+    // user is slower than that.
+    (void)QTest::qWaitFor([expected] { return User::keyboard() == expected->window()->windowHandle(); }, 1000);
     EXPECT_EQ(User::keyboard(), expected->window()->windowHandle())
         << where << ": the keyboard is with " << (User::keyboard() ? User::keyboard()->objectName().toStdString() : "no window");
     EXPECT_EQ(QApplication::focusWidget(), expected)

@@ -2,6 +2,7 @@
 // normal exit however early it comes, and a settings, language or agreement file that is no regular
 // file is refused at once, never waited on.
 #include "core/XMLLan.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +54,15 @@ public:
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(name)));
     }
 
-    StartResult start(const char* agreement) const {
+    // `fileSizeLimit`: a shell's `ulimit -f` in bytes (0: none), its signal at the default action.
+    StartResult start(const char* agreement, rlim_t fileSizeLimit = 0) const {
         StartResult r;
         QProcess p;
+        if (fileSizeLimit)
+            p.setChildProcessModifier([fileSizeLimit] {
+                if (!testsupport::SetShellFileSizeLimit(fileSizeLimit))
+                    ::_exit(2);
+            });
         p.start(path("start_driver"), {QLatin1String(agreement)});
         r.finished = p.waitForFinished(60000);
         if (!r.finished) {
@@ -137,6 +144,37 @@ TEST(ProgramStart, ASettingsOrLanguageFileThatIsNoRegularFileIsRefused) {
         ASSERT_EQ(::lstat(QFile::encodeName(file).constData(), &st), 0);
         EXPECT_TRUE(c.fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode)) << "the file was replaced";
     }
+}
+
+// Under a shell's file size limit smaller than the settings file, the first start cannot write the
+// language the installer left: the write fails and the program runs on and ends as a normal exit,
+// instead of being ended by the signal in the middle of the write; the settings stay whole and the
+// installer's choice is kept for the next start.
+TEST(ProgramStart, AShellsFileSizeLimitNeverEndsTheProgram) {
+    StartFolder folder;
+    QFile installer(folder.path("install-language"));
+    ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    installer.write("1031\n");   // German
+    installer.close();
+    QFile settings(folder.path("AppSet.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    QByteArray before = settings.readAll();
+    settings.close();
+    ASSERT_TRUE(before.contains("StartNum=0\n") && before.contains("InstallLanPath=\n"));
+    before.replace("InstallLanPath=\n", "InstallLanPath=" + QFile::encodeName(installer.fileName()) + '\n');
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(before);
+    settings.close();
+    ASSERT_GT(before.size(), 1024);
+
+    const StartResult run = folder.start("agree", 1024);
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
+    EXPECT_EQ(run.code, 0) << run.output.toStdString();
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), before) << "the settings file was cut";
+    EXPECT_TRUE(installer.exists());
+    EXPECT_TRUE(QDir(folder.path("")).entryList({QStringLiteral("AppSet.ini.kvs-tmp-*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -56,6 +56,20 @@ inline bool OnTitleBar(const QWidget* w) {
     return false;
 }
 
+// Whether some of the control shows in its window: it is visible and not cut away by a parent (a
+// control of 0 x 0, or one outside the part of a scroll area in view). Not QWidget::visibleRegion:
+// that also takes away the control's own opaque children (an item view's viewport).
+inline bool Shows(const QWidget* w) {
+    if (!w || !w->isVisible())
+        return false;
+    QRect shown = w->rect();
+    for (const QWidget* p = w; !p->isWindow(); p = p->parentWidget()) {
+        shown.translate(p->pos());
+        shown &= p->parentWidget()->rect();
+    }
+    return !shown.isEmpty();
+}
+
 // The controls a round of Tab (or Shift+Tab) passes, from the focus on until it is back there; a
 // control that takes several presses (a grid's cells) counts once.
 inline std::vector<QWidget*> TabRound(bool backwards, const std::string& where) {
@@ -78,7 +92,7 @@ inline std::vector<QWidget*> TabRound(bool backwards, const std::string& where) 
         }
         if (now != stops.back()) {
             // Where the focus stops, the user sees it (a form scrolls the focused control into view).
-            EXPECT_FALSE(now->visibleRegion().isEmpty())
+            EXPECT_TRUE(Shows(now))
                 << where << ": " << (backwards ? "Shift+Tab" : "Tab") << " stops on " << Describe(now).toStdString()
                 << ", which does not show";
             stops.push_back(now);
