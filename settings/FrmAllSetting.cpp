@@ -297,7 +297,7 @@ void TFrmAllSetting::layoutComponents() {
     dbgUnitItem->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgUnitItem->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-    TabBetweenCells(dbgUnitItem);
+    TabLeavesGridAtEnds(dbgUnitItem);
 
     auto* gm = new QVBoxLayout(panGeneralMaster);
     gm->setContentsMargins(6, 6, 6, 6);
