@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStackedWidget>
@@ -36,7 +37,8 @@ namespace {
 const QColor kLockedColour(0xD4, 0xD0, 0xC8);   // the grey of locked grids and lists
 constexpr int kRowHeight = 18;
 
-// Remembers the editor it opened, so OK can store a value that is still being typed.
+// Remembers the editor it opened, so OK can store a value that is still being typed and Delete can
+// drop it.
 class ValueGridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -45,15 +47,44 @@ public:
         m_editor = editor;
         return editor;
     }
-    void commitOpenEditor() {
-        if (QWidget* editor = m_editor.data()) {
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == m_editor)
             m_editor = nullptr;
-            emit const_cast<ValueGridDelegate*>(this)->commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    // Ends an edit still open, storing what was typed or dropping it; the grid keeps the focus.
+    void endOpenEdit(bool store) {
+        if (QWidget* editor = m_editor.data())
+            endEdit(editor, store);
+    }
+
+protected:
+    // Tab and Shift+Tab end the edit, then do on the grid what they do there (the next cell, the one
+    // before, or out at the grid's ends). Qt's own would open the next cell's editor and go round.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        auto* grid = qobject_cast<QAbstractItemView*>(parent());
+        if (editor && grid && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                endEdit(editor, true);
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(grid, &again);
+                return true;
+            }
         }
+        return QStyledItemDelegate::eventFilter(watched, event);
     }
 
 private:
+    void endEdit(QWidget* editor, bool store) {
+        m_editor = nullptr;
+        if (store)
+            emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
     mutable QPointer<QWidget> m_editor;
 };
 
@@ -297,7 +328,7 @@ void TFrmAllSetting::layoutComponents() {
     dbgUnitItem->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgUnitItem->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-    TabBetweenCells(dbgUnitItem);
+    TabLeavesGridAtEnds(dbgUnitItem);
 
     auto* gm = new QVBoxLayout(panGeneralMaster);
     gm->setContentsMargins(6, 6, 6, 6);
@@ -532,7 +563,7 @@ void TFrmAllSetting::BitBtnCloseClick() {
         return;
     }
     // A value still being typed is stored first; one that fails its check keeps the dialog open.
-    static_cast<ValueGridDelegate*>(dbgUnitItem->itemDelegate())->commitOpenEditor();
+    static_cast<ValueGridDelegate*>(dbgUnitItem->itemDelegate())->endOpenEdit(true);
     m_queuedCheck.reset();   // told below, once
     if (m_values->hasPending()) {
         const settings::CheckResult r = m_values->postPending();
@@ -743,6 +774,9 @@ void TFrmAllSetting::sbAddClick() {
 }
 
 void TFrmAllSetting::sbDeleteClick() {
+    // The row goes with what was being typed in it; closed first, the editor hands the focus back to
+    // the grid, which the row's removal alone would not.
+    static_cast<ValueGridDelegate*>(dbgUnitItem->itemDelegate())->endOpenEdit(false);
     const int row = dbgUnitItem->currentIndex().isValid() ? dbgUnitItem->currentIndex().row() : -1;
     if (m_values->deleteRow(row) == settings::ValueListModel::DeleteOutcome::LastRow)
         message(QStringLiteral("MSG0068"), {}, platform::MsgKind::Information, platform::mbOK);

@@ -412,11 +412,19 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 namespace {
-// Lets Tab leave the grid at its last cell and Shift+Tab at its first.
-class TabLeavesAtTheEnds : public QObject {
+// Tab leaves the grid at its last cell and Shift+Tab at its first; entering it, Tab starts at the
+// first cell and Shift+Tab at the last, wherever the grid was left, so a pass always covers every cell.
+class GridEndsTabKeys : public QObject {
 public:
-    explicit TabLeavesAtTheEnds(QAbstractItemView* view) : QObject(view), m_view(view) {}
+    explicit GridEndsTabKeys(QAbstractItemView* view) : QObject(view), m_view(view) {}
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                if (const QModelIndex start = corner(reason == Qt::TabFocusReason); start.isValid())
+                    m_view->setCurrentIndex(start);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -458,9 +466,9 @@ private:
 };
 } // namespace
 
-void TabBetweenCells(QAbstractItemView* view) {
+void TabLeavesGridAtEnds(QAbstractItemView* view) {
     view->setTabKeyNavigation(true);
-    view->installEventFilter(new TabLeavesAtTheEnds(view));
+    view->installEventFilter(new GridEndsTabKeys(view));
 }
 
 QString TStringGrid::Cell(int col, int row) const {

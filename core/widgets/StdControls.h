@@ -288,9 +288,10 @@ public:
     void setCell(int col, int row, const QString& text);
 };
 
-// A grid whose Tab moves from cell to cell, row by row, and leaves it after the last cell (Shift+Tab
-// before the first): the keys are never kept in it.
-void TabBetweenCells(QAbstractItemView* view);
+// Tab leaves the grid after its last cell and Shift+Tab before its first; in between they move from
+// cell to cell, row by row, so the keys are never kept in it. Entered by Tab, the grid starts at its
+// first cell; by Shift+Tab, at its last.
+void TabLeavesGridAtEnds(QAbstractItemView* view);
 
 class TPageControl : public QTabWidget {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #include "settings/logic/ValueList.h"
 
+#include <QHash>
 #include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 
 namespace settings {
@@ -49,23 +52,83 @@ void ValueListModel::close() {
     endResetModel();
 }
 
+QList<ValueListModel::Row> ValueListModel::readRows() const {
+    QList<Row> rows;
+    if (!m_db)
+        return rows;
+    try {
+        const auto found = m_db->rows(
+            QStringLiteral("SELECT RecNumber, SortNo, NumPopData FROM CommonValue WHERE ") + kListWhere +
+                QStringLiteral(" ORDER BY SortNo"),
+            {m_seriesId, m_paraId, m_unit.unitCategoryId, m_unit.subUnitCategoryId});
+        for (const QVariantList& r : found)
+            rows.append({r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()});
+    } catch (const CatalogueError&) {
+        rows.clear();
+    }
+    return rows;
+}
+
 void ValueListModel::reload() {
     beginResetModel();
-    m_rows.clear();
     m_pending.reset();
-    if (m_db) {
-        try {
-            const auto found = m_db->rows(
-                QStringLiteral("SELECT RecNumber, SortNo, NumPopData FROM CommonValue WHERE ") + kListWhere +
-                    QStringLiteral(" ORDER BY SortNo"),
-                {m_seriesId, m_paraId, m_unit.unitCategoryId, m_unit.subUnitCategoryId});
-            for (const QVariantList& r : found)
-                m_rows.append({r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()});
-        } catch (const CatalogueError&) {
-            m_rows.clear();
-        }
-    }
+    m_rows = readRows();
     endResetModel();
+}
+
+void ValueListModel::refresh(std::optional<qint64> storedNewRow) {
+    if (m_pending && m_pending->row < 0 && !storedNewRow) {
+        // A new row that was never stored goes: what is read holds only stored rows.
+        const int last = int(m_rows.size());
+        beginRemoveRows({}, last, last);
+        m_pending.reset();
+        endRemoveRows();
+    }
+    QList<qint64> shown;   // the record of each row as shown now
+    for (const Row& r : m_rows)
+        shown.append(r.recNumber);
+    if (m_pending && m_pending->row < 0)
+        shown.append(*storedNewRow);
+    const QList<Row> fresh = readRows();
+    QHash<qint64, int> freshRow;
+    for (int i = 0; i < fresh.size(); ++i)
+        freshRow.insert(fresh.at(i).recNumber, i);
+    const bool sameRecords = fresh.size() == shown.size() &&
+                             std::all_of(shown.begin(), shown.end(), [&](qint64 r) { return freshRow.contains(r); });
+    if (!sameRecords) {
+        beginResetModel();
+        m_pending.reset();
+        m_rows = fresh;
+        endResetModel();
+        return;
+    }
+    // The rows whose text changes: the one that was pending, and any the catalogue now has otherwise.
+    QList<qint64> changed;
+    if (m_pending)
+        changed.append(shown.at(pendingRow()));
+    for (const Row& r : m_rows) {
+        const Row& now = fresh.at(freshRow.value(r.recNumber));
+        if (now.sortNo != r.sortNo || now.value != r.value)
+            changed.append(r.recNumber);
+    }
+    // The same records, perhaps in another order (a position changed): every index follows its record,
+    // so the view keeps its current cell, its selection and an editor open on it.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    m_pending.reset();
+    m_rows = fresh;
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after.append(index(freshRow.value(shown.value(i.row())), i.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+    // Only those rows: a change told for all of them would also set an editor open on another row back
+    // to the catalogue's text, losing what is being typed there.
+    for (const qint64 record : changed) {
+        const int row = freshRow.value(record);
+        emit dataChanged(index(row, SortNoColumn), index(row, ValueColumn));
+    }
 }
 
 int ValueListModel::pendingRow() const {
@@ -115,11 +178,11 @@ Qt::ItemFlags ValueListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-bool ValueListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!m_db || !index.isValid() || role != Qt::EditRole)
+bool ValueListModel::setData(const QModelIndex& at, const QVariant& value, int role) {
+    if (!m_db || !at.isValid() || role != Qt::EditRole)
         return false;
-    const int row = index.row();
-    if (m_pending && row != pendingRow()) {
+    const QPersistentModelIndex cell(at);   // follows its record when storing another row moves it
+    if (m_pending && cell.row() != pendingRow()) {
         // Another row waits for its correction: it is stored first or nothing moves on.
         const CheckResult first = post();
         if (!first.ok()) {
@@ -127,6 +190,8 @@ bool ValueListModel::setData(const QModelIndex& index, const QVariant& value, in
             return false;
         }
     }
+    const QModelIndex index = cell;
+    const int row = index.row();
     if (!m_pending) {
         if (row >= m_rows.size())
             return false;
@@ -177,12 +242,14 @@ CheckResult ValueListModel::post() {
     if (!result.ok())
         return result;
     const double value = p.value.trimmed().toDouble();
+    std::optional<qint64> inserted;
     try {
         if (p.row < 0) {
+            inserted = nextRecNumber();
             m_db->execute(QStringLiteral("INSERT INTO CommonValue (RecNumber, SeriesID, ParaID, UnitCategoryID, "
                                          "SubUnitCategoryID, SortNo, NumPopData, LanID, ParaDisName) "
                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 1033, '')"),
-                          {nextRecNumber(), m_seriesId, m_paraId, m_unit.unitCategoryId, m_unit.subUnitCategoryId,
+                          {*inserted, m_seriesId, m_paraId, m_unit.unitCategoryId, m_unit.subUnitCategoryId,
                            sortNo, value});
         } else {
             m_db->execute(QStringLiteral("UPDATE CommonValue SET SortNo=?, NumPopData=? WHERE RecNumber=?"),
@@ -194,7 +261,7 @@ CheckResult ValueListModel::post() {
         failed.databaseError = true;
         return failed;
     }
-    reload();
+    refresh(inserted);
     return {};
 }
 
@@ -231,7 +298,15 @@ ValueListModel::DeleteOutcome ValueListModel::deleteRow(int row) {
     } catch (const CatalogueError&) {
         return DeleteOutcome::Failed;
     }
-    reload();
+    // Only that row goes: the view keeps the other rows and its place among them.
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    if (m_pending && m_pending->row == row)
+        m_pending.reset();
+    else if (m_pending && m_pending->row > row)
+        --m_pending->row;
+    endRemoveRows();
+    refresh();
     return DeleteOutcome::Deleted;
 }
 

@@ -94,7 +94,12 @@ private:
         QString sortNo, value;
         int sortNoBeforeEdit = 0;
     };
+    QList<Row> readRows() const;
+    // The list read afresh as a new list: the view forgets its cell and any editor.
     void reload();
+    // The list read again after a store or delete, keeping the rows shown as the rows they are (a new
+    // row stored as storedNewRow), so the view keeps its current cell and the focus.
+    void refresh(std::optional<qint64> storedNewRow = std::nullopt);
     CheckResult post();
     bool sortNoExists(int sortNo) const;
     qint64 nextRecNumber() const;

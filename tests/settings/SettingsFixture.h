@@ -4,6 +4,7 @@
 #include "../series/SeriesFixture.h"
 #include "settings/FrmAllSetting.h"
 
+#include <QApplication>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -30,6 +31,21 @@ inline void ClickRow(QAbstractItemView* view, int row, int column = 0) {
     const QRect r = view->visualRect(view->model()->index(row, column));
     ASSERT_TRUE(r.isValid()) << row;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// The window the user works in holds the keyboard, as the window system gives it on a click; false
+// (and a failure) when it never does.
+inline bool TakeKeyboard(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window)) {
+        ADD_FAILURE() << "the window was never shown";
+        return false;
+    }
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000)) {
+        ADD_FAILURE() << "the window never had the keyboard";
+        return false;
+    }
+    return true;
 }
 
 class SettingsDialog : public ::testing::Test {
