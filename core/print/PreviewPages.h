@@ -17,7 +17,7 @@ inline void PreparePreview(QPrintPreviewDialog& preview, const QString& what) {
     if (!pages)
         return;
     pages->setAccessibleName(what);
-    for (QGraphicsView* view : pages->findChildren<QGraphicsView*>()) {
+    if (auto* view = pages->findChild<QGraphicsView*>()) {
         view->setAccessibleName(what);
         pages->setFocusProxy(view);
     }
