@@ -1,5 +1,7 @@
 #include "core/widgets/ProgramStyle.h"
 
+#include "core/widgets/WheelGuard.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionComplex>
@@ -15,6 +17,12 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         return;
     }
     PaintInBands(painter, r, rows, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+}
+
+void ProgramStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (widgets::WheelChangesValue(widget))
+        widgets::GuardWheel(widget);
 }
 
 void PaintInBands(QPainter* painter, const QRect& area, bool alongRows, const std::function<void()>& draw) {

@@ -1,5 +1,6 @@
 #pragma once
-// The program's widget style: the desktop's own, with tall scroll bars painted in bands.
+// The program's widget style: the desktop's own, with tall scroll bars painted in bands; every
+// control the mouse wheel would change is guarded as it is polished (core/widgets/WheelGuard.h).
 //
 // The raster engine splits every fill taller than about a hundred rows across a thread pool. A
 // scroll bar's groove and handle are such fills: each paint of a form's scroll bar woke the pool's
@@ -20,6 +21,8 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
 };
 
 // Runs draw once for every band of at most ProgramStyle::kBandRows rows of area (columns when
