@@ -483,6 +483,9 @@ void TFrmAllSetting::FormCreate() {
     LblVersion->setText(QStringLiteral("Version: ") +
                         GetFileVersionText(QCoreApplication::applicationFilePath(), 3));
     TitleText = labTitle->text();
+    // Tables are read by the names they are given: the lists by their page, the values by their list.
+    SgUnit->setAccessibleName(BitBtnGenaral->text());
+    ListHeading = labDrop->text();
     nbMain->setCurrentIndex(0);
     updateTitle();
     cboModelChange();   // the first series' parameters and list, as showing the form does
@@ -681,7 +684,7 @@ void TFrmAllSetting::cboModelChange() {
         setCellText(SgUnit, 1, r, seriesItemCaption(items.at(r).value(1).toInt()));
     }
     SgUnit->setCurrentCell(items.isEmpty() ? -1 : 0, 0);
-    labDrop->setText(items.isEmpty() ? QString() : SgUnit->Cell(1, 0));
+    ShowListCaption(items.isEmpty() ? QString() : SgUnit->Cell(1, 0));
     m_paraGuard = false;
     m_lastParaRow = -1;
     if (items.isEmpty()) {
@@ -705,12 +708,17 @@ void TFrmAllSetting::SgUnitSelectCell(int row) {
     if (m_paraGuard || row < 0 || row == m_lastParaRow)
         return;
     m_lastParaRow = row;
-    labDrop->setText(SgUnit->Cell(1, row));
+    ShowListCaption(SgUnit->Cell(1, row));
     bool ok = false;
     m_paraId = SgUnit->Cell(0, row).toInt(&ok);
     if (!ok)
         m_paraId = 0;
     LoadUnitList(m_seriesId, m_paraId);
+}
+
+void TFrmAllSetting::ShowListCaption(const QString& caption) {
+    labDrop->setText(caption);
+    dbgUnitItem->setAccessibleName(caption.isEmpty() ? ListHeading : caption);
 }
 
 void TFrmAllSetting::LoadUnitList(int seriesId, int paraId) {

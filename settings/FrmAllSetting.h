@@ -93,6 +93,7 @@ public:
     bool ValueListsChanged = false;
 
     QString TitleText;
+    QString ListHeading;   // labDrop's translated caption: the value grid's name while no list is shown
     bool LanguagePagePending = true;
     bool GridLocked = false;
 
@@ -112,6 +113,8 @@ public:
     bool IsSeriesInArea(const QString& seriesName) const;
     void cboModelChange();
     void SgUnitSelectCell(int row);
+    // Heads the value list with the parameter whose list it is, which names the value grid too.
+    void ShowListCaption(const QString& caption);
     void LoadUnitList(int seriesId, int paraId);
     void cboUnitListChange();
     void sbAddClick();

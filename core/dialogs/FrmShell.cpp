@@ -145,15 +145,16 @@ int TFrmShell::ShowModal(QWidget* parent) {
     return ShowModalForm(this, parent);
 }
 
-void TFrmShell::NameAfterTitle() {
-    // The title bar shows its title as a label over pictures, which neither the window manager nor a
-    // screen reader reads: the window is named after it, in the language it is shown in.
-    for (const QLabel* label : panTop->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+void TFrmShell::NameAfterTitle() { NameAfterTitleBar(this, panTop); }
+
+void TFrmShell::NameAfterTitleBar(QWidget* form, const QWidget* titleBar) {
+    // In the language the title is shown in: the label's text, not the design's.
+    for (const QLabel* label : titleBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QString title = label->isHidden() ? QString() : label->text().trimmed();
         if (title.isEmpty())
             continue;
-        setWindowTitle(title);
-        if (QWidget* host = window(); host != this)
+        form->setWindowTitle(title);
+        if (QWidget* host = form->window(); host != form)
             host->setWindowTitle(title);
         return;
     }

@@ -87,7 +87,6 @@ TFrmMainShell::TFrmMainShell(QWidget* parent) : TForm(QStringLiteral("FrmMainShe
     if (!FrmMainShell)
         FrmMainShell = this;
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("KVS"));
     openCoreObjects();
     // The window takes the language's font face before it has children: given afterwards, the face
     // would reach every caption as a font change, each measured again in a face it never shows.
@@ -480,6 +479,8 @@ void TFrmMainShell::Retranslate() {
     for (TLabel* arrow : {LabUpButton, LblDownButton})
         if (const QString hint = hintOf(arrow); !hint.isEmpty())
             arrow->setAccessibleName(hint);
+    // Translating is what changes the title bar's title: the window follows it.
+    TFrmShell::NameAfterTitleBar(this, panTop);
 }
 
 void TFrmMainShell::LoadTitleHints() {

@@ -1,13 +1,18 @@
 #include "core/widgets/InputAccessible.h"
 
+#include "core/widgets/StdControls.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextLayout>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +21,53 @@ namespace widgets {
 
 namespace {
 
-// A check box, a radio button, one of the program's push buttons (some of which are checkable) or a
-// skin button. Toggle and Press do what a click does: the checked state changes as a click changes it
-// (a ticked radio button stays ticked) and the click's handlers run. A button not on screen takes
-// neither: a pointer could not reach it, and a form or dialog that is not shown takes no command.
-class ButtonAccessible : public QAccessibleWidget {
+// The caption a control is named after (NameAfterCaption), kept on the control.
+constexpr char kNamingCaption[] = "namingCaption";
+
+// A control's name: the caption it is named after as that reads now, else `own`.
+QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
+    const auto caption = control->property(kNamingCaption).value<QPointer<const QLabel>>();
+    const QString text = caption ? caption->text().trimmed() : QString();
+    return text.isEmpty() ? own : text;
+}
+
+// What the program's buttons and the labels that work as buttons share: Press (Toggle, for a
+// checkable button) does what a click does, and only while the control is enabled and on screen: a
+// pointer could not reach it otherwise, and a form or dialog that is not shown takes no command.
+class PressableAccessible : public QAccessibleWidget {
 public:
-    explicit ButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (actionable())
+            names.prepend(mainAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != toggleAction() && name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (actionable())
+            press();
+    }
+
+protected:
+    virtual QString mainAction() const { return pressAction(); }
+    virtual void press() = 0;
+
+private:
+    bool actionable() const { return widget()->isEnabled() && widget()->isVisible(); }
+};
+
+// A check box, a radio button, one of the program's push buttons (some of which are checkable), a
+// skin button or a speed button. Toggle and Press do what a click does: the checked state changes as
+// a click changes it (a ticked radio button stays ticked) and the click's handlers run.
+class ButtonAccessible : public PressableAccessible {
+public:
+    explicit ButtonAccessible(QAbstractButton* button) : PressableAccessible(button, QAccessible::Button) {}
 
     QAccessible::Role role() const override {
         if (!button()->isCheckable())
@@ -34,7 +79,7 @@ public:
         switch (t) {
         case QAccessible::Name:
             if (button()->accessibleName().isEmpty())
-                return CaptionWithoutMnemonic(button()->text());
+                return NameAfterCaptionOr(button(), CaptionWithoutMnemonic(button()->text()));
             break;
         case QAccessible::Accelerator:
             return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
@@ -57,26 +102,6 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (actionable())
-            names.prepend(button()->isCheckable() ? toggleAction() : pressAction());
-        return names;
-    }
-
-    void doAction(const QString& name) override {
-        if (name != toggleAction() && name != pressAction()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
-        if (!actionable())
-            return;
-        if (button()->isCheckable())
-            button()->click();
-        else
-            button()->animateClick();   // seen pressed for a moment, as Qt's own press does
-    }
-
     QStringList keyBindingsForAction(const QString& name) const override {
         if (name == toggleAction() || name == pressAction()) {
             const QString key = text(QAccessible::Accelerator);
@@ -86,9 +111,36 @@ public:
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
+protected:
+    QString mainAction() const override { return button()->isCheckable() ? toggleAction() : pressAction(); }
+    void press() override {
+        if (button()->isCheckable())
+            button()->click();
+        else
+            button()->animateClick();   // seen pressed for a moment, as Qt's own press does
+    }
+
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
-    bool actionable() const { return button()->isEnabled() && button()->isVisible(); }
+};
+
+// A label that works as a button (ButtonLabel): a button to screen readers, named after the caption
+// it stands for, and pressed as a click presses it.
+class LabelButtonAccessible : public PressableAccessible {
+public:
+    explicit LabelButtonAccessible(ButtonLabel* label) : PressableAccessible(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return NameAfterCaptionOr(label(), label()->text().trimmed());
+        return PressableAccessible::text(t);
+    }
+
+protected:
+    void press() override { emit label()->clicked(); }
+
+private:
+    ButtonLabel* label() const { return static_cast<ButtonLabel*>(widget()); }
 };
 
 // A line edit: read as Qt reads one (a password is never told), edited as typing edits it.
@@ -210,11 +262,17 @@ private:
 
 QAccessibleInterface* inputAccessible(const QString& className, QObject* object) {
     // Plain push buttons keep Qt's interface (their press is a click already); the program's own
-    // push buttons may be checkable, and are answered here whether or not they are yet.
+    // push buttons may be checkable, and are answered here whether or not they are yet; so are the
+    // speed buttons (units, explanations, "..."; TSpeedButtonEx as a TSpeedButton). All by class:
+    // Qt keeps the interface it first made for a widget, often while the widget was being built.
     if (className == QLatin1String("QCheckBox") || className == QLatin1String("QRadioButton") ||
-        className == QLatin1String("TButton") || className == QLatin1String("TSkinButton")) {
+        className == QLatin1String("TButton") || className == QLatin1String("TSkinButton") ||
+        className == QLatin1String("TSpeedButton")) {
         if (auto* button = qobject_cast<QAbstractButton*>(object))
             return new ButtonAccessible(button);
+    } else if (className == QLatin1String("ButtonLabel")) {
+        if (auto* label = qobject_cast<ButtonLabel*>(object))
+            return new LabelButtonAccessible(label);
     } else if (className == QLatin1String("QLineEdit")) {
         if (auto* edit = qobject_cast<QLineEdit*>(object))
             return new LineEditAccessible(edit);
@@ -242,6 +300,11 @@ void TypedTextAccessible::setText(QAccessible::Text t, const QString& text) {
 void InstallInputAccessibility() {
     static const bool installed = (QAccessible::installFactory(inputAccessible), true);
     Q_UNUSED(installed);
+}
+
+void NameAfterCaption(QWidget* control, const QLabel* caption) {
+    InstallInputAccessibility();
+    control->setProperty(kNamingCaption, QVariant::fromValue(QPointer<const QLabel>(caption)));
 }
 
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {

@@ -9,7 +9,9 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace widgets {
 
@@ -27,9 +29,16 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 };
 
-// Makes check boxes, radio buttons, the program's push and skin buttons and line edits answer
-// assistive technology with the interfaces above. Installed once, by the first such control made.
+// Makes check boxes, radio buttons, the program's push, skin and speed buttons, the labels that work
+// as buttons and line edits answer assistive technology with the interfaces above. Installed once,
+// by the first such control made.
 void InstallInputAccessibility();
+
+// Names a button (or a label that works as one) for screen readers after a caption label, as the
+// caption reads when a screen reader asks: a result row's explanation "?" after its row, whose caption
+// a form may set after it is translated or change with the mounting. A name given with
+// setAccessibleName comes first; a caption gone or empty leaves the control its own caption.
+void NameAfterCaption(QWidget* control, const QLabel* caption);
 
 // Replaces the text from `start` to `end` by `text` as typing would: the line takes the focus, what
 // its validator refuses stays out, and a read-only, disabled or hidden line edit takes nothing.

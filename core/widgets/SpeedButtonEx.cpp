@@ -1,6 +1,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 
 #include "core/FormBase.h"
+#include "core/widgets/InputAccessible.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@ const QColor kAccent(31, 78, 121);
 }
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
+    widgets::InstallInputAccessibility();
     setVclKinds(this, vkSpeedButton);
     // Reachable by Tab, but a click leaves the focus in the field being edited, as the original
     // speed buttons did: leaving a field runs its range check.

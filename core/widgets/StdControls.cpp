@@ -303,6 +303,8 @@ void TShape::paintEvent(QPaintEvent*) {
     p.drawRect(r);
 }
 
+ButtonLabel::ButtonLabel(QWidget* parent) : TLabel(parent) { widgets::InstallInputAccessibility(); }
+
 // --- thin controls
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {

@@ -176,6 +176,14 @@ private:
     FittedText m_fitted;
 };
 
+// A label that works as a button (a result row's "Why?"), clicked as any label is. Screen readers meet
+// it as a button, pressed as a click presses it (core/widgets/InputAccessible).
+class ButtonLabel : public TLabel {
+    Q_OBJECT
+public:
+    explicit ButtonLabel(QWidget* parent = nullptr);
+};
+
 // A rectangle frame, used to mark the chosen picture. It never takes mouse clicks, so the picture
 // under it stays clickable. A brush of Qt::NoBrush is a clear brush.
 class TShape : public QWidget {

@@ -12,6 +12,7 @@
 #include "core/units/UnitConvert.h"
 #include "core/units/UnitManag.h"
 #include "core/widgets/ViewOnlyArea.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -292,7 +293,7 @@ void TSeriesFormEngine::CreateComponents() {
         r.hiddenMax = own(resultField(), m_def.hiddenMaxName(d), vkNone);
         r.verdict = own(new TRichEdit(m_resultGrid), m_def.rowName(n.verdict, k), vkNone);
         if (m_def.explainLabels) {
-            auto* label = own(new TLabel(m_resultGrid), m_def.rowName(m_def.explainLabels, k), vkNone);
+            auto* label = own(new ButtonLabel(m_resultGrid), m_def.rowName(m_def.explainLabels, k), vkNone);
             label->setText(QStringLiteral("?"));
             label->setCursor(Qt::PointingHandCursor);
             r.explain = label;
@@ -827,9 +828,9 @@ void TSeriesFormEngine::FormCreate() {
     // Screen readers name the picture buttons by what they mean.
     for (MountingWidgets& m : m_mountings)
         m.picture->setAccessibleName(m.radio->text());
-    // Result fields are read by row and column ("Load mass, Judgement").
+    // Result fields are read by row and column ("Load mass, Judgement"), explanations by their row.
     for (RowWidgets& r : m_rows) {
-        r.explain->setAccessibleName(r.name->text());
+        widgets::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, m_columnHeadings[2]);
         NameResultField(r.range, r.name, m_columnHeadings[3]);
         NameResultField(r.verdict, r.name, m_columnHeadings[4]);

@@ -13,6 +13,7 @@
 #include "core/units/UnitConvert.h"
 #include "core/units/UnitManag.h"
 #include "core/widgets/ViewOnlyArea.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -477,10 +478,11 @@ void TKteVariantForm::FinishCreate() {
     find<TMemo>(QStringLiteral("Memo1"))->setPlainText(CaptionOf("Label2"));
     for (int i = 0; i < 4; ++i)
         m_mountingPictures[i]->setAccessibleName(m_mountingRadios[i]->text());
-    // Result fields are read by row and column ("Load mass, Judgement").
+    // Result fields are read by row and column ("Load mass, Judgement"), explanations by their row
+    // (the W7KV form names some rows only when it shows).
     const auto heading = [this](const char* name) { return find<TLabel>(QLatin1String(name)); };
     for (RowWidgets& r : m_rows) {
-        r.explain->setAccessibleName(r.name->text());
+        widgets::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, heading("LblValue"));
         NameResultField(r.range, r.name, heading("LblMax"));
         NameResultField(r.verdict, r.name, heading("LblValueResult"));

@@ -4,7 +4,9 @@
 
 #include "core/print/FrmPrint.h"
 #include "series/kte_variants/KTEVariantForms.h"
+#include "series/kte_variants/KteVariantForm.h"
 
+#include <QAccessible>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
@@ -74,10 +76,47 @@ QStringList Shown(const QWidget* form) {
     return out;
 }
 
+// The explanation control ("?", or a label) of every row the result page shows, with the caption
+// its row shows.
+QList<std::pair<QWidget*, QString>> ShownExplanations(TSeriesForm* form) {
+    QList<std::pair<QWidget*, QString>> out;
+    if (const auto* f = dynamic_cast<const series::TSeriesFormEngine*>(form)) {
+        for (const series::ResultRowDef& d : f->Definition().rows)
+            if (const series::TSeriesFormEngine::RowWidgets* r = f->RowWidgetsOf(d.number); r->explain->isVisibleTo(f))
+                out.push_back({r->explain, r->name->text()});
+    } else if (const auto* f = dynamic_cast<const kte::TKteVariantForm*>(form)) {
+        for (const kte::ShownRow& r : f->ShownRows())
+            out.push_back({f->find<QWidget>(QStringLiteral("SBShuoming") + r.key), r.name});
+    }
+    return out;
+}
+
+// A screen reader names each explanation control by its row's caption as the row shows it now, and
+// offers its press while the row has something to explain.
+void ExpectExplanationsNamedByRow(TSeriesForm* form, const char* code) {
+    const QList<std::pair<QWidget*, QString>> explanations = ShownExplanations(form);
+    EXPECT_FALSE(explanations.isEmpty()) << code;
+    for (const auto& [control, caption] : explanations) {
+        ASSERT_TRUE(control) << code;
+        const std::string where = std::string(code) + " " + control->objectName().toStdString();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        ASSERT_TRUE(a) << where;
+        const QString name = a->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty() || name == QLatin1String("?")) << where << " is named \"" << name.toStdString() << '"';
+        EXPECT_EQ(name, caption.trimmed()) << where;
+        EXPECT_EQ(a->role(), QAccessible::Button) << where;
+        EXPECT_EQ(a->actionInterface() &&
+                      a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                  control->isEnabled())
+            << where;
+    }
+}
+
 // The English the program carries: with Language/English.xml gone, and with one of its list texts
 // left blank (KTR's cushions), every form opened from its button shows what it shows with the
 // shipped file: every list with all its entries, every caption; a click on Calculate calculates its
-// defaults with the same results. Every box that appears has a caption and words, never an ID.
+// defaults with the same results. Every box that appears has a caption and words, never an ID. A
+// screen reader names each row's explanation control after the row.
 TEST_F(AllForms, EveryFormCalculatesItsDefaultsOnTheBuiltInEnglish) {
     RegisterKTEVariantForms();
     QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
@@ -135,6 +174,7 @@ TEST_F(AllForms, EveryFormCalculatesItsDefaultsOnTheBuiltInEnglish) {
             QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("sbcacle")), Qt::LeftButton);
             expectWords(l.code);
             EXPECT_TRUE(form->find<QAbstractButton>(QStringLiteral("skbPrint"))->isEnabled()) << l.code << " calculated";
+            ExpectExplanationsNamedByRow(form, l.code);
             QStringList shown = Shown(form);
             for (const platform::MessageRequest& m : boxes.messages())
                 shown << QStringLiteral("box: ") + m.text;

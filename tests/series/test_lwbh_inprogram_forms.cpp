@@ -10,6 +10,7 @@
 #include "core/dialogs/FrmMsg.h"
 #include "core/widgets/StdControls.h"
 
+#include <QAccessible>
 #include <QRadioButton>
 
 #include <functional>
@@ -286,6 +287,7 @@ TEST_F(Lw4nzForm, StrokeRangeFollowsTheSize) {
 }
 
 TEST_F(Lw4nzForm, ExplanationLabelsOpenOnlyForRowsOutOfRange) {
+    form->show();   // on screen: assistive technology presses only what a pointer could reach
     mounting(0);
     choose("CBmsm", 1);
     choose("cmbmsnType", 1);   // rubber bumper: four times the dynamic moments
@@ -307,6 +309,28 @@ TEST_F(Lw4nzForm, ExplanationLabelsOpenOnlyForRowsOutOfRange) {
     QTest::mouseClick(inRange, Qt::LeftButton);
     QTest::mouseClick(outOfRange, Qt::LeftButton);
     EXPECT_EQ(seen, QStringList({msg("LW4NZ9")}));
+
+    // A screen reader hears each label as its row's button and presses it as the pointer clicks it:
+    // only the row out of range offers the press.
+    boxes.answerExec([&seen](QDialog*) {
+        seen << FrmMsg->LblRant->text();
+        return int(QDialog::Accepted);
+    });
+    const QString press = QAccessibleActionInterface::pressAction();
+    const auto offersPress = [&press](QAccessibleInterface* a) {
+        return a->actionInterface() && a->actionInterface()->actionNames().contains(press);
+    };
+    QAccessibleInterface* a1 = QAccessible::queryAccessibleInterface(inRange);
+    QAccessibleInterface* a9 = QAccessible::queryAccessibleInterface(outOfRange);
+    ASSERT_TRUE(a1 && a9);
+    EXPECT_EQ(a9->role(), QAccessible::Button);
+    EXPECT_EQ(a9->text(QAccessible::Name), form->RowWidgetsOf(9)->name->text());
+    EXPECT_FALSE(offersPress(a1));
+    ASSERT_TRUE(offersPress(a9));
+    if (a1->actionInterface())
+        a1->actionInterface()->doAction(press);   // refused, as the pointer's click is
+    a9->actionInterface()->doAction(press);
+    EXPECT_EQ(seen, QStringList({msg("LW4NZ9"), msg("LW4NZ9")}));
 }
 
 TEST_F(Lw4nzForm, ModelWithoutCatalogueDataIsNotJudged) {

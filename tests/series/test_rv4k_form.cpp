@@ -8,6 +8,7 @@
 #include "core/widgets/StdControls.h"
 #include "platform/Formats.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
 #include "core/widgets/RichEditNew.h"
@@ -263,6 +264,10 @@ TEST_F(Rv4kCalculation, VerticalMountingRenamesEndsAndClearsResults) {
         return BaseClass->Lan->GetItemValue(QStringLiteral("FrmRV4K"), QLatin1String(key));
     };
     const auto caption = [this](const char* name) { return form->find<QLabel>(QLatin1String(name))->text(); };
+    // What a screen reader calls a row's explanation button.
+    const auto spoken = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(form->find<QWidget>(QLatin1String(name)))->text(QAccessible::Name);
+    };
     calculate();
     ASSERT_FALSE(form->Row(1).value.isEmpty());
     form->PictureClick(3);
@@ -273,10 +278,13 @@ TEST_F(Rv4kCalculation, VerticalMountingRenamesEndsAndClearsResults) {
     EXPECT_EQ(caption("LblSt2"), item("LblSt2_2.Caption"));
     EXPECT_EQ(caption("LblName10"), item("LblName10_2.Caption"));
     EXPECT_EQ(caption("LblName11"), item("LblName11_2.Caption"));
+    EXPECT_EQ(spoken("SBShuoming10"), item("LblName10_2.Caption"));
+    EXPECT_EQ(spoken("SBShuoming11"), item("LblName11_2.Caption"));
     EXPECT_EQ(hintOf(form->find<QLabel>(QStringLiteral("LblSt1"))), item("LblSt1_2.Hint"));
     EXPECT_NE(item("LblSt1_2.Caption"), item("LblSt1_1.Caption"));
     form->MountingClick(2);
     EXPECT_EQ(caption("LblName10"), item("LblName10_1.Caption"));
+    EXPECT_EQ(spoken("SBShuoming10"), item("LblName10_1.Caption"));
 }
 
 TEST_F(Rv4kCalculation, ExplanationKeysFollowTheCalculatedState) {

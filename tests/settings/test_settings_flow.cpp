@@ -14,6 +14,7 @@
 #include "series/engine/SeriesFormBase.h"
 #include "settings/SettingsFlow.h"
 #include "settings/logic/LanguageChoice.h"
+#include "support/WindowKeys.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -286,7 +287,10 @@ TEST_F(AllSettings, AnOpeningThatWritesNothingTouchesNoFile) {
 } // namespace
 
 // Every language file the build made: the dialog lists all ten languages, and choosing one by its row
-// rebuilds the main window and the open form in that file's texts.
+// rebuilds the main window and the open form in that file's texts. A screen reader hears the windows
+// and the value lists named as they are shown, in that language: the main window after its title
+// bar, which changes while the window stays up; All Settings after the page it shows; the list of
+// value lists after its page, and the values after the list they belong to.
 TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
     const QStringList built = QDir(QStringLiteral(KVS_APP_DIR "/Language")).entryList({QStringLiteral("*.xml")}, QDir::Files);
     ASSERT_TRUE(built.contains(QStringLiteral("English.xml")));
@@ -317,6 +321,30 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
         ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
         EXPECT_EQ(caption("sbcacle"), texts.GetItemValue(QStringLiteral("FrmKTN"), QStringLiteral("sbcacle.Caption")));
         EXPECT_EQ(window->font().family(), texts.fontName());
+        EXPECT_EQ(testsupport::WindowName(window.get()),
+                  texts.GetItemValue(QStringLiteral("FrmMainShell"), QStringLiteral("labMainTitle.Caption")));
+        boxes.answerMessage(platform::mrNo);
+        allSettings([&](TFrmAllSetting& d) {
+            const auto item = [&texts](const QString& component) {
+                return texts.GetItemValue(QStringLiteral("FrmAllSetting"), component + QStringLiteral(".Caption"));
+            };
+            const auto spoken = [](QWidget* table) {
+                return QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name);
+            };
+            EXPECT_EQ(spoken(d.SgUnit), item(QStringLiteral("BitBtnGenaral")));
+            for (const int row : {0, 1}) {
+                settingstest::ClickRow(d.SgUnit, row, 1);
+                const QString list = d.SgUnit->Cell(1, row);
+                EXPECT_FALSE(list.isEmpty());
+                EXPECT_EQ(spoken(d.dbgUnitItem), list) << row;
+            }
+            for (TButton* page : {d.BitBtnAbout, d.BitBtnUnit, d.BitBtnLanguage, d.BitBtnGenaral}) {
+                QTest::mouseClick(page, Qt::LeftButton);
+                EXPECT_EQ(testsupport::WindowName(d.window()), item(QStringLiteral("labTitle")) + QLatin1Char('-') +
+                                                                   item(page->objectName()));
+            }
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
         // Units that never change are shown in the language's own symbols as well.
         const auto* ktn = qobject_cast<const series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
         ASSERT_NE(ktn, nullptr);
