@@ -8,8 +8,9 @@
 //
 // The window's name (what a screen reader says, what the window manager lists) is the text of the
 // first label on the title bar that is not hidden and has text: panTop's own labels, in the order
-// they were made (NameAfterTitle). A dialog with no such label stays unnamed, since the base gives
-// no name of its own; one whose title label is later hidden or emptied keeps the name it had.
+// of its children, as made unless one was raised (NameAfterTitle). A dialog with no such label
+// stays unnamed, since the base gives no name of its own; one whose title label is later hidden or
+// emptied keeps the name it had.
 #include "core/FormBase.h"
 
 #include <QPoint>
