@@ -17,7 +17,7 @@ PACKAGES="
   fonts-liberation fonts-dejavu-core fonts-noto-cjk
   chromium
   poppler-utils xdg-utils
-  xvfb
+  xvfb dbus-daemon dbus-bin
 "
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

@@ -5,6 +5,12 @@
 //
 // Derived dialogs put their controls on panClient. The close button is placed once, from the
 // client size handed to the constructor; it does not follow later changes of width.
+//
+// The window's name (what a screen reader says, what the window manager lists) is the text of the
+// first label on the title bar that is not hidden and has text: panTop's own labels, in the order
+// of its children, as made unless one was raised (NameAfterTitle). A dialog with no such label
+// stays unnamed, since the base gives no name of its own; one whose title label is later hidden or
+// emptied keeps the name it had.
 #include "core/FormBase.h"
 
 #include <QPoint>

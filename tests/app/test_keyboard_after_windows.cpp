@@ -584,16 +584,20 @@ protected:
                 return b;
         return nullptr;
     }
+    // Opens the form of a series button as a keyboard user does: Tab to the button, Space.
+    void openByKeys(const char* code) {
+        ASSERT_TRUE(User::tabTo(window->SeriesButton(QLatin1String(code))));
+        User::press(Qt::Key_Space);
+        ASSERT_TRUE(window->CurrentSeriesForm && window->CurrentSeriesForm->isVisible()) << code;
+    }
     // Opens the form of every series button as a keyboard user does (Tab to it, Space), runs body(launcher, form) on it and
     // leaves by the Return (or Cancel) button of the page then shown.
     template <class Body>
     void forEveryButtonForm(Body body) {
         for (const SeriesLauncher& l : SeriesLaunchers()) {
             ASSERT_TRUE(SeriesFormAvailable(l)) << l.code << " opens no form";
-            ASSERT_TRUE(User::tabTo(window->SeriesButton(QLatin1String(l.code))));
-            User::press(Qt::Key_Space);
+            ASSERT_NO_FATAL_FAILURE(openByKeys(l.code));
             TSeriesForm* form = window->CurrentSeriesForm.data();
-            ASSERT_TRUE(form && form->isVisible()) << l.code;
             body(l, form);
             if (::testing::Test::HasFatalFailure())
                 return;
@@ -906,19 +910,13 @@ TEST_F(KeyboardAfterWindows, AFormLeftByItsReturnButtonGivesTheKeysBackToItsSeri
 TEST_F(KeyboardAfterWindows, AFormShownAgainOpensOnTheControlTheUserWasIn) {
     for (const char* code : {"KTD", "RV4K", "KTE2"}) {
         SCOPED_TRACE(code);
-        QWidget* button = window->SeriesButton(QLatin1String(code));
-        const auto openByKeys = [&] {
-            ASSERT_TRUE(User::tabTo(button));
-            User::press(Qt::Key_Space);
-            ASSERT_TRUE(window->CurrentSeriesForm && window->CurrentSeriesForm->isVisible());
-        };
-        ASSERT_NO_FATAL_FAILURE(openByKeys());
+        ASSERT_NO_FATAL_FAILURE(openByKeys(code));
         TSeriesForm* form = window->CurrentSeriesForm.data();
         QWidget* first = QApplication::focusWidget();
         auto* back = form->find<QAbstractButton>(QStringLiteral("SkbReturn"));
         // Left at once by a click on Return: back on the first control.
         User::click(back);
-        ASSERT_NO_FATAL_FAILURE(openByKeys());
+        ASSERT_NO_FATAL_FAILURE(openByKeys(code));
         EXPECT_EQ(QApplication::focusWidget(), first) << describe(QApplication::focusWidget()).toStdString();
         // From Load mass by Tab to Return, past the last fields and Calculate, and Return pressed.
         User::click(form->find<QWidget>(QStringLiteral("CBLoad")));
@@ -932,10 +930,60 @@ TEST_F(KeyboardAfterWindows, AFormShownAgainOpensOnTheControlTheUserWasIn) {
         }
         User::press(Qt::Key_Return);
         ASSERT_FALSE(form->isVisible());
-        ASSERT_NO_FATAL_FAILURE(openByKeys());
+        ASSERT_NO_FATAL_FAILURE(openByKeys(code));
         EXPECT_EQ(QApplication::focusWidget(), lastField) << "opened on " << describe(QApplication::focusWidget()).toStdString()
                                                           << ", not on " << describe(lastField).toStdString();
         User::click(back);
+    }
+}
+
+// A form left by a click on Return straight after the user set a choice (a mounting's radio button
+// that is not the form's first control, by the pointer or by the arrow keys and Space) opens on that
+// choice when its series button shows it again, not on the field the user was in before it.
+TEST_F(KeyboardAfterWindows, AFormShownAgainOpensOnTheChoiceTheUserSet) {
+    struct Case {
+        const char* code;
+        const char* choice;
+        Hand hand;
+    };
+    // The cases by Space come first on their form, whose mountings then start from the first.
+    for (const Case& c : {Case{"KTD", "RBTianjing", Hand::Space}, Case{"KTD", "RBBi", Hand::Click},
+                          Case{"NQE", "RBMS3", Hand::Click}, Case{"KTE", "RBTianjing", Hand::Space},
+                          Case{"KTE", "RBChuizhi", Hand::Click}}) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.choice + (c.hand == Hand::Click ? " clicked" : " by Space"));
+        ASSERT_NO_FATAL_FAILURE(openByKeys(c.code));
+        TSeriesForm* form = window->CurrentSeriesForm.data();
+        auto* choice = form->find<QAbstractButton>(QLatin1String(c.choice));
+        ASSERT_TRUE(choice && choice->isVisible() && !choice->isChecked());
+        ASSERT_NE(choice, FirstTabStop(form)) << "the choice is the form's first control";
+        // The user works in a field first: Tab on past the choices.
+        for (int i = 0; i < 20 && qobject_cast<QAbstractButton*>(QApplication::focusWidget()); ++i)
+            ASSERT_TRUE(User::press(Qt::Key_Tab));
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_TRUE(field && form->isAncestorOf(field) && !qobject_cast<QAbstractButton*>(field)) << describe(field).toStdString();
+        if (c.hand == Hand::Click) {
+            User::click(choice);
+        } else {
+            // Shift+Tab comes back on the choice set in the group (Tab reaches only that one), the arrow
+            // keys go round the group, then Space.
+            for (int i = 0; i < 20 && QApplication::focusWidget()->parentWidget() != choice->parentWidget(); ++i)
+                ASSERT_TRUE(User::press(Qt::Key_Backtab, Qt::ShiftModifier));
+            for (int i = 0; i < 8 && QApplication::focusWidget() != choice; ++i)
+                ASSERT_TRUE(User::press(Qt::Key_Right));
+            ASSERT_EQ(QApplication::focusWidget(), choice) << describe(QApplication::focusWidget()).toStdString();
+            User::press(Qt::Key_Space);
+        }
+        ASSERT_TRUE(choice->isChecked());
+        ASSERT_EQ(QApplication::focusWidget(), choice) << describe(QApplication::focusWidget()).toStdString();
+        User::click(form->find<QAbstractButton>(QStringLiteral("SkbReturn")));
+        ASSERT_FALSE(form->isVisible());
+        ASSERT_NO_FATAL_FAILURE(openByKeys(c.code));
+        ASSERT_EQ(window->CurrentSeriesForm.data(), form);
+        // Where a screen reader says the focus is.
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(choice);
+        EXPECT_TRUE(said && said->state().focused)
+            << "opened on " << describe(QApplication::focusWidget()).toStdString() << ", not on " << c.choice;
+        User::click(form->find<QAbstractButton>(QStringLiteral("SkbReturn")));
     }
 }
 
