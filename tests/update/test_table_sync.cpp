@@ -250,6 +250,30 @@ TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTa
     }
 }
 
+// Under a shell's file size limit below the catalogue's size a refused commit could not be rolled
+// back (its pages lie past the limit): the run is refused before it writes anything, file or table.
+TEST_F(TableSyncTest, ARunUnderAFileSizeLimitBelowTheCataloguesSizeWritesNothing) {
+    settings.DownloadModle = 1;
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 current: only T1 and T2 come
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}},
+            TablesSection(serverDb, {{"T1", 4}, {"T2", 7}}));
+    const QString catalogue = local->databasePath();
+    constexpr rlim_t limit = 10 * 1024;   // `ulimit -f 10`
+    ASSERT_GT(QFileInfo(catalogue).size(), qint64(limit));
+    const QMap<QString, QByteArray> before = Contents(folder);
+    testsupport::RunUnderShellFileSizeLimit(limit, [&] {
+        platform::FailWritesPastFileSizeLimit();   // as the program's start does
+        EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
+        EXPECT_EQ(lastError, platform::FileReason(catalogue, QStringLiteral("cannot be written, so the tables could not be copied: ") +
+                                                                 platform::SystemReason(EFBIG)));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
+    });
+    // Byte for byte as before, without a journal beside the catalogue.
+    EXPECT_EQ(ChangedFiles(before, Contents(folder)), QStringList());
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
+}
+
 TEST_F(TableSyncTest, RunWithTablesLiveServiceAndProxyOffer) {
     settings.DownloadModle = 1;
     Publish({{QStringLiteral("data\\VorskData.db"), "never fetched"}, {QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}},
