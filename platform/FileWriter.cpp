@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,11 @@ bool fail(QString* error, int code) {
 } // namespace
 
 void FailWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool PastFileSizeLimit(qint64 bytes) {
+    rlimit limit{};
+    return bytes > 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(bytes) > limit.rlim_cur;
+}
 
 bool WriteAll(int fd, const QByteArray& data) {
     qint64 done = 0;

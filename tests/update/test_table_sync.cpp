@@ -4,6 +4,7 @@
 #include "support/FileSizeLimit.h"
 
 #include "platform/FileReason.h"
+#include "platform/FileWriter.h"
 
 #include <cerrno>
 #include <cmath>
@@ -193,6 +194,82 @@ TEST_F(TableSyncTest, ACommitTheDiskRefusesNamesTheCatalogueAndChangesNothing) {
                                                                                platform::SystemReason(EFBIG)));
     EXPECT_TRUE(sync.Copied.isEmpty()) << sync.Copied.join(u',').toStdString();
     EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before);
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
+}
+
+// A table write the disk refuses names the catalogue and the system's words, as a refused commit
+// does; a row the catalogue refuses names its table and SQLite's words. Either way the catalogue
+// stays as it was, without a journal beside it.
+TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTable) {
+    update::UpdateHttp http;
+    update::VorskWebService service(http);
+    ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
+    const QString catalogue = local->databasePath();
+    const QString notWritten = QStringLiteral("the tables were not written: ");
+    const struct {
+        const char* name;
+        rlim_t limit;       // a shell's file size limit while the tables are written; 0: none
+        bool catalogueFull;  // the catalogue may take no page more
+        QList<QPair<QString, int>> tables;
+        QString reason;
+    } cases[] = {
+        // The journal, written before any page of the catalogue, gets its first bytes only.
+        {"a file size limit", 100, false, {{"T1", 4}, {"T2", 7}},
+         platform::FileReason(catalogue, notWritten + platform::SystemReason(EFBIG))},
+        // SQLite answers SQLITE_FULL, as on a full disk, when the new table T2 needs a page.
+        {"a full disk", 0, true, {{"T1", 4}, {"T2", 7}},
+         platform::FileReason(catalogue, notWritten + platform::SystemReason(ENOSPC))},
+        {"a row the catalogue refuses", 0, false, {{"T1", 4}, {"T2", 7}, {"T5", 2}},
+         QStringLiteral("T5: NOT NULL constraint failed: T5.SeriesName")},
+    };
+    const QList<QVariantList> t1Before = LocalRows(QStringLiteral("T1"));
+    for (const auto& c : cases) {
+        Exec(*local, {QStringLiteral("UPDATE Version SET VersionID = %1 WHERE ModelName = 'T5'").arg(c.tables.size() > 2 ? 1 : 2)});
+        update::TableSync sync(*local, service);
+        ASSERT_EQ(sync.ListTablesToSync(), c.tables.size()) << c.name << ": " << sync.lastError.toStdString();
+        ASSERT_TRUE(sync.FetchTables(Signed(c.tables))) << c.name << ": " << sync.lastError.toStdString();
+        if (c.catalogueFull)
+            Exec(*local, {QStringLiteral("PRAGMA max_page_count = %1").arg(Rows(*local, QStringLiteral("PRAGMA page_count")).rows[0][0].toInt())});
+        const auto write = [&] {
+            EXPECT_FALSE(sync.WriteTables({})) << c.name;
+            EXPECT_EQ(sync.lastError, c.reason) << c.name;
+        };
+        if (c.limit > 0)
+            testsupport::RunUnderShellFileSizeLimit(c.limit, [&] {
+                platform::FailWritesPastFileSizeLimit();   // as the program's start does
+                write();
+            });
+        else
+            write();
+        ASSERT_TRUE(local->ConnectDatabase()) << c.name;   // no page limit left behind
+        EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before) << c.name;
+        EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3) << c.name;
+        EXPECT_FALSE(LocalHas(QStringLiteral("T2"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(catalogue + QStringLiteral("-journal"))) << c.name;
+    }
+}
+
+// Under a shell's file size limit below the catalogue's size a refused commit could not be rolled
+// back (its pages lie past the limit): the run is refused before it writes anything, file or table.
+TEST_F(TableSyncTest, ARunUnderAFileSizeLimitBelowTheCataloguesSizeWritesNothing) {
+    settings.DownloadModle = 1;
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 current: only T1 and T2 come
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}},
+            TablesSection(serverDb, {{"T1", 4}, {"T2", 7}}));
+    const QString catalogue = local->databasePath();
+    constexpr rlim_t limit = 10 * 1024;   // `ulimit -f 10`
+    ASSERT_GT(QFileInfo(catalogue).size(), qint64(limit));
+    const QMap<QString, QByteArray> before = Contents(folder);
+    testsupport::RunUnderShellFileSizeLimit(limit, [&] {
+        platform::FailWritesPastFileSizeLimit();   // as the program's start does
+        EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
+        EXPECT_EQ(lastError, platform::FileReason(catalogue, QStringLiteral("cannot be written, so the tables could not be copied: ") +
+                                                                 platform::SystemReason(EFBIG)));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
+    });
+    // Byte for byte as before, without a journal beside the catalogue.
+    EXPECT_EQ(ChangedFiles(before, Contents(folder)), QStringList());
     EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
     EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
 }

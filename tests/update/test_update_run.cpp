@@ -317,6 +317,8 @@ TEST_F(UpdateRunTest, WritesNeverFollowALinkOutOfTheProgramFolder) {
             EXPECT_EQ(outcome, RunOutcome::Failed) << c.name;
             EXPECT_EQ(lastError, platform::FileReason(folder + u'/' + c.refused, QStringLiteral("leads out of the program folder")))
                 << c.name;
+            // The list checked: no box says it could not be verified.
+            EXPECT_TRUE(messages.isEmpty()) << c.name << ": " << messages.join(u',').toStdString();
             EXPECT_TRUE(FileRequests().isEmpty()) << c.name << FileRequests().join(u'|').toStdString();
         }
         QFile::remove(folder + u'/' + c.link);

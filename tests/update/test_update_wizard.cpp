@@ -377,6 +377,31 @@ TEST_F(WizardTest, ARowTheCatalogueRefusesChangesNothingAndThePageSaysSo) {
     EXPECT_TRUE(boxes.messages().empty());
 }
 
+// Under a shell's file size limit below the catalogue's size a commit the limit refuses could not
+// be rolled back either: the catalogue would stay half-written beside its journal, and the program,
+// started again under the same limit, could not open it. The run stops before it writes anything.
+TEST_F(WizardTest, AFileSizeLimitBelowTheCataloguesSizeStopsTheRunBeforeAnythingIsWritten) {
+    ServeTables(false);
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, tables);
+    const QString catalogue = folder + QStringLiteral("/data/VorskData.db");
+    constexpr rlim_t limit = 10 * 1024;   // `ulimit -f 10`
+    ASSERT_GT(QFileInfo(catalogue).size(), qint64(limit));
+    const QMap<QString, QByteArray> before = Contents(folder);
+    // In this process, as the program meets it from its start (the signal ignored): a child would
+    // inherit none of the painting threads the wizard's pictures wait for.
+    std::optional<FileSizeLimit> shellLimit;
+    const QStringList lines = InstallUntilTheCancelPage([&](TFrmUpdate&) { shellLimit.emplace(limit); });
+    shellLimit.reset();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+    EXPECT_EQ(lines[2], platform::FileReason(catalogue, QStringLiteral("cannot be written, so the tables could not be copied: ") +
+                                                            platform::SystemReason(EFBIG)));
+    EXPECT_TRUE(boxes.messages().empty());
+    // Every file byte for byte as it was, the catalogue without a journal, its table as it was.
+    EXPECT_EQ(ChangedFiles(before, Contents(folder)), QStringList());
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
+}
+
 // Past the record of the list's sequence the run has changed the folder: the last page says what it
 // recorded and replaced, nothing it did not, and the reason names the file it stopped at.
 TEST_F(WizardTest, AFailureAfterFilesWereReplacedNamesThemOnTheLastPage) {

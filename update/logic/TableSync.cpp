@@ -187,21 +187,39 @@ bool TableSync::FetchTables(const QList<SignedTable>& signedTables, const std::f
     return true;
 }
 
+namespace {
+
+// The last statement of `dm` failed for the catalogue file (its disk, its size limit, its rights, its
+// lock), not for what it asked (a row a constraint refuses).
+bool fileFault(TDM& dm) {
+    switch (sqlite3_extended_errcode(dm.handle()) & 0xff) {
+    case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_NOLFS:
+    case SQLITE_CORRUPT: case SQLITE_NOTADB: case SQLITE_BUSY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool TableSync::WriteTables(const SyncHooks& hooks) {
     Copied.clear();
     Rollback();
-    QString at = m_dm.databasePath() + QStringLiteral(": ");   // the catalogue, until a table is under way
+    const QString* table = nullptr;   // the one under way
     try {
         m_dm.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         m_writing = true;
-        for (const Fetched& table : m_fetched) {
-            at = table.table.TableName + QStringLiteral(": ");
-            writeTable(table, hooks);
+        for (const Fetched& fetched : m_fetched) {
+            table = &fetched.table.TableName;
+            writeTable(fetched, hooks);
             if (hooks.tableDone)
                 hooks.tableDone();
         }
     } catch (const DatabaseError& e) {
-        lastError = at + QString::fromUtf8(e.what());
+        // A full disk or a size limit is the file's fault, whichever table met it: the user hears of
+        // the catalogue, as from a refused commit. A refused row is the table's.
+        lastError = !table || fileFault(m_dm) ? notWritten(e) : *table + QStringLiteral(": ") + QString::fromUtf8(e.what());
         Rollback();
         return false;
     }
@@ -224,13 +242,17 @@ QString WriteFailureReason(TDM& dm, const DatabaseError& e) {
     return code != 0 ? platform::SystemReason(code) : QString::fromUtf8(e.what());
 }
 
+QString TableSync::notWritten(const DatabaseError& e) {
+    return platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + WriteFailureReason(m_dm, e));
+}
+
 bool TableSync::Commit() {
     if (!m_writing)
         return true;
     try {
         m_dm.Execute(QStringLiteral("COMMIT"));
     } catch (const DatabaseError& e) {
-        lastError = platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + WriteFailureReason(m_dm, e));
+        lastError = notWritten(e);
         Rollback();
         return false;
     }

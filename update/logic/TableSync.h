@@ -72,7 +72,8 @@ public:
     bool FetchTables(const QList<SignedTable>& signedTables, const std::function<bool()>& cancelled = {});
     // Writes every fetched table inside one transaction, left open: Commit makes them the
     // catalogue's, Rollback leaves it as it was. False at the first table the catalogue refuses,
-    // with everything rolled back.
+    // with everything rolled back: lastError names the table and SQLite's words for a row refused,
+    // the catalogue file and the system's words for a fault of the file, as Commit does.
     bool WriteTables(const SyncHooks& hooks);
     // Commits what WriteTables wrote (then compacts the file); false, rolled back, when it cannot.
     bool Commit();
@@ -94,6 +95,8 @@ private:
     bool fetchTable(const TDataBaseList& table, const QList<SignedTable>& signedTables);
     void writeTable(const Fetched& table, const SyncHooks& hooks);   // throws DatabaseError
     QStringList localFields(const QString& table);
+    // "<catalogue>: the tables were not written: <the system's reason>".
+    QString notWritten(const DatabaseError& e);
 
     QList<Fetched> m_fetched;
     bool m_writing = false;   // a transaction of WriteTables is open

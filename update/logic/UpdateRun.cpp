@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileReason.h"
 #include "platform/FileTimes.h"
+#include "platform/FileWriter.h"
 #include "platform/IniFile.h"
 #include "update/logic/PieceDownload.h"
 
@@ -31,9 +32,6 @@ QString join(const QString& folder, const QString& relative) { return folder + u
 // Release.ini and the local list are the run's own, every byte of them: a link in their place becomes
 // a file of its own, and the file it pointed at (the settings file, say) is never written over.
 constexpr platform::LinkInPlace RunsOwnFile = platform::LinkInPlace::Replaced;
-
-// Why a write is refused whose path, through a link, leaves the folder updated.
-QString leadsOut(const QString& path) { return platform::FileReason(path, QStringLiteral("leads out of the program folder")); }
 
 // Replaces `to` by `from` in one step; 0, or the system's error number.
 int replaceFile(const QString& from, const QString& to) {
@@ -298,15 +296,39 @@ bool UpdateRun::fetchList() {
                           .arg(List.Sequence)
                           .arg(floor),
                       "MSG0077");
+    m_listText = list.body;
+    return true;
+}
+
+bool UpdateRun::writeLocalList() {
     const QString local = join(m_folder, LocalListName);
-    if (!StaysInside(m_folder, local))
-        return refuse(leadsOut(local));
+    if (!insideFolder(local))
+        return false;
     QString error;
-    if (!platform::WriteFileAtomically(local, list.body, &error, RunsOwnFile)) {
+    if (!platform::WriteFileAtomically(local, m_listText, &error, RunsOwnFile)) {
         LastError = platform::FileReason(local, error);
         return false;
     }
     return true;
+}
+
+bool UpdateRun::insideFolder(const QString& path) {
+    if (StaysInside(m_folder, path))
+        return true;
+    LastError = platform::FileReason(path, QStringLiteral("leads out of the program folder"));
+    return false;
+}
+
+bool UpdateRun::catalogueWithinFileSizeLimit() {
+    // A commit the limit refuses is rolled back by writing the catalogue's pages again, which the
+    // limit refuses as well: the catalogue would stay half-written beside its journal, and the
+    // program, started under the same limit, could not open it.
+    const QString catalogue = m_catalogue->databasePath();
+    if (!platform::PastFileSizeLimit(QFileInfo(catalogue).size()))
+        return true;
+    LastError = platform::FileReason(catalogue, QStringLiteral("cannot be written, so the tables could not be copied: ") +
+                                                    platform::SystemReason(EFBIG));
+    return false;
 }
 
 bool UpdateRun::download() {
@@ -326,10 +348,8 @@ bool UpdateRun::download() {
         if (!f.UpToDate)
             written << target(f);
     for (const QString& path : written)
-        if (!StaysInside(m_folder, path)) {
-            LastError = leadsOut(path);
+        if (!insideFolder(path))
             return false;
-        }
     for (int i = 0; i < List.Files.size(); ++i) {
         if (cancelled())
             return false;
@@ -340,10 +360,8 @@ bool UpdateRun::download() {
             m_hooks.status(3, f.FileName);
         const QString path = staged(f);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!StaysInside(m_folder, path)) {
-            LastError = leadsOut(path);
+        if (!insideFolder(path))
             return false;
-        }
         const PieceDownloadResult got = DownloadInPieces(Http, fileUrl(f.relativePath()), path, m_hooks.cancelled,
                                                          m_hooks.fileProgress, f.Length, target(f));
         if (!got.ok) {
@@ -375,10 +393,8 @@ bool UpdateRun::prepareFiles() {
     // Everything that can fail without touching the program folder.
     for (int i : toPlace()) {
         const TFileInfo& f = List.Files[i];
-        if (!StaysInside(m_folder, target(f))) {
-            LastError = leadsOut(target(f));
+        if (!insideFolder(target(f)))
             return false;
-        }
         // The staged copy is written, the file it becomes is named: the user knows no other.
         QString error;
         if (specialFile(f) == SpecialFile::Settings) {
@@ -478,10 +494,8 @@ bool UpdateRun::storeSequence() {
     // has none): its Release.ini is the floor of every later run there.
     const QString release = join(m_folder, ReleaseFileName);
     if (releaseSequenceOf(m_folder) < List.Sequence) {
-        if (!StaysInside(m_folder, release)) {
-            LastError = leadsOut(release);
+        if (!insideFolder(release))
             return false;
-        }
         QString error;
         if (!platform::WriteFileAtomically(release, ReleaseFileText(List.Sequence), &error, RunsOwnFile))
             return sequenceNotWritten(release, error);
@@ -490,10 +504,8 @@ bool UpdateRun::storeSequence() {
     const QString ini = join(m_folder, SettingsFileName);
     if (!QFileInfo::exists(ini))
         return true;   // a folder without settings gets none from the update
-    if (!StaysInside(m_folder, ini)) {
-        LastError = leadsOut(ini);
+    if (!insideFolder(ini))
         return false;
-    }
     // The settings file keeps the time stamp it had, as with every write of the program's own.
     const QString stamp = platform::fileStamp(ini);
     QString error;
@@ -537,6 +549,11 @@ RunOutcome UpdateRun::Run() {
     }
     if (m_hooks.status)
         m_hooks.status(2, {});
+    // Nothing is written before this point: a refusal here leaves the folder as it was.
+    if (TablesToSync > 0 && !catalogueWithinFileSizeLimit())
+        return failed();
+    if (!writeLocalList())
+        return failed();
 
     const QString localIni = platform::IniFile(join(m_folder, SettingsFileName))
                                  .readString(QStringLiteral("System"), QStringLiteral("IniFileVersion"));

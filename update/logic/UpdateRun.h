@@ -97,7 +97,12 @@ public:
 
 private:
     bool connectService();
-    bool fetchList();
+    bool fetchList();   // fetches and checks it, writes nothing
+    bool writeLocalList();
+    // False, with LastError saying so, when writing `path` would lead out of the folder.
+    bool insideFolder(const QString& path);
+    // False, with LastError naming the catalogue, under a file size limit below its size.
+    bool catalogueWithinFileSizeLimit();
     bool download();
     QList<int> toPlace() const;   // the entries of Files the run puts in place
     bool prepareFiles();
@@ -121,6 +126,7 @@ private:
     QUrl fileUrl(const QString& relativePath) const;
 
     QString m_folder;
+    QByteArray m_listText;   // the version list as fetched, for the local list
     TDM* m_dm;
     TDM* m_catalogue = nullptr;           // the tables' catalogue: the program's, or the folder's own
     std::unique_ptr<TDM> m_ownCatalogue;  // the updated folder's, when it is not the program's
