@@ -37,8 +37,6 @@ WheelGuardFilter* guardFilter() {
     return filter;
 }
 
-constexpr const char* kGuarded = "kvsWheelGuarded";
-
 } // namespace
 
 bool WheelChangesValue(const QWidget* w) {
@@ -50,10 +48,9 @@ bool WheelChangesValue(const QWidget* w) {
 }
 
 void GuardWheel(QWidget* control) {
-    if (!control || control->property(kGuarded).toBool())
+    if (!control)
         return;
-    control->setProperty(kGuarded, true);
-    control->installEventFilter(guardFilter());
+    control->installEventFilter(guardFilter());   // installed once, however often it is polished
     // Qt moves the focus to a wheel-focus control before any filter sees the wheel.
     if ((control->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
         control->setFocusPolicy(Qt::StrongFocus);

@@ -2,7 +2,8 @@
 // turning the wheel changes neither the list nor the results nor the focus, and scrolls the form where
 // it is taller than the window; a form scrolled by the wheel from top to bottom keeps every value it
 // passed; in a modal window the count of loads and the print date stay as they were. The control the
-// user clicked takes the wheel as before.
+// user clicked takes the wheel as before. In English and in German, whose longer texts lay the forms
+// out otherwise.
 #include "series/AllFormsFixture.h"
 
 #include "core/print/FrmPrint.h"
@@ -24,9 +25,10 @@ namespace {
 
 using testsupport::TurnWheel;
 
-class WheelOnForms : public seriestest::AllFormsFixture {
+class WheelOnForms : public seriestest::AllFormsFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
+        language = {QString::fromLatin1(GetParam())};
         InstallSeriesServices();
         AllFormsFixture::SetUp();
         showWindow();
@@ -81,7 +83,7 @@ protected:
 };
 
 // KTD after Calculate: a notch over the pressure and over the model list, each without a click.
-TEST_F(WheelOnForms, ALowFormKeepsItsListsAndResultsUnderTheWheel) {
+TEST_P(WheelOnForms, ALowFormKeepsItsListsAndResultsUnderTheWheel) {
     series::TSeriesFormEngine* form = open("KTD");
     ASSERT_TRUE(form);
     calculate(form);
@@ -108,7 +110,7 @@ TEST_F(WheelOnForms, ALowFormKeepsItsListsAndResultsUnderTheWheel) {
 
 // LW4R is taller than the window: the wheel, the pointer resting over the column of its lists, scrolls
 // it to the bottom and back, and every list it passed keeps its entry.
-TEST_F(WheelOnForms, ATallFormScrollsUnderTheWheelAndKeepsEveryList) {
+TEST_P(WheelOnForms, ATallFormScrollsUnderTheWheelAndKeepsEveryList) {
     series::TSeriesFormEngine* form = open("LW4R");
     ASSERT_TRUE(form);
     QScrollBar* bar = page->verticalScrollBar();
@@ -149,7 +151,7 @@ TEST_F(WheelOnForms, ATallFormScrollsUnderTheWheelAndKeepsEveryList) {
 }
 
 // Modal windows: the load-mass window's count of loads and the print form's date.
-TEST_F(WheelOnForms, AModalWindowsNumberAndDateStayUnderTheWheelUntilChosen) {
+TEST_P(WheelOnForms, AModalWindowsNumberAndDateStayUnderTheWheelUntilChosen) {
     series::TSeriesFormEngine* form = open("KTD");
     ASSERT_TRUE(form);
     const struct {
@@ -189,5 +191,8 @@ TEST_F(WheelOnForms, AModalWindowsNumberAndDateStayUnderTheWheelUntilChosen) {
                       });
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WheelOnForms, ::testing::Values("English", "German"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
