@@ -31,35 +31,59 @@ QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
     return text.isEmpty() ? own : text;
 }
 
+// Whether a control can be worked as a hand works it: enabled and on screen. A pointer could not
+// reach it otherwise, and a form or dialog that is not shown takes no command.
+bool Workable(const QWidget* control) { return control->isEnabled() && control->isVisible(); }
+
+// Runs what assistive technology asked of `control` once its call has returned, from the event loop,
+// as Qt's own Press does (it animates the click). What a click or the focus sets off may open a
+// modal window, whose event loop would otherwise run inside the call: the screen reader would get
+// no answer, and so time out, while the window it should read is up. Dropped when the control is
+// gone by then, and refused, as a click would be, when it can no longer be worked.
+void AfterTheCall(QWidget* control, void (*act)(QWidget*)) {
+    QMetaObject::invokeMethod(
+        control,
+        [control, act] {
+            if (Workable(control))
+                act(control);
+        },
+        Qt::QueuedConnection);
+}
+
+void TakeFocus(QWidget* control) {
+    if (control->isWindow())
+        control->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 // What the program's buttons and the labels that work as buttons share: Press (Toggle, for a
-// checkable button) does what a click does, and only while the control is enabled and on screen: a
-// pointer could not reach it otherwise, and a form or dialog that is not shown takes no command.
+// checkable button) does what a click does, and only while the control can be worked.
 class PressableAccessible : public QAccessibleWidget {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    using Press = void (*)(QWidget*);
+    PressableAccessible(QWidget* control, Press press) : QAccessibleWidget(control, QAccessible::Button), m_press(press) {}
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (actionable())
+        if (Workable(widget()))
             names.prepend(mainAction());
         return names;
     }
 
     void doAction(const QString& name) override {
-        if (name != toggleAction() && name != pressAction()) {
-            QAccessibleWidget::doAction(name);
+        if (!Workable(widget()))
             return;
-        }
-        if (actionable())
-            press();
+        if (name == toggleAction() || name == pressAction())
+            AfterTheCall(widget(), m_press);
+        else if (name == setFocusAction())
+            AfterTheCall(widget(), TakeFocus);
     }
 
 protected:
     virtual QString mainAction() const { return pressAction(); }
-    virtual void press() = 0;
 
 private:
-    bool actionable() const { return widget()->isEnabled() && widget()->isVisible(); }
+    Press m_press;
 };
 
 // A check box, a radio button, one of the program's push buttons (some of which are checkable), a
@@ -67,7 +91,7 @@ private:
 // a click changes it (a ticked radio button stays ticked) and the click's handlers run.
 class ButtonAccessible : public PressableAccessible {
 public:
-    explicit ButtonAccessible(QAbstractButton* button) : PressableAccessible(button, QAccessible::Button) {}
+    explicit ButtonAccessible(QAbstractButton* button) : PressableAccessible(button, click) {}
 
     QAccessible::Role role() const override {
         if (!button()->isCheckable())
@@ -113,14 +137,15 @@ public:
 
 protected:
     QString mainAction() const override { return button()->isCheckable() ? toggleAction() : pressAction(); }
-    void press() override {
-        if (button()->isCheckable())
-            button()->click();
-        else
-            button()->animateClick();   // seen pressed for a moment, as Qt's own press does
-    }
 
 private:
+    static void click(QWidget* control) {
+        auto* b = static_cast<QAbstractButton*>(control);
+        if (b->isCheckable())
+            b->click();
+        else
+            b->animateClick();   // seen pressed for a moment, as Qt's own press does
+    }
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
@@ -128,7 +153,7 @@ private:
 // it stands for, and pressed as a click presses it.
 class LabelButtonAccessible : public PressableAccessible {
 public:
-    explicit LabelButtonAccessible(ButtonLabel* label) : PressableAccessible(label, QAccessible::Button) {}
+    explicit LabelButtonAccessible(ButtonLabel* label) : PressableAccessible(label, click) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
@@ -136,10 +161,8 @@ public:
         return PressableAccessible::text(t);
     }
 
-protected:
-    void press() override { emit label()->clicked(); }
-
 private:
+    static void click(QWidget* control) { emit static_cast<ButtonLabel*>(control)->clicked(); }
     ButtonLabel* label() const { return static_cast<ButtonLabel*>(widget()); }
 };
 
@@ -307,15 +330,18 @@ void NameAfterCaption(QWidget* control, const QLabel* caption) {
     control->setProperty(kNamingCaption, QVariant::fromValue(QPointer<const QLabel>(caption)));
 }
 
-void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
-    // A line no hand could type in (read-only, disabled, or not on screen: a mounting's hidden input,
-    // the fields of a form that was left) takes no text either.
-    if (!edit || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible())
-        return;
-    // Typing goes where the focus is: the line takes it first (a field takes it through its proxy),
-    // so moving on from it afterwards is leaving it, with the checks that leaving runs.
-    if (!edit->hasFocus())
-        edit->setFocus(Qt::OtherFocusReason);
+namespace {
+
+// Whether typing goes into `edit`: its window's focus is on it, or on the control it types for (a
+// list's line, a field's editor).
+bool TypingGoesTo(QLineEdit* edit) {
+    const QWidget* target = edit;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    return edit->window()->focusWidget() == target;
+}
+
+void Type(QLineEdit* edit, int start, int end, const QString& text) {
     const int size = int(edit->text().size());
     start = std::clamp(start, 0, size);
     end = std::clamp(end, start, size);
@@ -326,6 +352,45 @@ void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
     // insert() is the line edit's own editing: it replaces the selection, runs the validator and
     // the length limit, is undone as one step and reports textEdited, as a keystroke does.
     edit->insert(text);
+}
+
+// A line no hand could type in (read-only, disabled, or not on screen: a mounting's hidden input,
+// the fields of a form that was left) takes no text.
+bool Typable(const QLineEdit* edit) { return edit && !edit->isReadOnly() && Workable(edit); }
+
+} // namespace
+
+void TypedTextAccessible::doAction(const QString& name) {
+    if (name == setFocusAction()) {
+        if (Workable(widget()))
+            AfterTheCall(widget(), TakeFocus);
+        return;
+    }
+    QAccessibleWidget::doAction(name);
+}
+
+void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
+    if (!Typable(edit))
+        return;
+    if (TypingGoesTo(edit)) {
+        Type(edit, start, end, text);
+        return;
+    }
+    // Typing goes where the focus is: the line takes it first, so moving on from it afterwards is
+    // leaving it, with the checks that leaving runs. Taking it leaves the field that has it, whose
+    // check may ask through a window; so it is taken once the call has returned. A field whose
+    // check keeps the focus keeps the typing too: then nothing goes in here.
+    QPointer<QLineEdit> line(edit);
+    QMetaObject::invokeMethod(
+        edit,
+        [line, start, end, text] {
+            if (!Typable(line))
+                return;
+            line->setFocus(Qt::OtherFocusReason);
+            if (line && Typable(line) && TypingGoesTo(line))
+                Type(line, start, end, text);
+        },
+        Qt::QueuedConnection);
 }
 
 QString CaptionWithoutMnemonic(const QString& caption) {

@@ -6,6 +6,9 @@
 // the screen shows and nothing else. The interfaces made here do the user's thing instead: Toggle is
 // a click, and a text set, inserted or deleted is an edit through the line edit's own editing, as
 // typing is (validator, length limit, undo, modified flag and textEdited all see it).
+// What an action sets off (a click, the focus moving on) runs once the accessibility call has
+// returned, as Qt's own Press does: it may open a modal window, and the screen reader waits for
+// the call's answer.
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -24,6 +27,8 @@ public:
     using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType t) override;
+    // The focus is taken once the call has returned (leaving a field may ask through a window).
+    void doAction(const QString& name) override;
     void setText(QAccessible::Text t, const QString& text) override;
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
@@ -40,8 +45,10 @@ void InstallInputAccessibility();
 // setAccessibleName comes first; a caption gone or empty leaves the control its own caption.
 void NameAfterCaption(QWidget* control, const QLabel* caption);
 
-// Replaces the text from `start` to `end` by `text` as typing would: the line takes the focus, what
-// its validator refuses stays out, and a read-only, disabled or hidden line edit takes nothing.
+// Replaces the text from `start` to `end` by `text` as typing would: what its validator refuses stays
+// out, and a read-only, disabled or hidden line edit takes nothing. A line that does not have the
+// focus takes it first, once the accessibility call has returned (leaving another field runs that
+// field's checks, which may ask through a window), and takes the text only when the focus came.
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text);
 
 // A caption as a screen reader says it: "&Print" reads "Print", "A && B" reads "A & B".

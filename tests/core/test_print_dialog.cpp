@@ -25,6 +25,7 @@
 #include <QFileSystemModel>
 #include <QWindow>
 #include "core/widgets/SkinButton.h"
+#include "support/AfterTheCall.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -359,6 +360,7 @@ TEST_F(PrintDialogTest, ExportReadsTheFieldsWhenThePageIsWritten) {
         EXPECT_NE(title, nullptr);
         if (title)
             title->setText(QAccessible::Value, QStringLiteral("Spoken title"));
+        testsupport::AfterTheCall();   // a line without the focus takes it, then the text
         QAccessibleInterface* remarks = QAccessible::queryAccessibleInterface(dialog->MemBeizhu);
         QAccessibleEditableTextInterface* editable = remarks ? remarks->editableTextInterface() : nullptr;
         EXPECT_NE(editable, nullptr);

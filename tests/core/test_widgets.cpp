@@ -2,6 +2,7 @@
 #include "core/CommonUnit.h"
 #include "core/FormBase.h"
 #include "support/Ink.h"
+#include "support/AfterTheCall.h"
 #include "core/widgets/ProgramStyle.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
@@ -14,7 +15,10 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QBuffer>
+#include <QBoxLayout>
 #include <QClipboard>
+#include <QDialog>
+#include <QTimer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -1075,7 +1079,108 @@ void DoAccessibleAction(QWidget* w, const QString& action) {
     a->actionInterface()->doAction(action);
 }
 
+// Opens a modal window whenever `watched` loses the focus to another control of its window, as a
+// field's leaving check asks about a value it refuses.
+class AsksOnLeaving : public QObject {
+public:
+    AsksOnLeaving(QWidget* watched, std::function<void()> ask) : QObject(watched), m_ask(std::move(ask)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            m_ask();
+        return false;
+    }
+
+private:
+    std::function<void()> m_ask;
+};
+
 } // namespace
+
+// Every action the program's controls answer returns before what it sets off, as Qt's own press
+// does: a click or a focus change that opens a modal window would otherwise run that window inside
+// the call, and a screen reader waiting for its answer gives up while the window is up. Then it
+// happens, once. (Each window here closes itself, so a fault fails the test instead of hanging it.)
+TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
+    QWidget panel;
+    auto* button = new TButton(&panel);
+    auto* checkable = new TButton(&panel);
+    checkable->setCheckable(true);
+    auto* box = new TCheckBox(&panel);
+    auto* radio = new TRadioButton(&panel);
+    auto* speed = new TSpeedButton(&panel);
+    auto* label = new ButtonLabel(&panel);
+    auto* left = new TEdit(&panel);   // the field the focus leaves, whose check asks
+    auto* next = new TEdit(&panel);
+    auto* layout = new QVBoxLayout(&panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{button, checkable, box, radio, speed, label, left, next})
+        layout->addWidget(w);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+
+    QStringList opened;
+    const auto opens = [&opened](const QString& what) {
+        return [&opened, what] {
+            QDialog window;
+            QTimer::singleShot(0, &window, &QDialog::accept);
+            opened << what;
+            window.exec();
+        };
+    };
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{button, checkable, box, radio, speed})
+        QObject::connect(b, &QAbstractButton::clicked, &panel, opens(b->metaObject()->className()));
+    QObject::connect(label, &ButtonLabel::clicked, &panel, opens(QStringLiteral("ButtonLabel")));
+    new AsksOnLeaving(left, opens(QStringLiteral("leaving")));
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    const struct {
+        const char* what;
+        QWidget* control;
+        std::function<void(QAccessibleInterface*)> act;
+        QString opens;
+    } cases[] = {
+        {"Press on a button", button, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); }, "TButton"},
+        {"Toggle on a checkable button", checkable, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(toggle); },
+         "TButton"},
+        {"Toggle on a check box", box, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(toggle); }, "TCheckBox"},
+        {"Toggle on a radio button", radio, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(toggle); },
+         "TRadioButton"},
+        {"Press on a speed button", speed, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); },
+         "TSpeedButton"},
+        {"Press on a label that works as a button", label,
+         [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); }, "ButtonLabel"},
+        {"SetFocus on another field", next, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); },
+         "leaving"},
+        {"Press's SetFocus on a button", button, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); },
+         "leaving"},
+        {"text typed into another field", next, [](QAccessibleInterface* a) { a->setText(QAccessible::Value, QStringLiteral("5")); },
+         "leaving"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QApplication::setActiveWindow(&panel);   // back from the last case's window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+        left->setFocus();
+        next->clear();
+        testsupport::AfterTheCall();
+        opened.clear();
+        QAccessibleInterface* a = AccessibleOf(c.control);
+        ASSERT_TRUE(a && a->actionInterface());
+        c.act(a);
+        EXPECT_TRUE(opened.isEmpty()) << "opened inside the call: " << opened.join(u',').toStdString();
+        EXPECT_TRUE(next->text().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 2000));
+        EXPECT_EQ(opened, QStringList{c.opens});
+        if (c.control == next)
+            EXPECT_EQ(panel.focusWidget(), next);   // the window the leaving check opened has the keys now
+    }
+    EXPECT_EQ(next->text(), u"5");   // the last case's typing went in once the focus had come
+}
 
 // Toggle is a click: the state changes as a click changes it (a ticked radio button stays ticked),
 // the click's signal comes, and a button that a pointer cannot reach takes nothing.
@@ -1118,6 +1223,7 @@ TEST(InputAccessibility, ToggleDoesWhatAClickDoes) {
         EXPECT_EQ(AccessibleOf(c.button)->actionInterface()->actionNames().contains(toggle), c.clicks > 0);
         QSignalSpy clicked(c.button, &QAbstractButton::clicked);
         DoAccessibleAction(c.button, toggle);
+        testsupport::AfterTheCall();
         EXPECT_EQ(clicked.count(), c.clicks);
         EXPECT_EQ(c.button->isChecked(), c.checkedAfter);
         EXPECT_EQ(bool(AccessibleOf(c.button)->state().checked), c.checkedAfter);
@@ -1194,6 +1300,7 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
             QAccessibleInterface* a = AccessibleOf(line);
             ASSERT_TRUE(a && a->editableTextInterface());
             way.act(a);
+            testsupport::AfterTheCall();
             EXPECT_EQ(textOf(line), way.after);
             EXPECT_TRUE(line->hasFocus());   // typed where the focus is
             EXPECT_EQ(edited.count(), 1);

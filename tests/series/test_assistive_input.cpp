@@ -9,6 +9,7 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/StdControls.h"
 #include "series/kte_variants/KTEVariantForms.h"
+#include "support/AfterTheCall.h"
 #include "support/PointerClicks.h"
 
 #include <QAccessible>
@@ -84,6 +85,7 @@ void Tick(QAbstractButton* button, Hand hand) {
     const QString toggle = QAccessibleActionInterface::toggleAction();
     ASSERT_TRUE(a->actionInterface()->actionNames().contains(toggle)) << button->objectName().toStdString();
     a->actionInterface()->doAction(toggle);
+    testsupport::AfterTheCall();
 }
 
 // The line a field or an editable list is typed into, and what a screen reader edits it through.
@@ -106,6 +108,7 @@ void Enter(QWidget* control, const QString& text, Hand hand, bool clickFirst = t
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(line);
         ASSERT_TRUE(a && a->editableTextInterface() && a->textInterface()) << control->objectName().toStdString();
         a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+        testsupport::AfterTheCall();   // a line without the focus takes it, then the text
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }

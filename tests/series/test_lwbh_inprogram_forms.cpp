@@ -329,7 +329,12 @@ TEST_F(Lw4nzForm, ExplanationLabelsOpenOnlyForRowsOutOfRange) {
     ASSERT_TRUE(offersPress(a9));
     if (a1->actionInterface())
         a1->actionInterface()->doAction(press);   // refused, as the pointer's click is
+    // The call returns before the explanation's window is shown: a screen reader waits for its
+    // answer and would give up while the window is up. Then the window opens, on its row.
     a9->actionInterface()->doAction(press);
+    EXPECT_EQ(seen, QStringList({msg("LW4NZ9")}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return seen.size() > 1; }, 2000));
     EXPECT_EQ(seen, QStringList({msg("LW4NZ9"), msg("LW4NZ9")}));
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// What an accessibility call sets off (a click, the focus moving on, text typed into a line without
+// the focus) runs once the call has returned, from the event loop, as Qt's own Press does. A test
+// lets the event loop turn before it looks at the outcome.
+#include <QTest>
+
+namespace testsupport {
+
+inline void AfterTheCall() { QTest::qWait(1); }
+
+} // namespace testsupport
