@@ -3,14 +3,21 @@
 #include "core/CommonUnit.h"
 #include "core/XMLLan.h"
 #include "platform/DialogService.h"
+#include "platform/FileReason.h"
+#include "platform/FileWriter.h"
 #include "platform/FileTimes.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaType>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <future>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <utility>
 
 TDM* DM = nullptr;
@@ -599,6 +606,69 @@ void TDM::Execute(const QString& sql, const QVariantList& params) {
     }
     if (rc != SQLITE_DONE)
         throw DatabaseError(sqliteMessage(m_db).toStdString());
+}
+
+bool TDM::FailedForTheFile() const {
+    if (!m_db)
+        return true;
+    switch (sqlite3_extended_errcode(m_db) & 0xff) {
+    case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_NOLFS:
+    case SQLITE_CORRUPT: case SQLITE_NOTADB: case SQLITE_BUSY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TDM::WriteFailureReason(const DatabaseError& e) const {
+    if (!m_db)
+        return QString::fromUtf8(e.what());
+    const int failed = sqlite3_extended_errcode(m_db) & 0xff;
+    // SQLite tells a write the full disk refused (ENOSPC) as SQLITE_FULL and keeps no errno for it.
+    if (failed == SQLITE_FULL)
+        return platform::SystemReason(ENOSPC);
+    // A file the program may not write is opened read-only by SQLite, which keeps no errno for it.
+    if (sqlite3_extended_errcode(m_db) == SQLITE_READONLY && sqlite3_db_readonly(m_db, "main") == 1) {
+        struct statvfs disk {};
+        const bool readOnlyDisk = ::statvfs(QFile::encodeName(m_path).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
+        return platform::SystemReason(readOnlyDisk ? EROFS : EACCES);
+    }
+    if (failed != SQLITE_IOERR)
+        return QString::fromUtf8(e.what());
+    // The catalogue file keeps the reason of its own last failed write (the pages of a commit); a
+    // journal written first (a transaction that fails at its first change) leaves it with the
+    // connection.
+    int code = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_LAST_ERRNO, &code) != SQLITE_OK || code == 0)
+        code = sqlite3_system_errno(m_db);
+    return code != 0 ? platform::SystemReason(code) : QString::fromUtf8(e.what());
+}
+
+bool TDM::InTransaction() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
+
+bool TDM::RestoreAfterFailedWrite() {
+    if (m_db) {
+        if (InTransaction())
+            sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
+        // A write that failed part-way leaves SQLite's pager in its error state with the journal
+        // hot; the next read plays the journal back and removes it.
+        sqlite3_exec(m_db, "pragma schema_version", nullptr, nullptr, nullptr);
+    }
+    return !QFileInfo::exists(m_path + QStringLiteral("-journal"));
+}
+
+bool TDM::ExceedsFileSizeLimit() const {
+    qint64 bytes = QFileInfo(m_path).size();
+    if (m_db) {
+        // Within a transaction the page count is the file's once it is committed.
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, "select page_count * page_size from pragma_page_count, pragma_page_size", -1,
+                               &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            bytes = std::max(bytes, qint64(sqlite3_column_int64(stmt, 0)));
+        sqlite3_finalize(stmt);
+    }
+    return platform::PastFileSizeLimit(bytes);
 }
 
 bool TDM::UnitSchemeRows(std::vector<TSchemeRow>& rows) {

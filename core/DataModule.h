@@ -102,6 +102,25 @@ public:
 
     sqlite3* handle() const { return m_db; }
 
+    // ---- writes the catalogue file refuses
+    // Whether the last statement failed for the catalogue file (its disk, its size limit, its
+    // rights, its lock, its damage) rather than for what it asked (a row a constraint refuses).
+    bool FailedForTheFile() const;
+    // Why a statement failed, in the system's words where the system gave them ("No space left on
+    // device", "File too large"); SQLite's own words otherwise.
+    QString WriteFailureReason(const DatabaseError& e) const;
+    // Whether a transaction is open. SQLite ends one itself when a write fails for the file.
+    bool InTransaction() const;
+    // After a write that failed: ends what is left of its transaction and has SQLite put the file
+    // back from its journal at once (by itself it does so only at the next read, so the file would
+    // stay changed beside a hot journal meanwhile, and after the program ends). True when the
+    // catalogue is as it was before the transaction, with no journal beside it.
+    bool RestoreAfterFailedWrite();
+    // Whether committing what is written now would write the file past the process's file size
+    // limit (a shell's `ulimit -f`): a commit the limit stops part-way could not even be rolled back
+    // where the file already reaches past it.
+    bool ExceedsFileSizeLimit() const;
+
     // A read transaction over a run of queries: SQLite takes its lock once rather than per statement,
     // and every answer comes from the same snapshot. Begun only when none is open (one the caller
     // opened is the caller's to end); rolled back when left without Commit (a failing query).

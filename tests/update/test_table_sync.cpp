@@ -1,12 +1,14 @@
 // Table synchronisation through the web service of the fake server: which tables are copied, how a
 // new one is made, what is never touched, one transaction per table, the compaction.
 #include "UpdateFixture.h"
+#include "support/FileReads.h"
 #include "support/FileSizeLimit.h"
 
 #include "platform/FileReason.h"
 #include "platform/FileWriter.h"
 
 #include <cerrno>
+#include <optional>
 #include <cmath>
 
 using namespace updatetest;
@@ -173,29 +175,37 @@ TEST_F(TableSyncTest, CopiesNewerAndNewTablesInOneTransactionAndCompacts) {
     EXPECT_EQ(Rows(*local, QStringLiteral("PRAGMA freelist_count")).rows[0][0].toInt(), 0);
 }
 
-// A commit the disk refuses says so naming the catalogue, in the system's words, and leaves the
-// catalogue as it was.
+// A commit the file size limit would stop part-way is not begun: where the limit lies below the
+// catalogue's size its pages could not even be written back. It says so naming the catalogue, in the
+// system's words, and leaves the catalogue as it was, byte for byte and without a journal.
 TEST_F(TableSyncTest, ACommitTheDiskRefusesNamesTheCatalogueAndChangesNothing) {
     update::UpdateHttp http;
     update::VorskWebService service(http);
     ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
     Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 current: only T1 and T2 come
     const QList<QVariantList> t1Before = LocalRows(QStringLiteral("T1"));
-    update::TableSync sync(*local, service);
-    ASSERT_EQ(sync.ListTablesToSync(), 2) << sync.lastError.toStdString();
-    ASSERT_TRUE(sync.FetchTables(Signed({{"T1", 4}, {"T2", 7}})) && sync.WriteTables({})) << sync.lastError.toStdString();
-    {
-        // The disk takes the first bytes of a file, none of the catalogue's pages.
-        const FileSizeLimit disk(100);
-        ASSERT_TRUE(disk.active());
-        EXPECT_FALSE(sync.Commit());
+    const QString catalogue = local->databasePath();
+    const QByteArray bytes = ReadFile(catalogue);
+    // The first bytes of a file only; just the catalogue's size, which the new tables outgrow.
+    for (const rlim_t limit : {rlim_t(100), rlim_t(QFileInfo(catalogue).size())}) {
+        SCOPED_TRACE(limit);
+        update::TableSync sync(*local, service);
+        ASSERT_EQ(sync.ListTablesToSync(), 2) << sync.lastError.toStdString();
+        ASSERT_TRUE(sync.FetchTables(Signed({{"T1", 4}, {"T2", 7}})) && sync.WriteTables({})) << sync.lastError.toStdString();
+        {
+            const FileSizeLimit disk(limit);
+            ASSERT_TRUE(disk.active());
+            EXPECT_FALSE(sync.Commit());
+        }
+        EXPECT_EQ(sync.lastError, platform::FileReason(catalogue, QStringLiteral("the tables were not written: ") +
+                                                                      platform::SystemReason(EFBIG)));
+        EXPECT_TRUE(sync.Copied.isEmpty()) << sync.Copied.join(u',').toStdString();
+        EXPECT_EQ(ReadFile(catalogue), bytes);
+        EXPECT_FALSE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+        EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before);
+        EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+        EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
     }
-    EXPECT_EQ(sync.lastError, platform::FileReason(local->databasePath(), QStringLiteral("the tables were not written: ") +
-                                                                               platform::SystemReason(EFBIG)));
-    EXPECT_TRUE(sync.Copied.isEmpty()) << sync.Copied.join(u',').toStdString();
-    EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before);
-    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
-    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
 }
 
 // A table write the disk refuses names the catalogue and the system's words, as a refused commit
@@ -207,16 +217,25 @@ TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTa
     ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
     const QString catalogue = local->databasePath();
     const QString notWritten = QStringLiteral("the tables were not written: ");
+    const qint64 catalogueSize = QFileInfo(catalogue).size();
     const struct {
         const char* name;
         rlim_t limit;       // a shell's file size limit while the tables are written; 0: none
         bool catalogueFull;  // the catalogue may take no page more
         QList<QPair<QString, int>> tables;
         QString reason;
+        int cachePages = 0;  // a page cache this small spills the new rows into the file as they come
+        bool lockedByAnother = false;   // another program writes the catalogue: not even begun
     } cases[] = {
         // The journal, written before any page of the catalogue, gets its first bytes only.
         {"a file size limit", 100, false, {{"T1", 4}, {"T2", 7}},
          platform::FileReason(catalogue, notWritten + platform::SystemReason(EFBIG))},
+        // A limit just the catalogue's size, which the new rows outgrow: the catalogue is written
+        // part-way, its first pages changed beside the journal, before the limit stops it.
+        {"a file size limit the new rows outgrow", rlim_t(catalogueSize), false, {{"T1", 4}, {"T2", 7}},
+         platform::FileReason(catalogue, notWritten + platform::SystemReason(EFBIG)), 2},
+        {"a catalogue another program writes", 0, false, {{"T1", 4}, {"T2", 7}},
+         platform::FileReason(catalogue, notWritten + QStringLiteral("database is locked")), 0, true},
         // SQLite answers SQLITE_FULL, as on a full disk, when the new table T2 needs a page.
         {"a full disk", 0, true, {{"T1", 4}, {"T2", 7}},
          platform::FileReason(catalogue, notWritten + platform::SystemReason(ENOSPC))},
@@ -231,6 +250,14 @@ TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTa
         ASSERT_TRUE(sync.FetchTables(Signed(c.tables))) << c.name << ": " << sync.lastError.toStdString();
         if (c.catalogueFull)
             Exec(*local, {QStringLiteral("PRAGMA max_page_count = %1").arg(Rows(*local, QStringLiteral("PRAGMA page_count")).rows[0][0].toInt())});
+        if (c.cachePages > 0)
+            Exec(*local, {QStringLiteral("PRAGMA cache_size = %1").arg(c.cachePages)});
+        const QByteArray bytes = ReadFile(catalogue);
+        std::optional<TDM> other;
+        if (c.lockedByAnother) {
+            other.emplace(nullptr, catalogue);
+            other->Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        }
         const auto write = [&] {
             EXPECT_FALSE(sync.WriteTables({})) << c.name;
             EXPECT_EQ(sync.lastError, c.reason) << c.name;
@@ -242,7 +269,11 @@ TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTa
             });
         else
             write();
-        ASSERT_TRUE(local->ConnectDatabase()) << c.name;   // no page limit left behind
+        other.reset();
+        // Put back at once, before anyone is told: byte for byte, no journal beside it.
+        EXPECT_EQ(ReadFile(catalogue), bytes) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(catalogue + QStringLiteral("-journal"))) << c.name;
+        ASSERT_TRUE(local->ConnectDatabase()) << c.name;   // no page limit or small cache left behind
         EXPECT_EQ(LocalRows(QStringLiteral("T1")), t1Before) << c.name;
         EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3) << c.name;
         EXPECT_FALSE(LocalHas(QStringLiteral("T2"))) << c.name;
@@ -261,6 +292,9 @@ TEST_F(TableSyncTest, ARunUnderAFileSizeLimitBelowTheCataloguesSizeWritesNothing
     constexpr rlim_t limit = 10 * 1024;   // `ulimit -f 10`
     ASSERT_GT(QFileInfo(catalogue).size(), qint64(limit));
     const QMap<QString, QByteArray> before = Contents(folder);
+    // Nothing is made even for a moment (the local list, a journal) in the folder or its data folder.
+    FolderEvents made({folder, QFileInfo(catalogue).absolutePath()}, IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE);
+    ASSERT_TRUE(made.active());
     testsupport::RunUnderShellFileSizeLimit(limit, [&] {
         platform::FailWritesPastFileSizeLimit();   // as the program's start does
         EXPECT_EQ(Run(Hooks(), local.get()), update::RunOutcome::Failed);
@@ -269,6 +303,7 @@ TEST_F(TableSyncTest, ARunUnderAFileSizeLimitBelowTheCataloguesSizeWritesNothing
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u',').toStdString();
     });
     // Byte for byte as before, without a journal beside the catalogue.
+    EXPECT_EQ(made.take(), QStringList());
     EXPECT_EQ(ChangedFiles(before, Contents(folder)), QStringList());
     EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
     EXPECT_FALSE(LocalHas(QStringLiteral("T2")));

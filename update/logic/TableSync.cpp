@@ -187,22 +187,6 @@ bool TableSync::FetchTables(const QList<SignedTable>& signedTables, const std::f
     return true;
 }
 
-namespace {
-
-// The last statement of `dm` failed for the catalogue file (its disk, its size limit, its rights, its
-// lock), not for what it asked (a row a constraint refuses).
-bool fileFault(TDM& dm) {
-    switch (sqlite3_extended_errcode(dm.handle()) & 0xff) {
-    case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_NOLFS:
-    case SQLITE_CORRUPT: case SQLITE_NOTADB: case SQLITE_BUSY:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 bool TableSync::WriteTables(const SyncHooks& hooks) {
     Copied.clear();
     Rollback();
@@ -219,41 +203,33 @@ bool TableSync::WriteTables(const SyncHooks& hooks) {
     } catch (const DatabaseError& e) {
         // A full disk or a size limit is the file's fault, whichever table met it: the user hears of
         // the catalogue, as from a refused commit. A refused row is the table's.
-        lastError = !table || fileFault(m_dm) ? notWritten(e) : *table + QStringLiteral(": ") + QString::fromUtf8(e.what());
-        Rollback();
+        lastError = !table || m_dm.FailedForTheFile() ? notWritten(e) : *table + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        rollBackRefused();
         return false;
     }
     return true;
 }
 
-QString WriteFailureReason(TDM& dm, const DatabaseError& e) {
-    const int failed = sqlite3_extended_errcode(dm.handle()) & 0xff;
-    // SQLite tells a write the full disk refused (ENOSPC) as SQLITE_FULL and keeps no errno for it.
-    if (failed == SQLITE_FULL)
-        return platform::SystemReason(ENOSPC);
-    if (failed != SQLITE_IOERR)
-        return QString::fromUtf8(e.what());
-    // The catalogue file keeps the reason of its own last failed write (the pages of a commit); a
-    // journal written first (a transaction that fails at its first change) leaves it with the
-    // connection.
-    int code = 0;
-    if (sqlite3_file_control(dm.handle(), "main", SQLITE_FCNTL_LAST_ERRNO, &code) != SQLITE_OK || code == 0)
-        code = sqlite3_system_errno(dm.handle());
-    return code != 0 ? platform::SystemReason(code) : QString::fromUtf8(e.what());
-}
-
 QString TableSync::notWritten(const DatabaseError& e) {
-    return platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + WriteFailureReason(m_dm, e));
+    return platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") + m_dm.WriteFailureReason(e));
 }
 
 bool TableSync::Commit() {
     if (!m_writing)
         return true;
+    // A commit the file size limit stops part-way is rolled back by writing the file's pages again,
+    // which the limit may refuse as well: one that would reach past it is not begun.
+    if (m_dm.ExceedsFileSizeLimit()) {
+        lastError = platform::FileReason(m_dm.databasePath(), QStringLiteral("the tables were not written: ") +
+                                                                  platform::SystemReason(EFBIG));
+        Rollback();
+        return false;
+    }
     try {
         m_dm.Execute(QStringLiteral("COMMIT"));
     } catch (const DatabaseError& e) {
         lastError = notWritten(e);
-        Rollback();
+        rollBackRefused();
         return false;
     }
     m_writing = false;
@@ -275,6 +251,14 @@ void TableSync::Rollback() {
     } catch (const DatabaseError&) {
         // SQLite has rolled back already (the connection was closed, or the failure ended it).
     }
+}
+
+void TableSync::rollBackRefused() {
+    m_writing = false;
+    // The catalogue is put back now, before anyone is told that nothing changed.
+    CatalogueRestored = m_dm.RestoreAfterFailedWrite();
+    if (!CatalogueRestored)
+        lastError += QStringLiteral("; it could not be put back as it was: its journal is left beside it");
 }
 
 TableSync::~TableSync() { Rollback(); }

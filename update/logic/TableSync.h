@@ -46,11 +46,6 @@ QByteArray TableDigest(const QStringList& columns, const QList<QVariantList>& ro
 // and its digest, but the tables an update never replaces. False with the reason.
 bool SignCatalogueTables(const QString& catalogue, QList<SignedTable>& out, QString& error);
 
-// Why a statement of `dm` failed, in the system's words where the system gave them: for a write the
-// catalogue refused (a full disk, a size limit) SQLite says only "database or disk is full" or "disk
-// I/O error", the system's reason it keeps apart.
-QString WriteFailureReason(TDM& dm, const DatabaseError& e);
-
 struct SyncHooks {
     std::function<bool()> cancelled;
     std::function<void(int done, int total)> rowProgress;   // within the table being copied
@@ -72,10 +67,12 @@ public:
     bool FetchTables(const QList<SignedTable>& signedTables, const std::function<bool()>& cancelled = {});
     // Writes every fetched table inside one transaction, left open: Commit makes them the
     // catalogue's, Rollback leaves it as it was. False at the first table the catalogue refuses,
-    // with everything rolled back: lastError names the table and SQLite's words for a row refused,
-    // the catalogue file and the system's words for a fault of the file, as Commit does.
+    // with everything rolled back and the file put back: lastError names the table and SQLite's
+    // words for a row refused, the catalogue file and the system's words for a fault of the file,
+    // as Commit does.
     bool WriteTables(const SyncHooks& hooks);
-    // Commits what WriteTables wrote (then compacts the file); false, rolled back, when it cannot.
+    // Commits what WriteTables wrote (then compacts the file); false, rolled back and the file put
+    // back, when it cannot.
     bool Commit();
     void Rollback();
     bool SyncTables(const QList<SignedTable>& signedTables, const SyncHooks& hooks) {
@@ -85,6 +82,9 @@ public:
     QList<TDataBaseList> Tables;
     QStringList Copied;   // the tables committed
     QString lastError;
+    // False when a refused write left the catalogue changed beside its journal, which could not be
+    // played back (lastError says so too); SQLite plays it back at the catalogue's next opening.
+    bool CatalogueRestored = true;
 
 private:
     struct Fetched {
@@ -97,6 +97,8 @@ private:
     QStringList localFields(const QString& table);
     // "<catalogue>: the tables were not written: <the system's reason>".
     QString notWritten(const DatabaseError& e);
+    // After a write the catalogue refused: the transaction ended and the file put back at once.
+    void rollBackRefused();
 
     QList<Fetched> m_fetched;
     bool m_writing = false;   // a transaction of WriteTables is open

@@ -145,7 +145,7 @@ bool CarryUserTables(const QString& from, const QString& into, QString* error) {
         db.Disconnect();
     } catch (const DatabaseError& e) {
         if (error)
-            *error = WriteFailureReason(db, e);
+            *error = db.WriteFailureReason(e);
         return false;
     }
     return true;
@@ -319,14 +319,19 @@ bool UpdateRun::insideFolder(const QString& path) {
     return false;
 }
 
+void UpdateRun::noteCatalogueLeftChanged(const TableSync& sync) {
+    if (!sync.CatalogueRestored)
+        Replaced << QDir(m_folder).relativeFilePath(m_catalogue->databasePath()) +
+                        QStringLiteral(" (changed, beside its journal, until the program opens it again)");
+}
+
 bool UpdateRun::catalogueWithinFileSizeLimit() {
     // A commit the limit refuses is rolled back by writing the catalogue's pages again, which the
     // limit refuses as well: the catalogue would stay half-written beside its journal, and the
     // program, started under the same limit, could not open it.
-    const QString catalogue = m_catalogue->databasePath();
-    if (!platform::PastFileSizeLimit(QFileInfo(catalogue).size()))
+    if (!m_catalogue->ExceedsFileSizeLimit())
         return true;
-    LastError = platform::FileReason(catalogue, QStringLiteral("cannot be written, so the tables could not be copied: ") +
+    LastError = platform::FileReason(m_catalogue->databasePath(), QStringLiteral("cannot be written, so the tables could not be copied: ") +
                                                     platform::SystemReason(EFBIG));
     return false;
 }
@@ -594,6 +599,7 @@ RunOutcome UpdateRun::Run() {
         };
         if (!sync->WriteTables(hooks)) {
             LastError = sync->lastError;
+            noteCatalogueLeftChanged(*sync);
             return failed();
         }
     }
@@ -617,6 +623,7 @@ RunOutcome UpdateRun::Run() {
             Replaced << QStringLiteral("%1 (table %2)").arg(catalogue, table);
         if (!committed) {
             LastError = sync->lastError;
+            noteCatalogueLeftChanged(*sync);
             return failed();
         }
     }

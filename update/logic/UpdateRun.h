@@ -103,6 +103,8 @@ private:
     bool insideFolder(const QString& path);
     // False, with LastError naming the catalogue, under a file size limit below its size.
     bool catalogueWithinFileSizeLimit();
+    // A refused table write whose catalogue could not be put back is a change of the folder.
+    void noteCatalogueLeftChanged(const TableSync& sync);
     bool download();
     QList<int> toPlace() const;   // the entries of Files the run puts in place
     bool prepareFiles();
