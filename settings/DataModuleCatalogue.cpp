@@ -17,8 +17,16 @@ void DataModuleCatalogue::execute(const QString& sql, const QVariantList& params
     try {
         m_dm->Execute(sql, params);
     } catch (const DatabaseError& e) {
-        throw CatalogueError(e.what());
+        throw CatalogueError(e.what(), m_dm->FailedForTheFile() ? m_dm->WriteFailureReason(e) : QString());
     }
 }
+
+QString DataModuleCatalogue::fileName() const { return m_dm ? m_dm->databasePath() : DefaultCataloguePath(); }
+
+bool DataModuleCatalogue::inTransaction() const { return m_dm && m_dm->InTransaction(); }
+
+bool DataModuleCatalogue::restoreAfterFailedWrite() { return !m_dm || m_dm->RestoreAfterFailedWrite(); }
+
+bool DataModuleCatalogue::exceedsFileSizeLimit() const { return m_dm && m_dm->ExceedsFileSizeLimit(); }
 
 } // namespace settings

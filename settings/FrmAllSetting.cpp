@@ -9,6 +9,7 @@
 #include "core/print/DialogChrome.h"
 #include "core/units/UnitManag.h"
 #include "core/widgets/StdControls.h"
+#include "platform/FileReason.h"
 #include "platform/IniFile.h"
 #include "settings/FrmUnitAdd.h"
 #include "settings/SettingsPictures.h"
@@ -469,11 +470,6 @@ void TFrmAllSetting::FormCreate() {
                            static_cast<QWidget*>(CmbCheck)})
         setMouseMoveHandler(combo, hint);
     GridLocked = false;
-    try {
-        m_transaction = std::make_unique<settings::SessionTransaction>(m_db);
-    } catch (const settings::CatalogueError&) {
-        m_transaction.reset();   // no catalogue: the pages show what they can, nothing is written
-    }
     LoadSeriesList();
     cboModel->setCurrentIndex(cboModel->count() > 0 ? 0 : -1);
     CmbModule->setCurrentIndex(CmbModule->count() > 0 ? 0 : -1);
@@ -495,7 +491,7 @@ void TFrmAllSetting::Execute(QWidget* parent) {
     ShowModal(parent);
     if (LanguageChanged)
         SaveLanguageSettings();
-    m_transaction.reset();   // an opening that was not confirmed leaves nothing behind
+    m_session.Rollback();   // an opening that was not confirmed leaves nothing behind
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -560,12 +556,12 @@ void TFrmAllSetting::BitBtnCloseClick() {
     const int answer = message(QStringLiteral("MSG0035"), {}, platform::MsgKind::Warning,
                                platform::mbYes | platform::mbNo, 5);
     if (answer != platform::mrYes) {
-        if (m_transaction)
-            m_transaction->Rollback();
+        m_session.Rollback();
         EndModalForm(this, platform::mrCancel);
         return;
     }
-    // A value still being typed is stored first; one that fails its check keeps the dialog open.
+    // A value still being typed is stored first; one that fails its check, or that the catalogue
+    // refuses, keeps the dialog open.
     static_cast<ValueGridDelegate*>(dbgUnitItem->itemDelegate())->endOpenEdit(true);
     m_queuedCheck.reset();   // told below, once
     if (m_values->hasPending()) {
@@ -575,14 +571,13 @@ void TFrmAllSetting::BitBtnCloseClick() {
             return;
         }
     }
-    if (m_transaction) {
-        try {
-            m_transaction->Commit();
-        } catch (const settings::CatalogueError&) {
-            m_transaction->Rollback();
-            EndModalForm(this, platform::mrCancel);
-            return;
-        }
+    // A save the catalogue refuses keeps the dialog open with every change, to be saved again (once
+    // there is room on the disk) or cancelled.
+    try {
+        m_session.Commit();
+    } catch (const settings::CatalogueError&) {
+        tellRefusedWrite("MSGChangesNotSaved");
+        return;
     }
     ValueListsChanged = true;
     if (LanguagePagePending)
@@ -598,12 +593,44 @@ void TFrmAllSetting::BitBtnCloseClick() {
 }
 
 void TFrmAllSetting::reportCheck(const settings::CheckResult& result) {
-    if (result.ok())
+    if (result.ok() || (result.databaseError && !result.fileRefused))
         return;
     const int row = m_values->pendingRow();
-    message(result.messageId, result.suffix, platform::MsgKind::Information, platform::mbOK);
-    if (row >= 0)
+    if (result.fileRefused)
+        tellRefusedWrite();
+    else
+        message(result.messageId, result.suffix, platform::MsgKind::Information, platform::mbOK);
+    if (row >= 0 && row < m_values->rowCount())
         focusValueCell(row, result.column < 0 ? 0 : result.column);
+}
+
+bool TFrmAllSetting::tellRefusedWrite(const char* messageId) {
+    const auto refusal = m_session.takeRefusal();
+    if (!refusal)
+        return false;
+    QString suffix = platform::FileReason(m_session.fileName(), refusal->reason);
+    if (refusal->changesLost) {
+        suffix += QStringLiteral("\n\n") + text("MSGChangesLost");
+        reloadPages();
+    }
+    message(QLatin1String(messageId), suffix, platform::MsgKind::Warning, platform::mbOK);
+    return true;
+}
+
+void TFrmAllSetting::reloadPages() {
+    const int series = cboModel->currentIndex();
+    const int parameter = m_lastParaRow;
+    const int unit = cboUnitList->currentIndex();
+    m_values->close();
+    cboModelChange();
+    if (parameter >= 0 && parameter < SgUnit->rowCount() && series == cboModel->currentIndex()) {
+        SgUnit->setCurrentCell(parameter, 0);
+        if (unit >= 0 && unit < cboUnitList->count()) {
+            cboUnitList->setCurrentIndex(unit);
+            cboUnitListChange();
+        }
+    }
+    LoadSchemeList();
 }
 
 void TFrmAllSetting::focusValueCell(int row, int column) {
@@ -644,7 +671,7 @@ QString TFrmAllSetting::seriesItemCaption(int itemTag) const {
 void TFrmAllSetting::LoadSeriesList() {
     QList<QVariantList> rows;
     try {
-        rows = m_db.rows(QStringLiteral("SELECT SeriesID, SeriesName FROM Series ORDER BY SeriesID"));
+        rows = m_session.rows(QStringLiteral("SELECT SeriesID, SeriesName FROM Series ORDER BY SeriesID"));
     } catch (const settings::CatalogueError&) {
         return;
     }
@@ -674,7 +701,7 @@ void TFrmAllSetting::cboModelChange() {
     m_seriesId = seriesIdOf(cboModel);
     QList<QVariantList> items;
     try {
-        items = m_db.rows(QStringLiteral("SELECT ParaID, ItemTag FROM SeriesItems WHERE SeriesID=? ORDER BY ParaID"),
+        items = m_session.rows(QStringLiteral("SELECT ParaID, ItemTag FROM SeriesItems WHERE SeriesID=? ORDER BY ParaID"),
                           {m_seriesId});
     } catch (const settings::CatalogueError&) {
     }
@@ -727,7 +754,7 @@ void TFrmAllSetting::LoadUnitList(int seriesId, int paraId) {
     cboUnitList->clear();
     QList<QVariantList> rows;
     try {
-        rows = m_db.rows(QStringLiteral("SELECT A.UnitCategoryID, A.SubUnitCategoryID, A.InputMin, A.InputMax "
+        rows = m_session.rows(QStringLiteral("SELECT A.UnitCategoryID, A.SubUnitCategoryID, A.InputMin, A.InputMax "
                                         "FROM ParaInfo A, UnitCategory B WHERE A.SeriesID=? AND A.ParaID=? "
                                         "AND A.UnitCategoryID=B.UnitCategoryId AND A.SubUnitCategoryID=B.SubUnitCategoryId "
                                         "AND A.LanId=1033 ORDER BY A.SubUnitCategoryID"),
@@ -768,7 +795,7 @@ void TFrmAllSetting::cboUnitListChange() {
     const settings::UnitVariant& v = m_unitVariants.at(i);
     labUnitItem->setText(m_unitLongNames.value(i));
     labInputRange->setText(v.rangeText());
-    m_values->open(&m_db, m_seriesId, m_paraId, v);
+    m_values->open(&m_session, m_seriesId, m_paraId, v);
 }
 
 void TFrmAllSetting::sbAddClick() {
@@ -788,6 +815,7 @@ void TFrmAllSetting::sbDeleteClick() {
     const int row = dbgUnitItem->currentIndex().isValid() ? dbgUnitItem->currentIndex().row() : -1;
     if (m_values->deleteRow(row) == settings::ValueListModel::DeleteOutcome::LastRow)
         message(QStringLiteral("MSG0068"), {}, platform::MsgKind::Information, platform::mbOK);
+    tellRefusedWrite();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -856,7 +884,7 @@ void TFrmAllSetting::LoadSchemeList() {
     m_schemeGuard = true;
     QList<settings::SchemeEntry> schemes;
     try {
-        schemes = settings::LoadUserSchemes(m_db);
+        schemes = settings::LoadUserSchemes(m_session);
     } catch (const settings::CatalogueError&) {
         m_schemeGuard = false;
         return;
@@ -914,7 +942,7 @@ void TFrmAllSetting::LoadSchemeDetail(int schemeId, int seriesId) {
     m_detailGuard = true;
     QList<settings::SchemeItem> items;
     try {
-        items = settings::LoadSchemeItems(m_db, schemeId, seriesId);
+        items = settings::LoadSchemeItems(m_session, schemeId, seriesId);
     } catch (const settings::CatalogueError&) {
         m_detailGuard = false;
         return;
@@ -990,9 +1018,12 @@ void TFrmAllSetting::CmbCheckChange() {
     if (m_detailRow < 0 || i < 0 || CmbCheck->currentText() == SgUnitGroupDetail->Cell(1, m_detailRow))
         return;
     const int sub = m_subUnitIds.value(i);
-    if (!settings::SetSchemeUnit(m_db, SelectedSchemeId(), seriesIdOf(CmbModule),
-                                 SgUnitGroupDetail->Cell(4, m_detailRow).toInt(), sub))
+    if (!settings::SetSchemeUnit(m_session, SelectedSchemeId(), seriesIdOf(CmbModule),
+                                 SgUnitGroupDetail->Cell(4, m_detailRow).toInt(), sub)) {
+        FillSubUnitCombo();   // back to the unit the scheme still has
+        tellRefusedWrite();
         return;
+    }
     setCellText(SgUnitGroupDetail, 1, m_detailRow, CmbCheck->currentText());
     setCellText(SgUnitGroupDetail, 3, m_detailRow, QString::number(sub));
 }
@@ -1002,10 +1033,11 @@ void TFrmAllSetting::BitBtnAddClick() {
     dialog.ShowModal(this);
     if (!dialog.Confirmed)
         return;
-    const auto id = settings::AddScheme(m_db, dialog.SchemeName(), dialog.Memo());
+    const auto id = settings::AddScheme(m_session, dialog.SchemeName(), dialog.Memo());
     LoadSchemeList();
     if (id)
         selectSchemeRow(SgUnitGroup->rowCount() - 1);
+    tellRefusedWrite();
 }
 
 void TFrmAllSetting::BitBtnModClick() {
@@ -1018,10 +1050,11 @@ void TFrmAllSetting::BitBtnModClick() {
     dialog.ShowModal(this);
     if (!dialog.Confirmed || (dialog.SchemeName() == before.name && dialog.Memo() == before.memo))
         return;
-    if (settings::RenameScheme(m_db, before.schemeId, dialog.SchemeName(), dialog.Memo())) {
+    if (settings::RenameScheme(m_session, before.schemeId, dialog.SchemeName(), dialog.Memo())) {
         LoadSchemeList();
         selectSchemeRow(row);
     }
+    tellRefusedWrite();
 }
 
 void TFrmAllSetting::BitBtnDelClick() {
@@ -1031,7 +1064,8 @@ void TFrmAllSetting::BitBtnDelClick() {
     if (message(QStringLiteral("MSG0018"), {}, platform::MsgKind::Confirmation, platform::mbYes | platform::mbNo) !=
         platform::mrYes)
         return;   // No, or the question closed: nothing is deleted
-    settings::DeleteScheme(m_db, SelectedSchemeId());
+    settings::DeleteScheme(m_session, SelectedSchemeId());
     LoadSchemeList();
     selectSchemeRow(SgUnitGroup->rowCount() - 1);
+    tellRefusedWrite();
 }

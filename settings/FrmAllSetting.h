@@ -152,6 +152,11 @@ private:
     void showPage(int index);
     void updateTitle();
     void reportCheck(const settings::CheckResult& result);
+    // Tells of a write the catalogue file refused, if one was refused since the last was told
+    // (`messageId`: the change, or the changes of OK); true when one was.
+    bool tellRefusedWrite(const char* messageId = "MSGChangeNotSaved");
+    // The pages shown again from the catalogue, after their changes were lost.
+    void reloadPages();
     void focusValueCell(int row, int column);
     int message(const QString& id, const QString& suffix, platform::MsgKind kind, unsigned buttons,
                 int indexBase = 1);
@@ -161,7 +166,8 @@ private:
     void selectSchemeRow(int row);
 
     settings::DataModuleCatalogue m_db;
-    std::unique_ptr<settings::SessionTransaction> m_transaction;
+    // Every page reads and writes through the dialog's transaction.
+    settings::SessionTransaction m_session{m_db};
     settings::ValueListModel* m_values = nullptr;
     std::optional<settings::CheckResult> m_queuedCheck;   // a failed check the grid reported
     QList<settings::UnitVariant> m_unitVariants;

@@ -1,30 +1,121 @@
 #include "settings/logic/Catalogue.h"
 
+#include "platform/FileReason.h"
+
+#include <cerrno>
+
 namespace settings {
 
 SessionTransaction::SessionTransaction(Catalogue& db) : m_db(db) {
-    m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    m_open = true;
+    try {
+        begin();
+    } catch (const CatalogueError&) {
+        // Not writable now (no catalogue, a read-only file): tried again at the first write, which
+        // is then refused with the reason.
+    }
 }
 
 SessionTransaction::~SessionTransaction() { Rollback(); }
 
-void SessionTransaction::Commit() {
-    if (!m_open)
+void SessionTransaction::begin() {
+    m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    m_open = true;
+    m_done.clear();
+}
+
+QList<QVariantList> SessionTransaction::rows(const QString& sql, const QVariantList& params) {
+    return m_db.rows(sql, params);
+}
+
+void SessionTransaction::execute(const QString& sql, const QVariantList& params) {
+    try {
+        if (!m_open && !m_ended)
+            begin();
+        m_db.execute(sql, params);
+    } catch (const CatalogueError& e) {
+        recover(e);
+        throw;
+    }
+    if (m_open)
+        m_done.append({sql, params});
+}
+
+void SessionTransaction::recover(const CatalogueError& e) {
+    if (e.fileReason().isEmpty()) {
+        // Refused for what it asked: SQLite undid that statement alone.
         return;
-    m_db.execute(QStringLiteral("COMMIT"));
+    }
+    if (!m_open || m_db.inTransaction()) {
+        refused(e);
+        return;
+    }
+    // SQLite ended the transaction: the file put back first, then the changes made again.
+    bool kept = m_db.restoreAfterFailedWrite();
+    if (kept) {
+        try {
+            m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            for (const auto& [sql, params] : m_done)
+                m_db.execute(sql, params);
+        } catch (const CatalogueError&) {
+            kept = false;
+        }
+    }
+    if (!kept) {
+        // The catalogue will not take them again: the dialog goes on without them, in a
+        // transaction of its own still, so that nothing is written past OK or Cancel.
+        m_db.restoreAfterFailedWrite();
+        m_open = false;
+        try {
+            begin();
+        } catch (const CatalogueError&) {
+        }
+    }
+    refused(e, !kept);
+}
+
+void SessionTransaction::refused(const CatalogueError& e, bool changesLost) {
+    if (!m_refusal)
+        m_refusal = Refusal{e.fileReason(), changesLost};
+    else
+        m_refusal->changesLost = m_refusal->changesLost || changesLost;
+}
+
+void SessionTransaction::Commit() {
+    if (m_ended)
+        return;
+    if (!m_open)
+        begin();   // throws when the catalogue still cannot be written
+    // Written past the limit part-way, the commit could not be rolled back where the file already
+    // reaches past it: the catalogue would stay half-written, and unreadable under the same limit.
+    if (m_db.exceedsFileSizeLimit()) {
+        const CatalogueError e("the catalogue would grow past the file size limit", platform::SystemReason(EFBIG));
+        refused(e);
+        throw e;
+    }
+    try {
+        m_db.execute(QStringLiteral("COMMIT"));
+    } catch (const CatalogueError& e) {
+        recover(e);
+        if (!m_refusal)
+            m_refusal = Refusal{QString::fromUtf8(e.what())};
+        throw;
+    }
     m_open = false;
+    m_ended = true;
+    m_done.clear();
 }
 
 void SessionTransaction::Rollback() {
-    if (!m_open)
+    m_ended = true;
+    m_done.clear();
+    if (!std::exchange(m_open, false))
         return;
-    m_open = false;
     try {
         m_db.execute(QStringLiteral("ROLLBACK"));
     } catch (const CatalogueError&) {
         // SQLite has already rolled back when a statement failed that way.
     }
+    m_db.restoreAfterFailedWrite();
 }
 
 Savepoint::Savepoint(Catalogue& db, const char* name) : m_db(db), m_name(QLatin1String(name)) {

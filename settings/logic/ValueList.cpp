@@ -255,9 +255,14 @@ CheckResult ValueListModel::post() {
             m_db->execute(QStringLiteral("UPDATE CommonValue SET SortNo=?, NumPopData=? WHERE RecNumber=?"),
                           {sortNo, value, m_rows.at(p.row).recNumber});
         }
-    } catch (const CatalogueError&) {
-        cancelPending();
+    } catch (const CatalogueError& e) {
         CheckResult failed;
+        if (!e.fileReason().isEmpty()) {
+            failed.fileRefused = true;   // kept as typed: stored once the catalogue takes it
+            failed.column = ValueColumn;
+            return failed;
+        }
+        cancelPending();
         failed.databaseError = true;
         return failed;
     }

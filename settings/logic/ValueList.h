@@ -22,13 +22,16 @@ struct UnitVariant {
 };
 
 // Why a row was not stored: a message ID of the language file and the text that follows it. An
-// empty ID with databaseError set: the catalogue refused the statement.
+// empty ID with databaseError set: the catalogue refused the statement, and the change was dropped;
+// with fileRefused set: the catalogue file refused it (a full disk, a size limit), and the row stays
+// pending as typed, to be stored again.
 struct CheckResult {
     QString messageId;
     QString suffix;
     int column = -1;           // the cell to correct
     bool databaseError = false;
-    bool ok() const { return messageId.isEmpty() && !databaseError; }
+    bool fileRefused = false;
+    bool ok() const { return messageId.isEmpty() && !databaseError && !fileRefused; }
 };
 
 inline constexpr int kSortNoMin = 1;
@@ -75,7 +78,7 @@ public:
                        int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // A typed cell is stored at once when its row passes; otherwise it stays pending and
-    // checkFailed tells why.
+    // checkFailed tells why (also when the catalogue file refused it).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     struct Row {

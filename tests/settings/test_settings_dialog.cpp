@@ -8,9 +8,13 @@
 #include "core/widgets/Elision.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/StdControls.h"
+#include "platform/FileReason.h"
 #include "platform/IniFile.h"
 #include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
+#include "support/AfterTheCall.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/PointerClicks.h"
 
 #include <QAccessible>
@@ -19,6 +23,11 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+
+#include <cerrno>
+#include <sqlite3.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 using settingstest::CatalogueCount;
 using settingstest::ClickRow;
@@ -147,6 +156,140 @@ TEST_F(Dialog, AValueFailingItsCheckOnYesKeepsTheDialogOpenOnItsCell) {
     EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM CommonValue WHERE SeriesID=1 AND ParaID=10 "
                                              "AND SubUnitCategoryID=1 AND NumPopData=0.4 AND SortNo=3")),
               1);
+}
+
+// ---- a catalogue that refuses writes
+
+namespace {
+
+// The catalogue opened again as a user who may not write it (the file read-only, its folders open):
+// SQLite opens it read-only. Root may write every file, so as root it is opened under the file
+// rights of the user "nobody" (for this thread, while it opens).
+void ReopenCatalogueReadOnly(const QTemporaryDir& dir) {
+    const QString file = DM->databasePath();
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(QFileInfo(file).absolutePath(), open));
+    DM->Disconnect();
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ::setfsuid(65534);
+    const bool connected = DM->ConnectDatabase();
+    if (root)
+        ::setfsuid(0);
+    ASSERT_TRUE(connected);
+    ASSERT_EQ(sqlite3_db_readonly(DM->handle(), "main"), 1);
+}
+
+} // namespace
+
+// A write the catalogue refuses is told, naming the catalogue and the system's reason: a typed value
+// stays in its cell, a refused save keeps the dialog open with every change (to be saved again, or
+// cancelled), and the catalogue is left as it was, without a journal beside it.
+TEST_F(Dialog, AWriteTheCatalogueRefusesIsToldAndLosesNothing) {
+    const QString file = DM->databasePath();
+    const QString journal = file + QStringLiteral("-journal");
+    const QString changeNotSaved = BaseClass->Lan->GetMessageText(QStringLiteral("MSGChangeNotSaved"));
+    const QString changesNotSaved = BaseClass->Lan->GetMessageText(QStringLiteral("MSGChangesNotSaved"));
+    const QString stored = QStringLiteral("SELECT COUNT(*) FROM CommonValue WHERE SeriesID=1 AND ParaID=10 "
+                                          "AND SubUnitCategoryID=1 AND NumPopData=0.45 AND SortNo=3");
+
+    // Under a file size limit below the catalogue's size (a shell's `ulimit -f`), Save writes
+    // nothing: the dialog stays open; once the limit is gone, Save saves.
+    {
+        const QByteArray before = testsupport::FileBytes(file);
+        boxes.answerMessage(platform::mrYes);   // save?
+        boxes.answerMessage(platform::mrOk);    // not saved
+        boxes.answerMessage(platform::mrYes);   // save? again
+        Run([&](TFrmAllSetting& d) {
+            QLineEdit* editor = editValue(d, 2);
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, QStringLiteral("0.45"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+            {
+                const FileSizeLimit limit{rlim_t(QFileInfo(file).size() / 2)};
+                ASSERT_TRUE(limit.active());
+                QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+            }
+            EXPECT_FALSE(d.Accepted);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(MessageTexts().value(1), changesNotSaved + file + QStringLiteral(": ") + platform::SystemReason(EFBIG));
+            EXPECT_EQ(testsupport::FileBytes(file), before);
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_TRUE(FrmAllSetting->Accepted);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_EQ(CatalogueCount(stored), 1);
+        EXPECT_EQ(MessageTexts().size(), 3);
+    }
+
+    // A full disk: values added until the disk takes no more. The one refused is told and stays in
+    // the grid as it was added, and so does the dialog on Save; once there is room, Save saves them all.
+    {
+        boxes.clear();
+        const int values = CatalogueCount(kKtnPressureMPa);
+        int added = 0;
+        boxes.answerMessage(platform::mrOk);    // not saved (Add)
+        boxes.answerMessage(platform::mrYes);   // save?
+        boxes.answerMessage(platform::mrOk);    // not saved (Save)
+        boxes.answerMessage(platform::mrYes);   // save? again
+        Run([&](TFrmAllSetting& d) {
+            DM->Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(CatalogueCount(QStringLiteral("PRAGMA page_count"))));
+            while (MessageTexts().isEmpty() && added < 1000) {
+                QTest::mouseClick(d.sbAdd, Qt::LeftButton);
+                ++added;
+            }
+            const QString full = file + QStringLiteral(": ") + platform::SystemReason(ENOSPC);
+            ASSERT_EQ(MessageTexts(), QStringList{changeNotSaved + full});
+            EXPECT_EQ(d.valueList()->rowCount(), values + added);
+            EXPECT_TRUE(d.valueList()->hasPending());
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+            settle();
+            EXPECT_FALSE(d.Accepted);
+            EXPECT_EQ(MessageTexts().value(2), changeNotSaved + full);
+            DM->Execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_TRUE(FrmAllSetting->Accepted);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_EQ(CatalogueCount(kKtnPressureMPa), values + added);
+    }
+
+    // A catalogue the user may not write: a typed value is refused as soon as it is ended, and stays
+    // in its cell; Save is refused too; Cancel leaves the file as it was.
+    {
+        boxes.clear();
+        delete FrmAllSetting;
+        FrmAllSetting = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ReopenCatalogueReadOnly(dir));
+        const QByteArray before = testsupport::FileBytes(file);
+        const QString refused = changeNotSaved + file + QStringLiteral(": ") + platform::SystemReason(EACCES);
+        boxes.answerMessage(platform::mrOk);    // not saved (the value)
+        boxes.answerMessage(platform::mrYes);   // save?
+        boxes.answerMessage(platform::mrOk);    // not saved (Save)
+        boxes.answerMessage(platform::mrNo);    // save? No
+        Run([&](TFrmAllSetting& d) {
+            QLineEdit* editor = editValue(d, 1);
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, QStringLiteral("0.35"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(MessageTexts(), QStringList{refused});
+            EXPECT_EQ(d.valueList()->data(d.valueList()->index(1, 1)).toString(), u"0.35");
+            EXPECT_EQ(d.dbgUnitItem->currentIndex(), d.valueList()->index(1, 1));
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+            settle();
+            EXPECT_FALSE(d.Accepted);
+            EXPECT_EQ(MessageTexts().value(2), refused);
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_FALSE(FrmAllSetting->Accepted);
+        EXPECT_EQ(testsupport::FileBytes(file), before);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+    }
 }
 
 TEST_F(Dialog, TheValuePageTellsWhyAValueIsRefused) {
@@ -411,10 +554,11 @@ TEST_F(Dialog, PageButtonsShowTheirPages) {
             // From the last page back to the first, so that every button is a change but the first.
             int page = 3;
             for (QAbstractButton* b : {d.BitBtnAbout, d.BitBtnUnit, d.BitBtnLanguage, d.BitBtnGenaral}) {
-                if (byTool)
+                if (byTool) {
                     QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(
                         QAccessibleActionInterface::toggleAction());
-                else
+                    testsupport::AfterTheCall();
+                } else
                     QTest::mouseClick(b, Qt::LeftButton);
                 EXPECT_EQ(d.nbMain->currentIndex(), page);
                 EXPECT_EQ(d.labTitle->text(), d.TitleText + "-" + b->text());

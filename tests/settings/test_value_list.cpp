@@ -2,8 +2,15 @@
 // transaction around them. No window.
 #include "CatalogueFixture.h"
 #include "settings/logic/ValueList.h"
+#include "platform/FileReason.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <functional>
 
 using settings::CheckResult;
 using settings::UnitVariant;
@@ -39,10 +46,11 @@ INSERT INTO CommonValue (RecNumber, SeriesID, ParaID, UnitCategoryID, SubUnitCat
 class ValueList : public settingstest::CatalogueFixture {
 protected:
     void SetUp() override { openMade(kSchema); }
-    void openList(int sub = 1) {
+    // The list, read and written through `through` (the dialog's session), else the catalogue.
+    void openList(int sub = 1, settings::Catalogue* through = nullptr) {
         UnitVariant u = Pressure();
         u.subUnitCategoryId = sub;
-        model.open(db.get(), 7, 10, u);
+        model.open(through ? through : db.get(), 7, 10, u);
     }
     ValueListModel model;
 };
@@ -173,4 +181,128 @@ TEST_F(ValueList, TheSessionTransactionKeepsOrUndoesEveryEdit) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE RecNumber=110"), commit ? 0 : 1) << commit;
         EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE NumPopData=0.25"), commit ? 1 : 0) << commit;
     }
+}
+
+// ---- writes the catalogue file refuses
+
+// A statement the file refuses (a full disk, a size limit) after which SQLite ended the whole
+// transaction, or one it stopped part-way with the file changed beside a hot journal: the file is
+// put back at once, and the session goes on with every change made before, which OK still saves.
+TEST_F(ValueList, ARefusedWriteKeepsTheChangesMadeBeforeIt) {
+    const QString file = dm->databasePath();
+    const QString journal = file + QStringLiteral("-journal");
+    // A table without an index: SQLite undoes a refused insert into it with the whole transaction.
+    // The file a few pages larger than the journal of such an insert.
+    dm->Execute(QStringLiteral("CREATE TABLE Notes (Text BLOB)"));
+    dm->Execute(QStringLiteral("CREATE TABLE Filler AS SELECT zeroblob(60000) AS Bytes"));
+    const QByteArray before = testsupport::FileBytes(file);
+    const struct {
+        const char* what;
+        std::function<void()> refuse;   // from here on the file takes no more
+        std::function<void()> allow;
+        QString reason;
+    } cases[] = {
+        {"a full disk", [&] { dm->Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count"))); },
+         [&] { dm->Execute(QStringLiteral("PRAGMA max_page_count = 1073741823")); }, platform::SystemReason(ENOSPC)},
+        // A small page cache spills the new pages into the file, past the limit: the write stops
+        // part-way, with the file's first pages changed beside the journal.
+        {"a file size limit", [&] { dm->Execute(QStringLiteral("PRAGMA cache_size = 4")); }, [&] {
+             dm->Execute(QStringLiteral("PRAGMA cache_size = -2000"));
+         }, platform::SystemReason(EFBIG)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::SessionTransaction session(*db);
+        openList(1, &session);
+        ASSERT_TRUE(model.setData(model.index(0, ValueListModel::ValueColumn), QStringLiteral("0.25")));
+        c.refuse();
+        {
+            const FileSizeLimit limit(QFileInfo(file).size());
+            ASSERT_TRUE(limit.active());
+            EXPECT_THROW(session.execute(QStringLiteral("INSERT INTO Notes VALUES (zeroblob(200000))")),
+                         settings::CatalogueError);
+        }
+        c.allow();
+        // The file as it was, at once; the transaction open again with the change made before (its
+        // journal holds no page of the file yet).
+        EXPECT_EQ(testsupport::FileBytes(file), before);
+        EXPECT_TRUE(dm->InTransaction());
+        const auto refusal = session.takeRefusal();
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->reason, c.reason);
+        EXPECT_FALSE(refusal->changesLost);
+        EXPECT_FALSE(session.takeRefusal().has_value());   // told once
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE NumPopData=0.25"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Notes"), 0);
+        // Cancel undoes it; the next opening's OK saves it.
+        session.Rollback();
+        EXPECT_EQ(testsupport::FileBytes(file), before);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+    }
+    settings::SessionTransaction session(*db);
+    openList(1, &session);
+    ASSERT_TRUE(model.setData(model.index(0, ValueListModel::ValueColumn), QStringLiteral("0.25")));
+    session.Commit();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE NumPopData=0.25"), 1);
+}
+
+// A save the file size limit would refuse part-way is refused before it writes: where the file
+// already reaches past the limit its pages could not be written back, and it would stay half-written
+// and unreadable under the same limit. The session keeps its changes for a save once the limit is
+// gone; a value the catalogue file refuses stays as typed, to be stored then.
+TEST_F(ValueList, ASaveAndAValueTheFileRefusesAreToldAndKept) {
+    const QString file = dm->databasePath();
+    const QByteArray before = testsupport::FileBytes(file);
+    const qint64 size = QFileInfo(file).size();
+    for (const qint64 limit : {size / 2, size}) {
+        SCOPED_TRACE(limit);
+        settings::SessionTransaction session(*db);
+        openList(1, &session);
+        ASSERT_TRUE(model.addValue().ok());
+        // Enough for the file to grow by a page or more once committed.
+        session.execute(QStringLiteral("UPDATE CommonValue SET ParaDisName=zeroblob(6000) WHERE RecNumber=700"));
+        {
+            const FileSizeLimit limited{rlim_t(limit)};
+            ASSERT_TRUE(limited.active());
+            EXPECT_THROW(session.Commit(), settings::CatalogueError);
+        }
+        EXPECT_EQ(testsupport::FileBytes(file), before);
+        const auto refusal = session.takeRefusal();
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->reason, platform::SystemReason(EFBIG));
+        EXPECT_TRUE(session.open());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE SortNo=7"), 1);
+        session.Rollback();
+        EXPECT_EQ(testsupport::FileBytes(file), before);
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+    }
+    // Then the last one saves.
+    {
+        settings::SessionTransaction session(*db);
+        openList(1, &session);
+        ASSERT_TRUE(model.addValue().ok());
+        session.Commit();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE SortNo=7"), 1);
+
+    // A typed value the file refuses (here its journal gets its first bytes only) stays in its cell
+    // as typed, with the refusal told, and is stored once the catalogue takes it.
+    settings::SessionTransaction session(*db);
+    openList(1, &session);
+    QSignalSpy told(&model, &ValueListModel::checkFailed);
+    {
+        const FileSizeLimit limited(100);
+        ASSERT_TRUE(limited.active());
+        EXPECT_TRUE(model.setData(model.index(1, ValueListModel::ValueColumn), QStringLiteral("0.35")));
+    }
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_TRUE(told.at(0).at(0).value<CheckResult>().fileRefused);
+    EXPECT_EQ(session.takeRefusal().value_or(settings::SessionTransaction::Refusal{}).reason, platform::SystemReason(EFBIG));
+    EXPECT_TRUE(model.hasPending());
+    EXPECT_EQ(model.data(model.index(1, ValueListModel::ValueColumn)).toString(), u"0.35");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE NumPopData=0.35"), 0);
+    EXPECT_TRUE(model.postPending().ok());
+    session.Commit();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE NumPopData=0.35"), 1);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
 }
