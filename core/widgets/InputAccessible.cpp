@@ -307,6 +307,19 @@ void NameAfterCaption(QWidget* control, const QLabel* caption) {
     control->setProperty(kNamingCaption, QVariant::fromValue(QPointer<const QLabel>(caption)));
 }
 
+void NameAfterTitleBar(QWidget* form, const QWidget* titleBar) {
+    // In the language the title is shown in: the label's text, not the design's.
+    for (const QLabel* label : titleBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString title = label->isHidden() ? QString() : label->text().trimmed();
+        if (title.isEmpty())
+            continue;
+        form->setWindowTitle(title);
+        if (QWidget* host = form->window(); host != form)
+            host->setWindowTitle(title);
+        return;
+    }
+}
+
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
     // A line no hand could type in (read-only, disabled, or not on screen: a mounting's hidden input,
     // the fields of a form that was left) takes no text either.
