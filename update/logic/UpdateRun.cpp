@@ -324,7 +324,7 @@ bool UpdateRun::catalogueWithinFileSizeLimit() {
     // limit refuses as well: the catalogue would stay half-written beside its journal, and the
     // program, started under the same limit, could not open it.
     const QString catalogue = m_catalogue->databasePath();
-    if (!platform::PastFileSizeLimit(QFileInfo(catalogue).size()))
+    if (!platform::ExceedsFileSizeLimit(QFileInfo(catalogue).size()))
         return true;
     LastError = platform::FileReason(catalogue, QStringLiteral("cannot be written, so the tables could not be copied: ") +
                                                     platform::SystemReason(EFBIG));
