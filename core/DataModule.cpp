@@ -668,7 +668,7 @@ bool TDM::ExceedsFileSizeLimit() const {
             bytes = std::max(bytes, qint64(sqlite3_column_int64(stmt, 0)));
         sqlite3_finalize(stmt);
     }
-    return platform::PastFileSizeLimit(bytes);
+    return platform::ExceedsFileSizeLimit(bytes);
 }
 
 bool TDM::UnitSchemeRows(std::vector<TSchemeRow>& rows) {

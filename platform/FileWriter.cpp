@@ -26,7 +26,7 @@ bool fail(QString* error, int code) {
 
 void FailWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-bool PastFileSizeLimit(qint64 bytes) {
+bool ExceedsFileSizeLimit(qint64 bytes) {
     rlimit limit{};
     return bytes > 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(bytes) > limit.rlim_cur;
 }

@@ -44,7 +44,7 @@ void FailWritesPastFileSizeLimit();
 // True when a file of `bytes` reaches past the process's file size limit (the soft limit a shell's
 // `ulimit -f` sets): its last bytes could not be written again. A file changed in place and put
 // right by writing its old bytes back (SQLite's catalogue, rolling back) must not be written at all.
-bool PastFileSizeLimit(qint64 bytes);
+bool ExceedsFileSizeLimit(qint64 bytes);
 
 // Writes all of data to fd, again after an interrupted call. False with errno set (EIO when the
 // system took nothing and said nothing).

@@ -2,13 +2,13 @@
 
 #include "core/dialogs/FrmSplash.h"
 #include "core/dialogs/ModalForm.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 
 #include <QBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -145,20 +145,7 @@ int TFrmShell::ShowModal(QWidget* parent) {
     return ShowModalForm(this, parent);
 }
 
-void TFrmShell::NameAfterTitle() { NameAfterTitleBar(this, panTop); }
-
-void TFrmShell::NameAfterTitleBar(QWidget* form, const QWidget* titleBar) {
-    // In the language the title is shown in: the label's text, not the design's.
-    for (const QLabel* label : titleBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QString title = label->isHidden() ? QString() : label->text().trimmed();
-        if (title.isEmpty())
-            continue;
-        form->setWindowTitle(title);
-        if (QWidget* host = form->window(); host != form)
-            host->setWindowTitle(title);
-        return;
-    }
-}
+void TFrmShell::NameAfterTitle() { widgets::NameAfterTitleBar(this, panTop); }
 
 QRegion TFrmShell::RoundedRegion(const QSize& size) {
     const int w = size.width(), h = size.height();

@@ -58,17 +58,12 @@ public:
     // The window shape: the rectangle with corners cut by an 11 x 11 ellipse.
     static QRegion RoundedRegion(const QSize& size);
 
-    // Names `form`'s window after the title its title bar shows, the first label on `titleBar` with a
-    // text. The skinned windows draw their title as a label over pictures, which neither the window
-    // manager nor a screen reader reads; a dialog's host takes the name too.
-    static void NameAfterTitleBar(QWidget* form, const QWidget* titleBar);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    // Names the window after the title its title bar shows (done when it shows; again when a
-    // dialog changes its title while it is up).
+    // Names the window after the title its title bar shows (widgets::NameAfterTitleBar, which names
+    // the main window too; done when it shows, again when a dialog changes its title while it is up).
     void NameAfterTitle();
 
 private:

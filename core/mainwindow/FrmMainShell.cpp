@@ -13,6 +13,7 @@
 #include "core/print/FrmPrint.h"
 #include "core/print/FrmSetSavePath.h"
 #include "core/units/UnitManag.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/ViewOnlyArea.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
@@ -480,7 +481,7 @@ void TFrmMainShell::Retranslate() {
         if (const QString hint = hintOf(arrow); !hint.isEmpty())
             arrow->setAccessibleName(hint);
     // Translating is what changes the title bar's title: the window follows it.
-    TFrmShell::NameAfterTitleBar(this, panTop);
+    widgets::NameAfterTitleBar(this, panTop);
 }
 
 void TFrmMainShell::LoadTitleHints() {

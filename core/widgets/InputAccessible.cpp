@@ -330,6 +330,19 @@ void NameAfterCaption(QWidget* control, const QLabel* caption) {
     control->setProperty(kNamingCaption, QVariant::fromValue(QPointer<const QLabel>(caption)));
 }
 
+void NameAfterTitleBar(QWidget* form, const QWidget* titleBar) {
+    // In the language the title is shown in: the label's text, not the design's.
+    for (const QLabel* label : titleBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString title = label->isHidden() ? QString() : label->text().trimmed();
+        if (title.isEmpty())
+            continue;
+        form->setWindowTitle(title);
+        if (QWidget* host = form->window(); host != form)
+            host->setWindowTitle(title);
+        return;
+    }
+}
+
 namespace {
 
 // Whether typing goes into `edit`: its window's focus is on it, or on the control it types for (a

@@ -45,6 +45,14 @@ void InstallInputAccessibility();
 // setAccessibleName comes first; a caption gone or empty leaves the control its own caption.
 void NameAfterCaption(QWidget* control, const QLabel* caption);
 
+// Names `form`'s window after the title its title bar shows: the text of the first of `titleBar`'s
+// own labels that is not hidden and has one, as it reads at the call (in the language it is shown
+// in), so a caller names the window again when the title changes. The skinned windows, the dialogs
+// on TFrmShell and the main window, draw their title as a label over pictures, which neither the
+// window manager nor a screen reader reads; a dialog's host takes the name too. Without such a label
+// the window keeps the name it had.
+void NameAfterTitleBar(QWidget* form, const QWidget* titleBar);
+
 // Replaces the text from `start` to `end` by `text` as typing would: what its validator refuses stays
 // out, and a read-only, disabled or hidden line edit takes nothing. A line that does not have the
 // focus takes it first, once the accessibility call has returned (leaving another field runs that

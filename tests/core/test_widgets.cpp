@@ -1,8 +1,9 @@
 // Skin buttons, unit buttons, rich edits and the small standard controls.
 #include "core/CommonUnit.h"
 #include "core/FormBase.h"
-#include "support/Ink.h"
 #include "support/AfterTheCall.h"
+#include "support/Ink.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -1365,4 +1367,44 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
     int start = 0, end = 0;
     EXPECT_TRUE(p->textInterface()->textAtOffset(1, QAccessible::WordBoundary, &start, &end).isEmpty());
     EXPECT_TRUE(p->state().passwordEdit);
+}
+
+// A skinned window is named after the title its title bar shows: the first of the bar's own labels
+// that is not hidden and has text, trimmed; a form inside a dialog names the dialog too.
+TEST(NameAfterTitleBar, TheFirstShownTitleOnTheBarNamesTheWindow) {
+    struct Label {
+        QString text;
+        bool hidden = false;
+        bool inChild = false;   // on a widget of the bar, not on the bar itself
+    };
+    const struct {
+        const char* what;
+        std::vector<Label> labels;
+        QString name;
+    } cases[] = {
+        {"the first label with text", {{"Settings"}, {"Units"}}, "Settings"},
+        {"empty and blank labels passed over", {{""}, {"   "}, {" Units "}}, "Units"},
+        {"a hidden label passed over", {{"Settings", true}, {"Units"}}, "Units"},
+        {"a label on a child of the bar is not the bar's", {{"Settings", false, true}, {"Units"}}, "Units"},
+        {"no title shown: the name it had", {{"Settings", true}, {""}}, "Before"},
+    };
+    for (const auto& c : cases) {
+        QWidget form;
+        form.setWindowTitle(QStringLiteral("Before"));
+        auto* bar = new QWidget(&form);
+        auto* child = new QWidget(bar);
+        for (const Label& l : c.labels)
+            (new QLabel(l.text, l.inChild ? child : bar))->setHidden(l.hidden);
+        widgets::NameAfterTitleBar(&form, bar);
+        EXPECT_EQ(form.windowTitle(), c.name) << c.what;
+    }
+
+    // A form run in a dialog: the dialog is the window the user sees, and it takes the name too.
+    QDialog host;
+    auto* form = new QWidget(&host);
+    auto* bar = new QWidget(form);
+    new QLabel(QStringLiteral("Set Proxy"), bar);
+    widgets::NameAfterTitleBar(form, bar);
+    EXPECT_EQ(form->windowTitle(), u"Set Proxy");
+    EXPECT_EQ(host.windowTitle(), u"Set Proxy");
 }
