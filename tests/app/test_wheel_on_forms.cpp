@@ -109,7 +109,8 @@ TEST_P(WheelOnForms, ALowFormKeepsItsListsAndResultsUnderTheWheel) {
 }
 
 // LW4R is taller than the window: the wheel, the pointer resting over the column of its lists, scrolls
-// it to the bottom and back, and every list it passed keeps its entry.
+// it to the bottom and back, and every list it passed keeps its entry. The first notch that changes a
+// value or moves the focus ends the test, rather than the scrolling running on over a list that turns.
 TEST_P(WheelOnForms, ATallFormScrollsUnderTheWheelAndKeepsEveryList) {
     series::TSeriesFormEngine* form = open("LW4R");
     ASSERT_TRUE(form);
@@ -119,12 +120,26 @@ TEST_P(WheelOnForms, ATallFormScrollsUnderTheWheelAndKeepsEveryList) {
     ASSERT_TRUE(bar->isVisible()) << "LW4R fits its window: nothing to scroll";
     auto* pressure = form->find<QComboBox>(QStringLiteral("CBPress"));
     ASSERT_TRUE(pressure);
+    const auto shown = [](QWidget* control) {
+        auto* list = qobject_cast<QComboBox*>(control);
+        return list ? list->currentText() : static_cast<QAbstractSpinBox*>(control)->text();
+    };
     std::map<QWidget*, QString> before;
     for (QComboBox* list : form->findChildren<QComboBox*>())
-        before[list] = list->currentText();
+        before[list] = shown(list);
     for (QAbstractSpinBox* step : form->findChildren<QAbstractSpinBox*>())
-        before[step] = step->text();
+        before[step] = shown(step);
     QWidget* focus = QApplication::focusWidget();
+    // What the last notch changed, or nothing.
+    const auto changed = [&]() -> std::string {
+        for (const auto& [control, text] : before)
+            if (shown(control) != text)
+                return control->objectName().toStdString() + " changed from \"" + text.toStdString() + "\" to \"" +
+                       shown(control).toStdString() + "\"";
+        if (QApplication::focusWidget() != focus)
+            return "the focus moved";
+        return {};
+    };
     // In the middle of the page's view, in the column of the pressure list.
     const QPoint at(pressure->mapTo(window.get(), pressure->rect().center()).x(),
                     page->viewport()->mapTo(window.get(), page->viewport()->rect().center()).y());
@@ -136,18 +151,15 @@ TEST_P(WheelOnForms, ATallFormScrollsUnderTheWheelAndKeepsEveryList) {
                 break;
             }
         testsupport::TurnWheelAt(window.get(), at, -1);
+        ASSERT_EQ(changed(), "") << "down, notch " << notch;
     }
     EXPECT_EQ(bar->value(), bar->maximum()) << "the wheel did not scroll the form to its end";
     EXPECT_GT(passed, 1) << "the pointer passed no list";
-    for (int notch = 0; notch < 200 && bar->value() > 0; ++notch)
+    for (int notch = 0; notch < 200 && bar->value() > 0; ++notch) {
         testsupport::TurnWheelAt(window.get(), at, 1);
-    EXPECT_EQ(bar->value(), 0) << "the wheel did not scroll the form back";
-    for (const auto& [control, text] : before) {
-        const QString now = qobject_cast<QComboBox*>(control) ? static_cast<QComboBox*>(control)->currentText()
-                                                              : static_cast<QAbstractSpinBox*>(control)->text();
-        EXPECT_EQ(now, text) << control->objectName().toStdString() << " changed under the wheel";
+        ASSERT_EQ(changed(), "") << "up, notch " << notch;
     }
-    EXPECT_EQ(QApplication::focusWidget(), focus) << "the wheel moved the focus";
+    EXPECT_EQ(bar->value(), 0) << "the wheel did not scroll the form back";
 }
 
 // Modal windows: the load-mass window's count of loads and the print form's date.

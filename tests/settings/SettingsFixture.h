@@ -5,6 +5,7 @@
 #include "settings/FrmAllSetting.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -31,6 +32,15 @@ inline void ClickRow(QAbstractItemView* view, int row, int column = 0) {
     const QRect r = view->visualRect(view->model()->index(row, column));
     ASSERT_TRUE(r.isValid()) << row;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Moves a closed list down by the arrow key to the entry `text`, as the user picks a series; a
+// failure when the list has no such entry.
+inline void ArrowTo(QComboBox* list, const QString& text) {
+    list->setFocus();
+    while (list->currentText() != text && list->currentIndex() < list->count() - 1)
+        QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentText(), text);
 }
 
 // The window the user works in holds the keyboard, as the window system gives it on a click; false

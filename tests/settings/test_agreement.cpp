@@ -33,6 +33,19 @@ const char* const kEnglishSection = "[English]\nFontName=DejaVu Serif\nlabTitle=
                                     "skbUnAgree=I do not agree\nConfirme=Again?\nMessage1=Show it again\n"
                                     "Message2=next time?\nDisplay=Show\nUnDisplay=Hide\n";
 
+// The settings file the program ships: its language sections hold the agreement's captions.
+const char* const kShippedIni = KVS_TEST_DATA_DIR "/../data/AppSet.ini.template";
+
+QString ShippedText(const char* language, const char* key) {
+    return platform::IniFile(QString::fromUtf8(kShippedIni)).readString(QLatin1String(language), QLatin1String(key));
+}
+
+// The name a screen reader hears for the control.
+QString Spoken(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
 class Agreement : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,6 +66,15 @@ protected:
         f.close();
         ASSERT_TRUE(platform::restoreFileTime(f.fileName(), QStringLiteral("2026-01-02 03:04")));
         PrepareProgram(dir.path());   // DisplayAgree and the file's stamp, as start-up takes them
+    }
+    // The shipped language sections, opened in `language`.
+    void writeShippedIni(const char* language) {
+        QFile shipped(QString::fromUtf8(kShippedIni));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const QByteArray text = shipped.readAll();
+        const qsizetype sections = text.indexOf("\n[", 1);   // past [System]
+        ASSERT_GT(sections, 0);
+        writeIni(language, text.mid(sections + 1).constData());
     }
     // Runs the start-up step; `hands` acts on the shown dialog.
     bool run(const std::function<void(TFrmAgreement&)>& hands) {
@@ -222,22 +244,29 @@ TEST_F(Agreement, ThePrintoutShowsEveryRowOfThePictureOnce) {
     }
 }
 
+// From the German agreement, the Japanese one in a window of its own. A screen reader names each
+// window and the picture of the text it opens on by the German title, as the shipped settings give it.
 TEST_F(Agreement, TheJapaneseAgreementFromAnotherLanguage) {
+    const QString title = ShippedText("German", "labTitle");
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_NE(title, ShippedText("English", "labTitle"));
+    writePicture(900, "German");
     writePicture(1389, "Japanese");
+    writeShippedIni("German");
     int pages = -1;
     run([&](TFrmAgreement& d) {
         ASSERT_TRUE(d.skbJapen->isVisible());
+        EXPECT_EQ(d.labTitle->text(), title);
+        EXPECT_EQ(Spoken(d.ScrollBox1), title);
         boxes.answerExec([&](QDialog* host) {
             host->show();
             auto* japanese = host->findChild<TFrmAgreement_Japen*>();
             EXPECT_NE(japanese, nullptr);
             if (!japanese)
                 return 0;
-            EXPECT_EQ(japanese->labTitle1->text(), "Agreement");
-            // A screen reader names the window and the picture of the text it opens on by that title.
-            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(japanese->ScrollBox1);
-            EXPECT_EQ(testsupport::WindowName(host), "Agreement");
-            EXPECT_EQ(picture ? picture->text(QAccessible::Name) : QString(), "Agreement");
+            EXPECT_EQ(japanese->labTitle1->text(), title);
+            EXPECT_EQ(testsupport::WindowName(host), title);
+            EXPECT_EQ(Spoken(japanese->ScrollBox1), title);
             EXPECT_EQ(japanese->imgAgree->height(), 1389);
             answerPreview(pages);
             QTest::mouseClick(japanese->skbPrint1, Qt::LeftButton);

@@ -29,6 +29,7 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+using settingstest::ArrowTo;
 using settingstest::CatalogueCount;
 using settingstest::ClickRow;
 
@@ -329,10 +330,7 @@ TEST_F(Dialog, ASeriesOutsideTheSalesAreaShowsItsListsLocked) {
     BaseClass->AreaProduct = 2;   // Europe: NUR is not sold there
     boxes.answerMessage(platform::mrNo);
     Run([&](TFrmAllSetting& d) {
-        d.cboModel->setFocus();
-        while (d.cboModel->currentText() != QLatin1String("NUR") && d.cboModel->currentIndex() < d.cboModel->count() - 1)
-            QTest::keyClick(d.cboModel, Qt::Key_Down);
-        ASSERT_EQ(d.cboModel->currentText(), "NUR");
+        ASSERT_NO_FATAL_FAILURE(ArrowTo(d.cboModel, QStringLiteral("NUR")));
         EXPECT_FALSE(d.sbAdd->isEnabled());
         EXPECT_FALSE(d.sbDelete->isEnabled());
         EXPECT_FALSE(d.dbgUnitItem->isEnabled());

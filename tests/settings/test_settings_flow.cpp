@@ -290,10 +290,14 @@ TEST_F(AllSettings, AnOpeningThatWritesNothingTouchesNoFile) {
 // rebuilds the main window and the open form in that file's texts. A screen reader hears the windows
 // and the value lists named as they are shown, in that language: the main window after its title
 // bar, which changes while the window stays up; All Settings after the page it shows; the list of
-// value lists after its page, and the values after the list they belong to.
+// value lists after its page, and the values after the list they belong to, or, for a series with no
+// value lists, after the page's heading in that language (not left unnamed, not in English).
 TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
     const QStringList built = QDir(QStringLiteral(KVS_APP_DIR "/Language")).entryList({QStringLiteral("*.xml")}, QDir::Files);
     ASSERT_TRUE(built.contains(QStringLiteral("English.xml")));
+    const TXMLLan english(QStringLiteral(KVS_APP_DIR "/Language/English.xml"));
+    const QString englishHeading = english.GetItemValue(QStringLiteral("FrmAllSetting"), QStringLiteral("labDrop.Caption"));
+    ASSERT_FALSE(englishHeading.isEmpty());
     // Russian ships: the template offers it.
     BaseClass->LanguageAvailable[9] = true;
     for (const QString& file : built) {
@@ -337,6 +341,16 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
                 const QString list = d.SgUnit->Cell(1, row);
                 EXPECT_FALSE(list.isEmpty());
                 EXPECT_EQ(spoken(d.dbgUnitItem), list) << row;
+            }
+            for (const char* noLists : {"RV4KW", "RV4DW"}) {
+                SCOPED_TRACE(noLists);
+                ASSERT_NO_FATAL_FAILURE(settingstest::ArrowTo(d.cboModel, QLatin1String(noLists)));
+                ASSERT_EQ(d.SgUnit->rowCount(), 0) << "the series has value lists";
+                const QString heading = item(QStringLiteral("labDrop"));
+                ASSERT_FALSE(heading.isEmpty());
+                if (language != QLatin1String("English"))
+                    ASSERT_NE(heading, englishHeading) << "the language file leaves the heading in English";
+                EXPECT_EQ(spoken(d.dbgUnitItem), heading);
             }
             for (TButton* page : {d.BitBtnAbout, d.BitBtnUnit, d.BitBtnLanguage, d.BitBtnGenaral}) {
                 QTest::mouseClick(page, Qt::LeftButton);
