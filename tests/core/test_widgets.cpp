@@ -1081,6 +1081,16 @@ void DoAccessibleAction(QWidget* w, const QString& action) {
     a->actionInterface()->doAction(action);
 }
 
+// The window given the keyboard, as the window system gives it on a click (on an X server with no
+// window manager the window asks for it itself).
+bool Activate(QWidget& window) {
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // Opens a modal window whenever `watched` loses the focus to another control of its window, as a
 // field's leaving check asks about a value it refuses.
 class AsksOnLeaving : public QObject {
@@ -1120,8 +1130,7 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
     for (QWidget* w : std::initializer_list<QWidget*>{button, checkable, box, radio, speed, label, left, next})
         layout->addWidget(w);
     panel.show();
-    QApplication::setActiveWindow(&panel);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(Activate(panel));
 
     QStringList opened;
     const auto opens = [&opened](const QString& what) {
@@ -1165,8 +1174,7 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QApplication::setActiveWindow(&panel);   // back from the last case's window
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+        ASSERT_TRUE(Activate(panel));   // back from the last case's window
         left->setFocus();
         next->clear();
         testsupport::AfterTheCall();
@@ -1266,8 +1274,7 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
     list->setEditable(true);
     auto* field = new TRichEdit(&panel);
     panel.show();
-    QApplication::setActiveWindow(&panel);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(Activate(panel));
     const auto textOf = [&](QWidget* w) {
         if (w == field)
             return field->text();
