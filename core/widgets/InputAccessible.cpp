@@ -40,7 +40,8 @@ bool Workable(const QWidget* control) { return control->isEnabled() && control->
 // modal window, whose event loop would otherwise run inside the call: the screen reader would get
 // no answer, and so time out, while the window it should read is up. Dropped when the control is
 // gone by then, and refused, as a click would be, when it can no longer be worked.
-void AfterTheCall(QWidget* control, void (*act)(QWidget*)) {
+template <class Act>
+void AfterTheCall(QWidget* control, Act act) {
     QMetaObject::invokeMethod(
         control,
         [control, act] {
@@ -393,17 +394,14 @@ void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
     // leaving it, with the checks that leaving runs. Taking it leaves the field that has it, whose
     // check may ask through a window; so it is taken once the call has returned. A field whose
     // check keeps the focus keeps the typing too: then nothing goes in here.
-    QPointer<QLineEdit> line(edit);
-    QMetaObject::invokeMethod(
-        edit,
-        [line, start, end, text] {
-            if (!Typable(line))
-                return;
-            line->setFocus(Qt::OtherFocusReason);
-            if (line && Typable(line) && TypingGoesTo(line))
-                Type(line, start, end, text);
-        },
-        Qt::QueuedConnection);
+    AfterTheCall(edit, [start, end, text](QWidget* control) {
+        const QPointer<QLineEdit> line(static_cast<QLineEdit*>(control));
+        if (line->isReadOnly())
+            return;
+        line->setFocus(Qt::OtherFocusReason);   // a window the leaving check opens runs in here
+        if (Typable(line) && TypingGoesTo(line))
+            Type(line, start, end, text);
+    });
 }
 
 QString CaptionWithoutMnemonic(const QString& caption) {

@@ -83,8 +83,12 @@ void SessionTransaction::refused(const CatalogueError& e, bool changesLost) {
 void SessionTransaction::Commit() {
     if (m_ended)
         return;
-    if (!m_open)
-        begin();   // throws when the catalogue still cannot be written
+    if (!m_open) {
+        // Never begun: the catalogue took no write of this opening, so there is nothing to save
+        // (each write it refused was told).
+        m_ended = true;
+        return;
+    }
     // Written past the limit part-way, the commit could not be rolled back where the file already
     // reaches past it: the catalogue would stay half-written, and unreadable under the same limit.
     if (m_db.exceedsFileSizeLimit()) {

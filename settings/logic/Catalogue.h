@@ -60,7 +60,8 @@ public:
 
     bool open() const { return m_open; }
     // Throws CatalogueError, and then the transaction stays open with every change: a commit that
-    // would write past the file size limit is refused before it writes anything.
+    // would write past the file size limit is refused before it writes anything. An opening whose
+    // transaction never began (the catalogue took none of its writes) has nothing to commit.
     void Commit();
     void Rollback();   // never throws
 

@@ -290,6 +290,14 @@ TEST_F(Dialog, AWriteTheCatalogueRefusesIsToldAndLosesNothing) {
         EXPECT_FALSE(FrmAllSetting->Accepted);
         EXPECT_EQ(testsupport::FileBytes(file), before);
         EXPECT_FALSE(QFileInfo::exists(journal));
+
+        // An opening that changed nothing in it is confirmed as ever (its language and schemes).
+        boxes.clear();
+        boxes.answerMessage(platform::mrYes);
+        Run([&](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnClose, Qt::LeftButton); });
+        EXPECT_TRUE(FrmAllSetting->Accepted);
+        EXPECT_EQ(MessageTexts().size(), 1);
+        EXPECT_EQ(testsupport::FileBytes(file), before);
     }
 }
 
