@@ -165,30 +165,38 @@ namespace {
 
 // The catalogue opened again as a user who may not write it (the file read-only, its folders open):
 // SQLite opens it read-only. Root may write every file, so as root it is opened under the file
-// rights of the user "nobody" (for this thread, while it opens).
-void ReopenCatalogueReadOnly(const QTemporaryDir& dir) {
+// rights of the user "nobody" (for this thread, while it opens). False, with the reason, where the
+// system allows no such user here.
+bool ReopenCatalogueReadOnly(const QTemporaryDir& dir, std::string& why) {
     const QString file = DM->databasePath();
-    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                       QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), open));
-    ASSERT_TRUE(QFile::setPermissions(QFileInfo(file).absolutePath(), open));
+    if (!QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther) ||
+        !QFile::setPermissions(dir.path(), open) || !QFile::setPermissions(QFileInfo(file).absolutePath(), open)) {
+        why = "the catalogue's rights cannot be set";
+        return false;
+    }
     DM->Disconnect();
     const bool root = ::geteuid() == 0;
-    if (root)
-        ::setfsuid(65534);
+    if (root && (::setfsuid(65534), ::setfsuid(uid_t(-1))) != 65534) {
+        why = "the system refuses another user's file rights";
+        return false;
+    }
     const bool connected = DM->ConnectDatabase();
     if (root)
         ::setfsuid(0);
-    ASSERT_TRUE(connected);
-    ASSERT_EQ(sqlite3_db_readonly(DM->handle(), "main"), 1);
+    if (!connected) {
+        why = "the user nobody cannot reach the catalogue here: " + DM->lastError().toStdString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-// A write the catalogue refuses is told, naming the catalogue and the system's reason: a typed value
-// stays in its cell, a refused save keeps the dialog open with every change (to be saved again, or
-// cancelled), and the catalogue is left as it was, without a journal beside it.
+// A write the catalogue refuses (a file size limit, a full disk) is told, naming the catalogue and the
+// system's reason: a value added stays in the grid, a refused save keeps the dialog open with every
+// change (to be saved again, or cancelled), and the catalogue is left as it was, without a journal.
 TEST_F(Dialog, AWriteTheCatalogueRefusesIsToldAndLosesNothing) {
     const QString file = DM->databasePath();
     const QString journal = file + QStringLiteral("-journal");
@@ -258,47 +266,51 @@ TEST_F(Dialog, AWriteTheCatalogueRefusesIsToldAndLosesNothing) {
         EXPECT_FALSE(QFileInfo::exists(journal));
         EXPECT_EQ(CatalogueCount(kKtnPressureMPa), values + added);
     }
+}
 
-    // A catalogue the user may not write: a typed value is refused as soon as it is ended, and stays
-    // in its cell; Save is refused too; Cancel leaves the file as it was.
-    {
-        boxes.clear();
-        delete FrmAllSetting;
-        FrmAllSetting = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReopenCatalogueReadOnly(dir));
-        const QByteArray before = testsupport::FileBytes(file);
-        const QString refused = changeNotSaved + file + QStringLiteral(": ") + platform::SystemReason(EACCES);
-        boxes.answerMessage(platform::mrOk);    // not saved (the value)
-        boxes.answerMessage(platform::mrYes);   // save?
-        boxes.answerMessage(platform::mrOk);    // not saved (Save)
-        boxes.answerMessage(platform::mrNo);    // save? No
-        Run([&](TFrmAllSetting& d) {
-            QLineEdit* editor = editValue(d, 1);
-            ASSERT_NE(editor, nullptr);
-            QTest::keyClicks(editor, QStringLiteral("0.35"));
-            QTest::keyClick(editor, Qt::Key_Return);
-            settle();
-            EXPECT_EQ(MessageTexts(), QStringList{refused});
-            EXPECT_EQ(d.valueList()->data(d.valueList()->index(1, 1)).toString(), u"0.35");
-            EXPECT_EQ(d.dbgUnitItem->currentIndex(), d.valueList()->index(1, 1));
-            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
-            settle();
-            EXPECT_FALSE(d.Accepted);
-            EXPECT_EQ(MessageTexts().value(2), refused);
-            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
-        });
-        EXPECT_FALSE(FrmAllSetting->Accepted);
-        EXPECT_EQ(testsupport::FileBytes(file), before);
-        EXPECT_FALSE(QFileInfo::exists(journal));
+// A catalogue the user may not write: a typed value is refused as soon as it is ended, and stays in
+// its cell; Save is refused too; Cancel leaves the file as it was. An opening that changed nothing in
+// it is confirmed as ever.
+TEST_F(Dialog, ACatalogueTheUserMayNotWriteRefusesEveryWriteAndLosesNothing) {
+    const QString file = DM->databasePath();
+    const QString journal = file + QStringLiteral("-journal");
+    const QString changeNotSaved = BaseClass->Lan->GetMessageText(QStringLiteral("MSGChangeNotSaved"));
+    std::string why;
+    if (!ReopenCatalogueReadOnly(dir, why))
+        GTEST_SKIP() << why;
+    ASSERT_EQ(sqlite3_db_readonly(DM->handle(), "main"), 1);
+    const QByteArray before = testsupport::FileBytes(file);
+    const QString refused = changeNotSaved + file + QStringLiteral(": ") + platform::SystemReason(EACCES);
+    boxes.answerMessage(platform::mrOk);    // not saved (the value)
+    boxes.answerMessage(platform::mrYes);   // save?
+    boxes.answerMessage(platform::mrOk);    // not saved (Save)
+    boxes.answerMessage(platform::mrNo);    // save? No
+    Run([&](TFrmAllSetting& d) {
+        QLineEdit* editor = editValue(d, 1);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("0.35"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(MessageTexts(), QStringList{refused});
+        EXPECT_EQ(d.valueList()->data(d.valueList()->index(1, 1)).toString(), u"0.35");
+        EXPECT_EQ(d.dbgUnitItem->currentIndex(), d.valueList()->index(1, 1));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(d.Accepted);
+        EXPECT_EQ(MessageTexts().value(2), refused);
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_FALSE(FrmAllSetting->Accepted);
+    EXPECT_EQ(testsupport::FileBytes(file), before);
+    EXPECT_FALSE(QFileInfo::exists(journal));
 
-        // An opening that changed nothing in it is confirmed as ever (its language and schemes).
-        boxes.clear();
-        boxes.answerMessage(platform::mrYes);
-        Run([&](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnClose, Qt::LeftButton); });
-        EXPECT_TRUE(FrmAllSetting->Accepted);
-        EXPECT_EQ(MessageTexts().size(), 1);
-        EXPECT_EQ(testsupport::FileBytes(file), before);
-    }
+    // An opening that changed nothing in it is confirmed as ever (its language and schemes).
+    boxes.clear();
+    boxes.answerMessage(platform::mrYes);
+    Run([&](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnClose, Qt::LeftButton); });
+    EXPECT_TRUE(FrmAllSetting->Accepted);
+    EXPECT_EQ(MessageTexts().size(), 1);
+    EXPECT_EQ(testsupport::FileBytes(file), before);
 }
 
 TEST_F(Dialog, TheValuePageTellsWhyAValueIsRefused) {
