@@ -593,7 +593,7 @@ void TFrmAllSetting::BitBtnCloseClick() {
 }
 
 void TFrmAllSetting::reportCheck(const settings::CheckResult& result) {
-    if (result.ok() || (result.databaseError && !result.fileRefused))
+    if (result.ok() || result.databaseError)
         return;
     const int row = m_values->pendingRow();
     if (result.fileRefused)

@@ -268,6 +268,42 @@ TEST_F(Dialog, AWriteTheCatalogueRefusesIsToldAndLosesNothing) {
     }
 }
 
+// A refused write after which the catalogue will not take the opening's earlier changes again (the
+// limit still stands while they are made again): the user is told that they are lost too, and the
+// pages show the catalogue as it is; what is saved afterwards is saved.
+TEST_F(Dialog, ChangesTheCatalogueCannotTakeAgainAreToldLost) {
+    const QString file = DM->databasePath();
+    const int schemes = CatalogueCount(kSchemes);
+    const QString lost = BaseClass->Lan->GetMessageText(QStringLiteral("MSGChangeNotSaved")) + file + QStringLiteral(": ") +
+                         platform::SystemReason(EFBIG) + QStringLiteral("\n\n") +
+                         BaseClass->Lan->GetMessageText(QStringLiteral("MSGChangesLost"));
+    boxes.answerMessage(platform::mrOk);    // not saved, and lost
+    boxes.answerMessage(platform::mrYes);   // save?
+    Run([&](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        answerNameDialog(QStringLiteral("Site"), QStringLiteral("bar"));
+        QTest::mouseClick(d.BitBtnAdd, Qt::LeftButton);
+        ASSERT_EQ(d.SgUnitGroup->rowCount(), settings::kBuiltInSchemes + schemes + 1);
+        QTest::mouseClick(d.BitBtnGenaral, Qt::LeftButton);
+        QLineEdit* editor = editValue(d, 2);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("0.45"));
+        {
+            const FileSizeLimit limit(100);   // the journal takes no page more
+            ASSERT_TRUE(limit.active());
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+        }
+        EXPECT_EQ(MessageTexts(), QStringList{lost});
+        EXPECT_EQ(d.SgUnitGroup->rowCount(), settings::kBuiltInSchemes + schemes);
+        EXPECT_EQ(d.valueList()->data(d.valueList()->index(2, 1)).toString(), u"0.4");
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(FrmAllSetting->Accepted);
+    EXPECT_EQ(CatalogueCount(kSchemes), schemes);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+}
+
 // A catalogue the user may not write: a typed value is refused as soon as it is ended, and stays in
 // its cell; Save is refused too; Cancel leaves the file as it was. An opening that changed nothing in
 // it is confirmed as ever.

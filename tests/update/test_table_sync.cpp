@@ -281,6 +281,36 @@ TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTa
     }
 }
 
+// Where the refused write cannot be undone at once (a limit below the catalogue's size, which a run
+// refuses before it writes), the reason and CatalogueRestored say that the catalogue is left changed
+// beside its journal; it is whole again at its next opening, once the limit is gone.
+TEST_F(TableSyncTest, ACatalogueThatCannotBePutBackIsToldSo) {
+    update::UpdateHttp http;
+    update::VorskWebService service(http);
+    ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 current: only T1 and T2 come
+    const QString catalogue = local->databasePath();
+    const QByteArray bytes = ReadFile(catalogue);
+    update::TableSync sync(*local, service);
+    ASSERT_EQ(sync.ListTablesToSync(), 2) << sync.lastError.toStdString();
+    ASSERT_TRUE(sync.FetchTables(Signed({{"T1", 4}, {"T2", 7}}))) << sync.lastError.toStdString();
+    Exec(*local, {"PRAGMA cache_size = 2"});   // the new rows spill into the file as they come
+    {
+        const FileSizeLimit limit{rlim_t(bytes.size() / 2)};
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(sync.WriteTables({}));
+    }
+    EXPECT_FALSE(sync.CatalogueRestored);
+    EXPECT_EQ(sync.lastError, platform::FileReason(catalogue, QStringLiteral("the tables were not written: ") +
+                                                                  platform::SystemReason(EFBIG)) +
+                                  QStringLiteral("; it could not be put back as it was: its journal is left beside it"));
+    EXPECT_TRUE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+    ASSERT_TRUE(local->ConnectDatabase());
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_EQ(ReadFile(catalogue), bytes);
+    EXPECT_FALSE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+}
+
 // Under a shell's file size limit below the catalogue's size a refused commit could not be rolled
 // back (its pages lie past the limit): the run is refused before it writes anything, file or table.
 TEST_F(TableSyncTest, ARunUnderAFileSizeLimitBelowTheCataloguesSizeWritesNothing) {
