@@ -18,8 +18,9 @@ int DisplayDebug = 0;
 void PrepareProgram(const QString& appDir) {
     InstallProgramStyle();
     InitCommonUnit(appDir);
-    // A settings write the program was killed in may have left its temporary file behind.
-    platform::RemoveAtomicWriteLeftovers(AppSetIniPath());
+    // A write the program was killed in may have left its temporary file in the program folder
+    // (AppSet.ini's); one another running copy is writing right now is young and stays.
+    platform::RemoveAtomicWriteLeftovers(AppPath);
     ApplyInstallLanguage();
     // The language file the application object will open, read meanwhile (the agreement and the
     // splash need none of it). A setting changed before then only means it is read once more.

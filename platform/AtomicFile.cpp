@@ -3,6 +3,7 @@
 #include "platform/FileReason.h"
 #include "platform/FileWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,9 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
     if (!replacesLink && existing.exists() && !existing.isWritable())
         return fail(SystemReason(EACCES));
 
+    // Writes to this folder cut short before, by this copy or another, leave nothing for good.
+    RemoveAtomicWriteLeftovers(QFileInfo(target).absolutePath());
+
     // A new file gets what a plain create gives (0666 less the umask). In place of an existing one
     // the temporary file is the owner's alone until it has the old file's permissions.
     struct stat old {};
@@ -106,15 +110,17 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QStrin
     return true;
 }
 
-int RemoveAtomicWriteLeftovers(const QString& fileName) {
-    const QFileInfo target(targetOf(fileName));
-    const QDir folder = target.absoluteDir();
-    const QString prefix = target.fileName() + QLatin1String(AtomicWriteMarker);
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(prefix) + QStringLiteral("[A-Za-z0-9]{%1}").arg(kSuffixLength)));
+int RemoveAtomicWriteLeftovers(const QString& folder) {
+    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QStringLiteral(".+") + QRegularExpression::escape(QLatin1String(AtomicWriteMarker)) +
+        QStringLiteral("[A-Za-z0-9]{%1}").arg(kSuffixLength)));
+    const QDateTime cutShort = QDateTime::currentDateTimeUtc().addSecs(-AtomicWriteLeftoverAge.count());
+    const QStringList pattern{QLatin1String("*") + QLatin1String(AtomicWriteMarker) + QLatin1String("*")};
     int removed = 0;
-    for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (temporary.match(f.fileName()).hasMatch() && QFile::remove(f.absoluteFilePath()))
+    for (const QFileInfo& f : QDir(folder).entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (temporary.match(f.fileName()).hasMatch() &&
+            f.fileTime(QFileDevice::FileModificationTime).toUTC() < cutShort &&
+            QFile::remove(f.absoluteFilePath()))
             ++removed;
     }
     return removed;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace platform {
 
 // The marker in the name of the program's own temporary files: "<name>.kvs-tmp-" and six letters
@@ -17,17 +19,24 @@ enum class LinkInPlace {
                 // byte is the program's own: written through a link, it would overwrite another file)
 };
 
+// A temporary file last changed this long ago belongs to a write that was cut short (the program
+// killed): a write in progress, of this copy or of another copy of the program running beside it,
+// changes its file within moments and renames it within seconds.
+inline constexpr std::chrono::seconds AtomicWriteLeftoverAge{60};
+
 // Writes data to fileName through a temporary file "<name>.kvs-tmp-XXXXXX" in the same folder that
 // replaces it on success, once all of it is on the disk. An existing file keeps its permissions; a
 // new one (or one in a link's place) gets the usual ones (0666 less the umask). False (with the
 // system's reason in *error, the file not named: FileReason names it) when anything fails; the old
-// file is then untouched and no temporary file is left.
+// file is then untouched and no temporary file is left. Before writing it removes the folder's
+// leftovers of writes cut short (RemoveAtomicWriteLeftovers).
 bool WriteFileAtomically(const QString& fileName, const QByteArray& data, QString* error = nullptr,
                          LinkInPlace link = LinkInPlace::Followed);
 
-// Removes what a write of fileName that was cut short (the program killed) can leave beside it: its
-// temporary files "<name>.kvs-tmp-XXXXXX". Nothing else, whatever its name. Answers how many files
-// were removed.
-int RemoveAtomicWriteLeftovers(const QString& fileName);
+// Removes from folder what writes that were cut short left there: temporary files
+// "<name>.kvs-tmp-XXXXXX" of any name, last changed more than AtomicWriteLeftoverAge ago. A younger
+// one (or one dated ahead of this clock) may be a write in progress and stays; so does every other
+// file, whatever its name. Answers how many were removed.
+int RemoveAtomicWriteLeftovers(const QString& folder);
 
 } // namespace platform

@@ -24,14 +24,8 @@ TDispHistoryForm* DispHistoryForm = nullptr;
 
 namespace {
 
-// While the History button opens a file: what the launched form's restores took from it.
-struct OpenSession {
-    bool active = false;
-    int restores = 0;
-    int applied = 0;
-    int choicesOutOfRange = 0;   // after the latest restore
-};
-OpenSession g_session;
+// The file being opened, while its form is launched.
+HistoryOpening* g_opening = nullptr;
 
 QMetaObject::Connection g_quitConnection;
 
@@ -50,20 +44,9 @@ bool readFile(const QString& fileName, QByteArray& data) {
     return read.ok();
 }
 
-void removeHistoryIni() {
-    if (QFileInfo::exists(HistoryIniPath()))
-        QFile::remove(HistoryIniPath());
-    // And the temporary file of a copy the program was killed in writing.
-    platform::RemoveAtomicWriteLeftovers(HistoryIniPath());
-}
-
 // A file worth launching a form for: a [History] section that ends with the separator line the
 // writer always puts last (a file cut short has lost it) and holds at least one component entry.
-bool isCompleteHistoryFile(const QString& fileName) {
-    QByteArray data;
-    if (!readFile(fileName, data))
-        return false;
-    const HistoryDocument doc = ParseHistoryText(data);
+bool isCompleteHistoryFile(const HistoryDocument& doc) {
     return doc.hasSection && doc.complete && doc.componentEntries > 0 && doc.withinLimits();
 }
 
@@ -84,12 +67,13 @@ void undoLaunch(TFrmMainShell& shell, const QPointer<TSeriesForm>& before, bool 
     shell.ShowMainPage();
 }
 
-struct SessionScope {
-    SessionScope() { g_session = OpenSession{true, 0, 0, 0}; }
-    ~SessionScope() { g_session = OpenSession{}; }
-};
-
 } // namespace
+
+HistoryOpening::HistoryOpening(const QByteArray& plain) : Document(ParseHistoryText(plain)), m_outer(g_opening) {
+    g_opening = this;
+}
+
+HistoryOpening::~HistoryOpening() { g_opening = m_outer; }
 
 QString HistoryIniPath() { return AppPath + QStringLiteral("History.ini"); }
 
@@ -137,8 +121,6 @@ bool TSaveHistoryDlg::WriteHistoryFile() {
         return false;
     QByteArray data = BuildHistoryText(CollectHistoryEntries(*Form), platform::decimalSeparator());
     ScrambleHistoryData(data);
-    // A save of this file the program was killed in left its temporary file beside it.
-    platform::RemoveAtomicWriteLeftovers(FileName);
     return platform::WriteFileAtomically(FileName, data);
 }
 
@@ -161,21 +143,17 @@ bool TDispHistoryForm::UnscrambleHistoryFile(const QString& FileName) const {
 }
 
 bool RestoreFormHistory(TForm* Form) {
-    if (!Form)
+    if (!Form || !g_opening)
         return false;
-    QByteArray data;
-    if (!QFileInfo::exists(HistoryIniPath()) || !readFile(HistoryIniPath(), data))
-        return false;
-    const HistoryDocument doc = ParseHistoryText(data);
+    HistoryOpening& opening = *g_opening;
+    const HistoryDocument& doc = opening.Document;
     if (!doc.hasSection || !doc.withinLimits())
         return false;
     const int applied = ApplyHistory(*Form, doc);
-    if (g_session.active) {
-        ++g_session.restores;
-        g_session.applied += applied;
-        // A form restores again once its lists follow the restored choices: the last restore counts.
-        g_session.choicesOutOfRange = applied > 0 ? ChoicesOutOfRange(*Form, doc) : 0;
-    }
+    ++opening.Restores;
+    opening.Applied += applied;
+    // A form restores again once its lists follow the restored choices: the last restore counts.
+    opening.ChoicesOutOfRange = applied > 0 ? ChoicesOutOfRange(*Form, doc) : 0;
     return applied > 0;
 }
 
@@ -186,10 +164,8 @@ bool OpenHistoryFile(TFrmMainShell* shell) {
     request.directory = HistoryDir;
     request.filter = QStringLiteral("ALL Files (*)");
     const QString chosen = platform::dialogs().openFile(shell, request);
-    if (chosen.isEmpty()) {
-        removeHistoryIni();
+    if (chosen.isEmpty())
         return false;   // cancelled
-    }
     if (chosen.trimmed().isEmpty()) {
         box(text("MSG0031"), "MSG001", platform::MsgKind::Warning, platform::mbOK);
         return false;
@@ -199,30 +175,28 @@ bool OpenHistoryFile(TFrmMainShell* shell) {
         return false;
     }
 
+    // Unscrambled in memory: a file in a shared place would be another copy's to overwrite or
+    // delete while this copy's form reads it.
     bool opened = false;
     QByteArray data;
-    const bool unscrambled =
-        readFile(chosen, data) && platform::WriteFileAtomically(HistoryIniPath(), data) &&
-        (DispHistoryForm ? DispHistoryForm->UnscrambleHistoryFile(HistoryIniPath())
-                         : UnscrambleHistoryFile(HistoryIniPath()));
-    if (unscrambled && isCompleteHistoryFile(HistoryIniPath())) {
+    if (readFile(chosen, data)) {
+        UnscrambleHistoryData(data);
+        HistoryOpening opening(data);
         const SeriesLauncher* launcher = LauncherForHistoryKey(HistoryKeyOfFile(chosen));
         TSkinButton* button = launcher ? shell->SeriesButton(QLatin1String(launcher->code)) : nullptr;
-        if (button) {
+        if (button && isCompleteHistoryFile(opening.Document)) {
             const QPointer<TSeriesForm> before = shell->CurrentSeriesForm;
-            const SessionScope session;
             bool launched = false;
             try {
                 launched = shell->RunSeriesButton(button);
             } catch (...) {
                 launched = false;   // a failing launch is reported below like any other
             }
-            opened = launched && g_session.applied > 0 && g_session.choicesOutOfRange == 0;
+            opened = launched && opening.Applied > 0 && opening.ChoicesOutOfRange == 0;
             if (launched && !opened)
-                undoLaunch(*shell, before, g_session.applied > 0);
+                undoLaunch(*shell, before, opening.Applied > 0);
         }
     }
-    removeHistoryIni();
     if (!opened)
         box(text("MSG0040") + QFileInfo(chosen).fileName() + text("MSG0041"), "MSG001", platform::MsgKind::Warning,
             platform::mbOK);
@@ -230,8 +204,8 @@ bool OpenHistoryFile(TFrmMainShell* shell) {
 }
 
 void RemoveStaleHistoryIni() {
-    if (!AppPath.isEmpty())
-        removeHistoryIni();
+    if (!AppPath.isEmpty() && QFileInfo::exists(HistoryIniPath()))
+        QFile::remove(HistoryIniPath());
 }
 
 void InstallHistory() {

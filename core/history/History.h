@@ -1,9 +1,9 @@
 #pragma once
 // History files: a series form's Save button writes the state of its controls (inputs, unit choices
 // and the results on show) into a scrambled file named by the user; the main window's History
-// button copies such a file to the temporary History.ini in the program folder, unscrambles it,
-// opens the series its extension names, whose form restores itself from History.ini while it is
-// shown, and deletes History.ini again.
+// button reads such a file, unscrambles it in memory (HistoryOpening) and opens the series its
+// extension names, whose form restores itself from that text while it is shown. Nothing is written
+// for it, so copies of the program running beside each other never read each other's file.
 //
 // What a series form calls:
 //   Save button:        SaveFormHistory(HistoryKey, form)
@@ -18,8 +18,27 @@
 
 class TFrmMainShell;
 
-// AppPath + "History.ini": exists only while the main window opens a history file.
+// AppPath + "History.ini": the working copy earlier versions of the program unscrambled a history
+// file into. The program no longer writes it; one left behind is removed at start.
 QString HistoryIniPath();
+
+// The unscrambled text of the history file being opened, held while its series form is launched:
+// every RestoreFormHistory in its lifetime applies it, and it counts what they took.
+class HistoryOpening {
+public:
+    explicit HistoryOpening(const QByteArray& plain);
+    ~HistoryOpening();
+    HistoryOpening(const HistoryOpening&) = delete;
+    HistoryOpening& operator=(const HistoryOpening&) = delete;
+
+    const HistoryDocument Document;
+    int Restores = 0;
+    int Applied = 0;             // usable entries, over all restores
+    int ChoicesOutOfRange = 0;   // after the latest restore
+
+private:
+    HistoryOpening* m_outer;
+};
 
 // One save of a form. The constructor runs the whole save: the save dialog opens in HistoryDir
 // with the key as the only file type; a name whose extension is not the key gets the key appended,
@@ -46,8 +65,7 @@ extern std::unique_ptr<TSaveHistoryDlg> SaveHistoryDlg;
 // What a series form's Save button runs.
 void SaveFormHistory(const QString& HistoryKey, TForm* form);
 
-// The history reader the main routine creates and never shows; the History button uses its
-// unscrambling.
+// The history reader the main routine creates and never shows; it unscrambles a file in place.
 class TDispHistoryForm : public TForm {
     Q_OBJECT
 public:
@@ -58,19 +76,20 @@ public:
 
 extern TDispHistoryForm* DispHistoryForm;
 
-// Applies History.ini to the form when it exists and has a [History] section with at least one
-// usable entry (see ApplyHistory in HistoryForm.h) and stays within the history limits
-// (HistoryFile.h). True when applied; otherwise the form is left as it was.
+// Applies the history file being opened (HistoryOpening) to the form when it has a [History]
+// section with at least one usable entry (see ApplyHistory in HistoryForm.h) and stays within the
+// history limits (HistoryFile.h). True when applied; otherwise, and whenever no file is being
+// opened, the form is left as it was.
 bool RestoreFormHistory(TForm* Form);
 
-// The History button: choose a file, copy it to History.ini, unscramble it, run the series button
-// its extension names and delete History.ini. A file that cannot be read, is larger than
+// The History button: choose a file, unscramble it in memory and run the series button its
+// extension names, while a HistoryOpening holds the text. A file that cannot be read, is larger than
 // history::MaxFileSize, is no complete history file, claims a grid larger than a form's, names no series or gives the opened form nothing to restore is reported (MSG0040 + name +
 // MSG0041); a form made for it is freed again and the main page stays. True when a form was
 // restored.
 bool OpenHistoryFile(TFrmMainShell* shell);
 
-// Removes a History.ini that a crash left behind, so no form restores from a stale file.
+// Removes a History.ini an earlier version left behind.
 void RemoveStaleHistoryIni();
 
 // Program start: removes a stale History.ini, creates DispHistoryForm and binds the main window's

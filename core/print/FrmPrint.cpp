@@ -12,6 +12,7 @@
 #include "core/print/ReportForms.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
+#include "platform/FileReason.h"
 #include "platform/Formats.h"
 
 #include <QApplication>
@@ -323,6 +324,18 @@ void TFrmPrint::printReport(TReportForm& report) {
                                                                         : !printer.isValid();
     if (noOutput) {
         showMessage(messageText("MSGNoPrinter"));
+        return;
+    }
+    // A PDF file is made in memory and replaces the old one in one step, as every file the program
+    // writes: printing into it directly would empty it first and leave a part of a page when cut
+    // short.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString file = printer.outputFileName();
+        QString error;
+        if (!WriteReportPdf(report.QuickRMain, file, &error,
+                            QPageLayout(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), QMarginsF())))
+            showMessage(messageText("MSGPrintFailed") + QLatin1Char('\n') +
+                        platform::FileReason(QDir::toNativeSeparators(file), error));
         return;
     }
     if (!PrintReport(report.QuickRMain, printer))

@@ -224,13 +224,13 @@ bool PrintReport(const TReport& report, QPagedPaintDevice& device) {
     return painter.end();
 }
 
-bool WriteReportPdf(const TReport& report, const QString& fileName, QString* error) {
+bool WriteReportPdf(const TReport& report, const QString& fileName, QString* error, const QPageLayout& page) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     bool painted = false;
     {
         QPdfWriter writer(&pdf);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(page);
         writer.setResolution(600);
         writer.setCreator(QCoreApplication::applicationName());
         painted = PrintReport(report, writer);

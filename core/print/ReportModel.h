@@ -7,6 +7,9 @@
 // were: a later shape covers what an earlier one drew, which is how neighbouring boxes share an
 // edge and why the column dividers are brought to the front after the row lines are made.
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -91,5 +94,8 @@ void PaintReport(const TReport& report, QPainter& painter, const QRectF& target)
 // another page size gets the report scaled to fit. False when painting cannot start.
 bool PrintReport(const TReport& report, QPagedPaintDevice& device);
 
-// Writes the page as a one-page PDF file, atomically. False with the reason in *error on failure.
-bool WriteReportPdf(const TReport& report, const QString& fileName, QString* error = nullptr);
+// Writes the page as a one-page PDF file on a page of the given layout (A4, no margins, unless
+// told), atomically: the file is made in memory and replaces the old one only when whole. False
+// with the reason in *error on failure; the old file is then as it was.
+bool WriteReportPdf(const TReport& report, const QString& fileName, QString* error = nullptr,
+                    const QPageLayout& page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));

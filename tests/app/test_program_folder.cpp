@@ -2,6 +2,7 @@
 // is copied, and a start reads its settings file once and clears what a killed settings write left
 // behind.
 #include "series/SeriesFixture.h"
+#include "support/FileAge.h"
 #include "support/FileReads.h"
 
 #include "app/Program.h"
@@ -97,15 +98,21 @@ TEST(ProgramFolder, AStartReadsTheSettingsFileOnceAndClearsLeftovers) {
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(text);
     }
-    // The program's own temporary files go; a user's copies stay, whatever they look like.
-    const QStringList leftovers = {QStringLiteral("AppSet.ini.kvs-tmp-a1B2c3"), QStringLiteral("AppSet.ini.kvs-tmp-ZZZZZZ")};
+    // The temporary files of writes cut short long ago go; a user's copies stay, whatever they look
+    // like, and so does the temporary file of a write another running copy is making now.
+    const QStringList leftovers = {QStringLiteral("AppSet.ini.kvs-tmp-a1B2c3"), QStringLiteral("AppSet.ini.kvs-tmp-ZZZZZZ"),
+                                   QStringLiteral("History.ini.kvs-tmp-a1B2c3")};
     const QStringList kept = {QStringLiteral("AppSet.ini.backup"), QStringLiteral("AppSet.ini.old123"),
                               QStringLiteral("AppSet.ini.240115"), QStringLiteral("AppSet.ini.a1B2c3"),
-                              QStringLiteral("AppSet.ini.1234567"), QStringLiteral("Other.ini.kvs-tmp-a1B2c3")};
-    for (const QString& f : leftovers + kept) {
+                              QStringLiteral("AppSet.ini.1234567")};
+    const QString inProgress = QStringLiteral("AppSet.ini.kvs-tmp-Live01");
+    for (const QString& f : leftovers + kept + QStringList{inProgress}) {
         QFile file(dir.filePath(f));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[System]\n");
+        file.close();
+        if (f != inProgress)
+            ASSERT_TRUE(testsupport::SetFileAge(file.fileName(), testsupport::AbandonedAge));
     }
 
     FileReads reads(dir.path());
@@ -118,7 +125,7 @@ TEST(ProgramFolder, AStartReadsTheSettingsFileOnceAndClearsLeftovers) {
 
     for (const QString& f : leftovers)
         EXPECT_FALSE(QFile::exists(dir.filePath(f))) << f.toStdString();
-    for (const QString& f : kept)
+    for (const QString& f : kept + QStringList{inProgress})
         EXPECT_TRUE(QFile::exists(dir.filePath(f))) << f.toStdString();
 
     CloseProgram();

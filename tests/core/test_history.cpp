@@ -1,4 +1,4 @@
-// Saving a form to a history file and restoring it from History.ini: the golden file of a small form
+// Saving a form to a history file and restoring it from the file being opened: the golden file of a small form
 // with every kind of savable component, the save dialog's paths, and the restore rules (defaults,
 // validation, separators, colours, inputs before results).
 #include "core/CommonUnit.h"
@@ -13,6 +13,7 @@
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 #include "platform/Formats.h"
+#include "support/FileAge.h"
 #include "support/QStringPrinter.h"
 
 #include <QDir>
@@ -145,8 +146,11 @@ protected:
         platform::setDecimalSeparator(QLatin1Char('.'));
     }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
-    // History.ini in the program folder, as the History button leaves it for the form.
-    void historyIni(const QByteArray& plain) { writeFile(HistoryIniPath(), plain); }
+    // The unscrambled text of a file being opened, as the History button holds it for the form.
+    void beingOpened(const QByteArray& plain) {
+        opening.reset();
+        opening = std::make_unique<HistoryOpening>(plain);
+    }
     // The texts of the boxes shown; without a language engine, the built-in English.
     QStringList messageTexts() const {
         QStringList texts;
@@ -157,6 +161,7 @@ protected:
 
     QTemporaryDir dir;
     platform::ScriptedDialogService boxes;
+    std::unique_ptr<HistoryOpening> opening;
 };
 
 QByteArray goldenPlain() { return fixture("form.txt").replace("\n", "\r\n"); }
@@ -230,18 +235,23 @@ TEST_F(HistoryTest, SaveDialogPaths) {
     EXPECT_FALSE(QDir(path("missing")).exists());
 }
 
-// A save killed midway leaves its temporary file beside the user's file: the next save of that file
-// removes it, and nothing else: not the user's copies that look alike, not another file's.
-TEST_F(HistoryTest, ASaveRemovesItsOwnStaleTemporaryFilesAndNothingElse) {
+// A save or an export killed midway leaves its temporary file beside the user's file: the next save
+// to that folder removes it, and nothing else: not the user's copies that look alike, not the
+// temporary file of a save another running copy is making now.
+TEST_F(HistoryTest, ASaveRemovesTheFoldersAbandonedTemporaryFilesAndNothingElse) {
     SampleForm s;
     s.fillAsGolden();
-    const QStringList stale = {QStringLiteral("calc.KTN.kvs-tmp-a1B2c3"), QStringLiteral("calc.KTN.kvs-tmp-ZZ99zz")};
+    const QStringList stale = {QStringLiteral("calc.KTN.kvs-tmp-a1B2c3"), QStringLiteral("calc.KTN.kvs-tmp-ZZ99zz"),
+                               QStringLiteral("other.KTN.kvs-tmp-a1B2c3"), QStringLiteral("page.html.kvs-tmp-a1B2c3")};
     const QStringList users = {QStringLiteral("calc.KTN.backup"), QStringLiteral("calc.KTN.old123"),
-                               QStringLiteral("calc.KTN.a1B2c3"), QStringLiteral("calc.KTN.kvs-tmp-a1B2"),
-                               QStringLiteral("other.KTN.kvs-tmp-a1B2c3"), QStringLiteral("calc.KTV.kvs-tmp-a1B2c3")};
+                               QStringLiteral("calc.KTN.a1B2c3"), QStringLiteral("calc.KTN.kvs-tmp-a1B2")};
+    const QString inProgress = QStringLiteral("calc.KTN.kvs-tmp-Live01");
     writeFile(path("calc.KTN"), "old");
-    for (const QString& f : stale + users)
+    for (const QString& f : stale + users) {
         writeFile(dir.filePath(f), "kept by someone");
+        ASSERT_TRUE(testsupport::SetFileAge(dir.filePath(f), testsupport::AbandonedAge));
+    }
+    writeFile(dir.filePath(inProgress), "kept by someone");
     boxes.answerFile(path("calc.KTN"));
     boxes.answerMessage(platform::mrYes);   // replace the old file
     SaveFormHistory(QStringLiteral("KTN"), &s.form);
@@ -249,7 +259,7 @@ TEST_F(HistoryTest, ASaveRemovesItsOwnStaleTemporaryFilesAndNothingElse) {
     EXPECT_EQ(readAll(path("calc.KTN")), fixture("form.KTN"));
     for (const QString& f : stale)
         EXPECT_FALSE(QFile::exists(dir.filePath(f))) << f.toStdString();
-    for (const QString& f : users)
+    for (const QString& f : users + QStringList{inProgress})
         EXPECT_EQ(readAll(dir.filePath(f)), QByteArray("kept by someone")) << f.toStdString();
 }
 
@@ -262,7 +272,7 @@ TEST_F(HistoryTest, RestoreAppliesTheGoldenFile) {
     s.GrdList->setColumnCount(2);
     s.GrdList->setCell(0, 0, QStringLiteral("Header 0"));
     s.GrdList->setCell(1, 0, QStringLiteral("Header 1"));
-    historyIni(goldenPlain());
+    beingOpened(goldenPlain());
 
     ASSERT_TRUE(RestoreFormHistory(&s.form));
     EXPECT_EQ(s.LblTitle->text(), "Kept");        // Tag 0: not saved, not restored
@@ -296,7 +306,7 @@ TEST_F(HistoryTest, RestoreAppliesTheGoldenFile) {
     // Saving the restored form gives the golden text again (but for what the form keeps itself).
     SampleForm again;
     again.fillAsGolden();
-    historyIni(BuildHistoryText(CollectHistoryEntries(again.form), QLatin1Char('.')));
+    beingOpened(BuildHistoryText(CollectHistoryEntries(again.form), QLatin1Char('.')));
     SampleForm copy;
     ASSERT_TRUE(RestoreFormHistory(&copy.form));
     EXPECT_EQ(BuildHistoryText(CollectHistoryEntries(copy.form), QLatin1Char('.')), goldenPlain());
@@ -305,7 +315,7 @@ TEST_F(HistoryTest, RestoreAppliesTheGoldenFile) {
 TEST_F(HistoryTest, KeysMissingFromTheFileTakeTheirDefaults) {
     SampleForm s;
     s.fillAsGolden();
-    historyIni("[History]\r\nLblLx.Caption=Ly\r\nDecimalSeparator=.\r\n");
+    beingOpened("[History]\r\nLblLx.Caption=Ly\r\nDecimalSeparator=.\r\n");
     ASSERT_TRUE(RestoreFormHistory(&s.form));
     EXPECT_EQ(s.LblLx->text(), "Ly");
     EXPECT_EQ(s.EdtNote->text(), "0");
@@ -347,14 +357,14 @@ TEST_F(HistoryTest, ValuesThatDoNotParseOrFitAreSkippedAndTheRestApplied) {
         // The bad line comes first, so it is the one read; everything else is the golden file.
         QByteArray text = goldenPlain();
         text.insert(text.indexOf('\n') + 1, QByteArray(c.line) + "\r\n");
-        historyIni(text);
+        beingOpened(text);
         EXPECT_TRUE(RestoreFormHistory(&s.form)) << c.line;
         EXPECT_TRUE(c.kept(s)) << c.line;
         EXPECT_EQ(s.EdtNote->text(), "Näherung 1") << c.line;
     }
     // A good unit index within the button's units is taken.
     SampleForm s;
-    historyIni("[History]\r\nSBLx.ItemIndex=1\r\nDecimalSeparator=.\r\n");
+    beingOpened("[History]\r\nSBLx.ItemIndex=1\r\nDecimalSeparator=.\r\n");
     ASSERT_TRUE(RestoreFormHistory(&s.form));
     EXPECT_EQ(s.SBLx->ItemIndex, 1);
 }
@@ -373,7 +383,7 @@ TEST_F(HistoryTest, GridSizesBeyondTheLimitsRefuseTheFile) {
         SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols);
         SampleForm s;
         s.fillAsGolden();
-        historyIni("[History]\r\nEdtNote.Text=changed\r\nGrdList.RowCount=" + QByteArray::number(c.rows) +
+        beingOpened("[History]\r\nEdtNote.Text=changed\r\nGrdList.RowCount=" + QByteArray::number(c.rows) +
                    "\r\nGrdList.ColCount=" + QByteArray::number(c.cols) + "\r\nDecimalSeparator=.\r\n");
         EXPECT_EQ(RestoreFormHistory(&s.form), c.taken);
         EXPECT_EQ(s.GrdList->rowCount(), c.taken ? c.rows : 2);
@@ -391,7 +401,7 @@ TEST_F(HistoryTest, UnitButtonEnabledStates) {
         for (bool before : {true, false}) {
             SampleForm s;
             s.SBLx->setEnabled(before);
-            historyIni(QByteArray("[History]\r\nSBLx.Enabled=") + c.value + "\r\nDecimalSeparator=.\r\n");
+            beingOpened(QByteArray("[History]\r\nSBLx.Enabled=") + c.value + "\r\nDecimalSeparator=.\r\n");
             ASSERT_TRUE(RestoreFormHistory(&s.form));
             EXPECT_EQ(s.SBLx->isEnabled(), c.enabled) << c.value;
         }
@@ -407,7 +417,7 @@ TEST_F(HistoryTest, NumbersAreReadWithTheFilesSeparatorWhichIsThenPutBack) {
                           Case{',', "[History]\r\nSBLx.CurNum=1.25\r\nDecimalSeparator=.\r\n"}}) {
         platform::setDecimalSeparator(QLatin1Char(c.system));
         SampleForm s;
-        historyIni(c.file);
+        beingOpened(c.file);
         ASSERT_TRUE(RestoreFormHistory(&s.form)) << c.file;
         EXPECT_EQ(s.SBLx->CurNum, 1.25) << c.file;
         EXPECT_EQ(platform::decimalSeparator(), QLatin1Char(c.system)) << c.file;
@@ -432,12 +442,12 @@ TEST_F(HistoryTest, NothingUsableLeavesTheFormAsItWas) {
         SampleForm s;
         s.fillAsGolden();
         const QByteArray before = BuildHistoryText(CollectHistoryEntries(s.form), QLatin1Char('.'));
-        historyIni(file);
+        beingOpened(file);
         EXPECT_FALSE(RestoreFormHistory(&s.form)) << file.constData();
         EXPECT_EQ(BuildHistoryText(CollectHistoryEntries(s.form), QLatin1Char('.')), before) << file.constData();
     }
-    // And without History.ini at all.
-    QFile::remove(HistoryIniPath());
+    // And with no file being opened at all.
+    opening.reset();
     SampleForm s;
     s.fillAsGolden();
     EXPECT_FALSE(RestoreFormHistory(&s.form));
@@ -459,7 +469,7 @@ TEST_F(HistoryTest, ResultsComeBackAfterTheInputsWhoseChangeClearsThem) {
         EdtValue->clear();
         skbSave->setEnabled(false);
     });
-    historyIni("[History]\r\nEdtValue.Text=0.5\r\nskbSave.Enabled=-1\r\nCBLx.Text=25\r\nDecimalSeparator=.\r\n");
+    beingOpened("[History]\r\nEdtValue.Text=0.5\r\nskbSave.Enabled=-1\r\nCBLx.Text=25\r\nDecimalSeparator=.\r\n");
     ASSERT_TRUE(RestoreFormHistory(&form));
     EXPECT_GT(cleared, 0);
     EXPECT_EQ(CBLx->currentText(), "25");

@@ -1,5 +1,6 @@
 // The History button end to end on the main window: save a series form, free it, open the file
-// again; files that cannot be opened; the extension of every launcher; History.ini's life.
+// again; files that cannot be opened; the extension of every launcher; two copies of the program
+// opening files at once; an old History.ini.
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
 #include "core/StartUp.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -57,6 +59,8 @@ public:
         CBType->setCurrentIndex(0);
         CBLx->clear();
         CBLx->addItems({QStringLiteral("10"), QStringLiteral("20")});
+        if (BeforeRestore)
+            BeforeRestore();
         restored += RestoreFormHistory(this);
         RBShuiping->setChecked(true);
         ClearResults();
@@ -71,6 +75,8 @@ public:
     TrichEditNew* EdtValue0;
     TSkinButton* skbSave;
     int restored = 0;
+    // What happens meanwhile outside this process, while the form is being built.
+    static inline std::function<void()> BeforeRestore;
 };
 
 class HistoryOpen : public ::testing::Test {
@@ -99,6 +105,7 @@ protected:
         HistoryDir = dir.filePath(QStringLiteral("Desktop"));
     }
     void TearDown() override {
+        HistoryTestForm::BeforeRestore = nullptr;
         UninstallHistory();
         window.reset();
         DestroyCoreObjects();
@@ -255,11 +262,9 @@ TEST_F(HistoryOpen, UnusableFilesAreReportedAndChangeNothing) {
 }
 
 TEST_F(HistoryOpen, ChoosingNothingBlankOrMissing) {
-    // Cancelled: no message; a History.ini that is lying about goes.
-    writeFile(HistoryIniPath(), "[History]\r\nCBType.ItemIndex=2\r\n");
+    // Cancelled: no message.
     EXPECT_FALSE(open(QString()));
     EXPECT_TRUE(boxes.messages().empty());
-    EXPECT_FALSE(QFile::exists(HistoryIniPath()));
     ASSERT_FALSE(boxes.calls().empty());
     EXPECT_EQ(boxes.calls().front().file.directory, HistoryDir);
 
@@ -309,22 +314,55 @@ TEST_F(HistoryOpen, EveryExtensionOfTheLauncherTableOpensItsSeries) {
     }
 }
 
+// The working copy earlier versions unscrambled a file into: one left behind goes at start and is
+// never read.
 TEST_F(HistoryOpen, StaleHistoryIniIsRemovedAtStart) {
     UninstallHistory();
     writeFile(HistoryIniPath(), "[History]\r\nCBType.ItemIndex=2\r\nDecimalSeparator=.\r\n");
-    const QString leftover = HistoryIniPath() + QStringLiteral(".kvs-tmp-a1B2c3");
     const QString users = HistoryIniPath() + QStringLiteral(".backup");
-    writeFile(leftover, "[History]\r\n");
     writeFile(users, "kept");
     InstallHistory();
     EXPECT_FALSE(QFile::exists(HistoryIniPath()));
-    EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_TRUE(QFile::exists(users));
     ASSERT_NE(DispHistoryForm, nullptr);
     EXPECT_TRUE(DispHistoryForm->isHidden());
     HistoryTestForm* f = launch("KTN");
     EXPECT_EQ(f->restored, 0);
     EXPECT_EQ(f->CBType->currentIndex(), 0);
+}
+
+// Two copies of the program in one folder open history files at about the same time. What the other
+// copy does meanwhile, as the program once did it through the one History.ini of the program folder
+// (its own file unscrambled there, then removed), reaches neither form: each gets its own file.
+TEST_F(HistoryOpen, TwoCopiesOpeningAtOnceEachGetTheirOwnFile) {
+    const QByteArray h1("[History]\r\nCBType.ItemIndex=1\r\nCBLx.Text=50\r\nDecimalSeparator=.\r\n");
+    const QByteArray h2("[History]\r\nCBType.ItemIndex=2\r\nCBLx.Text=77\r\nDecimalSeparator=.\r\n");
+    for (const auto& [name, plain] : {std::pair{"h1.KTD", h1}, std::pair{"h2.KTD", h2}}) {
+        QByteArray data = plain;
+        ScrambleHistoryData(data);
+        writeFile(desktop(QLatin1String(name)), data);
+    }
+    struct Case {
+        const char* file;
+        const char* otherCopy;
+        std::function<void()> meanwhile;
+        int type;
+        const char* lx;
+    };
+    const Case cases[] = {
+        {"h1.KTD", "writes h2's text", [&] { writeFile(HistoryIniPath(), h2); }, 1, "50"},
+        {"h2.KTD", "removes its copy", [&] { QFile::remove(HistoryIniPath()); }, 2, "77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << ", the other copy " << c.otherCopy);
+        HistoryTestForm::BeforeRestore = c.meanwhile;
+        ASSERT_TRUE(open(desktop(QLatin1String(c.file)))) << boxes.messages().size() << " message(s)";
+        HistoryTestForm::BeforeRestore = nullptr;
+        EXPECT_EQ(current()->CBType->currentIndex(), c.type);
+        EXPECT_EQ(current()->CBLx->currentText(), QLatin1String(c.lx));
+        current()->SkbReturnClick();
+        QFile::remove(HistoryIniPath());
+    }
 }
 
 TEST_F(HistoryOpen, AFileOfRV4EZ1ReplacesTheStartUpInstance) {

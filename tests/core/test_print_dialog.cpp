@@ -26,6 +26,8 @@
 #include <QWindow>
 #include "core/widgets/SkinButton.h"
 #include "support/AfterTheCall.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -214,6 +216,45 @@ TEST_F(PrintDialogTest, PrinterSetUpHoldsForTheRestOfTheSession) {
     const QString text = printtest::PdfText(pdf);
     EXPECT_TRUE(text.contains(QLatin1String("Printed title")));
     EXPECT_TRUE(text.contains(QLatin1String("KTN Series")));
+}
+
+// Printing to a PDF file that exists, replacing it: a print cut short part-way (the disk full after
+// a few kilobytes of the page) leaves the old file byte for byte and no temporary file beside it,
+// and says so with the file and the reason; a print that completes replaces the file whole.
+TEST_F(PrintDialogTest, APrintToAPdfFileCutShortLeavesTheOldFile) {
+    const QString pdf = target.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old = QByteArray("%PDF-1.4 the report printed yesterday\n").repeated(20);
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    script.answerExec([&](QDialog* d) {
+        if (auto* setup = qobject_cast<QPrintDialog*>(d)) {
+            setup->printer()->setOutputFormat(QPrinter::PdfFormat);
+            setup->printer()->setOutputFileName(pdf);
+        }
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(dialog->btnprintSet, Qt::LeftButton);
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        QTest::mouseClick(dialog->btnprint, Qt::LeftButton);
+    }
+    EXPECT_EQ(testsupport::FileBytes(pdf), old);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    ASSERT_EQ(script.messages().size(), 1u);
+    const QString told = script.messages().front().text;
+    EXPECT_TRUE(told.startsWith(QLatin1String("MSGPrintFailed\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(pdf)) << told.toStdString();
+
+    script.clear();
+    QTest::mouseClick(dialog->btnprint, Qt::LeftButton);
+    EXPECT_TRUE(script.messages().empty());
+    const QByteArray printed = testsupport::FileBytes(pdf);
+    EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF")) << printed.left(40).constData();
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
 }
 
 TEST_F(PrintDialogTest, PrintWithoutAPrinterSaysSo) {

@@ -1,7 +1,9 @@
 // The program's atomic writes: their temporary file carries a name no person gives a file, and the
-// clean-up after a killed write removes exactly such files of the one file written, never a user's
-// backup that merely looks like one. A replaced file keeps its permissions and its link.
+// clean-up after a killed write removes exactly such files once they are old, never a write in
+// progress nor a user's backup that merely looks like one. A replaced file keeps its permissions and
+// its link.
 #include "platform/AtomicFile.h"
+#include "support/FileAge.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +65,8 @@ protected:
 };
 
 // What a killed write leaves is the very temporary file a write makes: the clean-up takes that and
-// its kind, and leaves the user's "AppSet.ini.backup", "AppSet.ini.old123" and "AppSet.ini.240115".
+// its kind, of any file of the folder, and leaves the user's "AppSet.ini.backup", "AppSet.ini.old123"
+// and "AppSet.ini.240115", however old.
 TEST_F(AtomicFileTest, OnlyTheProgramsOwnTemporaryFilesAreLeftovers) {
     writeFile(path("AppSet.ini"), "[System]\n");
     const QStringList created = createdDuring(dir.path(), [&] {
@@ -75,20 +78,54 @@ TEST_F(AtomicFileTest, OnlyTheProgramsOwnTemporaryFilesAreLeftovers) {
         << temporary.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("AppSet.ini")});
 
-    // The program killed before the rename: its temporary file stays, beside the user's own files.
-    const QStringList leftovers = {temporary, QStringLiteral("AppSet.ini.kvs-tmp-ZZ99zz")};
+    // The program killed before the rename, long ago: its temporary file stays, beside the user's
+    // own files.
+    const QStringList leftovers = {temporary, QStringLiteral("AppSet.ini.kvs-tmp-ZZ99zz"),
+                                   QStringLiteral("Other.ini.kvs-tmp-a1B2c3")};
     const QStringList users = {QStringLiteral("AppSet.ini.backup"), QStringLiteral("AppSet.ini.old123"),
                                QStringLiteral("AppSet.ini.240115"), QStringLiteral("AppSet.ini.a1B2c3"),
                                QStringLiteral("AppSet.ini.kvs-tmp-abc"), QStringLiteral("AppSet.ini.kvs-tmp-a1B2c3d"),
-                               QStringLiteral("AppSet.ini.kvs-tmp-a1B2c3.txt"), QStringLiteral("Other.ini.kvs-tmp-a1B2c3")};
-    for (const QString& f : leftovers + users)
+                               QStringLiteral("AppSet.ini.kvs-tmp-a1B2c3.txt"), QStringLiteral(".kvs-tmp-a1B2c3")};
+    for (const QString& f : leftovers + users) {
         writeFile(path(f), "kept by someone");
-    EXPECT_EQ(platform::RemoveAtomicWriteLeftovers(path("AppSet.ini")), 2);
+        ASSERT_TRUE(testsupport::SetFileAge(path(f), testsupport::AbandonedAge));
+    }
+    EXPECT_EQ(platform::RemoveAtomicWriteLeftovers(dir.path()), 3);
     for (const QString& f : leftovers)
         EXPECT_FALSE(QFile::exists(path(f))) << f.toStdString();
     for (const QString& f : users)
         EXPECT_EQ(readAll(path(f)), QByteArray("kept by someone")) << f.toStdString();
     EXPECT_EQ(readAll(path("AppSet.ini")), QByteArray("[System]\nDisplayAgree=0\n"));
+}
+
+// Another copy of the program may be writing beside this one: a temporary file it is writing now is
+// young and stays, at a start's clean-up and at the next save to the folder; one left by a write
+// cut short long ago goes at either.
+TEST_F(AtomicFileTest, AWriteInProgressIsNoLeftover) {
+    struct Case {
+        const char* name;
+        long age;   // seconds since its last change; negative: dated ahead of this clock
+        bool removed;
+    };
+    const Case cases[] = {
+        {"AppSet.ini.kvs-tmp-Now000", 0, false},       {"AppSet.ini.kvs-tmp-Half30", 30, false},
+        {"calc.KTN.kvs-tmp-Ahead0", -600, false},      {"AppSet.ini.kvs-tmp-Old120", 120, true},
+        {"page.html.kvs-tmp-OldDay", 86400, true},
+    };
+    const std::function<void()> cleanUps[] = {
+        [&] { platform::RemoveAtomicWriteLeftovers(dir.path()); },
+        [&] { EXPECT_TRUE(platform::WriteFileAtomically(path("calc.KTN"), "saved")); },
+    };
+    for (const auto& cleanUp : cleanUps) {
+        for (const Case& c : cases) {
+            writeFile(path(c.name), "being written");
+            ASSERT_TRUE(testsupport::SetFileAge(path(c.name), c.age));
+        }
+        cleanUp();
+        for (const Case& c : cases)
+            EXPECT_EQ(QFile::exists(path(c.name)), !c.removed) << c.name << (&cleanUp == cleanUps ? " at start" : " at a save");
+    }
+    EXPECT_EQ(readAll(path("calc.KTN")), QByteArray("saved"));
 }
 
 // As the platform's own safe save does it: an existing file keeps its permissions, a new one gets
