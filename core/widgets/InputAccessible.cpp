@@ -3,9 +3,9 @@
 #include "core/widgets/StdControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -129,8 +129,11 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            if (button()->accessibleName().isEmpty())
-                return NameAfterCaptionOr(button(), CaptionWithoutMnemonic(button()->text()));
+            if (button()->accessibleName().isEmpty()) {
+                const QString name = NameAfterCaptionOr(button(), CaptionWithoutMnemonic(button()->text()));
+                if (!name.isEmpty())
+                    return name;   // else a caption beside it, as Qt names a button without text
+            }
             break;
         case QAccessible::Accelerator:
             return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
