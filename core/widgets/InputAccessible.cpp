@@ -3,16 +3,22 @@
 #include "core/widgets/StdControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +37,28 @@ QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
     return text.isEmpty() ? own : text;
 }
 
-// Whether a control can be worked as a hand works it: enabled and on screen. A pointer could not
-// reach it otherwise, and a form or dialog that is not shown takes no command.
-bool Workable(const QWidget* control) { return control->isEnabled() && control->isVisible(); }
+// Whether a modal window keeps the pointer and the keys from `control`'s window, as Qt decides it
+// for a click: the window on top of the modal ones, and the windows it owns, are free; an
+// application-modal window blocks every other, a window-modal one the windows it stands over.
+bool BlockedByModal(const QWidget* control) {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    const QWindow* own = control->window()->windowHandle();
+    if (!modal || !own || own == modal || modal->isAncestorOf(own, QWindow::IncludeTransients))
+        return false;
+    if (modal->modality() == Qt::ApplicationModal)
+        return true;
+    for (const QWindow* w = own; w; w = w->parent(QWindow::IncludeTransients))
+        if (w->isAncestorOf(modal, QWindow::IncludeTransients))
+            return true;
+    return false;
+}
+
+// Whether a control can be worked as a hand works it: enabled, on screen, and in a window no modal
+// window blocks. A pointer could not reach it otherwise, and a form or dialog that is not shown
+// takes no command.
+bool Workable(const QWidget* control) {
+    return control->isEnabled() && control->isVisible() && !BlockedByModal(control);
+}
 
 // Runs what assistive technology asked of `control` once its call has returned, from the event loop,
 // as Qt's own Press does (it animates the click). What a click or the focus sets off may open a
@@ -65,9 +90,10 @@ public:
     PressableAccessible(QWidget* control, Press press) : QAccessibleWidget(control, QAccessible::Button), m_press(press) {}
 
     QStringList actionNames() const override {
+        if (!Workable(widget()))
+            return {};
         QStringList names = QAccessibleWidget::actionNames();
-        if (Workable(widget()))
-            names.prepend(mainAction());
+        names.prepend(mainAction());
         return names;
     }
 
@@ -103,8 +129,11 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            if (button()->accessibleName().isEmpty())
-                return NameAfterCaptionOr(button(), CaptionWithoutMnemonic(button()->text()));
+            if (button()->accessibleName().isEmpty()) {
+                const QString name = NameAfterCaptionOr(button(), CaptionWithoutMnemonic(button()->text()));
+                if (!name.isEmpty())
+                    return name;   // else a caption beside it, as Qt names a button without text
+            }
             break;
         case QAccessible::Accelerator:
             return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
@@ -142,11 +171,23 @@ protected:
 private:
     static void click(QWidget* control) {
         auto* b = static_cast<QAbstractButton*>(control);
-        if (b->isCheckable())
+        if (b->isCheckable()) {
             b->click();
-        else
-            b->animateClick();   // seen pressed for a moment, as Qt's own press does
+            return;
+        }
+        if (b->isDown())
+            return;   // already being pressed
+        // Seen pressed for a moment, as Qt's own press shows it; but the click comes at the end only
+        // if the button can still be worked then: its form may have closed, or a box come up over it.
+        b->setDown(true);
+        b->repaint();
+        QTimer::singleShot(kPressShownMs, b, [b] {
+            b->setDown(false);
+            if (Workable(b))
+                b->click();
+        });
     }
+    static constexpr int kPressShownMs = 100;
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
@@ -165,6 +206,90 @@ public:
 private:
     static void click(QWidget* control) { emit static_cast<ButtonLabel*>(control)->clicked(); }
     ButtonLabel* label() const { return static_cast<ButtonLabel*>(widget()); }
+};
+
+// A list, read as Qt reads one: its popup list and, when editable, its line are its children, its
+// value the entry shown. Press (and Show menu) opens or closes the popup and SetFocus takes the
+// focus, as for the other controls: once the call has returned, and only while it can be worked.
+class ListAccessible : public QAccessibleWidget {
+public:
+    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable())
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        if (list()->isEditable() && child->object() == list()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (list()->isEditable() && list()->lineEdit()->rect().contains(list()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+            return child(1);
+        return nullptr;
+    }
+    // The list is its line's focus proxy: the line is never focused itself, yet it is where typing goes.
+    QAccessibleInterface* focusChild() const override { return list()->isEditable() ? child(1) : nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        QString s;
+        // A name comes from a label beside the list, through the relations; the value stands in.
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            s = list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
+        else if (t == QAccessible::Accelerator)
+            s = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.editable = list()->isEditable();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        if (!Workable(widget()))
+            return {};
+        QStringList names{showMenuAction(), pressAction()};
+        if (widget()->focusPolicy() != Qt::NoFocus)
+            names << setFocusAction();
+        return names;
+    }
+    QString localizedActionDescription(const QString& name) const override {
+        if (name == showMenuAction() || name == pressAction())
+            return QComboBox::tr("Open the combo box selection popup");
+        return QAccessibleWidget::localizedActionDescription(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void doAction(const QString& name) override {
+        if (!Workable(widget()))
+            return;
+        if (name == showMenuAction() || name == pressAction())
+            AfterTheCall(widget(), [](QWidget* control) {
+                auto* list = static_cast<QComboBox*>(control);
+                if (list->view()->isVisible())
+                    list->hidePopup();
+                else
+                    list->showPopup();
+            });
+        else if (name == setFocusAction())
+            AfterTheCall(widget(), TakeFocus);
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // A line edit: read as Qt reads one (a password is never told), edited as typing edits it.
@@ -285,15 +410,23 @@ private:
 };
 
 QAccessibleInterface* inputAccessible(const QString& className, QObject* object) {
-    // Plain push buttons keep Qt's interface (their press is a click already); the program's own
-    // push buttons may be checkable, and are answered here whether or not they are yet; so are the
-    // speed buttons (units, explanations, "..."; TSpeedButtonEx as a TSpeedButton). All by class:
-    // Qt keeps the interface it first made for a widget, often while the widget was being built.
-    if (className == QLatin1String("QCheckBox") || className == QLatin1String("QRadioButton") ||
-        className == QLatin1String("TButton") || className == QLatin1String("TSkinButton") ||
-        className == QLatin1String("TSpeedButton")) {
+    // Push buttons, the program's (which may be checkable, and are answered here whether or not they
+    // are yet) and Qt's own, and tool buttons (a print preview's, a file dialog's): Qt's own press
+    // clicks a tool button inside the call, and a push button at the end of its animation whatever
+    // has come over it since. So are the speed buttons (units, explanations, "..."; TSpeedButtonEx
+    // as a TSpeedButton). A tool button with a menu keeps Qt's interface, which opens the menu. All
+    // by class: Qt keeps the interface it first made for a widget, often while it was being built.
+    if (className == QLatin1String("QToolButton")) {
+        if (auto* button = qobject_cast<QToolButton*>(object); button && !button->menu())
+            return new ButtonAccessible(button);
+    } else if (className == QLatin1String("QCheckBox") || className == QLatin1String("QRadioButton") ||
+               className == QLatin1String("QPushButton") || className == QLatin1String("TSkinButton") ||
+               className == QLatin1String("TSpeedButton")) {
         if (auto* button = qobject_cast<QAbstractButton*>(object))
             return new ButtonAccessible(button);
+    } else if (className == QLatin1String("QComboBox")) {
+        if (auto* list = qobject_cast<QComboBox*>(object))
+            return new ListAccessible(list);
     } else if (className == QLatin1String("ButtonLabel")) {
         if (auto* label = qobject_cast<ButtonLabel*>(object))
             return new LabelButtonAccessible(label);
@@ -374,6 +507,10 @@ bool Typable(const QLineEdit* edit) { return edit && !edit->isReadOnly() && Work
 
 } // namespace
 
+QStringList TypedTextAccessible::actionNames() const {
+    return Workable(widget()) ? QAccessibleWidget::actionNames() : QStringList();
+}
+
 void TypedTextAccessible::doAction(const QString& name) {
     if (name == setFocusAction()) {
         if (Workable(widget()))
@@ -386,19 +523,17 @@ void TypedTextAccessible::doAction(const QString& name) {
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
     if (!Typable(edit))
         return;
-    if (TypingGoesTo(edit)) {
-        Type(edit, start, end, text);
-        return;
-    }
-    // Typing goes where the focus is: the line takes it first, so moving on from it afterwards is
-    // leaving it, with the checks that leaving runs. Taking it leaves the field that has it, whose
-    // check may ask through a window; so it is taken once the call has returned. A field whose
-    // check keeps the focus keeps the typing too: then nothing goes in here.
+    // Typed once the call has returned, like every action: typing runs the field's handlers, and a
+    // check among them may ask through a window. Typing goes where the focus is: a line without it
+    // takes it first, so moving on from it afterwards is leaving it, with the checks that leaving
+    // runs; taking it leaves the field that has it, whose check may keep the focus, and the typing
+    // with it: then nothing goes in here.
     AfterTheCall(edit, [start, end, text](QWidget* control) {
         const QPointer<QLineEdit> line(static_cast<QLineEdit*>(control));
         if (line->isReadOnly())
             return;
-        line->setFocus(Qt::OtherFocusReason);   // a window the leaving check opens runs in here
+        if (!TypingGoesTo(line))
+            line->setFocus(Qt::OtherFocusReason);   // a window the leaving check opens runs in here
         if (Typable(line) && TypingGoesTo(line))
             Type(line, start, end, text);
     });

@@ -27,6 +27,8 @@ public:
     using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType t) override;
+    // Nothing is offered while no hand could reach the field (see doAction).
+    QStringList actionNames() const override;
     // The focus is taken once the call has returned (leaving a field may ask through a window).
     void doAction(const QString& name) override;
     void setText(QAccessible::Text t, const QString& text) override;
@@ -34,9 +36,12 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 };
 
-// Makes check boxes, radio buttons, the program's push, skin and speed buttons, the labels that work
-// as buttons and line edits answer assistive technology with the interfaces above. Installed once,
-// by the first such control made.
+// Makes check boxes, radio buttons, push and tool buttons (the program's and Qt's own, in Qt's
+// dialogs too), the program's skin and speed buttons, the labels that work as buttons, lists and
+// line edits answer assistive technology with the interfaces above: every action runs once the call
+// has returned, and none is offered or taken on a control no hand could work (disabled, not shown,
+// or in a window a modal window blocks), neither when asked nor when it runs. Installed once, by
+// the first such control made.
 void InstallInputAccessibility();
 
 // Names a button (or a label that works as one) for screen readers after a caption label, as the
@@ -53,10 +58,11 @@ void NameAfterCaption(QWidget* control, const QLabel* caption);
 // the window keeps the name it had.
 void NameAfterTitleBar(QWidget* form, const QWidget* titleBar);
 
-// Replaces the text from `start` to `end` by `text` as typing would: what its validator refuses stays
-// out, and a read-only, disabled or hidden line edit takes nothing. A line that does not have the
-// focus takes it first, once the accessibility call has returned (leaving another field runs that
-// field's checks, which may ask through a window), and takes the text only when the focus came.
+// Replaces the text from `start` to `end` by `text` as typing would, once the accessibility call has
+// returned (a field's check may ask through a window): what its validator refuses stays out, and a
+// read-only, disabled, hidden or blocked line edit takes nothing. A line that does not have the focus
+// takes it first (leaving another field runs that field's checks) and takes the text only when the
+// focus came.
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text);
 
 // A caption as a screen reader says it: "&Print" reads "Print", "A && B" reads "A & B".

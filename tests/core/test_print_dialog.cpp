@@ -25,10 +25,12 @@
 #include <QFileSystemModel>
 #include <QWindow>
 #include "core/widgets/SkinButton.h"
-#include "support/AfterTheCall.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/QueuedActions.h"
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -401,7 +403,7 @@ TEST_F(PrintDialogTest, ExportReadsTheFieldsWhenThePageIsWritten) {
         EXPECT_NE(title, nullptr);
         if (title)
             title->setText(QAccessible::Value, QStringLiteral("Spoken title"));
-        testsupport::AfterTheCall();   // a line without the focus takes it, then the text
+        testsupport::RunQueuedActions();   // a line without the focus takes it, then the text
         QAccessibleInterface* remarks = QAccessible::queryAccessibleInterface(dialog->MemBeizhu);
         QAccessibleEditableTextInterface* editable = remarks ? remarks->editableTextInterface() : nullptr;
         EXPECT_NE(editable, nullptr);
@@ -427,6 +429,54 @@ TEST_F(PrintDialogTest, TitleBarButtonsOfTheDialogsHaveNames) {
         EXPECT_EQ(close->role(), QAccessible::Button);
         EXPECT_EQ(close->text(QAccessible::Name), QStringLiteral("Close")) << shell->objectName().toStdString();
     }
+}
+
+// A screen reader's press on the preview's own tool buttons returns before the dialog each opens
+// ("Print" asks where or on what to print, "Page setup" sets the page up), as every press in the
+// program's windows does: a dialog run inside the call would keep the screen reader waiting for the
+// call's answer while the dialog it should read is up. Each dialog is closed as soon as it is seen.
+TEST_F(PrintDialogTest, PressOnThePreviewsToolButtonsReturnsBeforeTheirDialogOpens) {
+    QStringList openedInTheCall, openedAfter;
+    script.answerExec([&](QDialog* preview) {
+        preview->resize(1600, 900);   // every tool button on its bar, none in the bar's overflow
+        preview->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
+        for (const QString name : {QStringLiteral("Print"), QStringLiteral("Page setup")}) {
+            SCOPED_TRACE(name.toStdString());
+            QToolButton* button = nullptr;
+            for (QToolButton* b : preview->findChildren<QToolButton*>())
+                if (b->defaultAction() && b->defaultAction()->text() == name)
+                    button = b;
+            if (!button || !button->isVisible()) {
+                ADD_FAILURE() << "no such tool button shown";
+                continue;
+            }
+            bool inTheCall = true;
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* opened = QApplication::activeModalWidget();
+                if (!opened || opened == preview)
+                    return;
+                (inTheCall ? openedInTheCall : openedAfter) << name;
+                opened->close();
+            });
+            watch.start();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+            EXPECT_TRUE(a && a->actionInterface() &&
+                        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            if (a && a->actionInterface())
+                a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            inTheCall = false;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return (openedInTheCall + openedAfter).contains(name); }, 5000));
+        }
+        preview->hide();
+        return 0;
+    });
+    dialog->tbnSave->click();   // the preview
+    EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 1);
+    EXPECT_EQ(openedInTheCall, QStringList());
+    EXPECT_EQ(openedAfter, QStringList({QStringLiteral("Print"), QStringLiteral("Page setup")}));
 }
 
 class SavePathTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 // Skin buttons, unit buttons, rich edits and the small standard controls.
 #include "core/CommonUnit.h"
 #include "core/FormBase.h"
-#include "support/AfterTheCall.h"
+#include "support/QueuedActions.h"
 #include "support/Ink.h"
 #include "core/widgets/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
@@ -21,7 +21,6 @@
 #include <QDialog>
 #include <QTimer>
 #include <QDateTime>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -29,12 +28,15 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -1124,10 +1126,13 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
     auto* radio = new TRadioButton(&panel);
     auto* speed = new TSpeedButton(&panel);
     auto* label = new ButtonLabel(&panel);
+    auto* tool = new QToolButton(&panel);   // Qt's own, as in a print preview
+    tool->setText(QStringLiteral("Print"));
+    auto* list = new TComboBox(&panel);
     auto* left = new TEdit(&panel);   // the field the focus leaves, whose check asks
     auto* next = new TEdit(&panel);
     auto* layout = new QVBoxLayout(&panel);
-    for (QWidget* w : std::initializer_list<QWidget*>{button, checkable, box, radio, speed, label, left, next})
+    for (QWidget* w : std::initializer_list<QWidget*>{button, checkable, box, radio, speed, label, tool, list, left, next})
         layout->addWidget(w);
     panel.show();
     ASSERT_TRUE(Activate(panel));
@@ -1141,7 +1146,7 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
             window.exec();
         };
     };
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{button, checkable, box, radio, speed})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{button, checkable, box, radio, speed, tool})
         QObject::connect(b, &QAbstractButton::clicked, &panel, opens(b->metaObject()->className()));
     QObject::connect(label, &ButtonLabel::clicked, &panel, opens(QStringLiteral("ButtonLabel")));
     new AsksOnLeaving(left, opens(QStringLiteral("leaving")));
@@ -1165,6 +1170,9 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
          "TSpeedButton"},
         {"Press on a label that works as a button", label,
          [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); }, "ButtonLabel"},
+        {"Press on Qt's tool button", tool, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); },
+         "QToolButton"},
+        {"SetFocus on a list", list, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); }, "leaving"},
         {"SetFocus on another field", next, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); },
          "leaving"},
         {"Press's SetFocus on a button", button, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); },
@@ -1177,7 +1185,7 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
         ASSERT_TRUE(Activate(panel));   // back from the last case's window
         left->setFocus();
         next->clear();
-        testsupport::AfterTheCall();
+        testsupport::RunQueuedActions();
         opened.clear();
         QAccessibleInterface* a = AccessibleOf(c.control);
         ASSERT_TRUE(a && a->actionInterface());
@@ -1186,8 +1194,8 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
         EXPECT_TRUE(next->text().isEmpty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 2000));
         EXPECT_EQ(opened, QStringList{c.opens});
-        if (c.control == next)
-            EXPECT_EQ(panel.focusWidget(), next);   // the window the leaving check opened has the keys now
+        if (c.control == next || c.control == list)
+            EXPECT_EQ(panel.focusWidget(), c.control);   // the window the leaving check opened has the keys now
     }
     EXPECT_EQ(next->text(), u"5");   // the last case's typing went in once the focus had come
 }
@@ -1233,7 +1241,7 @@ TEST(InputAccessibility, ToggleDoesWhatAClickDoes) {
         EXPECT_EQ(AccessibleOf(c.button)->actionInterface()->actionNames().contains(toggle), c.clicks > 0);
         QSignalSpy clicked(c.button, &QAbstractButton::clicked);
         DoAccessibleAction(c.button, toggle);
-        testsupport::AfterTheCall();
+        testsupport::RunQueuedActions();
         EXPECT_EQ(clicked.count(), c.clicks);
         EXPECT_EQ(c.button->isChecked(), c.checkedAfter);
         EXPECT_EQ(bool(AccessibleOf(c.button)->state().checked), c.checkedAfter);
@@ -1244,7 +1252,150 @@ TEST(InputAccessibility, ToggleDoesWhatAClickDoes) {
     EXPECT_EQ(AccessibleOf(box)->role(), QAccessible::CheckBox);
 }
 
-// A list opens to a tool's press only where a hand could open it: on screen and enabled.
+// A control in a window that a modal window blocks is out of a hand's reach, as a click there is
+// refused: assistive technology is offered no action on it and its actions do nothing (no click, no
+// second window, the focus stays in the modal window). The modal window's own controls, and a window
+// a window-modal one does not stand over, are worked as ever; the blocked ones again once it closes.
+TEST(InputAccessibility, NoActionReachesAWindowAModalWindowBlocks) {
+    QWidget panel;
+    auto* button = new TButton(&panel);
+    auto* plain = new QPushButton(QStringLiteral("Plain"), &panel);
+    auto* tool = new QToolButton(&panel);
+    auto* box = new TCheckBox(&panel);
+    auto* speed = new TSpeedButton(&panel);
+    auto* label = new ButtonLabel(&panel);
+    auto* list = new TComboBox(&panel);
+    list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    auto* edit = new TEdit(&panel);
+    auto* layout = new QVBoxLayout(&panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{button, plain, tool, box, speed, label, list, edit})
+        layout->addWidget(w);
+    QWidget other;   // a window of its own
+    auto* otherButton = new TButton(&other);
+    panel.show();
+    other.show();
+    ASSERT_TRUE(Activate(panel));
+
+    QStringList ran;
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{button, plain, tool, box, speed, otherButton})
+        QObject::connect(b, &QAbstractButton::clicked, &panel, [&ran, b] { ran << b->metaObject()->className(); });
+    QObject::connect(label, &ButtonLabel::clicked, &panel, [&ran] { ran << QStringLiteral("ButtonLabel"); });
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    const struct {
+        const char* what;
+        QWidget* control;
+        QString action;
+    } cases[] = {
+        {"Press on a button", button, press},         {"Press on Qt's push button", plain, press},
+        {"Press on Qt's tool button", tool, press},   {"Toggle on a check box", box, toggle},
+        {"Press on a speed button", speed, press},    {"Press on a label that works as a button", label, press},
+        {"Press on a list", list, press},             {"SetFocus on a list", list, focus},
+        {"SetFocus on a field", edit, focus},         {"SetFocus on a button", button, focus},
+    };
+    for (const Qt::WindowModality modality : {Qt::ApplicationModal, Qt::WindowModal}) {
+        SCOPED_TRACE(modality == Qt::ApplicationModal ? "application-modal" : "window-modal");
+        QDialog modal(&panel);
+        modal.setWindowModality(modality);
+        auto* own = new TButton(&modal);
+        QObject::connect(own, &QAbstractButton::clicked, &modal, [&ran] { ran << QStringLiteral("own"); });
+        modal.show();
+        ASSERT_TRUE(Activate(modal));
+        own->setFocus();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            QAccessibleInterface* a = AccessibleOf(c.control);
+            ASSERT_TRUE(a && a->actionInterface());
+            EXPECT_TRUE(a->actionInterface()->actionNames().isEmpty()) << a->actionInterface()->actionNames().join(u',').toStdString();
+            a->actionInterface()->doAction(c.action);
+            a->actionInterface()->doAction(focus);
+            if (auto* edited = AccessibleOf(edit)->editableTextInterface(); c.control == edit)
+                edited->insertText(0, QStringLiteral("7"));
+            testsupport::RunQueuedActions();
+        }
+        EXPECT_FALSE(QTest::qWaitFor([&ran] { return !ran.isEmpty(); }, 300)) << ran.join(u',').toStdString();
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_TRUE(edit->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), own);
+        EXPECT_EQ(QApplication::activeModalWidget(), &modal);
+
+        // The modal window's own button, and a window-modal one's other window, are worked.
+        const bool otherFree = modality == Qt::WindowModal;
+        EXPECT_EQ(AccessibleOf(otherButton)->actionInterface()->actionNames().contains(press), otherFree);
+        DoAccessibleAction(own, press);
+        DoAccessibleAction(otherButton, press);
+        EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran.contains(u"own"); }, 2000));
+        QTest::qWait(200);   // the other window's press, had it been taken, has ended too
+        EXPECT_EQ(ran.contains(u"TButton"), otherFree);
+        ran.clear();
+        modal.close();
+    }
+    for (const auto& c : cases)
+        EXPECT_TRUE(AccessibleOf(c.control)->actionInterface()->actionNames().contains(c.action)) << c.what;
+}
+
+// A press runs once the call has returned and, for a push button, once it has been seen pressed: it
+// does nothing when its window was closed (gone or hidden) or blocked by a modal window in between,
+// as no hand could have clicked there then.
+TEST(InputAccessibility, APressDoesNothingWhenItsWindowIsGoneOrBlockedBeforeItRuns) {
+    enum class Then { Gone, Hidden, Blocked };
+    const struct {
+        const char* what;
+        Then then;
+        bool afterTheQueuedStep;   // else before it runs
+    } cases[] = {
+        {"gone before the queued step", Then::Gone, false},
+        {"hidden before the queued step", Then::Hidden, false},
+        {"blocked before the queued step", Then::Blocked, false},
+        {"gone while seen pressed", Then::Gone, true},
+        {"hidden while seen pressed", Then::Hidden, true},
+        {"blocked while seen pressed", Then::Blocked, true},
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool qtButton : {false, true}) {
+            SCOPED_TRACE(qtButton ? "Qt's push button" : "the program's button");
+            QWidget main;
+            auto* form = new QWidget;   // the form the button is on, a window of its own
+            QPointer<QAbstractButton> button = qtButton ? new QPushButton(form) : static_cast<QAbstractButton*>(new TButton(form));
+            int clicks = 0;
+            QObject::connect(button, &QAbstractButton::clicked, &main, [&clicks] { ++clicks; });
+            main.show();
+            form->show();
+            ASSERT_TRUE(Activate(*form));
+            DoAccessibleAction(button, press);
+            if (c.afterTheQueuedStep) {
+                testsupport::RunQueuedActions();
+                ASSERT_TRUE(button->isDown());   // seen pressed: the click is still to come
+            }
+            QDialog modal(&main);
+            switch (c.then) {
+            case Then::Gone:
+                delete form;
+                break;
+            case Then::Hidden:
+                form->hide();
+                break;
+            case Then::Blocked:
+                modal.setWindowModality(Qt::ApplicationModal);
+                modal.show();
+                break;
+            }
+            EXPECT_FALSE(QTest::qWaitFor([&clicks] { return clicks > 0; }, 300));
+            if (button)
+                EXPECT_FALSE(button->isDown());
+            if (c.then != Then::Gone)
+                delete form;
+        }
+    }
+}
+
+// A list opens to a tool's press only where a hand could open it: on screen and enabled; and only
+// once the call has returned (opening moves the focus, which may run a field's leaving check).
 TEST(InputAccessibility, AListOpensOnlyWhereAHandCouldOpenIt) {
     QWidget panel;
     auto* shown = new TComboBox(&panel);
@@ -1259,6 +1410,8 @@ TEST(InputAccessibility, AListOpensOnlyWhereAHandCouldOpenIt) {
     for (TComboBox* list : {shown, hidden, disabled}) {
         SCOPED_TRACE(list == shown ? "shown" : list == hidden ? "hidden" : "disabled");
         DoAccessibleAction(list, QAccessibleActionInterface::showMenuAction());
+        EXPECT_FALSE(list->view()->isVisible());   // it opens once the call has returned
+        testsupport::RunQueuedActions();
         EXPECT_EQ(list->view()->isVisible(), list == shown);
         list->hidePopup();
     }
@@ -1309,7 +1462,7 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
             QAccessibleInterface* a = AccessibleOf(line);
             ASSERT_TRUE(a && a->editableTextInterface());
             way.act(a);
-            testsupport::AfterTheCall();
+            testsupport::RunQueuedActions();
             EXPECT_EQ(textOf(line), way.after);
             EXPECT_TRUE(line->hasFocus());   // typed where the focus is
             EXPECT_EQ(edited.count(), 1);
@@ -1322,6 +1475,7 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
     edit->setText(QStringLiteral("12"));
     edit->setValidator(new QIntValidator(0, 999, edit));
     AccessibleOf(edit)->setText(QAccessible::Value, QStringLiteral("1x"));
+    testsupport::RunQueuedActions();
     EXPECT_EQ(edit->text(), u"12");
     edit->setValidator(nullptr);
 
@@ -1360,6 +1514,7 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
         a->setText(QAccessible::Value, QStringLiteral("7"));
         a->editableTextInterface()->insertText(1, QStringLiteral("7"));
         a->editableTextInterface()->deleteText(0, 1);
+        testsupport::RunQueuedActions();
         EXPECT_EQ(a->text(QAccessible::Value), u"0.2");
         EXPECT_TRUE(edit->hasFocus());
     }

@@ -9,7 +9,7 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/StdControls.h"
 #include "series/kte_variants/KTEVariantForms.h"
-#include "support/AfterTheCall.h"
+#include "support/QueuedActions.h"
 #include "support/PointerClicks.h"
 
 #include <QAccessible>
@@ -21,6 +21,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -85,7 +86,7 @@ void Tick(QAbstractButton* button, Hand hand) {
     const QString toggle = QAccessibleActionInterface::toggleAction();
     ASSERT_TRUE(a->actionInterface()->actionNames().contains(toggle)) << button->objectName().toStdString();
     a->actionInterface()->doAction(toggle);
-    testsupport::AfterTheCall();
+    testsupport::RunQueuedActions();
 }
 
 // The line a field or an editable list is typed into, and what a screen reader edits it through.
@@ -108,7 +109,7 @@ void Enter(QWidget* control, const QString& text, Hand hand, bool clickFirst = t
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(line);
         ASSERT_TRUE(a && a->editableTextInterface() && a->textInterface()) << control->objectName().toStdString();
         a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
-        testsupport::AfterTheCall();   // a line without the focus takes it, then the text
+        testsupport::RunQueuedActions();   // a line without the focus takes it, then the text
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
@@ -351,4 +352,86 @@ TEST_F(AssistiveInput, APressureSetThroughTheTextInterfaceIsReadAndCheckedAsType
     EXPECT_EQ(seen[Hand::User], seen[Hand::Assistive]);
 }
 
+// A field whose check keeps the focus (KTD's mean speed, a list's line, holding "1..": not a number)
+// answers assistive technology as it answers the hand. Whichever way the focus or the text comes (the
+// focus moved to the load mass, text set there, the text set on the field itself, a press on another
+// list or on Calculate), the call returns before the check's box; then the box comes once, and it
+// all ends where the click or the keys end: the focus back on the mean speed, the load mass as it was,
+// the mean speed as typed.
+TEST_F(AssistiveInput, AFieldsCheckAnswersAToolAsItAnswersTheHand) {
+    const SeriesLauncher* ktd = launcher("KTD");
+    ASSERT_TRUE(ktd);
+    const QString press = QAccessibleActionInterface::pressAction();
+    const auto accessible = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_TRUE(a && a->actionInterface());
+        return a;
+    };
+    struct Form {
+        series::TSeriesFormEngine* form;
+        QWidget* speed;   // the field whose check keeps the focus
+        QWidget* load;    // another field
+        QWidget* list;    // another list
+    };
+    const struct {
+        const char* what;
+        const char* typed;   // typed into the mean speed first, by keys
+        std::function<void(const Form&)> byHand;
+        std::function<void(const Form&)> byTool;
+    } cases[] = {
+        {"the focus moved to another field", "1..", [](const Form& f) { QTest::mouseClick(f.load, Qt::LeftButton); },
+         [&](const Form& f) { accessible(f.load)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction()); }},
+        {"text set on another field", "1..", [](const Form& f) { QTest::mouseClick(f.load, Qt::LeftButton); },
+         [](const Form& f) { QAccessible::queryAccessibleInterface(f.load)->setText(QAccessible::Value, QStringLiteral("2")); }},
+        {"text set on the field", "1.", [](const Form&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period); },
+         [](const Form& f) {
+             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(TypedInto(f.speed));
+             a->editableTextInterface()->insertText(a->textInterface()->characterCount(), QStringLiteral("."));
+         }},
+        // (A click on a list opens it as it takes the focus: no press a tool makes.)
+        {"a press on another list", "1..", nullptr, [&](const Form& f) { accessible(f.list)->actionInterface()->doAction(press); }},
+        {"a press on Calculate", "1..", [](const Form& f) { QTest::mouseClick(f.form->CalculateButton(), Qt::LeftButton); },
+         [&](const Form& f) { accessible(f.form->CalculateButton())->actionInterface()->doAction(press); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<Hand, QStringList> seen;
+        for (const Hand hand : {Hand::User, Hand::Assistive}) {
+            if (hand == Hand::User && !c.byHand)
+                continue;
+            SCOPED_TRACE(hand == Hand::User ? "by hand" : "by tool");
+            auto* form = dynamic_cast<series::TSeriesFormEngine*>(openFresh(*ktd));
+            ASSERT_TRUE(form);
+            const Form f{form, form->Input(QStringLiteral("cbAVGV"))->control(),
+                         form->Input(QStringLiteral("CBLoad"))->control(), form->Input(QStringLiteral("CBst"))->control()};
+            QTest::mouseClick(TypedInto(f.speed), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
+            boxes.clear();
+            if (hand == Hand::User) {
+                c.byHand(f);
+            } else {
+                c.byTool(f);
+                EXPECT_TRUE(messageTexts().isEmpty()) << "shown inside the call: " << messageTexts().join(u'|').toStdString();
+            }
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !messageTexts().isEmpty(); }, 2000));
+            QTest::qWait(300);   // a second box, or a press still being shown, has come by now
+            if (auto* list = qobject_cast<QComboBox*>(f.list))
+                list->hidePopup();
+            QWidget* focus = QApplication::focusWidget();
+            const bool onSpeed = focus && (focus == f.speed || f.speed->isAncestorOf(focus));
+            seen[hand] << messageTexts() << QStringLiteral("focus on the mean speed: %1").arg(onSpeed)
+                       << QStringLiteral("load mass: ") + ReadAloud(f.load)
+                       << QStringLiteral("mean speed: ") + ReadAloud(TypedInto(f.speed));
+        }
+        const QStringList oneBoxAndBack = {QStringLiteral("1.. is not a valid number."),
+                                           QStringLiteral("focus on the mean speed: 1"), QStringLiteral("load mass: 0.5"),
+                                           QStringLiteral("mean speed: 1..")};
+        EXPECT_EQ(seen[Hand::Assistive], oneBoxAndBack);
+        if (c.byHand)
+            EXPECT_EQ(seen[Hand::User], oneBoxAndBack);
+    }
+}
+
 } // namespace
+

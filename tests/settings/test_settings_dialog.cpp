@@ -12,7 +12,7 @@
 #include "platform/IniFile.h"
 #include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
-#include "support/AfterTheCall.h"
+#include "support/QueuedActions.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/PointerClicks.h"
@@ -611,7 +611,7 @@ TEST_F(Dialog, PageButtonsShowTheirPages) {
                 if (byTool) {
                     QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(
                         QAccessibleActionInterface::toggleAction());
-                    testsupport::AfterTheCall();
+                    testsupport::RunQueuedActions();
                 } else
                     QTest::mouseClick(b, Qt::LeftButton);
                 EXPECT_EQ(d.nbMain->currentIndex(), page);

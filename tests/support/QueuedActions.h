@@ -6,6 +6,6 @@
 
 namespace testsupport {
 
-inline void AfterTheCall() { QTest::qWait(1); }
+inline void RunQueuedActions() { QTest::qWait(1); }
 
 } // namespace testsupport
