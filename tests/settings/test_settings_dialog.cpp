@@ -196,7 +196,7 @@ bool ReopenCatalogueReadOnly(const QTemporaryDir& dir, std::string& why) {
 
 // A write the catalogue refuses (a file size limit, a full disk) is told, naming the catalogue and the
 // system's reason: a value added stays in the grid, a refused save keeps the dialog open with every
-// change (to be saved again, or cancelled), and the catalogue is left as it was, without a journal.
+// change (to be saved again, or left without saving), and the catalogue is left as it was, without a journal.
 TEST_F(Dialog, AWriteTheCatalogueRefusesIsToldAndLosesNothing) {
     const QString file = DM->databasePath();
     const QString journal = file + QStringLiteral("-journal");
@@ -305,7 +305,7 @@ TEST_F(Dialog, ChangesTheCatalogueCannotTakeAgainAreToldLost) {
 }
 
 // A catalogue the user may not write: a typed value is refused as soon as it is ended, and stays in
-// its cell; Save is refused too; Cancel leaves the file as it was. An opening that changed nothing in
+// its cell; Save is refused too; Don't save leaves the file as it was. An opening that changed nothing in
 // it is confirmed as ever.
 TEST_F(Dialog, ACatalogueTheUserMayNotWriteRefusesEveryWriteAndLosesNothing) {
     const QString file = DM->databasePath();
