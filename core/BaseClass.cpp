@@ -38,19 +38,33 @@ TBaseClass::~TBaseClass() {
 
 void TBaseClass::ReadSettings() {
     platform::IniFile ini(AppSetIniPath());
-    AreaProduct = ini.readInteger(kSystem, QStringLiteral("AreaProduct"), 0);
-    DefaultLanguage = ini.readString(kSystem, QStringLiteral("DefaultLanguage"), kEnglish);
+    TakeStoredSettings(ReadStoredSettings());
     Language = DefaultLanguage;
     for (int i = 0; i < LanguageCount; ++i) {
         const QString name = QLatin1String(LanguageNames[i]);
         const int def = name == QLatin1String("Russian") ? 0 : 1;
         LanguageAvailable[i] = ini.readInteger(kSystem, name, def) == 1;
     }
-    UnitFreedom = ini.readInteger(kSystem, QStringLiteral("UnitFreedom"), 1) == 1;
     CheckInstallLanguage();
-    DefaultSchemeID = ini.readInteger(kSystem, QStringLiteral("DefaultSchemeID"), 0);
     DeBug = ini.readInteger(kSystem, QStringLiteral("DeBug"), 1) == 1;
     LoadLanguage();
+}
+
+TStoredSettings TBaseClass::ReadStoredSettings() {
+    const platform::IniFile ini(AppSetIniPath());
+    TStoredSettings stored;
+    stored.DefaultLanguage = ini.readString(kSystem, QStringLiteral("DefaultLanguage"), kEnglish);
+    stored.AreaProduct = ini.readInteger(kSystem, QStringLiteral("AreaProduct"), 0);
+    stored.UnitFreedom = ini.readInteger(kSystem, QStringLiteral("UnitFreedom"), 1) == 1;
+    stored.DefaultSchemeID = ini.readInteger(kSystem, QStringLiteral("DefaultSchemeID"), 0);
+    return stored;
+}
+
+void TBaseClass::TakeStoredSettings(const TStoredSettings& stored) {
+    DefaultLanguage = stored.DefaultLanguage;
+    AreaProduct = stored.AreaProduct;
+    UnitFreedom = stored.UnitFreedom;
+    DefaultSchemeID = stored.DefaultSchemeID;
 }
 
 void TBaseClass::CheckInstallLanguage() {

@@ -13,6 +13,14 @@ class QWidget;
 // Cached message texts (filled by CacheMessageTexts).
 extern QString InRangeText, OutRangeText, RangeSeparatorText;
 
+// The keys of AppSet.ini's section System that All Settings shows and saves.
+struct TStoredSettings {
+    QString DefaultLanguage;
+    int AreaProduct = 0;
+    bool UnitFreedom = true;
+    int DefaultSchemeID = 0;
+};
+
 class TBaseClass {
 public:
     static constexpr int LanguageCount = 10;
@@ -43,6 +51,11 @@ public:
     QString LanguageFallbackNotice;
 
     void ReadSettings();
+    // The four keys as AppSet.ini holds them now (its defaults for any missing): another copy of the
+    // program started from the same folder may have saved them since this one read them.
+    static TStoredSettings ReadStoredSettings();
+    // Takes them as the settings this copy uses.
+    void TakeStoredSettings(const TStoredSettings& stored);
     void CheckInstallLanguage();
     static int LanguageToLCID(const QString& name);
     void CacheMessageTexts();

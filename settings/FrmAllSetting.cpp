@@ -183,6 +183,12 @@ void fitColumns(QTableWidget* grid) {
 
 TFrmAllSetting::TFrmAllSetting(QWidget* parent)
     : TFrmShell(QStringLiteral("FrmAllSetting"), parent, QSize(622, 493)), m_db(DM) {
+    // Every write the catalogue file refuses is told, whichever handler made it: once that handler
+    // has put its page back (queued), so a box never comes in the middle of the grid's commit. A
+    // handler that tells it itself first (OK, the value grid's check) takes it, and this finds none.
+    m_session.onRefused = [this] {
+        QMetaObject::invokeMethod(this, [this] { tellRefusedWrite(); }, Qt::QueuedConnection);
+    };
     createComponents();
     layoutComponents();
     FormCreate();
@@ -470,6 +476,7 @@ void TFrmAllSetting::FormCreate() {
                            static_cast<QWidget*>(CmbCheck)})
         setMouseMoveHandler(combo, hint);
     GridLocked = false;
+    Opened = TBaseClass::ReadStoredSettings();
     LoadSeriesList();
     cboModel->setCurrentIndex(cboModel->count() > 0 ? 0 : -1);
     CmbModule->setCurrentIndex(CmbModule->count() > 0 ? 0 : -1);
@@ -489,9 +496,9 @@ void TFrmAllSetting::FormCreate() {
 
 void TFrmAllSetting::Execute(QWidget* parent) {
     ShowModal(parent);
-    if (LanguageChanged)
-        SaveLanguageSettings();
     m_session.Rollback();   // an opening that was not confirmed leaves nothing behind
+    if (Accepted)
+        SaveSettings(parent);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -572,7 +579,7 @@ void TFrmAllSetting::BitBtnCloseClick() {
         }
     }
     // A save the catalogue refuses keeps the dialog open with every change, to be saved again (once
-    // there is room on the disk) or cancelled.
+    // there is room on the disk) or left without saving.
     try {
         m_session.Commit();
     } catch (const settings::CatalogueError&) {
@@ -582,12 +589,14 @@ void TFrmAllSetting::BitBtnCloseClick() {
     ValueListsChanged = true;
     if (LanguagePagePending)
         PrepareLanguagePage();
-    BaseClass->AreaProduct = StoredAreaProduct();
+    m_confirmedLanguage = BaseClass->Language;
     if (QTreeWidgetItem* item = lvLanguage->currentItem(); item && item->isSelected())
-        BaseClass->Language = QLatin1String(settings::kLanguages[size_t(lvLanguage->indexOfTopLevelItem(item))].name);
+        m_confirmedLanguage = QLatin1String(settings::kLanguages[size_t(lvLanguage->indexOfTopLevelItem(item))].name);
+    m_confirmed.DefaultLanguage = cbDefault->isChecked() ? m_confirmedLanguage : Opened.DefaultLanguage;
+    m_confirmed.AreaProduct = StoredAreaProduct();
+    m_confirmed.DefaultSchemeID = SelectedSchemeId();
+    m_confirmed.UnitFreedom = SgUnitGroup->currentRow() <= 0;
     LanguageChanged = true;
-    BaseClass->DefaultSchemeID = SelectedSchemeId();
-    BaseClass->UnitFreedom = SgUnitGroup->currentRow() <= 0;
     Accepted = true;
     EndModalForm(this, platform::mrOk);
 }
@@ -685,7 +694,7 @@ void TFrmAllSetting::LoadSeriesList() {
 
 bool TFrmAllSetting::IsSeriesInArea(const QString& seriesName) const {
     QString column;
-    GetAreaColumnName(BaseClass ? BaseClass->AreaProduct : 0, column);
+    GetAreaColumnName(Opened.AreaProduct, column);
     if (column.isEmpty())
         return false;
     QueryRows rows;
@@ -815,7 +824,6 @@ void TFrmAllSetting::sbDeleteClick() {
     const int row = dbgUnitItem->currentIndex().isValid() ? dbgUnitItem->currentIndex().row() : -1;
     if (m_values->deleteRow(row) == settings::ValueListModel::DeleteOutcome::LastRow)
         message(QStringLiteral("MSG0068"), {}, platform::MsgKind::Information, platform::mbOK);
-    tellRefusedWrite();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -828,9 +836,9 @@ bool TFrmAllSetting::IsLanguageUnavailable(int row) const {
 }
 
 void TFrmAllSetting::PrepareLanguagePage() {
-    cboAreaProduct->setCurrentIndex(settings::ShownAreaIndex(BaseClass->AreaProduct, cboAreaProduct->count()));
-    cbDefault->setChecked(BaseClass->DefaultLanguage == BaseClass->Language);
-    cbDefault->setEnabled(BaseClass->DefaultLanguage != BaseClass->Language);
+    cboAreaProduct->setCurrentIndex(settings::ShownAreaIndex(Opened.AreaProduct, cboAreaProduct->count()));
+    cbDefault->setChecked(Opened.DefaultLanguage == BaseClass->Language);
+    cbDefault->setEnabled(Opened.DefaultLanguage != BaseClass->Language);
     for (int i = 0; i < settings::kLanguageRows; ++i)
         if (IsLanguageUnavailable(i))
             lvLanguage->topLevelItem(i)->setForeground(1, kLockedColour.darker(130));
@@ -857,20 +865,47 @@ void TFrmAllSetting::lvLanguageSelectItem() {
     }
     const QString name = QLatin1String(settings::kLanguages[size_t(row)].name);
     cboAreaProduct->setEnabled(true);
-    cbDefault->setChecked(BaseClass->DefaultLanguage == name);
-    cbDefault->setEnabled(BaseClass->DefaultLanguage != name);
+    cbDefault->setChecked(Opened.DefaultLanguage == name);
+    cbDefault->setEnabled(Opened.DefaultLanguage != name);
 }
 
 int TFrmAllSetting::StoredAreaProduct() const { return settings::StoredAreaOf(cboAreaProduct->currentIndex()); }
 
-void TFrmAllSetting::SaveLanguageSettings() {
-    platform::IniFile ini(AppSetIniPath());
-    if (cbDefault->isChecked()) {
-        BaseClass->DefaultLanguage = BaseClass->Language;
-        ini.writeString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"), BaseClass->Language);
+void TFrmAllSetting::SaveSettings(QWidget* parent) {
+    const bool language = m_confirmed.DefaultLanguage != Opened.DefaultLanguage;
+    const bool area = m_confirmed.AreaProduct != Opened.AreaProduct;
+    // The scheme in use and the unit freedom are one choice: both keys or neither.
+    const bool scheme =
+        m_confirmed.UnitFreedom != Opened.UnitFreedom || m_confirmed.DefaultSchemeID != Opened.DefaultSchemeID;
+    QList<std::pair<QString, QString>> keys;
+    if (language)
+        keys.append({QStringLiteral("DefaultLanguage"), m_confirmed.DefaultLanguage});
+    if (area)
+        keys.append({QStringLiteral("AreaProduct"), QString::number(m_confirmed.AreaProduct)});
+    if (scheme) {
+        keys.append({QStringLiteral("UnitFreedom"), m_confirmed.UnitFreedom ? QStringLiteral("1") : QStringLiteral("0")});
+        keys.append({QStringLiteral("DefaultSchemeID"), QString::number(m_confirmed.DefaultSchemeID)});
     }
-    ini.writeInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), StoredAreaProduct());
-    RestoreFileTime(AppSetIniPath(), IniFileDate);
+    if (!keys.isEmpty()) {
+        // One write: a failure leaves none of them stored, and the user hears of it.
+        platform::IniFile ini(AppSetIniPath());
+        if (ini.writeStrings(QStringLiteral("System"), keys))
+            RestoreFileTime(AppSetIniPath(), IniFileDate);
+        else
+            ShowLangMessageDlg(text("MSGSettingsNotSaved"), InformationText, platform::MsgKind::Warning, platform::mbOK,
+                               DlgButtonTexts, 1, true, parent);
+    }
+    TStoredSettings used = TBaseClass::ReadStoredSettings();
+    if (language)
+        used.DefaultLanguage = m_confirmed.DefaultLanguage;
+    if (area)
+        used.AreaProduct = m_confirmed.AreaProduct;
+    if (scheme) {
+        used.UnitFreedom = m_confirmed.UnitFreedom;
+        used.DefaultSchemeID = m_confirmed.DefaultSchemeID;
+    }
+    BaseClass->TakeStoredSettings(used);
+    BaseClass->Language = m_confirmedLanguage;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -909,7 +944,7 @@ void TFrmAllSetting::LoadSchemeList() {
     }
     m_schemeGuard = false;
     fitColumns(SgUnitGroup);
-    selectSchemeRow(settings::SchemeRowOf(m_schemes, BaseClass ? BaseClass->DefaultSchemeID : 0));
+    selectSchemeRow(settings::SchemeRowOf(m_schemes, Opened.DefaultSchemeID));
 }
 
 void TFrmAllSetting::selectSchemeRow(int row) {
@@ -1021,7 +1056,6 @@ void TFrmAllSetting::CmbCheckChange() {
     if (!settings::SetSchemeUnit(m_session, SelectedSchemeId(), seriesIdOf(CmbModule),
                                  SgUnitGroupDetail->Cell(4, m_detailRow).toInt(), sub)) {
         FillSubUnitCombo();   // back to the unit the scheme still has
-        tellRefusedWrite();
         return;
     }
     setCellText(SgUnitGroupDetail, 1, m_detailRow, CmbCheck->currentText());
@@ -1037,7 +1071,6 @@ void TFrmAllSetting::BitBtnAddClick() {
     LoadSchemeList();
     if (id)
         selectSchemeRow(SgUnitGroup->rowCount() - 1);
-    tellRefusedWrite();
 }
 
 void TFrmAllSetting::BitBtnModClick() {
@@ -1054,7 +1087,6 @@ void TFrmAllSetting::BitBtnModClick() {
         LoadSchemeList();
         selectSchemeRow(row);
     }
-    tellRefusedWrite();
 }
 
 void TFrmAllSetting::BitBtnDelClick() {
@@ -1067,5 +1099,4 @@ void TFrmAllSetting::BitBtnDelClick() {
     settings::DeleteScheme(m_session, SelectedSchemeId());
     LoadSchemeList();
     selectSchemeRow(SgUnitGroup->rowCount() - 1);
-    tellRefusedWrite();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The "All settings" dialog: popular-value lists, language and sales area, unit schemes and the
-// About page. Every catalogue change of one opening runs in one transaction that Yes to the OK
-// question commits; any other end of the dialog (No, the title-bar close, Escape) rolls it back.
+// About page. Every catalogue change of one opening runs in one transaction that Save (Yes to the
+// OK question) commits; every other way out (Don't save, Escape, the title bar's close) rolls it
+// back.
 // The three flags tell the main window what to rebuild.
+#include "core/BaseClass.h"
 #include "core/dialogs/FrmShell.h"
 #include "platform/DialogService.h"
 #include "settings/DataModuleCatalogue.h"
@@ -33,8 +35,8 @@ public:
     explicit TFrmAllSetting(QWidget* parent = nullptr);
     ~TFrmAllSetting() override;
 
-    // Shows the dialog modally and, once it has closed, writes the language settings of a
-    // confirmed opening and ends an open transaction by rolling it back.
+    // Shows the dialog modally and, once it has closed, ends an open transaction by rolling it back
+    // and saves the settings of a confirmed opening (SaveSettings).
     void Execute(QWidget* parent = nullptr);
 
     // ---- components, in creation order
@@ -126,7 +128,13 @@ public:
     void PrepareLanguagePage();
     void lvLanguageSelectItem();
     int StoredAreaProduct() const;
-    void SaveLanguageSettings();
+    // AppSet.ini's keys as the file held them when the dialog opened: what its pages show.
+    TStoredSettings Opened;
+    // After Yes: writes to AppSet.ini, in one write, only the keys whose confirmed value differs
+    // from Opened, so a key another copy of the program saved meanwhile stays as it saved it; a
+    // failed write is told (MSGSettingsNotSaved, in front of `parent`). The program then uses what
+    // the file now holds, and Yes's values for the keys it changed.
+    void SaveSettings(QWidget* parent);
 
     // UnitScheme
     void LoadSchemeList();
@@ -153,7 +161,9 @@ private:
     void updateTitle();
     void reportCheck(const settings::CheckResult& result);
     // Tells of a write the catalogue file refused, if one was refused since the last was told
-    // (`messageId`: the change, or the changes of OK); true when one was.
+    // (`messageId`: the change, or the changes of OK); true when one was. The session calls it
+    // (queued) for every refusal, so a new handler that writes needs no call of its own; call it
+    // only to tell a refusal at a chosen moment (before moving the focus, or as OK's own message).
     bool tellRefusedWrite(const char* messageId = "MSGChangeNotSaved");
     // The pages shown again from the catalogue, after their changes were lost.
     void reloadPages();
@@ -165,9 +175,12 @@ private:
     QString seriesItemCaption(int itemTag) const;
     void selectSchemeRow(int row);
 
+    TStoredSettings m_confirmed;   // what Yes confirmed
+    QString m_confirmedLanguage;
+
     settings::DataModuleCatalogue m_db;
     // Every page reads and writes through the dialog's transaction.
-    settings::SessionTransaction m_session{m_db};
+    settings::SessionCatalogue m_session{m_db};
     settings::ValueListModel* m_values = nullptr;
     std::optional<settings::CheckResult> m_queuedCheck;   // a failed check the grid reported
     QList<settings::UnitVariant> m_unitVariants;

@@ -5,15 +5,15 @@
 #include "core/DataModule.h"
 #include "core/StartUp.h"
 #include "core/XMLLan.h"
-#include "core/dialogs/LangMessageDlg.h"
 #include "core/mainwindow/FrmMainShell.h"
 #include "core/mainwindow/SeriesForm.h"
 #include "core/mainwindow/SeriesLaunchers.h"
 #include "core/units/UnitManag.h"
 #include "core/widgets/SkinButton.h"
 #include "platform/FileTimes.h"
-#include "platform/IniFile.h"
 #include "settings/FrmAllSetting.h"
+
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -70,6 +70,13 @@ struct RestoreStamps {
 } // namespace
 
 void RunAllSettings(TFrmMainShell& window) {
+    // One run at a time: a run started while the dialog is up (the button reached past the modal
+    // dialog) would free the dialog the first run still reads.
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+    const auto done = qScopeGuard([] { running = false; });
     const RestoreStamps restore;
     if (!FrmAllSetting)
         FrmAllSetting = new TFrmAllSetting(&window);
@@ -90,16 +97,8 @@ void RunAllSettings(TFrmMainShell& window) {
         BaseClass->CacheMessageTexts();
         window.EnableSeriesByArea();
     }
-    if (accepted) {
+    if (accepted)
         BaseClass->UnitManager->LoadSchemes();
-        // Both keys in one write: a failure leaves neither half stored, and the user hears of it.
-        platform::IniFile ini(AppSetIniPath());
-        if (!ini.writeStrings(QStringLiteral("System"),
-                              {{QStringLiteral("UnitFreedom"), BaseClass->UnitFreedom ? QStringLiteral("1") : QStringLiteral("0")},
-                               {QStringLiteral("DefaultSchemeID"), QString::number(BaseClass->DefaultSchemeID)}}))
-            ShowLangMessageDlg(BaseClass->Lan->GetMessageText(QStringLiteral("MSGSettingsNotSaved")), InformationText,
-                               platform::MsgKind::Warning, platform::mbOK, DlgButtonTexts, 1, true, &window);
-    }
     if (listsChanged)
         BaseClass->UnitManager->ResetParameters();
     if (reopen && reopen->isEnabled()) {

@@ -6,7 +6,7 @@
 
 namespace settings {
 
-SessionTransaction::SessionTransaction(Catalogue& db) : m_db(db) {
+SessionCatalogue::SessionCatalogue(Catalogue& db) : m_db(db) {
     try {
         begin();
     } catch (const CatalogueError&) {
@@ -15,19 +15,19 @@ SessionTransaction::SessionTransaction(Catalogue& db) : m_db(db) {
     }
 }
 
-SessionTransaction::~SessionTransaction() { Rollback(); }
+SessionCatalogue::~SessionCatalogue() { Rollback(); }
 
-void SessionTransaction::begin() {
+void SessionCatalogue::begin() {
     m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
     m_open = true;
     m_done.clear();
 }
 
-QList<QVariantList> SessionTransaction::rows(const QString& sql, const QVariantList& params) {
+QList<QVariantList> SessionCatalogue::rows(const QString& sql, const QVariantList& params) {
     return m_db.rows(sql, params);
 }
 
-void SessionTransaction::execute(const QString& sql, const QVariantList& params) {
+void SessionCatalogue::execute(const QString& sql, const QVariantList& params) {
     try {
         if (!m_open && !m_ended)
             begin();
@@ -40,7 +40,7 @@ void SessionTransaction::execute(const QString& sql, const QVariantList& params)
         m_done.append({sql, params});
 }
 
-void SessionTransaction::recover(const CatalogueError& e) {
+void SessionCatalogue::recover(const CatalogueError& e) {
     if (e.fileReason().isEmpty()) {
         // Refused for what it asked: SQLite undid that statement alone.
         return;
@@ -62,7 +62,7 @@ void SessionTransaction::recover(const CatalogueError& e) {
     }
     if (!kept) {
         // The catalogue will not take them again: the dialog goes on without them, in a
-        // transaction of its own still, so that nothing is written past OK or Cancel.
+        // transaction of its own still, so that nothing is written but by Save.
         m_db.restoreAfterFailedWrite();
         m_open = false;
         try {
@@ -73,14 +73,17 @@ void SessionTransaction::recover(const CatalogueError& e) {
     refused(e, !kept);
 }
 
-void SessionTransaction::refused(const CatalogueError& e, bool changesLost) {
-    if (!m_refusal)
-        m_refusal = Refusal{e.fileReason(), changesLost};
-    else
+void SessionCatalogue::refused(const CatalogueError& e, bool changesLost) {
+    if (m_refusal) {
         m_refusal->changesLost = m_refusal->changesLost || changesLost;
+        return;
+    }
+    m_refusal = Refusal{e.fileReason(), changesLost};
+    if (onRefused)
+        onRefused();
 }
 
-void SessionTransaction::Commit() {
+void SessionCatalogue::Commit() {
     if (m_ended)
         return;
     if (!m_open) {
@@ -109,7 +112,7 @@ void SessionTransaction::Commit() {
     m_done.clear();
 }
 
-void SessionTransaction::Rollback() {
+void SessionCatalogue::Rollback() {
     m_ended = true;
     m_done.clear();
     if (!std::exchange(m_open, false))
@@ -119,6 +122,8 @@ void SessionTransaction::Rollback() {
     } catch (const CatalogueError&) {
         // SQLite has already rolled back when a statement failed that way.
     }
+    // A write that failed part-way leaves the file changed beside a hot journal, which SQLite plays
+    // back only at its next read: put back now, so the dialog never ends with the catalogue changed.
     m_db.restoreAfterFailedWrite();
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -41,22 +42,24 @@ public:
     virtual bool exceedsFileSizeLimit() const = 0;
 };
 
-// The dialog's transaction, and the catalogue its pages work on while it is open: every statement
-// goes through it. Begun on creation (or, when the catalogue refused that, at the first write);
-// ended by Commit or Rollback; one left open is rolled back, so an opening that ends any other way
-// changes nothing.
+// The catalogue the settings dialog's pages work on while it is open: every statement goes through
+// it, and every write into the dialog's one transaction. Begun on creation (or, when the catalogue
+// refused that, another connection holding it past the busy time, at the first write); ended by
+// Commit or Rollback; one left open is rolled back, so an opening that ends any other way changes
+// nothing.
 //
 // A write the catalogue file refuses changes nothing of what was done before it. SQLite undoes the
 // whole transaction when a write fails for the file (and leaves the file changed beside a hot
 // journal when it failed part-way): the file is then put back at once and the transaction begun
-// again with every change made so far, so the user's earlier changes stay and OK or Cancel still
-// decides them. The refusal waits for the dialog in takeRefusal.
-class SessionTransaction : public Catalogue {
+// again with every change made so far, so the user's earlier changes stay and Save or leaving
+// without saving still decides them. The refusal waits for the dialog in takeRefusal, and
+// onRefused tells the dialog that one came, whichever statement met it.
+class SessionCatalogue : public Catalogue {
 public:
-    explicit SessionTransaction(Catalogue& db);
-    ~SessionTransaction() override;
-    SessionTransaction(const SessionTransaction&) = delete;
-    SessionTransaction& operator=(const SessionTransaction&) = delete;
+    explicit SessionCatalogue(Catalogue& db);
+    ~SessionCatalogue() override;
+    SessionCatalogue(const SessionCatalogue&) = delete;
+    SessionCatalogue& operator=(const SessionCatalogue&) = delete;
 
     bool open() const { return m_open; }
     // Throws CatalogueError, and then the transaction stays open with every change: a commit that
@@ -72,6 +75,8 @@ public:
         bool changesLost = false;
     };
     std::optional<Refusal> takeRefusal() { return std::exchange(m_refusal, std::nullopt); }
+    // Called when a refusal comes while none waits in takeRefusal.
+    std::function<void()> onRefused;
 
     QList<QVariantList> rows(const QString& sql, const QVariantList& params = {}) override;
     void execute(const QString& sql, const QVariantList& params = {}) override;

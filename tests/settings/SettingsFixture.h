@@ -2,10 +2,13 @@
 // A program folder with the built catalogue and language file, the core objects made on it, and
 // the settings dialog run modally with the user's hands in the script.
 #include "../series/SeriesFixture.h"
+#include "core/CommonUnit.h"
+#include "platform/IniFile.h"
 #include "settings/FrmAllSetting.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSaveFile>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,6 +22,24 @@ inline void WriteIni(const QTemporaryDir& dir, const QByteArray& system) {
     QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("[System]\nDefaultLanguage=English\nDisplayAgree=0\nRussian=0\nGerman=1\n" + system);
+}
+
+// AppSet.ini saved by another copy of the program started from the same folder, after this one read
+// it: a new file put in its place, as its atomic write does. `system`: the keys this test is about.
+inline void OtherCopySaves(const QTemporaryDir& dir, const QByteArray& system) {
+    QSaveFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[System]\nDisplayAgree=0\nRussian=0\nGerman=1\n" + system);
+    ASSERT_TRUE(ini.commit());
+}
+
+// The four keys All Settings saves, as AppSet.ini holds them now.
+inline QStringList StoredSettings() {
+    const platform::IniFile ini(AppSetIniPath());
+    QStringList out;
+    for (const char* key : {"DefaultLanguage", "AreaProduct", "UnitFreedom", "DefaultSchemeID"})
+        out << ini.readString(QStringLiteral("System"), QLatin1String(key));
+    return out;
 }
 
 inline int CatalogueCount(const QString& sql, const QVariantList& params = {}) {

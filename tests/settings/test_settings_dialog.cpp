@@ -196,7 +196,7 @@ bool ReopenCatalogueReadOnly(const QTemporaryDir& dir, std::string& why) {
 
 // A write the catalogue refuses (a file size limit, a full disk) is told, naming the catalogue and the
 // system's reason: a value added stays in the grid, a refused save keeps the dialog open with every
-// change (to be saved again, or cancelled), and the catalogue is left as it was, without a journal.
+// change (to be saved again, or left without saving), and the catalogue is left as it was, without a journal.
 TEST_F(Dialog, AWriteTheCatalogueRefusesIsToldAndLosesNothing) {
     const QString file = DM->databasePath();
     const QString journal = file + QStringLiteral("-journal");
@@ -305,7 +305,7 @@ TEST_F(Dialog, ChangesTheCatalogueCannotTakeAgainAreToldLost) {
 }
 
 // A catalogue the user may not write: a typed value is refused as soon as it is ended, and stays in
-// its cell; Save is refused too; Cancel leaves the file as it was. An opening that changed nothing in
+// its cell; Save is refused too; Don't save leaves the file as it was. An opening that changed nothing in
 // it is confirmed as ever.
 TEST_F(Dialog, ACatalogueTheUserMayNotWriteRefusesEveryWriteAndLosesNothing) {
     const QString file = DM->databasePath();
@@ -349,6 +349,229 @@ TEST_F(Dialog, ACatalogueTheUserMayNotWriteRefusesEveryWriteAndLosesNothing) {
     EXPECT_EQ(testsupport::FileBytes(file), before);
 }
 
+// Each write of the pages that the catalogue file refuses is told at once, naming the catalogue and
+// the system's reason, and leaves its row, unit or scheme as it was. The limit lets no journal be
+// written, so the change is refused at its first page.
+TEST_F(Dialog, EveryRefusedWriteOfThePagesIsToldAndChangesNothing) {
+    const QString file = DM->databasePath();
+    const QString refused = BaseClass->Lan->GetMessageText(QStringLiteral("MSGChangeNotSaved")) + file +
+                            QStringLiteral(": ") + platform::SystemReason(EFBIG);
+    const QString itemUnit = QStringLiteral(
+        "SELECT SubUnitCategoryID FROM UnitSchemeDetail WHERE SchemeID=2 AND SeriesID=1 AND ItemID=1");
+    const int values = CatalogueCount(kKtnPressureMPa);
+    const int schemes = CatalogueCount(kSchemes);
+    const auto onScheme = [](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        ClickRow(d.SgUnitGroup, 2);   // "Metric, bar"
+    };
+    const auto schemesAsBefore = [&](TFrmAllSetting& d) {
+        EXPECT_EQ(d.SgUnitGroup->rowCount(), settings::kBuiltInSchemes + schemes);
+        EXPECT_EQ(d.SgUnitGroup->Cell(0, 2), "Metric, bar");
+        EXPECT_EQ(CatalogueCount(kSchemes), schemes);
+        EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeName='Metric, bar'")), 1);
+    };
+    const QString deleteQuestion = BaseClass->Lan->GetMessageText(QStringLiteral("MSG0018"));
+    const struct {
+        const char* write;
+        std::function<void(TFrmAllSetting&)> before, write_, asBefore;
+        QStringList told;
+    } cases[] = {
+        {"Delete",
+         [](TFrmAllSetting& d) { ClickRow(d.dbgUnitItem, 0); },
+         [](TFrmAllSetting& d) { QTest::mouseClick(d.sbDelete, Qt::LeftButton); },
+         [&](TFrmAllSetting& d) {
+             EXPECT_EQ(d.valueList()->rowCount(), values);
+             EXPECT_EQ(CatalogueCount(kKtnPressureMPa), values);
+         },
+         {refused}},
+        {"a scheme's unit",
+         [&](TFrmAllSetting& d) {
+             onScheme(d);
+             ClickRow(d.SgUnitGroupDetail, 0, 1);
+             ASSERT_TRUE(d.CmbCheck->isVisible());
+             ASSERT_EQ(d.CmbCheck->currentText(), "bar");
+             d.CmbCheck->setFocus();
+         },
+         [](TFrmAllSetting& d) { QTest::keyClick(d.CmbCheck, Qt::Key_Down); },
+         [&](TFrmAllSetting& d) {
+             EXPECT_EQ(d.CmbCheck->currentText(), "bar");
+             EXPECT_EQ(d.SgUnitGroupDetail->Cell(1, 0), "bar");
+             EXPECT_EQ(CatalogueCount(itemUnit), 2);
+         },
+         {refused}},
+        {"scheme add",
+         [&](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+             answerNameDialog(QStringLiteral("Site"), QStringLiteral("bar"));
+         },
+         [](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnAdd, Qt::LeftButton); }, schemesAsBefore, {refused}},
+        {"scheme rename",
+         [&](TFrmAllSetting& d) {
+             onScheme(d);
+             boxes.answerExec([](QDialog* host) {
+                 host->show();
+                 auto* form = host->findChild<TFrmUnitAdd*>();
+                 EXPECT_NE(form, nullptr);
+                 if (!form)
+                     return 0;
+                 form->EdiSchemeName->clear();
+                 QTest::keyClicks(form->EdiSchemeName, QStringLiteral("Site"));
+                 QTest::mouseClick(form->BitBtnOK, Qt::LeftButton);
+                 return host->result();
+             });
+         },
+         [](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnMod, Qt::LeftButton); },
+         [&](TFrmAllSetting& d) {
+             schemesAsBefore(d);
+             EXPECT_EQ(d.LabNewUnit->text(), "Metric, bar");
+         },
+         {refused}},
+        {"scheme delete",
+         [&](TFrmAllSetting& d) {
+             onScheme(d);
+             boxes.answerMessage(platform::mrYes);   // delete it?
+         },
+         [](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnDel, Qt::LeftButton); }, schemesAsBefore,
+         {deleteQuestion, refused}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.write);
+        boxes.clear();
+        const QByteArray before = testsupport::FileBytes(file);
+        Run([&](TFrmAllSetting& d) {
+            ASSERT_NO_FATAL_FAILURE(c.before(d));
+            const int asked = int(MessageTexts().size());
+            {
+                const FileSizeLimit limit(100);
+                ASSERT_TRUE(limit.active());
+                c.write_(d);
+                settle();
+            }
+            EXPECT_EQ(MessageTexts().mid(asked), c.told);
+            c.asBefore(d);
+            QTest::mouseClick(d.CloseButton, Qt::LeftButton);
+        });
+        EXPECT_EQ(testsupport::FileBytes(file), before);
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+    }
+}
+
+// Another connection (another copy's All Settings) holds the catalogue, with a change of its own
+// written, past the busy time: the dialog's transaction cannot begin when it opens and is begun at
+// its first write. A write the lock refuses is told with SQLite's reason and kept, and stored once
+// the other lets go; a change made after that stays within the dialog's transaction, so leaving
+// without saving leaves the catalogue byte for byte; an opening that changed nothing is confirmed.
+TEST_F(Dialog, ACatalogueAnotherConnectionHoldsRefusesOnlyWhatItMustAndLosesNothing) {
+    const QString file = DM->databasePath();
+    const QString locked = BaseClass->Lan->GetMessageText(QStringLiteral("MSGChangeNotSaved")) + file +
+                           QStringLiteral(": database is locked");
+    const QString stored = QStringLiteral("SELECT COUNT(*) FROM CommonValue WHERE SeriesID=1 AND ParaID=10 "
+                                          "AND SubUnitCategoryID=1 AND NumPopData=0.45 AND SortNo=3");
+    sqlite3_busy_timeout(DM->handle(), 50);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto hold = [other] {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE UnitSchemeMaster SET Memol='theirs'", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+    };
+    const auto letGo = [other] { ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); };
+
+    // Held all along: the typed value is refused and kept; once the other lets go, Save stores it.
+    ASSERT_NO_FATAL_FAILURE(hold());
+    boxes.answerMessage(platform::mrOk);    // not saved
+    boxes.answerMessage(platform::mrYes);   // save?
+    Run([&](TFrmAllSetting& d) {
+        QLineEdit* editor = editValue(d, 2);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("0.45"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(MessageTexts(), QStringList{locked});
+        EXPECT_EQ(d.valueList()->data(d.valueList()->index(2, 1)).toString(), u"0.45");
+        EXPECT_TRUE(d.valueList()->hasPending());
+        letGo();
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(FrmAllSetting->Accepted);
+    EXPECT_EQ(CatalogueCount(stored), 1);
+
+    // Held while the dialog opens, let go before the change: the change is the dialog's until Save,
+    // so leaving by Escape leaves the file as it was.
+    boxes.clear();
+    const QByteArray before = testsupport::FileBytes(file);
+    const int values = CatalogueCount(kKtnPressureMPa);
+    ASSERT_NO_FATAL_FAILURE(hold());
+    Run([&](TFrmAllSetting& d) {
+        letGo();
+        QTest::mouseClick(d.sbAdd, Qt::LeftButton);
+        EXPECT_EQ(d.valueList()->rowCount(), values + 1);
+        EXPECT_TRUE(MessageTexts().isEmpty());
+        QTest::keyClick(d.dbgUnitItem, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(FrmAllSetting->Accepted);
+    EXPECT_EQ(testsupport::FileBytes(file), before);
+    EXPECT_EQ(CatalogueCount(kKtnPressureMPa), values);
+
+    // Held all along, nothing changed: Save is accepted and writes nothing.
+    boxes.clear();
+    ASSERT_NO_FATAL_FAILURE(hold());
+    boxes.answerMessage(platform::mrYes);
+    Run([&](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnClose, Qt::LeftButton); });
+    EXPECT_TRUE(FrmAllSetting->Accepted);
+    EXPECT_EQ(MessageTexts().size(), 1);
+    letGo();
+    sqlite3_close(other);
+    EXPECT_EQ(testsupport::FileBytes(file), before);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+}
+
+// Save writes AppSet.ini only where the dialog's answer differs from the file; a write that fails
+// (here the file cannot be replaced: a folder stands where it was) is told, and the copy uses what
+// was chosen all the same.
+TEST_F(Dialog, ARefusedLanguageOrAreaWriteIsTold) {
+    const QString notSaved = BaseClass->Lan->GetMessageText(QStringLiteral("MSGSettingsNotSaved"));
+    const struct {
+        const char* change;
+        std::function<void(TFrmAllSetting&)> hands;
+        std::function<void()> used;
+    } cases[] = {
+        {"the area",
+         [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+             d.cboAreaProduct->setFocus();
+             QTest::keyClick(d.cboAreaProduct, Qt::Key_Down);
+             ASSERT_EQ(d.cboAreaProduct->currentIndex(), 1);
+         },
+         [] { EXPECT_EQ(BaseClass->AreaProduct, 1); }},
+        {"the default language",
+         [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+             ClickRow(d.lvLanguage, 6);   // German
+             QTest::mouseClick(d.cbDefault, Qt::LeftButton);
+             ASSERT_TRUE(d.cbDefault->isChecked());
+         },
+         [] { EXPECT_EQ(BaseClass->DefaultLanguage, "German"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        boxes.clear();
+        boxes.answerMessage(platform::mrYes);
+        Run([&](TFrmAllSetting& d) {
+            ASSERT_NO_FATAL_FAILURE(c.hands(d));
+            ASSERT_TRUE(QFile::remove(AppSetIniPath()));
+            ASSERT_TRUE(QDir().mkpath(AppSetIniPath()));
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_TRUE(FrmAllSetting->Accepted);
+        EXPECT_EQ(MessageTexts().mid(1), QStringList{notSaved});
+        c.used();
+        EXPECT_TRUE(QFileInfo(AppSetIniPath()).isDir());
+        ASSERT_TRUE(QDir(AppSetIniPath()).removeRecursively());
+        settingstest::WriteIni(dir, system());
+    }
+}
+
 TEST_F(Dialog, TheValuePageTellsWhyAValueIsRefused) {
     boxes.answerMessage(platform::mrOk);   // MSG0019
     boxes.answerMessage(platform::mrOk);   // MSG0068
@@ -383,7 +606,7 @@ TEST_F(Dialog, TheValuePageTellsWhyAValueIsRefused) {
 }
 
 TEST_F(Dialog, ASeriesOutsideTheSalesAreaShowsItsListsLocked) {
-    BaseClass->AreaProduct = 2;   // Europe: NUR is not sold there
+    settingstest::OtherCopySaves(dir, "AreaProduct=2\n");   // Europe: NUR is not sold there
     boxes.answerMessage(platform::mrNo);
     Run([&](TFrmAllSetting& d) {
         ASSERT_NO_FATAL_FAILURE(ArrowTo(d.cboModel, QStringLiteral("NUR")));
@@ -440,7 +663,7 @@ TEST_F(Dialog, TheLanguagePageFollowsTheChosenLanguage) {
 
 TEST_F(Dialog, YesWithoutTheLanguagePageKeepsLanguageAndArea) {
     boxes.answerMessage(platform::mrYes);
-    BaseClass->AreaProduct = 2;
+    settingstest::OtherCopySaves(dir, "DefaultLanguage=English\nAreaProduct=2\n");
     Run([](TFrmAllSetting& d) { QTest::mouseClick(d.BitBtnClose, Qt::LeftButton); });
     EXPECT_TRUE(FrmAllSetting->LanguageChanged && FrmAllSetting->Accepted && FrmAllSetting->ValueListsChanged);
     EXPECT_EQ(BaseClass->Language, "English");
@@ -459,7 +682,7 @@ TEST_F(Dialog, TheAreaStoredIsTheAreaShown) {
         int shown;
     } cases[] = {{4, 2, 2}, {4, 7, 0}, {4, -1, 0}, {1, 0, 0}, {1, 3, 0}};
     for (const auto& c : cases) {
-        BaseClass->AreaProduct = c.stored;
+        settingstest::OtherCopySaves(dir, "AreaProduct=" + QByteArray::number(c.stored) + "\n");
         boxes.answerMessage(platform::mrYes);
         Run([&](TFrmAllSetting& d) {
             while (d.cboAreaProduct->count() > c.areasInList)
@@ -483,7 +706,7 @@ TEST_F(Dialog, TheSchemeInUseIsSelectedAndOnlyUserSchemesAreEdited) {
         int row;
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {77, 0}};
     for (const auto& c : cases) {
-        BaseClass->DefaultSchemeID = c.defaultScheme;
+        settingstest::OtherCopySaves(dir, "UnitFreedom=0\nDefaultSchemeID=" + QByteArray::number(c.defaultScheme) + "\n");
         boxes.answerMessage(platform::mrNo);
         Run([&](TFrmAllSetting& d) {
             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
@@ -496,7 +719,8 @@ TEST_F(Dialog, TheSchemeInUseIsSelectedAndOnlyUserSchemesAreEdited) {
             EXPECT_EQ(d.CmbCheck->isVisible(), user);
             QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
         });
-        EXPECT_EQ(BaseClass->DefaultSchemeID, c.defaultScheme);   // No changes nothing
+        EXPECT_EQ(settingstest::StoredSettings().value(3), QString::number(c.defaultScheme));   // Don't save changes nothing
+        EXPECT_EQ(BaseClass->DefaultSchemeID, 0);
         delete FrmAllSetting;
         FrmAllSetting = nullptr;
     }

@@ -284,6 +284,81 @@ TEST_F(AllSettings, AnOpeningThatWritesNothingTouchesNoFile) {
               0);
 }
 
+// Another copy of the program, started from the same folder, saved its settings after this one read
+// them: All Settings shows the file as it is now, Save writes only what was changed in this showing,
+// and this copy then uses what the file holds.
+TEST_F(AllSettings, SettingsAnotherCopySavedStayUnlessChangedHere) {
+    const QByteArray theirs = "DefaultLanguage=German\nAreaProduct=2\nUnitFreedom=0\nDefaultSchemeID=2\n";
+    const struct {
+        const char* change;
+        std::function<void(TFrmAllSetting&)> hands;
+        QStringList stored;
+    } cases[] = {
+        {"nothing",
+         [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+             EXPECT_EQ(d.cboAreaProduct->currentIndex(), 2);
+             EXPECT_FALSE(d.cbDefault->isChecked());   // English is shown, German is the default
+             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+             EXPECT_EQ(d.SgUnitGroup->currentRow(), 2);
+         },
+         {"German", "2", "0", "2"}},
+        {"a value list",
+         [](TFrmAllSetting& d) {
+             const int values = d.valueList()->rowCount();
+             QTest::mouseClick(d.sbAdd, Qt::LeftButton);
+             EXPECT_EQ(d.valueList()->rowCount(), values + 1);
+         },
+         {"German", "2", "0", "2"}},
+        {"the scheme",
+         [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+             settingstest::ClickRow(d.SgUnitGroup, 0);   // the catalogue's units
+         },
+         {"German", "2", "1", "0"}},
+        {"the area",
+         [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+             d.cboAreaProduct->setFocus();
+             QTest::keyClick(d.cboAreaProduct, Qt::Key_Up);
+         },
+         {"German", "1", "0", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_NO_FATAL_FAILURE(settingstest::OtherCopySaves(dir, theirs));
+        boxes.answerMessage(platform::mrYes);
+        allSettings([&](TFrmAllSetting& d) {
+            c.hands(d);
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+        EXPECT_EQ(settingstest::StoredSettings(), c.stored);
+        EXPECT_EQ(BaseClass->DefaultLanguage, c.stored.at(0));
+        EXPECT_EQ(BaseClass->AreaProduct, c.stored.at(1).toInt());
+        EXPECT_EQ(BaseClass->UnitFreedom, c.stored.at(2) == "1");
+        EXPECT_EQ(BaseClass->DefaultSchemeID, c.stored.at(3).toInt());
+        EXPECT_EQ(BaseClass->Language, "English");
+    }
+}
+
+// All Settings run again while its dialog is up (the button reached past the modal dialog): the
+// second run does nothing, and the first ends as ever, its dialog freed once.
+TEST_F(AllSettings, ARunWhileTheDialogIsUpDoesNothing) {
+    allSettings([this](TFrmAllSetting& d) {
+        boxes.answerExec([](QDialog* host) {   // a second showing, were there one
+            QTest::keyClick(host, Qt::Key_Escape);
+            return host->result();
+        });
+        TFrmMainShell::SettingsHandler(*window);
+        ASSERT_EQ(FrmAllSetting, &d);
+        QTest::keyClick(d.SgUnit, Qt::Key_Escape);
+    });
+    EXPECT_EQ(std::count_if(boxes.calls().begin(), boxes.calls().end(),
+                            [](const auto& call) { return call.kind == platform::ScriptedDialogService::Call::Exec; }),
+              1);
+    expectStampsBack();
+}
+
 } // namespace
 
 // Every language file the build made: the dialog lists all ten languages, and choosing one by its row

@@ -79,7 +79,7 @@ TEST_F(Schemes, TheDialogTransactionUndoesAddRenameUnitAndDelete) {
     const auto item = db->rows(QStringLiteral("SELECT SeriesID, ItemID, SubUnitCategoryID FROM UnitSchemeDetail "
                                               "WHERE SchemeID=2 LIMIT 1")).first();
     {
-        SessionTransaction session(*db);
+        SessionCatalogue session(*db);
         ASSERT_TRUE(AddScheme(*db, QStringLiteral("New"), QStringLiteral("n")));
         ASSERT_TRUE(RenameScheme(*db, 2, QStringLiteral("Renamed"), QStringLiteral("r")));
         ASSERT_TRUE(SetSchemeUnit(*db, 2, item.value(0).toInt(), item.value(1).toInt(), item.value(2).toInt() + 1));

@@ -166,10 +166,10 @@ TEST_F(ValueList, DeleteSparesProtectedRowsAndTheLastValue) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE RecNumber=700"), 1);
 }
 
-TEST_F(ValueList, TheSessionTransactionKeepsOrUndoesEveryEdit) {
+TEST_F(ValueList, TheSessionCatalogueKeepsOrUndoesEveryEdit) {
     for (const bool commit : {false, true}) {
         {
-            settings::SessionTransaction session(*db);
+            settings::SessionCatalogue session(*db);
             openList();
             ASSERT_TRUE(model.addValue().ok());
             ASSERT_TRUE(model.setData(model.index(0, ValueListModel::ValueColumn), QStringLiteral("0.25")));
@@ -212,7 +212,7 @@ TEST_F(ValueList, ARefusedWriteKeepsTheChangesMadeBeforeIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        settings::SessionTransaction session(*db);
+        settings::SessionCatalogue session(*db);
         openList(1, &session);
         ASSERT_TRUE(model.setData(model.index(0, ValueListModel::ValueColumn), QStringLiteral("0.25")));
         c.refuse();
@@ -239,7 +239,7 @@ TEST_F(ValueList, ARefusedWriteKeepsTheChangesMadeBeforeIt) {
         EXPECT_EQ(testsupport::FileBytes(file), before);
         EXPECT_FALSE(QFileInfo::exists(journal));
     }
-    settings::SessionTransaction session(*db);
+    settings::SessionCatalogue session(*db);
     openList(1, &session);
     ASSERT_TRUE(model.setData(model.index(0, ValueListModel::ValueColumn), QStringLiteral("0.25")));
     session.Commit();
@@ -256,7 +256,7 @@ TEST_F(ValueList, ASaveAndAValueTheFileRefusesAreToldAndKept) {
     const qint64 size = QFileInfo(file).size();
     for (const qint64 limit : {size / 2, size}) {
         SCOPED_TRACE(limit);
-        settings::SessionTransaction session(*db);
+        settings::SessionCatalogue session(*db);
         openList(1, &session);
         ASSERT_TRUE(model.addValue().ok());
         // Enough for the file to grow by a page or more once committed.
@@ -278,7 +278,7 @@ TEST_F(ValueList, ASaveAndAValueTheFileRefusesAreToldAndKept) {
     }
     // Then the last one saves.
     {
-        settings::SessionTransaction session(*db);
+        settings::SessionCatalogue session(*db);
         openList(1, &session);
         ASSERT_TRUE(model.addValue().ok());
         session.Commit();
@@ -287,7 +287,7 @@ TEST_F(ValueList, ASaveAndAValueTheFileRefusesAreToldAndKept) {
 
     // A typed value the file refuses (here its journal gets its first bytes only) stays in its cell
     // as typed, with the refusal told, and is stored once the catalogue takes it.
-    settings::SessionTransaction session(*db);
+    settings::SessionCatalogue session(*db);
     openList(1, &session);
     QSignalSpy told(&model, &ValueListModel::checkFailed);
     {
@@ -297,7 +297,7 @@ TEST_F(ValueList, ASaveAndAValueTheFileRefusesAreToldAndKept) {
     }
     ASSERT_EQ(told.count(), 1);
     EXPECT_TRUE(told.at(0).at(0).value<CheckResult>().fileRefused);
-    EXPECT_EQ(session.takeRefusal().value_or(settings::SessionTransaction::Refusal{}).reason, platform::SystemReason(EFBIG));
+    EXPECT_EQ(session.takeRefusal().value_or(settings::SessionCatalogue::Refusal{}).reason, platform::SystemReason(EFBIG));
     EXPECT_TRUE(model.hasPending());
     EXPECT_EQ(model.data(model.index(1, ValueListModel::ValueColumn)).toString(), u"0.35");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CommonValue WHERE NumPopData=0.35"), 0);
