@@ -4,6 +4,7 @@
 #include "platform/DialogService.h"
 #include "platform/FileReason.h"
 #include "support/FaultyDisk.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,10 +205,7 @@ TEST_F(TinyCatalogue, ExecuteRunsTransactionsAndThrows) {
 // file takes it over and removes it.
 TEST_F(TinyCatalogue, ARefusedWriteJudgesOnlyWhatThisConnectionWrote) {
     const QString journal = path + QStringLiteral("-journal");
-    const auto bytes = [](const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
+    const auto bytes = testsupport::FileBytes;
     // The system's reason for the write refused, as the module gives it.
     const auto refusal = [this](const QString& sql) {
         try {
@@ -236,24 +234,11 @@ TEST_F(TinyCatalogue, ARefusedWriteJudgesOnlyWhatThisConnectionWrote) {
         other.Execute(QStringLiteral("UPDATE Config SET DisplayDebug = 0"));
     }
 
-    // A writer killed before its commit: the catalogue as it was, beside a journal whose first bytes
-    // SQLite never wrote (it writes them only just before it changes the catalogue).
+    // A writer killed before its commit: the catalogue as it was, beside a journal SQLite ignores.
     const QByteArray unchanged = bytes(path);
-    QByteArray killedWritersJournal;
-    {
-        TDM writer(nullptr, path);
-        writer.Execute(QStringLiteral("BEGIN IMMEDIATE"));
-        writer.Execute(QStringLiteral("UPDATE Config SET DisplayDebug = 9"));
-        killedWritersJournal = bytes(journal);
-    }
-    ASSERT_FALSE(QFileInfo::exists(journal));
-    ASSERT_GT(killedWritersJournal.size(), 0);
-    ASSERT_EQ(killedWritersJournal.at(0), '\0');
-    {
-        QFile f(journal);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(killedWritersJournal);
-    }
+    ASSERT_TRUE(testsupport::LeaveKilledWritersJournal(path, "UPDATE Config SET DisplayDebug = 9"));
+    const QByteArray killedWritersJournal = bytes(journal);
+
     // A catalogue the user may not write: its first write is refused.
     {
         testsupport::FaultyDisk disk(path);

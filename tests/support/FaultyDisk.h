@@ -8,6 +8,8 @@
 // - openReadOnly(): the file is opened as one the user may not write; SQLite then opens it
 //   read-only, as it does when the system refuses to open it for writing.
 // The file's journal and every other file are left alone. One FaultyDisk at a time.
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -137,5 +139,26 @@ private:
 
     bool m_registered = false;
 };
+
+// Leaves beside the database file at `path` the journal a writer leaves when it is killed after
+// `change` and before its commit: the file as it was, the journal's first bytes never written (SQLite
+// writes them only just before it changes the file), so SQLite ignores it. False when it could not.
+inline bool LeaveKilledWritersJournal(const QString& path, const char* change) {
+    const QString journal = path + QStringLiteral("-journal");
+    QByteArray bytes;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, change, nullptr, nullptr, nullptr) == SQLITE_OK;
+    QFile written(journal);
+    ok = ok && written.open(QIODevice::ReadOnly);
+    if (ok)
+        bytes = written.readAll();
+    written.close();
+    sqlite3_close(db);   // rolls back and removes the journal, as no kill would
+    QFile left(journal);
+    return ok && !bytes.isEmpty() && bytes.at(0) == '\0' && left.open(QIODevice::WriteOnly) &&
+           left.write(bytes) == bytes.size();
+}
 
 } // namespace testsupport

@@ -428,6 +428,29 @@ TEST_F(WizardTest, ACatalogueAnotherCopyIsWritingStopsTheRunBeforeAnythingIsWrit
     EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 5.0);
 }
 
+// A catalogue the user may not write, beside the journal a copy killed while All Settings held a
+// change left (one SQLite ignores): the first table write is refused, and since nothing was written
+// the last page says that no file was changed, and why; the journal is not taken for the run's own.
+TEST_F(WizardTest, ACatalogueTheUserMayNotWriteBesideAnOldJournalChangesNothing) {
+    ServeTables(false);
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, tables);
+    const QString catalogue = folder + QStringLiteral("/data/VorskData.db");
+    ASSERT_TRUE(testsupport::LeaveKilledWritersJournal(catalogue, "UPDATE T1 SET D = 5"));
+    testsupport::FaultyDisk disk(catalogue);
+    ASSERT_TRUE(disk.active());
+    disk.openReadOnly();
+    ASSERT_TRUE(DM->ConnectDatabase());
+    const QMap<QString, QByteArray> before = Contents(folder);
+    const QStringList lines = InstallUntilTheCancelPage();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+    EXPECT_EQ(lines[2], platform::FileReason(catalogue, QStringLiteral("the tables were not written: ") +
+                                                            platform::SystemReason(EACCES)));
+    ExpectThePageTrueToTheFolder(lines, before);
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
+}
+
 // A commit the disk stops part-way whose catalogue cannot be put back either (the disk refuses the
 // pages written back too): the last page lists the catalogue as changed beside its journal, and says
 // why; the program's next opening of it, with room on the disk, makes it whole.
