@@ -661,10 +661,16 @@ int main(int argc, char** argv) {
                 return c.time;
         return failed(QStringLiteral("not measured"));
     };
+    const auto measured = [&cases](const QString& name) {
+        return std::any_of(cases.begin(), cases.end(), [&name](const CaseFigure& c) { return c.name == name; });
+    };
     for (const CaseFigure& c : cases) {
         if (!c.name.endsWith(QLatin1String("/end_to_end")))
             continue;
         const QString key = c.name.chopped(int(qstrlen("/end_to_end")));
+        // A form that computes in the program (the KTE variant forms) has no library call to compare.
+        if (!measured(key + "/library_call"))
+            continue;
         const QString code = key.mid(5);
         const Figure lookups = find(key + "/lookups"), call = find(key + "/library_call");
         Figure parts = failed(QStringLiteral("not measured"));

@@ -127,18 +127,44 @@ std::vector<const SeriesLauncher*> availableLaunchers() {
     return out;
 }
 
-// A form opened and calculated once with the inputs it shows (the first model when none is
-// chosen), with the block the library got; nullptr when that calculation did not give results.
-series::TSeriesFormEngine* calculatedForm(const SeriesLauncher& l, moment::TMomentBlock* block = nullptr) {
-    backToMainPage();
-    g_calcFailure = "the form does not open";
-    auto* form = dynamic_cast<series::TSeriesFormEngine*>(openForm(l));
-    if (!form || !form->CalculateButton())
-        return nullptr;
-    if (QComboBox* model = form->ModelCombo(); model && model->currentText().isEmpty() && model->count() > 0) {
+// Calculate on any series form: the engine's forms, and the KTE variant forms, which compute in the
+// program and show their own result page.
+TSkinButton* calculateButtonOf(TSeriesForm* form) {
+    if (auto* engine = dynamic_cast<series::TSeriesFormEngine*>(form))
+        return engine->CalculateButton();
+    if (auto* variant = dynamic_cast<kte::TKteVariantForm*>(form))
+        return variant->sbcacle;
+    return nullptr;
+}
+
+bool showsResults(TSeriesForm* form) {
+    if (auto* engine = dynamic_cast<series::TSeriesFormEngine*>(form))
+        return engine->ResultsValid();
+    auto* variant = dynamic_cast<kte::TKteVariantForm*>(form);
+    return variant && !variant->ShownRows().isEmpty();
+}
+
+// The first model chosen where an engine form shows none.
+void chooseModel(TSeriesForm* form) {
+    auto* engine = dynamic_cast<series::TSeriesFormEngine*>(form);
+    QComboBox* model = engine ? engine->ModelCombo() : nullptr;
+    if (model && model->currentText().isEmpty() && model->count() > 0) {
         model->setCurrentIndex(0);
         emit model->activated(0);
     }
+}
+
+// A form opened and calculated once with the inputs it shows (the first model when none is
+// chosen), with the block the library got (an engine form's); nullptr when that calculation did not
+// give results.
+TSeriesForm* calculatedForm(const SeriesLauncher& l, moment::TMomentBlock* block = nullptr) {
+    backToMainPage();
+    g_calcFailure = "the form does not open";
+    TSeriesForm* form = openForm(l);
+    TSkinButton* calculate = calculateButtonOf(form);
+    if (!calculate)
+        return nullptr;
+    chooseModel(form);
     moment::TMomentBlock seen{};
     series::SeriesFormHooks::Calculator = [&seen](const moment::TMomentBlock& in, moment::TMomentBlock& out) {
         seen = in;
@@ -147,9 +173,9 @@ series::TSeriesFormEngine* calculatedForm(const SeriesLauncher& l, moment::TMome
                    : CallMomentLibrary(in, out, series::SeriesFormHooks::LibraryPath);
     };
     const std::size_t before = g_boxes->calls().size();
-    form->CalculateButton()->click();
+    calculate->click();
     series::SeriesFormHooks::Calculator = nullptr;
-    if (!form->ResultsValid() || unexpectedBoxes(before)) {
+    if (!showsResults(form) || unexpectedBoxes(before)) {
         g_calcFailure = "the form does not calculate with the inputs it shows";
         if (unexpectedBoxes(before))
             g_calcFailure += ": " + boxTexts(before);
@@ -158,6 +184,20 @@ series::TSeriesFormEngine* calculatedForm(const SeriesLauncher& l, moment::TMome
     if (block)
         *block = seen;
     return form;
+}
+
+// The same for the cases that take an engine form apart (its look-ups, its library call, its saved
+// history and reports).
+series::TSeriesFormEngine* calculatedEngineForm(const SeriesLauncher& l, moment::TMomentBlock* block = nullptr) {
+    return dynamic_cast<series::TSeriesFormEngine*>(calculatedForm(l, block));
+}
+
+// Whether the launcher opens one of the engine's forms.
+bool opensEngineForm(const SeriesLauncher& l) {
+    backToMainPage();
+    const bool engine = dynamic_cast<series::TSeriesFormEngine*>(openForm(l)) != nullptr;
+    backToMainPage();
+    return engine;
 }
 
 QString libraryPath() {
@@ -190,17 +230,18 @@ void OpenSeriesForm(benchmark::State& state, const SeriesLauncher* l) {
 // Calculate as the button runs it: inputs read, constants looked up, the library loaded, called and
 // freed, rows judged and shown (and painted).
 void CalculateEndToEnd(benchmark::State& state, const SeriesLauncher* l) {
-    series::TSeriesFormEngine* form = calculatedForm(*l);
+    TSeriesForm* form = calculatedForm(*l);
     if (!form) {
         state.SkipWithError(g_calcFailure.c_str());
         return;
     }
+    TSkinButton* calculate = calculateButtonOf(form);
     const std::size_t before = g_boxes->calls().size();
     for (auto _ : state) {
-        form->CalculateButton()->click();
+        calculate->click();
         QCoreApplication::processEvents();
     }
-    if (!form->ResultsValid())
+    if (!showsResults(form))
         state.SkipWithError("the calculation gave no results");
     failOnBoxes(state, before);
 }
@@ -208,7 +249,7 @@ void CalculateEndToEnd(benchmark::State& state, const SeriesLauncher* l) {
 // The constant look-ups of one calculation alone, as the engine builds and runs them: those before
 // the library call in one read transaction, those after it in another.
 void CalculateLookups(benchmark::State& state, const SeriesLauncher* l) {
-    series::TSeriesFormEngine* form = calculatedForm(*l);
+    series::TSeriesFormEngine* form = calculatedEngineForm(*l);
     if (!form) {
         state.SkipWithError(g_calcFailure.c_str());
         return;
@@ -232,7 +273,7 @@ void CalculateLookups(benchmark::State& state, const SeriesLauncher* l) {
 // loaded, the export called.
 void CalculateLibraryCall(benchmark::State& state, const SeriesLauncher* l) {
     moment::TMomentBlock in{};
-    if (!calculatedForm(*l, &in)) {
+    if (!calculatedEngineForm(*l, &in)) {
         state.SkipWithError(g_calcFailure.c_str());
         return;
     }
@@ -251,7 +292,7 @@ void CalculateLibraryCall(benchmark::State& state, const SeriesLauncher* l) {
 // The formulas alone: the library's export called on a library kept loaded.
 void CalculateFormulas(benchmark::State& state, const SeriesLauncher* l) {
     moment::TMomentBlock in{};
-    if (!calculatedForm(*l, &in)) {
+    if (!calculatedEngineForm(*l, &in)) {
         state.SkipWithError(g_calcFailure.c_str());
         return;
     }
@@ -273,7 +314,7 @@ void CalculateFormulas(benchmark::State& state, const SeriesLauncher* l) {
 // The Save button of a calculated form, the file dialog answered with a new name each time (an
 // existing name would add the overwrite question). The confirmation box is answered as it comes.
 void HistorySave(benchmark::State& state, const SeriesLauncher* l) {
-    series::TSeriesFormEngine* form = calculatedForm(*l);
+    series::TSeriesFormEngine* form = calculatedEngineForm(*l);
     QTemporaryDir dir;
     if (!form || !dir.isValid()) {
         state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
@@ -294,7 +335,7 @@ void HistorySave(benchmark::State& state, const SeriesLauncher* l) {
 // The History button on a saved calculation: the file read and unscrambled, its series opened
 // anew and restored from it.
 void HistoryReopen(benchmark::State& state, const SeriesLauncher* l) {
-    series::TSeriesFormEngine* form = calculatedForm(*l);
+    series::TSeriesFormEngine* form = calculatedEngineForm(*l);
     QTemporaryDir dir;
     if (!form || !dir.isValid()) {
         state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
@@ -326,7 +367,7 @@ void HistoryReopen(benchmark::State& state, const SeriesLauncher* l) {
 // One HTML export of a calculated form: the page built and written with its picture, as the print
 // dialog's export does once the folder is chosen.
 void ExportHtml(benchmark::State& state, const SeriesLauncher* l) {
-    series::TSeriesFormEngine* form = calculatedForm(*l);
+    series::TSeriesFormEngine* form = calculatedEngineForm(*l);
     QTemporaryDir dir;
     if (!form || !dir.isValid()) {
         state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
@@ -349,7 +390,7 @@ void ExportHtml(benchmark::State& state, const SeriesLauncher* l) {
 
 // One report of a calculated form rendered to a PDF file, as the print dialog builds it.
 void ExportPdf(benchmark::State& state, const SeriesLauncher* l) {
-    series::TSeriesFormEngine* form = calculatedForm(*l);
+    series::TSeriesFormEngine* form = calculatedEngineForm(*l);
     QTemporaryDir dir;
     if (!form || !dir.isValid()) {
         state.SkipWithError(form ? "no temporary folder" : g_calcFailure.c_str());
@@ -380,10 +421,13 @@ void registerBenchmarks() {
     for (const SeriesLauncher* l : launchers)
         add(std::string("open/") + l->code, OpenSeriesForm, l);
     // Every form's Calculate; a form that does not calculate with the inputs it shows is reported
-    // as failed rather than measured on made-up inputs.
+    // as failed rather than measured on made-up inputs. Its parts only where the engine's form
+    // looks up and calls the library: the KTE variant forms compute in the program.
     for (const SeriesLauncher* l : launchers) {
         const std::string key = std::string("calc/") + l->code;
         add(key + "/end_to_end", CalculateEndToEnd, l);
+        if (!opensEngineForm(*l))
+            continue;
         add(key + "/lookups", CalculateLookups, l, benchmark::kMicrosecond);
         add(key + "/library_call", CalculateLibraryCall, l, benchmark::kMicrosecond);
         add(key + "/formulas", CalculateFormulas, l, benchmark::kNanosecond);
@@ -391,7 +435,7 @@ void registerBenchmarks() {
     // History files and exports on one calculated form: KTN when it is there.
     const SeriesLauncher* sample = nullptr;
     for (const SeriesLauncher* l : launchers)
-        if ((!sample || std::strcmp(l->code, "KTN") == 0) && calculatedForm(*l))
+        if ((!sample || std::strcmp(l->code, "KTN") == 0) && calculatedEngineForm(*l))
             sample = l;
     backToMainPage();
     if (!sample)
@@ -431,21 +475,14 @@ void runSweep() {
         if (first)
             std::printf("first_open_ns %s=%lld\n", l.code, monotonicNs() - start);
         ++opened;
-        // The engine's forms, and the KTE variant forms with their own result page.
-        auto* form = dynamic_cast<series::TSeriesFormEngine*>(FrmMainShell->CurrentSeriesForm.data());
-        auto* variant = dynamic_cast<kte::TKteVariantForm*>(FrmMainShell->CurrentSeriesForm.data());
-        QComboBox* model = form ? form->ModelCombo() : nullptr;
-        if (model && model->currentText().isEmpty() && model->count() > 0) {
-            model->setCurrentIndex(0);
-            emit model->activated(0);
-        }
+        TSeriesForm* form = FrmMainShell->CurrentSeriesForm.data();
+        chooseModel(form);
         const std::size_t before = g_boxes->calls().size();
-        if (TSkinButton* calculate = form ? form->CalculateButton() : variant ? variant->sbcacle : nullptr) {
+        if (TSkinButton* calculate = calculateButtonOf(form)) {
             calculate->click();
             QCoreApplication::processEvents();
         }
-        const bool results = form ? form->ResultsValid() : variant && !variant->ShownRows().isEmpty();
-        if (results && !unexpectedBoxes(before))
+        if (showsResults(form) && !unexpectedBoxes(before))
             ++calculated;
         else
             std::fprintf(stderr, "%s: no results on the inputs shown%s%s\n", l.code,

@@ -651,8 +651,12 @@ bool TDM::RestoreAfterFailedWrite() {
         if (InTransaction())
             sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
         // A write that failed part-way leaves SQLite's pager in its error state with the journal
-        // hot; the next read plays the journal back and removes it.
-        sqlite3_exec(m_db, "pragma schema_version", nullptr, nullptr, nullptr);
+        // hot; the next read plays the journal back and removes it, and fails when it cannot. A
+        // journal a read leaves beside the file is not this connection's: another connection's
+        // open transaction holds it, or SQLite ignores it (a killed writer's, whose first bytes
+        // were never written, which the next transaction that changes the file replaces).
+        if (sqlite3_exec(m_db, "pragma schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return true;
     }
     return !QFileInfo::exists(m_path + QStringLiteral("-journal"));
 }

@@ -114,7 +114,8 @@ public:
     // After a write that failed: ends what is left of its transaction and has SQLite put the file
     // back from its journal at once (by itself it does so only at the next read, so the file would
     // stay changed beside a hot journal meanwhile, and after the program ends). True when the
-    // catalogue is as it was before the transaction, with no journal beside it.
+    // catalogue is as it was before the transaction, with no journal of this connection's beside it
+    // (another connection's, or one SQLite ignores, is not judged).
     bool RestoreAfterFailedWrite();
     // Whether committing what is written now would write the file past the process's file size
     // limit (a shell's `ulimit -f`): a commit the limit stops part-way could not even be rolled back

@@ -2,9 +2,13 @@
 // catalogue.
 #include "core/DataModule.h"
 #include "platform/DialogService.h"
+#include "platform/FileReason.h"
+#include "support/FaultyDisk.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -12,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -191,6 +196,70 @@ TEST_F(TinyCatalogue, ExecuteRunsTransactionsAndThrows) {
     EXPECT_THROW(dm->Execute("insert into Missing values (?)", {1}), DatabaseError);
     EXPECT_THROW(dm->Execute("insert into Series (SeriesID, SeriesName) values (?, ?)", {99, "KTN"}),
                  DatabaseError);
+}
+
+// After a refused write the module judges only what its own connection wrote. A journal beside the
+// catalogue that is not its own is neither played back nor taken for a catalogue left changed:
+// another connection's, whose change is still to be saved or undone by that connection, and the one a
+// writer killed before its commit leaves, which SQLite ignores until a transaction that changes the
+// file takes it over and removes it.
+TEST_F(TinyCatalogue, ARefusedWriteJudgesOnlyWhatThisConnectionWrote) {
+    const QString journal = path + QStringLiteral("-journal");
+    const auto bytes = testsupport::FileBytes;
+    // The system's reason for the write refused, as the module gives it.
+    const auto refusal = [this](const QString& sql) {
+        try {
+            dm->Execute(sql);
+        } catch (const DatabaseError& e) {
+            return dm->WriteFailureReason(e);
+        }
+        return QStringLiteral("taken");
+    };
+    const QByteArray before = bytes(path);
+
+    // Another connection holds the catalogue with a change made, its journal beside it: this one's
+    // transaction is refused before it writes anything.
+    {
+        TDM other(nullptr, path);
+        other.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        other.Execute(QStringLiteral("UPDATE Config SET DisplayDebug = 7"));
+        ASSERT_TRUE(QFileInfo::exists(journal));
+        const QByteArray othersJournal = bytes(journal);
+        EXPECT_EQ(refusal(QStringLiteral("BEGIN IMMEDIATE")), u"database is locked");
+        EXPECT_TRUE(dm->RestoreAfterFailedWrite());
+        EXPECT_EQ(bytes(path), before);
+        EXPECT_EQ(bytes(journal), othersJournal);   // left to its connection
+        other.Execute(QStringLiteral("COMMIT"));
+        EXPECT_EQ(dm->ReadDisplayDebug(), 7);
+        other.Execute(QStringLiteral("UPDATE Config SET DisplayDebug = 0"));
+    }
+
+    // A writer killed before its commit: the catalogue as it was, beside a journal SQLite ignores.
+    const QByteArray unchanged = bytes(path);
+    ASSERT_TRUE(testsupport::LeaveKilledWritersJournal(path, "UPDATE Config SET DisplayDebug = 9"));
+    const QByteArray killedWritersJournal = bytes(journal);
+
+    // A catalogue the user may not write: its first write is refused.
+    {
+        testsupport::FaultyDisk disk(path);
+        ASSERT_TRUE(disk.active());
+        disk.openReadOnly();
+        ASSERT_TRUE(dm->ConnectDatabase());
+        ASSERT_EQ(sqlite3_db_readonly(dm->handle(), "main"), 1);
+        dm->Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        EXPECT_EQ(refusal(QStringLiteral("UPDATE Config SET DisplayDebug = 3")), platform::SystemReason(EACCES));
+        EXPECT_TRUE(dm->RestoreAfterFailedWrite());
+        EXPECT_EQ(bytes(path), unchanged);
+        EXPECT_EQ(dm->ReadDisplayDebug(), 0);
+    }
+    // What becomes of that journal: every opening and reading leaves it, ignored; the next
+    // transaction that changes the catalogue takes it over and removes it at its end.
+    ASSERT_TRUE(dm->ConnectDatabase());
+    EXPECT_EQ(dm->ReadDisplayDebug(), 0);
+    EXPECT_EQ(bytes(journal), killedWritersJournal);
+    dm->Execute(QStringLiteral("UPDATE Config SET DisplayDebug = 1"));
+    EXPECT_FALSE(QFileInfo::exists(journal));
+    EXPECT_EQ(dm->ReadDisplayDebug(), 1);
 }
 
 // A write stores the very value given: a real that needs 17 digits is not cut to 15, an integer

@@ -1,6 +1,7 @@
 // Table synchronisation through the web service of the fake server: which tables are copied, how a
 // new one is made, what is never touched, one transaction per table, the compaction.
 #include "UpdateFixture.h"
+#include "support/FaultyDisk.h"
 #include "support/FileReads.h"
 #include "support/FileSizeLimit.h"
 
@@ -208,6 +209,43 @@ TEST_F(TableSyncTest, ACommitTheDiskRefusesNamesTheCatalogueAndChangesNothing) {
     }
 }
 
+// A commit the disk stops part-way (a disk that cannot give the catalogue room to grow: the pages it
+// holds written in place, the new table's refused), not refused before it begins as under a file
+// size limit: rolled back and the file put back at once, byte for byte, without a journal, the
+// reason in the system's words, and the connection writes again once there is room.
+TEST_F(TableSyncTest, ACommitTheDiskStopsPartWayIsPutBackAtOnce) {
+    update::UpdateHttp http;
+    update::VorskWebService service(http);
+    ASSERT_TRUE(service.Bind(QUrl(update::WsdlAddress(server.base()))));
+    Exec(*local, {"UPDATE Version SET VersionID = 2 WHERE ModelName = 'T5'"});   // T5 current: only T1 and T2 come
+    const QString catalogue = local->databasePath();
+    const QByteArray bytes = ReadFile(catalogue);
+    testsupport::FaultyDisk disk(catalogue);
+    ASSERT_TRUE(disk.active());
+    ASSERT_TRUE(local->ConnectDatabase());   // through the faulty disk
+    update::TableSync sync(*local, service);
+    ASSERT_EQ(sync.ListTablesToSync(), 2) << sync.lastError.toStdString();
+    ASSERT_TRUE(sync.FetchTables(Signed({{"T1", 4}, {"T2", 7}})) && sync.WriteTables({})) << sync.lastError.toStdString();
+    disk.refuseWritesPast(bytes.size());
+    const int writtenBefore = disk.written();
+    EXPECT_FALSE(sync.Commit());
+    // Part-way: pages were written in place before the disk refused one.
+    EXPECT_GT(disk.written(), writtenBefore);
+    EXPECT_GT(disk.refused(), 0);
+    EXPECT_EQ(sync.lastError, platform::FileReason(catalogue, QStringLiteral("the tables were not written: ") +
+                                                                  platform::SystemReason(ENOSPC)));
+    EXPECT_TRUE(sync.CatalogueRestored);
+    EXPECT_TRUE(sync.Copied.isEmpty()) << sync.Copied.join(u',').toStdString();
+    EXPECT_EQ(ReadFile(catalogue), bytes);
+    EXPECT_FALSE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 3);
+    EXPECT_FALSE(LocalHas(QStringLiteral("T2")));
+    disk.refuseWritesPast(-1);
+    EXPECT_TRUE(sync.WriteTables({}) && sync.Commit()) << sync.lastError.toStdString();
+    EXPECT_EQ(sync.Copied, (QStringList{"T1", "T2"}));
+    EXPECT_EQ(LocalVersion(*local, QStringLiteral("T1")), 4);
+}
+
 // A table write the disk refuses names the catalogue and the system's words, as a refused commit
 // does; a row the catalogue refuses names its table and SQLite's words. Either way the catalogue
 // stays as it was, without a journal beside it.
@@ -225,7 +263,9 @@ TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTa
         QList<QPair<QString, int>> tables;
         QString reason;
         int cachePages = 0;  // a page cache this small spills the new rows into the file as they come
-        bool lockedByAnother = false;   // another program writes the catalogue: not even begun
+        // Another program holds the catalogue with a row written, its journal beside it: not even
+        // begun, and that journal is the other program's.
+        bool lockedByAnother = false;
     } cases[] = {
         // The journal, written before any page of the catalogue, gets its first bytes only.
         {"a file size limit", 100, false, {{"T1", 4}, {"T2", 7}},
@@ -257,10 +297,13 @@ TEST_F(TableSyncTest, ATableWriteTheDiskRefusesNamesTheCatalogueARefusedRowItsTa
         if (c.lockedByAnother) {
             other.emplace(nullptr, catalogue);
             other->Execute(QStringLiteral("BEGIN IMMEDIATE"));
+            other->Execute(QStringLiteral("UPDATE T1 SET D = 0"));
+            ASSERT_TRUE(QFileInfo::exists(catalogue + QStringLiteral("-journal"))) << c.name;
         }
         const auto write = [&] {
             EXPECT_FALSE(sync.WriteTables({})) << c.name;
             EXPECT_EQ(sync.lastError, c.reason) << c.name;
+            EXPECT_TRUE(sync.CatalogueRestored) << c.name;
         };
         if (c.limit > 0)
             testsupport::RunUnderShellFileSizeLimit(c.limit, [&] {

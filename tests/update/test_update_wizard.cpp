@@ -1,6 +1,7 @@
 // The wizard and the proxy dialog driven by clicks, against the fake server and a proxy on 127.0.0.1
 // that asks for a login.
 #include "UpdateFixture.h"
+#include "support/FaultyDisk.h"
 #include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
 #include "support/WindowKeys.h"
@@ -400,6 +401,91 @@ TEST_F(WizardTest, AFileSizeLimitBelowTheCataloguesSizeStopsTheRunBeforeAnything
     // Every file byte for byte as it was, the catalogue without a journal, its table as it was.
     EXPECT_EQ(ChangedFiles(before, Contents(folder)), QStringList());
     EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
+}
+
+// Another copy of the program holds the catalogue with a change not yet saved (All Settings open, its
+// journal beside the catalogue): the tables' transaction is refused before it writes anything. The
+// last page says that no file was changed, and why; the other copy's change is left to it.
+TEST_F(WizardTest, ACatalogueAnotherCopyIsWritingStopsTheRunBeforeAnythingIsWritten) {
+    ServeTables(false);
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, tables);
+    const QString catalogue = folder + QStringLiteral("/data/VorskData.db");
+    TDM otherCopy(nullptr, catalogue);
+    otherCopy.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    otherCopy.Execute(QStringLiteral("UPDATE T1 SET D = 5"));
+    ASSERT_TRUE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+    const QMap<QString, QByteArray> before = Contents(folder);
+    const QStringList lines = InstallUntilTheCancelPage();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+    EXPECT_EQ(lines[2], platform::FileReason(catalogue, QStringLiteral("the tables were not written: database is locked")));
+    // True to its word: every file byte for byte, the catalogue and the other copy's journal too.
+    ExpectThePageTrueToTheFolder(lines, before);
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
+    otherCopy.Execute(QStringLiteral("COMMIT"));
+    EXPECT_FALSE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 5.0);
+}
+
+// A catalogue the user may not write, beside the journal a copy killed while All Settings held a
+// change left (one SQLite ignores): the first table write is refused, and since nothing was written
+// the last page says that no file was changed, and why; the journal is not taken for the run's own.
+TEST_F(WizardTest, ACatalogueTheUserMayNotWriteBesideAnOldJournalChangesNothing) {
+    ServeTables(false);
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, tables);
+    const QString catalogue = folder + QStringLiteral("/data/VorskData.db");
+    ASSERT_TRUE(testsupport::LeaveKilledWritersJournal(catalogue, "UPDATE T1 SET D = 5"));
+    testsupport::FaultyDisk disk(catalogue);
+    ASSERT_TRUE(disk.active());
+    disk.openReadOnly();
+    ASSERT_TRUE(DM->ConnectDatabase());
+    const QMap<QString, QByteArray> before = Contents(folder);
+    const QStringList lines = InstallUntilTheCancelPage();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetItemValue(QStringLiteral("FrmUpdate"), QStringLiteral("mem7Cancel.Lines.Strings[0]")));
+    EXPECT_EQ(lines[2], platform::FileReason(catalogue, QStringLiteral("the tables were not written: ") +
+                                                            platform::SystemReason(EACCES)));
+    ExpectThePageTrueToTheFolder(lines, before);
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
+}
+
+// A commit the disk stops part-way whose catalogue cannot be put back either (the disk refuses the
+// pages written back too): the last page lists the catalogue as changed beside its journal, and says
+// why; the program's next opening of it, with room on the disk, makes it whole.
+TEST_F(WizardTest, ACatalogueThatCannotBePutBackIsListedChangedBesideItsJournal) {
+    ServeTables(false);
+    Publish({{QStringLiteral("Help\\new.html"), "new", QStringLiteral("2026-11-02 10:15"), true}}, tables);
+    const QString catalogue = folder + QStringLiteral("/data/VorskData.db");
+    const QByteArray bytes = ReadFile(catalogue);
+    testsupport::FaultyDisk disk(catalogue);
+    ASSERT_TRUE(disk.active());
+    ASSERT_TRUE(DM->ConnectDatabase());   // through the faulty disk
+    const long long page = (long long)DM->QueryScalar(QStringLiteral("PRAGMA page_size"), {});
+    ASSERT_GT(page, 0);
+    // The catalogue's first page only: the commit writes it, then is refused at the next.
+    const QStringList lines = InstallUntilTheCancelPage([&](TFrmUpdate&) { disk.refuseWritesPast(page); });
+    EXPECT_GT(disk.written(), 0);
+    ASSERT_GE(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], BaseClass->Lan->GetMessageText(QStringLiteral("MSG0078")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("data/VorskData.db (changed, beside its journal, until the program opens it again)")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("data/VorskData.db (table T1)"))) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.last(), platform::FileReason(catalogue, QStringLiteral("the tables were not written: ") +
+                                                                platform::SystemReason(ENOSPC)) +
+                                QStringLiteral("; it could not be put back as it was: its journal is left beside it"));
+    EXPECT_TRUE(boxes.messages().empty());
+    // True to its word: the journal is hot, and a reading cannot play it back while the disk refuses.
+    EXPECT_TRUE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+    QueryRows rows;
+    EXPECT_FALSE(DM->QueryToData(QStringLiteral("SELECT D FROM T1"), {}, rows));
+    // The program opens it again with room on the disk: whole, as before the run.
+    disk.refuseWritesPast(-1);
+    ASSERT_TRUE(DM->ConnectDatabase());
+    EXPECT_EQ(DM->QueryScalar(QStringLiteral("SELECT D FROM T1"), {}), 1.0);
+    EXPECT_FALSE(QFileInfo::exists(catalogue + QStringLiteral("-journal")));
+    EXPECT_EQ(ReadFile(catalogue), bytes);
 }
 
 // Past the record of the list's sequence the run has changed the folder: the last page says what it

@@ -189,11 +189,19 @@ bool TableSync::FetchTables(const QList<SignedTable>& signedTables, const std::f
 
 bool TableSync::WriteTables(const SyncHooks& hooks) {
     Copied.clear();
+    CatalogueRestored = true;
     Rollback();
-    const QString* table = nullptr;   // the one under way
     try {
         m_dm.Execute(QStringLiteral("BEGIN IMMEDIATE"));
-        m_writing = true;
+    } catch (const DatabaseError& e) {
+        // Refused before this connection wrote anything (another program holds the catalogue): there
+        // is nothing of ours to put back, and a journal beside the catalogue is that program's.
+        lastError = notWritten(e);
+        return false;
+    }
+    m_writing = true;
+    const QString* table = nullptr;   // the one under way
+    try {
         for (const Fetched& fetched : m_fetched) {
             table = &fetched.table.TableName;
             writeTable(fetched, hooks);
@@ -203,7 +211,7 @@ bool TableSync::WriteTables(const SyncHooks& hooks) {
     } catch (const DatabaseError& e) {
         // A full disk or a size limit is the file's fault, whichever table met it: the user hears of
         // the catalogue, as from a refused commit. A refused row is the table's.
-        lastError = !table || m_dm.FailedForTheFile() ? notWritten(e) : *table + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        lastError = m_dm.FailedForTheFile() ? notWritten(e) : *table + QStringLiteral(": ") + QString::fromUtf8(e.what());
         rollBackRefused();
         return false;
     }

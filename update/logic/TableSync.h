@@ -69,7 +69,8 @@ public:
     // catalogue's, Rollback leaves it as it was. False at the first table the catalogue refuses,
     // with everything rolled back and the file put back: lastError names the table and SQLite's
     // words for a row refused, the catalogue file and the system's words for a fault of the file,
-    // as Commit does.
+    // as Commit does. A transaction the catalogue refuses to begin (another program writes it)
+    // wrote nothing, so nothing is put back.
     bool WriteTables(const SyncHooks& hooks);
     // Commits what WriteTables wrote (then compacts the file); false, rolled back and the file put
     // back, when it cannot.
