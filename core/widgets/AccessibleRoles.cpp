@@ -124,11 +124,16 @@ private:
 // By class, for every widget Qt asks about: a name is asked for each class from the widget's own up
 // to QWidget, so "QFrame" is reached only by frames no more special class answered (the program's
 // panels and plain frames; labels, scroll areas and stacks keep their own), and "QWidget" only by
-// plain widgets (the forms, the main window among them).
+// plain widgets (the forms, the main window among them). A dialog stays a dialog (Qt's own).
 QAccessibleInterface* roleAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("QComboBox")) {
         if (auto* combo = qobject_cast<QComboBox*>(object))
             return new ListAccessible(combo);
+    } else if (className == QLatin1String("QMainWindow")) {
+        // A main window put inside a dialog (Qt's print preview does so) is a part of the dialog;
+        // one that is a window keeps Qt's own interface.
+        if (auto* inner = qobject_cast<QWidget*>(object); inner && !inner->isWindow())
+            return new ContainerAccessible(inner, QAccessible::Pane);
     } else if (className == QLatin1String("QFrame")) {
         if (auto* frame = qobject_cast<QWidget*>(object))
             return new ContainerAccessible(frame, QAccessible::Pane);
