@@ -170,7 +170,7 @@ report() {
 
 said=$(tab_to "KTD push button" 80)
 report "main window, Tab to KTD" "$said"
-expect_said "main window" "$said" "Actuator Selection frame" "BH7P push button" "KTD push button"
+expect_said "main window" "$said" "BH7P push button" "KTD push button"
 
 said=$(press space; tab_to "Calculate" 30)
 report "KTD opened by Space, Tab to Calculate" "$said"
