@@ -1,5 +1,7 @@
 #include "core/FormBase.h"
 
+#include "core/widgets/AccessibleRoles.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -118,7 +120,10 @@ void fireMouseMove(QWidget* w) {
     }
 }
 
-TForm::TForm(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
+TForm::TForm(const QString& name, QWidget* parent) : QWidget(parent) {
+    widgets::InstallAccessibleRoles();   // a window to screen readers while it is one, else a part
+    setObjectName(name);
+}
 
 TForm::~TForm() = default;
 

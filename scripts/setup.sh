@@ -18,6 +18,7 @@ PACKAGES="
   chromium
   poppler-utils xdg-utils
   xvfb dbus-daemon dbus-bin
+  orca at-spi2-core python3-pyatspi xdotool
 "
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

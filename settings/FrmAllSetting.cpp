@@ -488,6 +488,12 @@ void TFrmAllSetting::FormCreate() {
     TitleText = labTitle->text();
     // Tables are read by the names they are given: the lists by their page, the values by their list.
     SgUnit->setAccessibleName(BitBtnGenaral->text());
+    lvLanguage->setAccessibleName(BitBtnLanguage->text());
+    SgUnitGroup->setAccessibleName(BitBtnUnit->text());
+    // The series lists by the caption the scheme page shows beside its own; the units of a scheme
+    // by the caption above them.
+    cboModel->setAccessibleName(LabModule->text());
+    SgUnitGroupDetail->setAccessibleName(LabModule->text());
     ListHeading = labDrop->text();
     nbMain->setCurrentIndex(0);
     updateTitle();

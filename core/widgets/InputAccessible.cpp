@@ -211,9 +211,19 @@ private:
 // A list, read as Qt reads one: its popup list and, when editable, its line are its children, its
 // value the entry shown. Press (and Show menu) opens or closes the popup and SetFocus takes the
 // focus, as for the other controls: once the call has returned, and only while it can be worked.
-class ListAccessible : public QAccessibleWidget {
+// A list that cannot be edited also offers the text interface, read only, with the entry shown: a
+// screen reader reads such a list's value from its text (Qt's bridge offers no selection it could
+// read it from); an editable list is read from its line. Named by its own name or by the caption it
+// is the buddy of, never by its entry.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && !list()->isEditable())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     int childCount() const override { return list()->isEditable() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
@@ -241,13 +251,11 @@ public:
     QAccessibleInterface* focusChild() const override { return list()->isEditable() ? child(1) : nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        QString s;
-        // A name comes from a label beside the list, through the relations; the value stands in.
-        if (t == QAccessible::Name || t == QAccessible::Value)
-            s = list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
-        else if (t == QAccessible::Accelerator)
-            s = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
-        return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+        if (t == QAccessible::Value)
+            return shown();
+        if (t == QAccessible::Accelerator)
+            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override {
@@ -288,8 +296,31 @@ public:
             AfterTheCall(widget(), TakeFocus);
     }
 
+    // ---- the text interface: the entry shown, read only
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset)
+            return QString();
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString shown() const { return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText(); }
 };
 
 // A line edit: read as Qt reads one (a password is never told), edited as typing edits it.

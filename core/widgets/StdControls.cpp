@@ -1,6 +1,7 @@
 #include "core/widgets/StdControls.h"
 
 #include "core/FormBase.h"
+#include "core/widgets/AccessibleRoles.h"
 #include "core/widgets/Elision.h"
 #include "core/widgets/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
@@ -28,6 +29,7 @@ bool TakesClickAt(const QAbstractButton* button, const QPoint& pos) { return but
 // --- TPanel
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+    widgets::InstallAccessibleRoles();   // a pane, not a frame
     setVclKinds(this, vkPanel);
     setFrameShape(QFrame::NoFrame);
 }
@@ -308,7 +310,7 @@ ButtonLabel::ButtonLabel(QWidget* parent) : TLabel(parent) { widgets::InstallInp
 // --- thin controls
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    widgets::InstallInputAccessibility();   // for the line edit of an editable list
+    widgets::InstallInputAccessibility();   // the list and the line edit of an editable list
     setVclKinds(this, vkComboBox);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { shownText(); });
 }

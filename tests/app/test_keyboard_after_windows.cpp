@@ -5,7 +5,8 @@
 // that had the focus has it again, Tab moves on from it, and leaving a field still runs its check. In a
 // window: it opens on its first control, Tab and Shift+Tab go round the same controls, and Return
 // presses only what was chosen. Keys go where the keyboard sends them: to the window that has the
-// activation, or nowhere; a case whose keys are lost fails within a bounded time.
+// activation, or nowhere; a case whose keys are lost fails within a bounded time. And a screen reader
+// reads every focus stop of every case in every window: the fixture checks each focus change.
 #include "series/AllFormsFixture.h"
 
 #include "core/CommonUnit.h"
@@ -17,6 +18,7 @@
 #include "settings/SettingsFlow.h"
 #include "core/widgets/RichEditNew.h"
 #include "support/PointerClicks.h"
+#include "support/ScreenReaderWindow.h"
 #include "support/WindowKeys.h"
 
 #include <QAccessible>
@@ -475,6 +477,7 @@ protected:
     void SetUp() override {
         watchdog = std::make_unique<Watchdog>(std::chrono::minutes(10));
         strays = std::make_unique<StrayWindows>();
+        screenReader = std::make_unique<testsupport::FocusReadByScreenReader>();
         InstallSeriesServices();
         AllFormsFixture::SetUp();
         RegisterKTEVariantForms();   // every form a series button opens
@@ -503,10 +506,14 @@ protected:
         delete FrmPrint;
         AllFormsFixture::TearDown();
         watchdog.reset();
+        // Every focus stop the case met, in every window it opened, is one a screen reader reads.
+        EXPECT_TRUE(screenReader->drops().isEmpty()) << "a screen reader drops the focus: "
+                                                     << screenReader->drops().join(u"\n").toStdString();
     }
 
     std::unique_ptr<Watchdog> watchdog;
     std::unique_ptr<StrayWindows> strays;
+    std::unique_ptr<testsupport::FocusReadByScreenReader> screenReader;
 
     QWidget* mainControl(const QString& name) const { return control(window.get(), name); }
 

@@ -76,27 +76,31 @@ QStringList Shown(const QWidget* form) {
     return out;
 }
 
-// The explanation control ("?", or a label) of every row the result page shows, with the caption
-// its row shows.
-QList<std::pair<QWidget*, QString>> ShownExplanations(TSeriesForm* form) {
+// The buttons of every row the result page shows, its unit button and its explanation control ("?",
+// or a label), with the caption its row shows.
+QList<std::pair<QWidget*, QString>> ShownRowButtons(TSeriesForm* form) {
     QList<std::pair<QWidget*, QString>> out;
     if (const auto* f = dynamic_cast<const series::TSeriesFormEngine*>(form)) {
-        for (const series::ResultRowDef& d : f->Definition().rows)
-            if (const series::TSeriesFormEngine::RowWidgets* r = f->RowWidgetsOf(d.number); r->explain->isVisibleTo(f))
-                out.push_back({r->explain, r->name->text()});
+        for (const series::ResultRowDef& d : f->Definition().rows) {
+            const series::TSeriesFormEngine::RowWidgets* r = f->RowWidgetsOf(d.number);
+            for (QWidget* button : {static_cast<QWidget*>(r->unit), r->explain})
+                if (button->isVisibleTo(f))
+                    out.push_back({button, r->name->text()});
+        }
     } else if (const auto* f = dynamic_cast<const kte::TKteVariantForm*>(form)) {
         for (const kte::ShownRow& r : f->ShownRows())
-            out.push_back({f->find<QWidget>(QStringLiteral("SBShuoming") + r.key), r.name});
+            for (const char* button : {"SBUnit", "SBShuoming"})
+                out.push_back({f->find<QWidget>(QLatin1String(button) + r.key), r.name});
     }
     return out;
 }
 
-// A screen reader names each explanation control by its row's caption as the row shows it now, and
-// offers its press while the row has something to explain.
-void ExpectExplanationsNamedByRow(TSeriesForm* form, const char* code) {
-    const QList<std::pair<QWidget*, QString>> explanations = ShownExplanations(form);
-    EXPECT_FALSE(explanations.isEmpty()) << code;
-    for (const auto& [control, caption] : explanations) {
+// A screen reader names each row's unit button and explanation control by its row's caption as the
+// row shows it now, and offers its press while it can be pressed.
+void ExpectRowButtonsNamedByRow(TSeriesForm* form, const char* code) {
+    const QList<std::pair<QWidget*, QString>> buttons = ShownRowButtons(form);
+    EXPECT_FALSE(buttons.isEmpty()) << code;
+    for (const auto& [control, caption] : buttons) {
         ASSERT_TRUE(control) << code;
         const std::string where = std::string(code) + " " + control->objectName().toStdString();
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
@@ -116,7 +120,7 @@ void ExpectExplanationsNamedByRow(TSeriesForm* form, const char* code) {
 // left blank (KTR's cushions), every form opened from its button shows what it shows with the
 // shipped file: every list with all its entries, every caption; a click on Calculate calculates its
 // defaults with the same results. Every box that appears has a caption and words, never an ID. A
-// screen reader names each row's explanation control after the row.
+// screen reader names each row's unit button and explanation control after the row.
 TEST_F(AllForms, EveryFormCalculatesItsDefaultsOnTheBuiltInEnglish) {
     RegisterKTEVariantForms();
     QFile ini(dir.filePath(QStringLiteral("AppSet.ini")));
@@ -174,7 +178,7 @@ TEST_F(AllForms, EveryFormCalculatesItsDefaultsOnTheBuiltInEnglish) {
             QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("sbcacle")), Qt::LeftButton);
             expectWords(l.code);
             EXPECT_TRUE(form->find<QAbstractButton>(QStringLiteral("skbPrint"))->isEnabled()) << l.code << " calculated";
-            ExpectExplanationsNamedByRow(form, l.code);
+            ExpectRowButtonsNamedByRow(form, l.code);
             QStringList shown = Shown(form);
             for (const platform::MessageRequest& m : boxes.messages())
                 shown << QStringLiteral("box: ") + m.text;

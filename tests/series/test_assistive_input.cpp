@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -283,6 +284,40 @@ TEST_F(AssistiveInput, EveryRadioButtonAndCheckBoxTakesAClickAnywhereOnIt) {
         }
     });
     EXPECT_GT(clicked, 0);
+}
+
+// Every list of every form that cannot be edited tells a screen reader the entry it shows where a
+// reader reads a list's value, its text (Qt's bridge offers no selection to read it from), also after
+// the user chose another entry with a key; and it is named by its caption, not by its entry.
+TEST_F(AssistiveInput, EveryListThatCannotBeEditedTellsTheEntryItShows) {
+    int lists = 0;
+    forEachFreshForm([&](const SeriesLauncher& l, QWidget* form, const QStringList&, const QStringList&) {
+        for (QComboBox* list : form->findChildren<QComboBox*>()) {
+            if (list->isEditable() || !Usable(list, form) || list->count() == 0)
+                continue;
+            const std::string where = std::string(l.code) + " " + list->objectName().toStdString();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+            ASSERT_TRUE(a) << where;
+            QAccessibleTextInterface* text = a->textInterface();
+            ASSERT_TRUE(text) << where << " offers no text";
+            EXPECT_EQ(text->text(0, text->characterCount()), list->currentText()) << where;
+            const QLabel* caption = nullptr;
+            for (const QLabel* label : form->findChildren<QLabel*>())
+                if (label->buddy() == list)
+                    caption = label;
+            if (caption) {
+                EXPECT_EQ(a->text(QAccessible::Name), caption->text()) << where;
+            }
+            if (list->count() > 1) {
+                list->setFocus();
+                QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+                boxes.clear();
+                EXPECT_EQ(text->text(0, text->characterCount()), list->currentText()) << where << " after a key";
+            }
+            ++lists;
+        }
+    });
+    EXPECT_GT(lists, 0);
 }
 
 // A field not on screen takes no text through the accessible text interface, as no hand could type

@@ -18,6 +18,7 @@
 #include "support/PointerClicks.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -909,6 +910,44 @@ TEST_F(Dialog, PageButtonsAreAsWideAsTheirCaptionsInEveryLanguage) {
     boxes.answerMessage(platform::mrNo);
     Run([&](TFrmAllSetting& d) {
         expectPageButtons(d, *BaseClass->Lan, longCaption);
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
+// In German, a screen reader reads each list and table of the dialog by the caption or heading shown
+// beside it, in German: the languages by their page, the schemes by theirs, a scheme's units and the
+// series lists by the series caption; and a list by the entry it shows, through its text, as a reader
+// reads a list that cannot be edited.
+TEST_F(Dialog, ListsAndTablesAreReadByTheirCaptionsInTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(useLanguage("German"));
+    const TXMLLan german(dir.filePath(QStringLiteral("Language/German.xml")));
+    ASSERT_TRUE(german.isOpen());
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);   // fills the sales areas
+        const struct {
+            QWidget* control;
+            const char* caption;   // the item of the language file it is read by
+        } named[] = {
+            {d.lvLanguage, "BitBtnLanguage.Caption"},   {d.SgUnitGroup, "BitBtnUnit.Caption"},
+            {d.SgUnitGroupDetail, "LabModule.Caption"}, {d.cboModel, "LabModule.Caption"},
+            {d.CmbModule, "LabModule.Caption"},         {d.cboUnitList, "LabUnitList.Caption"},
+            {d.cboAreaProduct, "LabAreaProduct.Caption"},
+        };
+        for (const auto& n : named) {
+            const QString caption = german.GetItemValue(QStringLiteral("FrmAllSetting"), QLatin1String(n.caption));
+            SCOPED_TRACE(n.control->objectName().toStdString() + " read as " + caption.toStdString());
+            ASSERT_FALSE(caption.isEmpty());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(n.control);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->text(QAccessible::Name), caption);
+            if (auto* list = qobject_cast<QComboBox*>(n.control)) {
+                ASSERT_TRUE(a->textInterface());
+                EXPECT_FALSE(list->currentText().isEmpty());
+                EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), list->currentText());
+            }
+        }
+        EXPECT_NE(d.BitBtnUnit->text(), "Unit schemes");   // German indeed
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
     });
 }
