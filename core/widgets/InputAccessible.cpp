@@ -29,6 +29,7 @@ namespace {
 
 // The caption a control is named after (NameAfterCaption), kept on the control.
 constexpr char kNamingCaption[] = "namingCaption";
+constexpr char kTellsOwnText[] = "tellsOwnText";
 
 // A control's name: the caption it is named after as that reads now, else `own`.
 QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
@@ -137,6 +138,16 @@ public:
             break;
         case QAccessible::Accelerator:
             return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        case QAccessible::Description: {
+            // A unit button named after its row still tells the unit it shows, before what it does.
+            const QString own = QAccessibleWidget::text(t);
+            if (!button()->property(kTellsOwnText).toBool())
+                return own;
+            const QString unit = CaptionWithoutMnemonic(button()->text());
+            if (unit.isEmpty() || unit == text(QAccessible::Name))
+                return own;
+            return own.isEmpty() ? unit : unit + QStringLiteral(". ") + own;
+        }
         default:
             break;
         }
@@ -493,6 +504,11 @@ void InstallInputAccessibility() {
 void NameAfterCaption(QWidget* control, const QLabel* caption) {
     InstallInputAccessibility();
     control->setProperty(kNamingCaption, QVariant::fromValue(QPointer<const QLabel>(caption)));
+}
+
+void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption) {
+    NameAfterCaption(control, caption);
+    control->setProperty(kTellsOwnText, true);
 }
 
 void NameAfterTitleBar(QWidget* form, const QWidget* titleBar) {

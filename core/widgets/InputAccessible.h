@@ -49,6 +49,9 @@ void InstallInputAccessibility();
 // a form may set after it is translated or change with the mounting. A name given with
 // setAccessibleName comes first; a caption gone or empty leaves the control its own caption.
 void NameAfterCaption(QWidget* control, const QLabel* caption);
+// The same for a button whose own caption still says something beside its row's name (a unit
+// button's unit): that caption, as it reads when asked, goes before its description.
+void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption);
 
 // Names `form`'s window after the title its title bar shows: the text of the first of `titleBar`'s
 // own labels that is not hidden and has one, as it reads at the call (in the language it is shown

@@ -831,7 +831,7 @@ void TSeriesFormEngine::FormCreate() {
     // Result fields are read by row and column ("Load mass, Judgement"), unit and explanation
     // buttons by their row.
     for (RowWidgets& r : m_rows) {
-        widgets::NameAfterCaption(r.unit, r.name);
+        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name);
         widgets::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, m_columnHeadings[2]);
         NameResultField(r.range, r.name, m_columnHeadings[3]);

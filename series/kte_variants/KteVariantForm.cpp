@@ -482,7 +482,7 @@ void TKteVariantForm::FinishCreate() {
     // buttons by their row (the W7KV form names some rows only when it shows).
     const auto heading = [this](const char* name) { return find<TLabel>(QLatin1String(name)); };
     for (RowWidgets& r : m_rows) {
-        widgets::NameAfterCaption(r.unit, r.name);
+        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name);
         widgets::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, heading("LblValue"));
         NameResultField(r.range, r.name, heading("LblMax"));

@@ -108,6 +108,11 @@ void ExpectRowButtonsNamedByRow(TSeriesForm* form, const char* code) {
         const QString name = a->text(QAccessible::Name);
         EXPECT_FALSE(name.isEmpty() || name == QLatin1String("?")) << where << " is named \"" << name.toStdString() << '"';
         EXPECT_EQ(name, caption.trimmed()) << where;
+        // A unit button still tells its unit.
+        if (const auto* unit = qobject_cast<const QAbstractButton*>(control);
+            unit && control->objectName().startsWith(QLatin1String("SBUnit")) && !unit->text().isEmpty())
+            EXPECT_TRUE(a->text(QAccessible::Description).contains(unit->text()))
+                << where << " is described \"" << a->text(QAccessible::Description).toStdString() << '"';
         EXPECT_EQ(a->role(), QAccessible::Button) << where;
         EXPECT_EQ(a->actionInterface() &&
                       a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
