@@ -13,7 +13,7 @@ for tool in orca xdotool; do
     exit 1
   fi
 done
-app=$1
+app=$(cd "$1" && pwd)   # the links below must hold from the copy's folder too
 work=$(mktemp -d)
 orca_pid=""
 program_pid=""
@@ -125,7 +125,7 @@ fi
 
 (cd "$work/app" && exec ./KVS >"$work/program.out" 2>&1) &
 program_pid=$!
-if ! xdotool search --sync --onlyvisible --name "Actuator" >/dev/null 2>&1; then
+if ! timeout 60 xdotool search --sync --onlyvisible --name "Actuator" >/dev/null 2>&1; then
   echo "the main window never showed" >&2
   exit 1
 fi
