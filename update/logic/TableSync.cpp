@@ -211,7 +211,7 @@ bool TableSync::WriteTables(const SyncHooks& hooks) {
     } catch (const DatabaseError& e) {
         // A full disk or a size limit is the file's fault, whichever table met it: the user hears of
         // the catalogue, as from a refused commit. A refused row is the table's.
-        lastError = m_dm.FailedForTheFile() ? notWritten(e) : *table + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        lastError = !table || m_dm.FailedForTheFile() ? notWritten(e) : *table + QStringLiteral(": ") + QString::fromUtf8(e.what());
         rollBackRefused();
         return false;
     }
