@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -312,8 +313,15 @@ void TFrmPrint::previewReport(TReportForm& report) {
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
         widget->fitInView();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-            [&report](QPrinter* printer) { PrintReport(report.QuickRMain, *printer); });
+    // Qt asks for the pages both to show them (on its own preview engine) and to print them; a print
+    // to a PDF file goes the print dialog's way, so Qt never writes into the file itself.
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &report](QPrinter* printer) {
+        const QPaintEngine* engine = printer->paintEngine();
+        if (printer->outputFormat() == QPrinter::PdfFormat && engine && engine->type() != QPaintEngine::Picture)
+            writePdfFile(report, *printer);
+        else
+            PrintReport(report.QuickRMain, *printer);
+    });
     platform::dialogs().exec(&preview);
 }
 
@@ -326,20 +334,23 @@ void TFrmPrint::printReport(TReportForm& report) {
         showMessage(messageText("MSGNoPrinter"));
         return;
     }
-    // A PDF file is made in memory and replaces the old one in one step, as every file the program
-    // writes: printing into it directly would empty it first and leave a part of a page when cut
-    // short.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        const QString file = printer.outputFileName();
-        QString error;
-        if (!WriteReportPdf(report.QuickRMain, file, &error,
-                            QPageLayout(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), QMarginsF())))
-            showMessage(messageText("MSGPrintFailed") + QLatin1Char('\n') +
-                        platform::FileReason(QDir::toNativeSeparators(file), error));
+        writePdfFile(report, printer);
         return;
     }
     if (!PrintReport(report.QuickRMain, printer))
         showMessage(messageText("MSGPrintFailed"));
+}
+
+// A PDF file is made in memory and replaces the old one in one step, as every file the program
+// writes: printing into it directly would empty it first and leave a part of a page when cut short.
+void TFrmPrint::writePdfFile(const TReportForm& report, const QPrinter& printer) {
+    const QString file = printer.outputFileName();
+    QString error;
+    if (!WriteReportPdf(report.QuickRMain, file, &error,
+                        QPageLayout(printer.pageLayout().pageSize(), printer.pageLayout().orientation(), QMarginsF())))
+        showMessage(messageText("MSGPrintFailed") + QLatin1Char('\n') +
+                    platform::FileReason(QDir::toNativeSeparators(file), error));
 }
 
 void TFrmPrint::tbnSaveClick() {

@@ -87,6 +87,8 @@ private:
     void FitTranslatedTexts();
     void previewReport(TReportForm& report);
     void printReport(TReportForm& report);
+    // The report written to the printer's PDF output file; a failure is told.
+    void writePdfFile(const TReportForm& report, const QPrinter& printer);
     void showMessage(const QString& text);
     void reportMissingPicture();
     const SeriesReport* seriesReport() const;

@@ -231,13 +231,7 @@ TEST_F(PrintDialogTest, APrintToAPdfFileCutShortLeavesTheOldFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    script.answerExec([&](QDialog* d) {
-        if (auto* setup = qobject_cast<QPrintDialog*>(d)) {
-            setup->printer()->setOutputFormat(QPrinter::PdfFormat);
-            setup->printer()->setOutputFileName(pdf);
-        }
-        return int(QDialog::Accepted);
-    });
+    script.answerExec([&](QDialog* d) { return printtest::PrintToPdfFile(d, pdf); });
     QTest::mouseClick(dialog->btnprintSet, Qt::LeftButton);
     {
         const FileSizeLimit limit(4096);

@@ -10,15 +10,22 @@
 #include "series/kte_variants/FrmKTE2Img.h"
 #include "series/kte_variants/FrmKTE_W7KV.h"
 #include "series/kte_variants/KTEVariantForms.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/WindowKeys.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QPointer>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
+#include <QToolButton>
 #include <QTextStream>
 
 #include <map>
+#include <optional>
 
 using namespace seriestest;
 using kte::ShownRow;
@@ -444,6 +451,93 @@ TEST_F(KteForms, KteW7kvFourCasesShowPrintAndExportTheSameRows) {
         EXPECT_EQ(kte::FrmKTE7KV_Report->QuickRMain.item(QStringLiteral("QRLabel151"))->text.isEmpty(), c.wk == 0);
         QTest::mouseClick(w(f, "btnReturn2"), Qt::LeftButton);
     }
+}
+
+// Printing the page from its preview to a PDF file that exists, as a user does: the printer set up to
+// the file, Print, then the preview's own Print (pressed as a screen reader does, its print dialog
+// accepted and the file's replacement confirmed). Cut short part-way (the disk full after a few
+// kilobytes) the old file stays byte for byte with no temporary file beside it and the failure is
+// told with the file; a print that completes replaces it with a whole PDF.
+TEST_F(KteForms, KteW7kvPrintFromThePreviewToAPdfFileCutShortLeavesTheOldFile) {
+    auto* f = open<kte::TfrmKTE_W7KV>("KTEW7KV");
+    ASSERT_TRUE(f);
+    QTest::mouseClick(w(f, "RBChuizhi"), Qt::LeftButton);
+    pickText(f, "CBst", QStringLiteral("50"));
+    pick(f, "CBAdjuste1", 1);
+    pick(f, "CBAdjuste2", 2);
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+
+    QTemporaryDir target;
+    const QString pdf = target.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old = QByteArray("%PDF-1.4 the report printed yesterday\n").repeated(20);
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const auto printFromThePreview = [&](QDialog* preview, bool cutShort) {
+        preview->resize(1600, 900);   // every tool button on its bar
+        preview->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
+        QToolButton* print = nullptr;
+        for (QToolButton* b : preview->findChildren<QToolButton*>())
+            if (b->defaultAction() && b->defaultAction()->text() == QLatin1String("Print"))
+                print = b;
+        QAccessibleInterface* a = print ? QAccessible::queryAccessibleInterface(print) : nullptr;
+        if (!a || !a->actionInterface()) {
+            ADD_FAILURE() << "the preview has no Print tool button to press";
+            return;
+        }
+        QTimer answer;   // Qt's print dialog, then its question whether to replace the file
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* opened = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(opened); box && box->button(QMessageBox::Yes))
+                box->button(QMessageBox::Yes)->click();
+            else if (auto* setup = qobject_cast<QPrintDialog*>(opened))
+                setup->accept();
+        });
+        answer.start();
+        std::optional<FileSizeLimit> limit;
+        if (cutShort)
+            ASSERT_TRUE(limit.emplace(4096).active());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->isVisible(); }, 10000)) << "the preview did not print";
+    };
+    const auto entries = [&] { return QDir(target.path()).entryList(QDir::Files | QDir::Hidden); };
+    boxes.answerExec([&](QDialog*) {
+        boxes.answerExec([&](QDialog* d) { return printtest::PrintToPdfFile(d, pdf); });
+        QTest::mouseClick(FrmPrint->btnprintSet, Qt::LeftButton);
+
+        boxes.clear();
+        boxes.answerExec([&](QDialog* preview) {
+            printFromThePreview(preview, true);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(FrmPrint->btnprint, Qt::LeftButton);
+        EXPECT_EQ(testsupport::FileBytes(pdf), old);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("report.pdf")});
+        const QStringList told = messageTexts();
+        EXPECT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(!told.isEmpty() && told.front().startsWith(msg("MSGPrintFailed") + QLatin1Char('\n')) &&
+                    told.front().contains(pdf))
+            << told.join(QLatin1Char('\n')).toStdString();
+
+        boxes.clear();
+        boxes.answerExec([&](QDialog* preview) {
+            printFromThePreview(preview, false);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(FrmPrint->btnprint, Qt::LeftButton);
+        EXPECT_EQ(messageTexts(), QStringList());
+        const QByteArray printed = testsupport::FileBytes(pdf);
+        EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF")) << printed.left(40).constData();
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("report.pdf")});
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(f->skbPrint, Qt::LeftButton);
+    TFrmPrint::SessionPrinter().setOutputFileName(QString());
 }
 
 TEST_F(KteForms, KteW7kvNoModelStaysOnTheInputs) {
