@@ -27,9 +27,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -767,10 +769,17 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         // every field anyway.
         if (!isVisible() || QApplication::focusWidget() == m_return)
             break;
-        const bool towardsCalculate = reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_calc;
+        QWidget* const taking = QApplication::focusWidget();
+        const bool towardsCalculate = reason == Qt::MouseFocusReason && taking == m_calc;
+        TUnitManag* um = unitManager();
+        if (um)
+            um->InputValid = true;   // only this check counts, not an earlier refusal
         runExit(*in);
-        const TUnitManag* um = unitManager();
-        m_pressRefusedByExit = towardsCalculate && um && !um->InputValid;
+        const bool refused = um && !um->InputValid;
+        m_pressRefusedByExit = towardsCalculate && refused;
+        // Calculate refuses its own press (above).
+        if (refused && !towardsCalculate)
+            RefuseWhatTookTheFocus(in->control(), taking, reason);
         break;
     }
     default:
@@ -1431,6 +1440,55 @@ void TSeriesFormEngine::ThinStrokeList(QComboBox* combo, int modelIndex) const {
     for (int p : positions)
         if (p >= 0 && p < combo->count())
             combo->removeItem(p);
+}
+
+namespace {
+
+// Swallows the pointer's buttons on one control until the events posted before it are handled: the
+// press under way when it is made and a release that follows at once.
+class PressSwallow : public QObject {
+public:
+    explicit PressSwallow(QWidget* control) : m_control(control) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return m_control && within(m_control, watched);
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> m_control;
+};
+
+} // namespace
+
+void RefuseWhatTookTheFocus(QWidget* field, QWidget* taking, Qt::FocusReason reason) {
+    if (!taking)
+        return;
+    // A list opening takes the focus into its popup before it is done: it closes once it is, and
+    // the focus goes back to the field its closing takes it from.
+    for (QObject* p = taking; p; p = p->parent()) {
+        if (auto* list = qobject_cast<QComboBox*>(p)) {
+            if (taking->window() != list->window())
+                QTimer::singleShot(0, list, [list, back = QPointer<QWidget>(field)] {
+                    list->hidePopup();
+                    if (back)
+                        back->setFocus(Qt::OtherFocusReason);
+                });
+            break;
+        }
+    }
+    if (reason == Qt::MouseFocusReason)
+        new PressSwallow(taking);
 }
 
 QString TitleAsSold(const QString& caption, const TitleDef& title) {
