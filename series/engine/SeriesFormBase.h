@@ -332,8 +332,8 @@ bool ResetsOnMounting(const InputDef& input, int code);
 QString TitleAsSold(const QString& caption, const TitleDef& title);
 
 // A field's check refused the leaving of the field (its box shown, the focus back in it): what took the
-// focus gets nothing of it, the focus ends in the field. A list whose popup took it closes, and the rest of the pointer press that
-// moved the focus (its delivery, its release) never reaches the control clicked.
+// focus gets nothing of it and the focus ends in the field. A list whose popup took it closes, and the
+// rest of the pointer press that moved the focus (its delivery, its release) never reaches the control.
 void RefuseWhatTookTheFocus(QWidget* field, QWidget* taking, Qt::FocusReason reason);
 
 // Creates a member form and initialises it: the factory every member registers.
