@@ -1444,29 +1444,43 @@ void TSeriesFormEngine::ThinStrokeList(QComboBox* combo, int modelIndex) const {
 
 namespace {
 
-// Swallows the pointer's buttons on one control until the events posted before it are handled: the
-// press under way when it is made and a release that follows at once.
+// Swallows the press under way on one control when it is made and that press's release, if it
+// follows at once; it ends with that release, a second press or once the events posted before it are
+// handled (a release that went to a box never comes).
 class PressSwallow : public QObject {
 public:
     explicit PressSwallow(QWidget* control) : m_control(control) {
         qApp->installEventFilter(this);
-        QTimer::singleShot(0, this, &QObject::deleteLater);
+        QTimer::singleShot(0, this, &PressSwallow::end);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-            return m_control && within(m_control, watched);
-        default:
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            return false;
+        if (!m_control || !within(m_control, watched))
+            return false;
+        if (type == QEvent::MouseButtonRelease) {
+            end();
+            return true;
+        }
+        if (m_pressSeen) {   // a new press
+            end();
             return false;
         }
+        m_pressSeen = true;
+        return true;
     }
 
 private:
+    void end() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
     QPointer<QWidget> m_control;
+    bool m_pressSeen = false;
 };
 
 } // namespace
