@@ -27,9 +27,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -767,10 +769,17 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         // every field anyway.
         if (!isVisible() || QApplication::focusWidget() == m_return)
             break;
-        const bool towardsCalculate = reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_calc;
+        QWidget* const taking = QApplication::focusWidget();
+        const bool towardsCalculate = reason == Qt::MouseFocusReason && taking == m_calc;
+        TUnitManag* um = unitManager();
+        if (um)
+            um->InputValid = true;   // only this check counts, not an earlier refusal
         runExit(*in);
-        const TUnitManag* um = unitManager();
-        m_pressRefusedByExit = towardsCalculate && um && !um->InputValid;
+        const bool refused = um && !um->InputValid;
+        m_pressRefusedByExit = towardsCalculate && refused;
+        // Calculate refuses its own press (above).
+        if (refused && !towardsCalculate)
+            RefuseWhatTookTheFocus(in->control(), taking, reason);
         break;
     }
     default:
@@ -1431,6 +1440,69 @@ void TSeriesFormEngine::ThinStrokeList(QComboBox* combo, int modelIndex) const {
     for (int p : positions)
         if (p >= 0 && p < combo->count())
             combo->removeItem(p);
+}
+
+namespace {
+
+// Swallows the press under way on one control when it is made and that press's release, if it
+// follows at once; it ends with that release, a second press or once the events posted before it are
+// handled (a release that went to a box never comes).
+class PressSwallow : public QObject {
+public:
+    explicit PressSwallow(QWidget* control) : m_control(control) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, &PressSwallow::end);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            return false;
+        if (!m_control || !within(m_control, watched))
+            return false;
+        if (type == QEvent::MouseButtonRelease) {
+            end();
+            return true;
+        }
+        if (m_pressSeen) {   // a new press
+            end();
+            return false;
+        }
+        m_pressSeen = true;
+        return true;
+    }
+
+private:
+    void end() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_control;
+    bool m_pressSeen = false;
+};
+
+} // namespace
+
+void RefuseWhatTookTheFocus(QWidget* field, QWidget* taking, Qt::FocusReason reason) {
+    if (!taking)
+        return;
+    // A list opening takes the focus into its popup before it is done: it closes once it is, and
+    // the focus goes back to the field its closing takes it from.
+    for (QObject* p = taking; p; p = p->parent()) {
+        if (auto* list = qobject_cast<QComboBox*>(p)) {
+            if (taking->window() != list->window())
+                QTimer::singleShot(0, list, [list, back = QPointer<QWidget>(field)] {
+                    list->hidePopup();
+                    if (back)
+                        back->setFocus(Qt::OtherFocusReason);
+                });
+            break;
+        }
+    }
+    if (reason == Qt::MouseFocusReason)
+        new PressSwallow(taking);
 }
 
 QString TitleAsSold(const QString& caption, const TitleDef& title) {

@@ -18,6 +18,7 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
+#include "series/engine/SeriesFormBase.h"
 #include "series/kte_variants/FrmKTE2Img.h"
 
 #include <QApplication>
@@ -802,7 +803,13 @@ bool TKteVariantForm::eventFilter(QObject* watched, QEvent* event) {
         if (within(in, QApplication::focusWidget()))
             break;
         m_focusedInput = nullptr;
+        QWidget* const taking = QApplication::focusWidget();
+        TUnitManag* um = unitManager();
+        if (um)
+            um->InputValid = true;   // only this check counts, not an earlier refusal
         runExit(in);
+        if (um && !um->InputValid)
+            series::RefuseWhatTookTheFocus(in, taking, reason);
         break;
     }
     default:

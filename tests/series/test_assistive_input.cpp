@@ -12,6 +12,7 @@
 #include "support/QueuedActions.h"
 #include "support/PointerClicks.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
@@ -392,7 +393,7 @@ TEST_F(AssistiveInput, APressureSetThroughTheTextInterfaceIsReadAndCheckedAsType
 // focus moved to the load mass, text set there, the text set on the field itself, a press on another
 // list or on Calculate), the call returns before the check's box; then the box comes once, and it
 // all ends where the click or the keys end: the focus back on the mean speed, the load mass as it was,
-// the mean speed as typed.
+// the mean speed as typed, the list clicked or pressed as it was and closed.
 TEST_F(AssistiveInput, AFieldsCheckAnswersAToolAsItAnswersTheHand) {
     const SeriesLauncher* ktd = launcher("KTD");
     ASSERT_TRUE(ktd);
@@ -423,8 +424,8 @@ TEST_F(AssistiveInput, AFieldsCheckAnswersAToolAsItAnswersTheHand) {
              QAccessibleInterface* a = QAccessible::queryAccessibleInterface(TypedInto(f.speed));
              a->editableTextInterface()->insertText(a->textInterface()->characterCount(), QStringLiteral("."));
          }},
-        // (A click on a list opens it as it takes the focus: no press a tool makes.)
-        {"a press on another list", "1..", nullptr, [&](const Form& f) { accessible(f.list)->actionInterface()->doAction(press); }},
+        {"a press on another list", "1..", [](const Form& f) { QTest::mouseClick(f.list, Qt::LeftButton); },
+         [&](const Form& f) { accessible(f.list)->actionInterface()->doAction(press); }},
         {"a press on Calculate", "1..", [](const Form& f) { QTest::mouseClick(f.form->CalculateButton(), Qt::LeftButton); },
          [&](const Form& f) { accessible(f.form->CalculateButton())->actionInterface()->doAction(press); }},
     };
@@ -432,8 +433,6 @@ TEST_F(AssistiveInput, AFieldsCheckAnswersAToolAsItAnswersTheHand) {
         SCOPED_TRACE(c.what);
         std::map<Hand, QStringList> seen;
         for (const Hand hand : {Hand::User, Hand::Assistive}) {
-            if (hand == Hand::User && !c.byHand)
-                continue;
             SCOPED_TRACE(hand == Hand::User ? "by hand" : "by tool");
             auto* form = dynamic_cast<series::TSeriesFormEngine*>(openFresh(*ktd));
             ASSERT_TRUE(form);
@@ -451,20 +450,22 @@ TEST_F(AssistiveInput, AFieldsCheckAnswersAToolAsItAnswersTheHand) {
             }
             EXPECT_TRUE(QTest::qWaitFor([this] { return !messageTexts().isEmpty(); }, 2000));
             QTest::qWait(300);   // a second box, or a press still being shown, has come by now
-            if (auto* list = qobject_cast<QComboBox*>(f.list))
-                list->hidePopup();
+            auto* list = qobject_cast<QComboBox*>(f.list);
+            ASSERT_TRUE(list);
+            const bool listOpen = list->view()->isVisible();
+            list->hidePopup();
             QWidget* focus = QApplication::focusWidget();
             const bool onSpeed = focus && (focus == f.speed || f.speed->isAncestorOf(focus));
             seen[hand] << messageTexts() << QStringLiteral("focus on the mean speed: %1").arg(onSpeed)
                        << QStringLiteral("load mass: ") + ReadAloud(f.load)
-                       << QStringLiteral("mean speed: ") + ReadAloud(TypedInto(f.speed));
+                       << QStringLiteral("mean speed: ") + ReadAloud(TypedInto(f.speed))
+                       << QStringLiteral("stroke: %1, open: %2").arg(list->currentText()).arg(listOpen);
         }
         const QStringList oneBoxAndBack = {QStringLiteral("1.. is not a valid number."),
                                            QStringLiteral("focus on the mean speed: 1"), QStringLiteral("load mass: 0.5"),
-                                           QStringLiteral("mean speed: 1..")};
+                                           QStringLiteral("mean speed: 1.."), QStringLiteral("stroke: 10, open: 0")};
         EXPECT_EQ(seen[Hand::Assistive], oneBoxAndBack);
-        if (c.byHand)
-            EXPECT_EQ(seen[Hand::User], oneBoxAndBack);
+        EXPECT_EQ(seen[Hand::User], oneBoxAndBack);
     }
 }
 
