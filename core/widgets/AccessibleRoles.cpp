@@ -1,5 +1,6 @@
 #include "core/widgets/AccessibleRoles.h"
 
+#include "core/widgets/AccessibleGate.h"
 #include "core/widgets/InputAccessible.h"
 
 #include <QAccessible>
@@ -48,7 +49,7 @@ QAccessibleInterface* roleAccessible(const QString& className, QObject* object) 
 
 void InstallAccessibleRoles() {
     InstallInputAccessibility();   // the lists and controls inside the windows
-    static const bool installed = (QAccessible::installFactory(roleAccessible), true);
+    static const bool installed = (QAccessible::installFactory(roleAccessible), RaiseAccessibleGate(), true);
     Q_UNUSED(installed);
 }
 

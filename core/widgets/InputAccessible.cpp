@@ -1,5 +1,6 @@
 #include "core/widgets/InputAccessible.h"
 
+#include "core/widgets/AccessibleGate.h"
 #include "core/widgets/StdControls.h"
 
 #include <QAbstractButton>
@@ -25,23 +26,10 @@
 
 namespace widgets {
 
-namespace {
-
-// The caption a control is named after (NameAfterCaption), kept on the control.
-constexpr char kNamingCaption[] = "namingCaption";
-constexpr char kTellsOwnText[] = "tellsOwnText";
-
-// A control's name: the caption it is named after as that reads now, else `own`.
-QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
-    const auto caption = control->property(kNamingCaption).value<QPointer<const QLabel>>();
-    const QString text = caption ? caption->text().trimmed() : QString();
-    return text.isEmpty() ? own : text;
-}
-
 // Whether a modal window keeps the pointer and the keys from `control`'s window, as Qt decides it
 // for a click: the window on top of the modal ones, and the windows it owns, are free; an
 // application-modal window blocks every other, a window-modal one the windows it stands over.
-bool BlockedByModal(const QWidget* control) {
+static bool BlockedByModal(const QWidget* control) {
     const QWindow* modal = QGuiApplication::modalWindow();
     const QWindow* own = control->window()->windowHandle();
     if (!modal || !own || own == modal || modal->isAncestorOf(own, QWindow::IncludeTransients))
@@ -54,11 +42,21 @@ bool BlockedByModal(const QWidget* control) {
     return false;
 }
 
-// Whether a control can be worked as a hand works it: enabled, on screen, and in a window no modal
-// window blocks. A pointer could not reach it otherwise, and a form or dialog that is not shown
-// takes no command.
 bool Workable(const QWidget* control) {
     return control->isEnabled() && control->isVisible() && !BlockedByModal(control);
+}
+
+namespace {
+
+// The caption a control is named after (NameAfterCaption), kept on the control.
+constexpr char kNamingCaption[] = "namingCaption";
+constexpr char kTellsOwnText[] = "tellsOwnText";
+
+// A control's name: the caption it is named after as that reads now, else `own`.
+QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
+    const auto caption = control->property(kNamingCaption).value<QPointer<const QLabel>>();
+    const QString text = caption ? caption->text().trimmed() : QString();
+    return text.isEmpty() ? own : text;
 }
 
 // Runs what assistive technology asked of `control` once its call has returned, from the event loop,
@@ -222,17 +220,22 @@ private:
 // A list, read as Qt reads one: its popup list and, when editable, its line are its children, its
 // value the entry shown. Press (and Show menu) opens or closes the popup and SetFocus takes the
 // focus, as for the other controls: once the call has returned, and only while it can be worked.
-// A list that cannot be edited also offers the text interface, read only, with the entry shown: a
-// screen reader reads such a list's value from its text (Qt's bridge offers no selection it could
-// read it from); an editable list is read from its line. Named by its own name or by the caption it
-// is the buddy of, never by its entry.
-class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A list offers the text interface: a list that cannot be edited, read only, with the entry shown (a
+// screen reader reads such a list's value from its text: Qt's bridge offers no selection it could read
+// it from); an editable list with its line's text, caret and selection, and typed into as its line is.
+// The list has the focus while its line is typed into (the list is the line's focus proxy), so the
+// line's caret and text events are told as the list's (AccessibleEvents): a reader follows the caret
+// of the object it holds as the focus only. Named by its own name or by the caption it is the buddy
+// of, never by its entry.
+class ListAccessible : public QAccessibleWidget, public PlainTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface && !list()->isEditable())
+        if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && list()->isEditable())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
@@ -307,31 +310,63 @@ public:
             AfterTheCall(widget(), TakeFocus);
     }
 
-    // ---- the text interface: the entry shown, read only
+    // ---- the text interface: the entry shown, read only; an editable list's line, as the line has it
     QString text(int startOffset, int endOffset) const override {
+        if (QAccessibleTextInterface* l = line())
+            return l->text(startOffset, endOffset);
         if (startOffset > endOffset)
             return QString();
         return shown().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(shown().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return QString();
+    int cursorPosition() const override { return line() ? line()->cursorPosition() : 0; }
+    void setCursorPosition(int position) override {
+        if (QAccessibleTextInterface* l = line())
+            l->setCursorPosition(position);
     }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    int selectionCount() const override { return line() ? line()->selectionCount() : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (QAccessibleTextInterface* l = line())
+            l->selection(index, startOffset, endOffset);
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        if (QAccessibleTextInterface* l = line())
+            l->addSelection(startOffset, endOffset);
+    }
+    void removeSelection(int index) override {
+        if (QAccessibleTextInterface* l = line())
+            l->removeSelection(index);
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (QAccessibleTextInterface* l = line())
+            l->setSelection(index, startOffset, endOffset);
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        if (QAccessibleTextInterface* l = line())
+            l->scrollToSubstring(startIndex, endIndex);
+    }
+    QRect characterRect(int offset) const override { return line() ? line()->characterRect(offset) : QRect(); }
+    int offsetAtPoint(const QPoint& point) const override { return line() ? line()->offsetAtPoint(point) : -1; }
+
+    // ---- an editable list is typed into through its line
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (list()->isEditable())
+            EditAsTyped(list()->lineEdit(), startOffset, endOffset, text);
+    }
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
     QString shown() const { return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText(); }
+    // The line's own text interface, for an editable list.
+    QAccessibleTextInterface* line() const {
+        if (!list()->isEditable())
+            return nullptr;
+        QAccessibleInterface* l = QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return l ? l->textInterface() : nullptr;
+    }
 };
 
 // A line edit: read as Qt reads one (a password is never told), edited as typing edits it.
@@ -371,24 +406,6 @@ public:
             return QString();
         return edit()->text().mid(startOffset, endOffset - startOffset);
     }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override {
-        if (!told())
-            return nothing(startOffset, endOffset);
-        return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override {
-        if (!told())
-            return nothing(startOffset, endOffset);
-        return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override {
-        if (!told())
-            return nothing(startOffset, endOffset);
-        return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
-    }
     int characterCount() const override { return int(edit()->text().size()); }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
@@ -412,10 +429,6 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override {
         edit()->setCursorPosition(endIndex);
         edit()->setCursorPosition(startIndex);
-    }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;   // one font, one colour: no attributes
-        return QString();
     }
     // Measured from where the cursor is drawn, along the line as shown.
     QRect characterRect(int offset) const override {
@@ -445,10 +458,6 @@ public:
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
     bool told() const { return edit()->echoMode() == QLineEdit::Normal; }
-    static QString nothing(int* startOffset, int* endOffset) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
 };
 
 QAccessibleInterface* inputAccessible(const QString& className, QObject* object) {
@@ -497,7 +506,7 @@ void TypedTextAccessible::setText(QAccessible::Text t, const QString& text) {
 }
 
 void InstallInputAccessibility() {
-    static const bool installed = (QAccessible::installFactory(inputAccessible), true);
+    static const bool installed = (QAccessible::installFactory(inputAccessible), RaiseAccessibleGate(), true);
     Q_UNUSED(installed);
 }
 

@@ -9,6 +9,8 @@
 // What an action sets off (a click, the focus moving on) runs once the accessibility call has
 // returned, as Qt's own Press does: it may open a modal window, and the screen reader waits for
 // the call's answer.
+#include "core/widgets/TextBoundaries.h"
+
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -21,7 +23,7 @@ namespace widgets {
 // An editable line as assistive technology sees it: read through the text interface and edited
 // through replaceText, which a value set, an insertion and a deletion all come down to.
 class TypedTextAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
+                            public PlainTextInterface,
                             public QAccessibleEditableTextInterface {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -35,6 +37,11 @@ public:
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 };
+
+// Whether a control can be worked as a hand works it: enabled, on screen, and in a window no modal
+// window blocks (Qt's rule for a click). A pointer could not reach it otherwise, and a form or dialog
+// that is not shown takes no command.
+bool Workable(const QWidget* control);
 
 // Makes check boxes, radio buttons, push and tool buttons (the program's and Qt's own, in Qt's
 // dialogs too), the program's skin and speed buttons, the labels that work as buttons, lists and

@@ -1,6 +1,7 @@
 #include "core/widgets/RichEditNew.h"
 
 #include "core/FormBase.h"
+#include "core/widgets/AccessibleGate.h"
 #include "core/widgets/InputAccessible.h"
 
 #include <QAccessible>
@@ -195,13 +196,6 @@ public:
         if (QAccessibleTextInterface* e = editor())
             e->scrollToSubstring(startIndex, endIndex);
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        if (QAccessibleTextInterface* e = editor())
-            return e->attributes(offset, startOffset, endOffset);
-        *startOffset = *endOffset = offset;
-        return QString();
-    }
-
 private:
     TRichEdit* field() const { return static_cast<TRichEdit*>(widget()); }
     QAccessibleTextInterface* editor() const {
@@ -226,7 +220,7 @@ QAccessibleInterface* fieldAccessible(const QString& className, QObject* object)
 } // namespace
 
 TRichEdit::TRichEdit(QWidget* parent) : QWidget(parent) {
-    static const bool accessible = (QAccessible::installFactory(fieldAccessible), true);
+    static const bool accessible = (QAccessible::installFactory(fieldAccessible), widgets::RaiseAccessibleGate(), true);
     Q_UNUSED(accessible);
     setVclKinds(this, vkRichEdit);
     setFocusPolicy(Qt::StrongFocus);
@@ -253,8 +247,7 @@ QLineEdit* TRichEdit::editor() {
     e->setFocusProxy(this);
     m_editor = e;
     connect(e, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString before = std::exchange(m_text, text);
-        announce(before);
+        m_text = text;   // the editor tells a screen reader of its edits itself
         emit textChanged(text);
     });
     if (isVisible())
@@ -284,14 +277,12 @@ void TRichEdit::setText(const QString& text) {
 }
 
 void TRichEdit::announce(const QString& before) {
-    // Told only to a screen reader listening: the event makes the field's interface.
+    // Told only to a screen reader listening: the event makes the field's interface. Once the field
+    // has an editor, the editor tells its edits, as the field's (AccessibleEvents).
     if (!QAccessible::isActive())
         return;
-    const QString now = text();
-    QAccessibleTextUpdateEvent changed(this, 0, before, now);
+    QAccessibleTextUpdateEvent changed(this, 0, before, text());
     QAccessible::updateAccessibility(&changed);
-    QAccessibleValueChangeEvent value(this, now);
-    QAccessible::updateAccessibility(&value);
 }
 
 void TRichEdit::clear() {

@@ -2,6 +2,7 @@
 #include "core/CommonUnit.h"
 #include "core/FormBase.h"
 #include "support/QueuedActions.h"
+#include "support/WindowKeys.h"
 #include "support/Ink.h"
 #include "core/widgets/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
@@ -1085,13 +1086,7 @@ void DoAccessibleAction(QWidget* w, const QString& action) {
 
 // The window given the keyboard, as the window system gives it on a click (on an X server with no
 // window manager the window asks for it itself).
-bool Activate(QWidget& window) {
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
+using testsupport::Activate;
 
 // Opens a modal window whenever `watched` loses the focus to another control of its window, as a
 // field's leaving check asks about a value it refuses.

@@ -28,6 +28,16 @@ inline QString Describe(const QWidget* w) {
            w->window()->objectName();
 }
 
+// Shows `window` as the active one, as a click on it makes it (on an X server without a window manager
+// a window does not become active by being shown).
+inline bool Activate(QWidget& window) {
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // The window the keyboard types into. A window manager hands the keyboard on in its own time, and a
 // user is slower than that: a second passes before no window counts as having it.
 inline QWindow* KeyboardWindow() {

@@ -1,0 +1,209 @@
+#include "core/widgets/AccessibleEvents.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
+
+namespace widgets {
+
+namespace {
+
+QAccessible::UpdateHandler previous = nullptr;   // a handler installed before the filter
+QAccessible::UpdateHandler sink = nullptr;
+
+void Filter(QAccessibleEvent* event);
+
+void Pass(QAccessibleEvent* event) {
+    if (sink) {
+        sink(event);
+        return;
+    }
+    if (previous) {
+        previous(event);
+        return;
+    }
+    // With no handler installed, QAccessible hands an event on to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(Filter);
+}
+
+bool IsTextEvent(QAccessible::Event type) {
+    switch (type) {
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The widget that has the focus for `widget`: the last of its focus proxies.
+QWidget* FocusHolder(QWidget* widget) {
+    for (int i = 0; i < 8 && widget->focusProxy(); ++i)
+        widget = widget->focusProxy();
+    return widget;
+}
+
+// The same text event, told of `other`.
+std::unique_ptr<QAccessibleEvent> TextEventOf(QAccessibleEvent* event, QObject* other) {
+    switch (event->type()) {
+    case QAccessible::TextCaretMoved: {
+        const auto* e = static_cast<QAccessibleTextCursorEvent*>(event);
+        return std::make_unique<QAccessibleTextCursorEvent>(other, e->cursorPosition());
+    }
+    case QAccessible::TextSelectionChanged: {
+        const auto* e = static_cast<QAccessibleTextSelectionEvent*>(event);
+        auto out = std::make_unique<QAccessibleTextSelectionEvent>(other, e->selectionStart(), e->selectionEnd());
+        out->setCursorPosition(e->cursorPosition());
+        return out;
+    }
+    case QAccessible::TextInserted: {
+        const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        auto out = std::make_unique<QAccessibleTextInsertEvent>(other, e->changePosition(), e->textInserted());
+        out->setCursorPosition(e->cursorPosition());
+        return out;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        auto out = std::make_unique<QAccessibleTextRemoveEvent>(other, e->changePosition(), e->textRemoved());
+        out->setCursorPosition(e->cursorPosition());
+        return out;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        auto out = std::make_unique<QAccessibleTextUpdateEvent>(other, e->changePosition(), e->textRemoved(),
+                                                                e->textInserted());
+        out->setCursorPosition(e->cursorPosition());
+        return out;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// Told even of a control not on screen: that it went, or that it is gone.
+bool ToldOfHidden(QAccessible::Event type) {
+    return type == QAccessible::ObjectHide || type == QAccessible::ObjectDestroyed || type == QAccessible::ParentChanged;
+}
+
+// Controls shown or hidden together with a container (a form shown in the main window, a window
+// and its controls): told once the event loop turns, and only the outermost of them, whose showing
+// or going says it of all it holds. Qt tells every control of a form that shows, one by one.
+struct ShownOrHidden {
+    QPointer<QWidget> widget;
+    QAccessible::Event type;
+};
+QList<ShownOrHidden> coalescing;
+
+void TellShownOrHidden() {
+    const QList<ShownOrHidden> batch = std::exchange(coalescing, {});
+    QSet<const QWidget*> shown, hidden;
+    for (const ShownOrHidden& c : batch)
+        if (c.widget)
+            (c.type == QAccessible::ObjectShow ? shown : hidden).insert(c.widget);
+    for (const ShownOrHidden& c : batch) {
+        if (!c.widget || c.widget->isVisible() != (c.type == QAccessible::ObjectShow))
+            continue;   // gone, or shown and hidden again since
+        const QSet<const QWidget*>& same = c.type == QAccessible::ObjectShow ? shown : hidden;
+        bool withContainer = false;
+        for (const QWidget* up = c.widget->parentWidget(); up && !withContainer; up = up->parentWidget())
+            withContainer = same.contains(up);
+        if (withContainer)
+            continue;
+        QAccessibleEvent told(c.widget, c.type);
+        Pass(&told);
+    }
+}
+
+void Coalesce(QWidget* widget, QAccessible::Event type) {
+    if (coalescing.isEmpty())
+        QTimer::singleShot(0, qApp, TellShownOrHidden);
+    coalescing.append({widget, type});
+}
+
+// The control a reader was last told has the focus.
+QPointer<QObject> focusTold;
+
+// A control taking the focus by keys first selects its text, and Qt tells the selection and the caret
+// before the focus: a reader then takes the focus without a word, for a control it already heard of.
+// So the focus of a control is told before anything it tells while it has the focus, and once.
+void TellFocusFirst(QWidget* widget) {
+    if (focusTold == widget || !widget->hasFocus())
+        return;
+    focusTold = widget;
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    Pass(&focus);
+}
+
+void Filter(QAccessibleEvent* event) {
+    // Qt has already told the table its rows changed; a reader is told nothing of it (the bridge
+    // ignores it), and the event handed on to the bridge again would tell the table twice.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    QObject* object = event->object();
+    if (object && object->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (QWidget* holder = FocusHolder(widget); holder != widget) {
+            if (!IsTextEvent(event->type()))
+                return;
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(holder);
+            if (told && told->textInterface())
+                if (const auto as = TextEventOf(event, holder))
+                    Filter(as.get());
+            return;
+        }
+        if (!widget->isVisible() && !ToldOfHidden(event->type()))
+            return;
+        if (event->type() == QAccessible::Focus) {
+            if (event->child() < 0 && focusTold == widget)
+                return;   // told already, before what the control told as it took the focus
+            focusTold = event->child() < 0 ? widget : nullptr;
+        } else if (IsTextEvent(event->type())) {
+            TellFocusFirst(widget);
+        }
+        if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide) {
+            Coalesce(widget, event->type());
+            return;
+        }
+        // A value change of an object with no value (a text field) says nothing a reader can read: the
+        // bridge drops it with a warning. A list's changed entry is told (the bridge has its own way).
+        if (event->type() == QAccessible::ValueChanged) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            if (iface && !iface->valueInterface() && iface->role() != QAccessible::ComboBox)
+                return;
+        }
+    }
+    Pass(event);
+}
+
+} // namespace
+
+void InstallAccessibleEventFilter() {
+    static const bool installed = [] {
+        previous = QAccessible::installUpdateHandler(Filter);
+        // A control that loses the focus (to another one, or its window to another program's) is
+        // told again when it takes it again.
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
+            if (old && focusTold == old)
+                focusTold = nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessible::UpdateHandler SendFilteredAccessibleEventsTo(QAccessible::UpdateHandler handler) {
+    return std::exchange(sink, handler);
+}
+
+} // namespace widgets

@@ -1,0 +1,369 @@
+#include "core/widgets/AccessibleGate.h"
+
+#include "core/widgets/AccessibleEvents.h"
+#include "core/widgets/InputAccessible.h"
+#include "core/widgets/TextBoundaries.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace widgets {
+
+namespace {
+
+// Set while the gate has the interface it stands over made (by the program's factories or Qt's).
+bool makingInner = false;
+
+class Gate;
+QAccessibleInterface* Gated(QAccessibleInterface* inner);
+const QAccessibleInterface* Ungated(const QAccessibleInterface* iface);
+
+// Passes every question on to the interface made for the object (or the part) and lets through only
+// the changes a hand could make there. The interface it stands over is found by its id each time: a
+// part's interface (a table's cell) is deleted by its table when the rows change, and then the gate
+// answers as an object that is gone.
+class Gate : public QAccessibleInterface,
+             public QAccessibleTextInterface,
+             public QAccessibleEditableTextInterface,
+             public QAccessibleValueInterface,
+             public QAccessibleActionInterface,
+             public QAccessibleTableInterface,
+             public QAccessibleTableCellInterface {
+public:
+    Gate(QAccessibleInterface* inner, bool ownsInner)
+        : m_inner(inner), m_innerId(QAccessible::uniqueId(inner)), m_ownsInner(ownsInner) {}
+    ~Gate() override {
+        if (m_ownsInner && inner())
+            QAccessible::deleteAccessibleInterface(m_innerId);
+    }
+
+    QAccessibleInterface* inner() const {
+        return QAccessible::accessibleInterface(m_innerId) == m_inner ? m_inner : nullptr;
+    }
+
+    // ---- QAccessibleInterface
+    bool isValid() const override {
+        const QAccessibleInterface* in = inner();
+        return in && in->isValid();
+    }
+    QObject* object() const override { return inner() ? m_inner->object() : nullptr; }
+    QWindow* window() const override { return inner() ? m_inner->window() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+        if (inner())
+            for (const auto& r : m_inner->relations(match))
+                out.append({Gated(r.first), r.second});
+        return out;
+    }
+    QAccessibleInterface* focusChild() const override { return inner() ? Gated(m_inner->focusChild()) : nullptr; }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        return inner() ? Gated(m_inner->childAt(x, y)) : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return inner() ? Gated(m_inner->parent()) : nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        return inner() ? Gated(m_inner->child(index)) : nullptr;
+    }
+    int childCount() const override { return inner() ? m_inner->childCount() : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return inner() && child ? m_inner->indexOfChild(Ungated(child)) : -1;
+    }
+    QString text(QAccessible::Text t) const override { return inner() ? m_inner->text(t) : QString(); }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (takesText() || (t != QAccessible::Value && workable()))
+            m_inner->setText(t, text);
+    }
+    QRect rect() const override { return inner() ? m_inner->rect() : QRect(); }
+    QAccessible::Role role() const override { return inner() ? m_inner->role() : QAccessible::NoRole; }
+    QAccessible::State state() const override {
+        if (inner())
+            return m_inner->state();
+        QAccessible::State gone;
+        gone.invalid = true;
+        return gone;
+    }
+    QColor foregroundColor() const override { return inner() ? m_inner->foregroundColor() : QColor(); }
+    QColor backgroundColor() const override { return inner() ? m_inner->backgroundColor() : QColor(); }
+    void virtual_hook(int id, void* data) override {
+        if (inner())
+            m_inner->virtual_hook(id, data);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (!inner() || !m_inner->interface_cast(t))
+            return nullptr;
+        switch (t) {
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::ActionInterface:
+            return static_cast<QAccessibleActionInterface*>(this);
+        case QAccessible::TableInterface:
+            return static_cast<QAccessibleTableInterface*>(this);
+        case QAccessible::TableCellInterface:
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        default:
+            return nullptr;   // nothing else is passed on unguarded
+        }
+    }
+
+    // ---- text: read as it stands; caret, selection and scrolling only where a hand could
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (auto* t = textOf())
+            t->selection(index, start, end);
+    }
+    int selectionCount() const override { return textOf() ? textOf()->selectionCount() : 0; }
+    void addSelection(int start, int end) override {
+        if (auto* t = textOf(); t && workable())
+            t->addSelection(start, end);
+    }
+    void removeSelection(int index) override {
+        if (auto* t = textOf(); t && workable())
+            t->removeSelection(index);
+    }
+    void setSelection(int index, int start, int end) override {
+        if (auto* t = textOf(); t && workable())
+            t->setSelection(index, start, end);
+    }
+    int cursorPosition() const override { return textOf() ? textOf()->cursorPosition() : 0; }
+    void setCursorPosition(int position) override {
+        if (auto* t = textOf(); t && workable())
+            t->setCursorPosition(position);
+    }
+    QString text(int start, int end) const override { return textOf() ? textOf()->text(start, end) : QString(); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return TextPiece(wholeText(), offset, b, TextSide::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return TextPiece(wholeText(), offset, b, TextSide::After, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return TextPiece(wholeText(), offset, b, TextSide::At, start, end);
+    }
+    int characterCount() const override { return textOf() ? textOf()->characterCount() : 0; }
+    QRect characterRect(int offset) const override { return textOf() ? textOf()->characterRect(offset) : QRect(); }
+    int offsetAtPoint(const QPoint& point) const override { return textOf() ? textOf()->offsetAtPoint(point) : -1; }
+    void scrollToSubstring(int start, int end) override {
+        if (auto* t = textOf(); t && workable())
+            t->scrollToSubstring(start, end);
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        if (auto* t = textOf())
+            return AttributesAt(t, offset, start, end);
+        *start = *end = -1;
+        return QString();
+    }
+
+    // ---- editable text: only into a text a hand could type into
+    void deleteText(int start, int end) override {
+        if (auto* e = editableOf(); e && takesText())
+            e->deleteText(start, end);
+    }
+    void insertText(int offset, const QString& text) override {
+        if (auto* e = editableOf(); e && takesText())
+            e->insertText(offset, text);
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        if (auto* e = editableOf(); e && takesText())
+            e->replaceText(start, end, text);
+    }
+
+    // ---- value
+    QVariant currentValue() const override { return valueOf() ? valueOf()->currentValue() : QVariant(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (auto* v = valueOf(); v && workable() && !m_inner->state().readOnly)
+            v->setCurrentValue(value);
+    }
+    QVariant maximumValue() const override { return valueOf() ? valueOf()->maximumValue() : QVariant(); }
+    QVariant minimumValue() const override { return valueOf() ? valueOf()->minimumValue() : QVariant(); }
+    QVariant minimumStepSize() const override { return valueOf() ? valueOf()->minimumStepSize() : QVariant(); }
+
+    // ---- actions: none offered or done where a hand could not act
+    QStringList actionNames() const override {
+        auto* a = actionOf();
+        return a && workable() ? a->actionNames() : QStringList();
+    }
+    QString localizedActionName(const QString& name) const override {
+        return actionOf() ? actionOf()->localizedActionName(name) : QString();
+    }
+    QString localizedActionDescription(const QString& name) const override {
+        return actionOf() ? actionOf()->localizedActionDescription(name) : QString();
+    }
+    void doAction(const QString& name) override {
+        if (auto* a = actionOf(); a && workable() && a->actionNames().contains(name))
+            a->doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        return actionOf() ? actionOf()->keyBindingsForAction(name) : QStringList();
+    }
+
+    // ---- table: read as it stands; rows and columns chosen only where a hand could
+    QAccessibleInterface* caption() const override { return tableOf() ? Gated(tableOf()->caption()) : nullptr; }
+    QAccessibleInterface* summary() const override { return tableOf() ? Gated(tableOf()->summary()) : nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return tableOf() ? Gated(tableOf()->cellAt(row, column)) : nullptr;
+    }
+    int selectedCellCount() const override { return tableOf() ? tableOf()->selectedCellCount() : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        return tableOf() ? AllGated(tableOf()->selectedCells()) : QList<QAccessibleInterface*>();
+    }
+    QString columnDescription(int column) const override {
+        return tableOf() ? tableOf()->columnDescription(column) : QString();
+    }
+    QString rowDescription(int row) const override { return tableOf() ? tableOf()->rowDescription(row) : QString(); }
+    int selectedColumnCount() const override { return tableOf() ? tableOf()->selectedColumnCount() : 0; }
+    int selectedRowCount() const override { return tableOf() ? tableOf()->selectedRowCount() : 0; }
+    int columnCount() const override { return tableOf() ? tableOf()->columnCount() : 0; }
+    int rowCount() const override { return tableOf() ? tableOf()->rowCount() : 0; }
+    QList<int> selectedColumns() const override { return tableOf() ? tableOf()->selectedColumns() : QList<int>(); }
+    QList<int> selectedRows() const override { return tableOf() ? tableOf()->selectedRows() : QList<int>(); }
+    bool isColumnSelected(int column) const override { return tableOf() && tableOf()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return tableOf() && tableOf()->isRowSelected(row); }
+    bool selectRow(int row) override { return tableOf() && workable() && tableOf()->selectRow(row); }
+    bool selectColumn(int column) override { return tableOf() && workable() && tableOf()->selectColumn(column); }
+    bool unselectRow(int row) override { return tableOf() && workable() && tableOf()->unselectRow(row); }
+    bool unselectColumn(int column) override { return tableOf() && workable() && tableOf()->unselectColumn(column); }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override {
+        if (auto* t = tableOf())
+            t->modelChange(event);
+    }
+
+    // ---- table cell
+    bool isSelected() const override { return cellOf() && cellOf()->isSelected(); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return cellOf() ? AllGated(cellOf()->columnHeaderCells()) : QList<QAccessibleInterface*>();
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return cellOf() ? AllGated(cellOf()->rowHeaderCells()) : QList<QAccessibleInterface*>();
+    }
+    int columnIndex() const override { return cellOf() ? cellOf()->columnIndex() : -1; }
+    int rowIndex() const override { return cellOf() ? cellOf()->rowIndex() : -1; }
+    int columnExtent() const override { return cellOf() ? cellOf()->columnExtent() : 0; }
+    int rowExtent() const override { return cellOf() ? cellOf()->rowExtent() : 0; }
+    QAccessibleInterface* table() const override { return cellOf() ? Gated(cellOf()->table()) : nullptr; }
+
+private:
+    QAccessibleTextInterface* textOf() const { return inner() ? m_inner->textInterface() : nullptr; }
+    QAccessibleEditableTextInterface* editableOf() const {
+        return inner() ? m_inner->editableTextInterface() : nullptr;
+    }
+    QAccessibleValueInterface* valueOf() const { return inner() ? m_inner->valueInterface() : nullptr; }
+    QAccessibleActionInterface* actionOf() const { return inner() ? m_inner->actionInterface() : nullptr; }
+    QAccessibleTableInterface* tableOf() const { return inner() ? m_inner->tableInterface() : nullptr; }
+    QAccessibleTableCellInterface* cellOf() const { return inner() ? m_inner->tableCellInterface() : nullptr; }
+
+    QString wholeText() const {
+        auto* t = textOf();
+        return t ? t->text(0, t->characterCount()) : QString();
+    }
+    bool workable() const {
+        const QWidget* w = inner() ? WidgetOf(m_inner) : nullptr;
+        return w && Workable(w);
+    }
+    bool takesText() const { return workable() && !m_inner->state().readOnly; }
+
+    static QList<QAccessibleInterface*> AllGated(const QList<QAccessibleInterface*>& list) {
+        QList<QAccessibleInterface*> out;
+        out.reserve(list.size());
+        for (QAccessibleInterface* i : list)
+            out.append(Gated(i));
+        return out;
+    }
+
+    QAccessibleInterface* m_inner;
+    QAccessible::Id m_innerId;
+    bool m_ownsInner;
+};
+
+// The gates over parts (a table's cells, its headers, a tab bar's tabs), by the part: a part is
+// asked for again and again, and a screen reader knows it by the id of its gate.
+QHash<const QAccessibleInterface*, QAccessible::Id>& PartGates() {
+    static QHash<const QAccessibleInterface*, QAccessible::Id> gates;
+    return gates;
+}
+
+// Gates whose part is gone are dropped now and then, not on every question.
+void DropGatesOfGoneParts() {
+    static qsizetype next = 256;
+    auto& gates = PartGates();
+    if (gates.size() < next)
+        return;
+    for (auto it = gates.begin(); it != gates.end();) {
+        auto* gate = static_cast<Gate*>(QAccessible::accessibleInterface(it.value()));
+        if (gate && gate->inner()) {
+            ++it;
+            continue;
+        }
+        if (gate)
+            QAccessible::deleteAccessibleInterface(it.value());
+        it = gates.erase(it);
+    }
+    next = std::max<qsizetype>(256, 2 * gates.size());
+}
+
+QAccessibleInterface* Gated(QAccessibleInterface* inner) {
+    if (!inner || dynamic_cast<Gate*>(inner))
+        return inner;
+    if (QObject* object = inner->object()) {
+        // A part with an object that is no widget (a menu's action) keeps its own: menus are on top.
+        if (!object->isWidgetType())
+            return inner;
+        // A widget's own interface: the one the screen reader is given for it, its gate. A part that
+        // names the widget as its object (a table's corner button) is a part like the others.
+        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(object);
+        if (own == inner || Ungated(own) == inner)
+            return own;
+    } else if (inner->role() == QAccessible::Application) {
+        return inner;
+    }
+    auto& gates = PartGates();
+    if (const auto found = gates.constFind(inner); found != gates.constEnd()) {
+        auto* gate = static_cast<Gate*>(QAccessible::accessibleInterface(found.value()));
+        if (gate && gate->inner() == inner)
+            return gate;
+    }
+    DropGatesOfGoneParts();
+    auto* gate = new Gate(inner, false);
+    gates.insert(inner, QAccessible::registerAccessibleInterface(gate));
+    return gate;
+}
+
+const QAccessibleInterface* Ungated(const QAccessibleInterface* iface) {
+    if (auto* gate = dynamic_cast<const Gate*>(iface))
+        return gate->inner();
+    return iface;
+}
+
+QAccessibleInterface* gateFactory(const QString&, QObject* object) {
+    if (makingInner || !object || !object->isWidgetType())
+        return nullptr;
+    // The interface the program's factories or Qt's make for the object, which the gate stands over.
+    makingInner = true;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+    makingInner = false;
+    return inner ? new Gate(inner, true) : nullptr;
+}
+
+} // namespace
+
+QWidget* WidgetOf(const QAccessibleInterface* iface) {
+    // Bounded: a part's parents lead to its widget within a few steps.
+    for (int depth = 0; iface && depth < 16; ++depth, iface = iface->parent())
+        if (QObject* object = iface->object(); object && object->isWidgetType())
+            return static_cast<QWidget*>(object);
+    return nullptr;
+}
+
+void RaiseAccessibleGate() {
+    InstallAccessibleEventFilter();
+    // The factory asked first is the one installed last.
+    QAccessible::removeFactory(gateFactory);
+    QAccessible::installFactory(gateFactory);
+}
+
+} // namespace widgets

@@ -1,0 +1,28 @@
+#pragma once
+// One gate between assistive technology and every accessible object of every window the program
+// shows: the program's own interfaces and Qt's (tables, trees and their cells, memos, date and spin
+// boxes, the file dialog's and the print preview's controls). Each interface a screen reader is given
+// stands over the one the program or Qt made for the object and passes on what it is asked, except:
+//  - nothing changes an object no hand could work (disabled, not on screen, or in a window a modal
+//    window blocks): no action is offered or done, no text, caret, selection, row or value is set;
+//  - a read-only text takes no text;
+//  - the text's pieces (character, word, sentence, line) and attribute runs are answered from the
+//    text itself (widgets/TextBoundaries), so every text is read whole and no question goes
+//    unanswered.
+// Installed with the program's interfaces, after them, so it stands over all of them.
+#include <QAccessible>
+
+class QWidget;
+
+namespace widgets {
+
+// Installs the gate, or moves it over the interfaces installed since: called by every install of
+// the program's interfaces, after its own factory. Installs the filter of what a screen reader is
+// told (AccessibleEvents) too.
+void RaiseAccessibleGate();
+
+// The widget whose window decides whether `iface` can be worked: its own, or for a part without an
+// object of its own (a table's cell, a tab), the nearest widget above it.
+QWidget* WidgetOf(const QAccessibleInterface* iface);
+
+} // namespace widgets

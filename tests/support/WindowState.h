@@ -1,0 +1,97 @@
+#pragma once
+// What a user sees of a window's controls and where the keys go, as one list of lines: two states
+// compared tell whether anything in the window changed. And every accessible object below a window
+// (its controls, their lines and popups, the cells of its tables), with everything a screen reader
+// can ask of one to change.
+#include "core/widgets/RichEditNew.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace testsupport {
+
+inline QStringList WindowState(const QWidget* window) {
+    QStringList out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        QString what;
+        if (const auto* field = qobject_cast<const TRichEdit*>(w)) {
+            what = field->text();
+        } else if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+            what = line->text() + QStringLiteral(" @%1 [%2]").arg(line->cursorPosition()).arg(line->selectedText());
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            what = list->currentText() + (list->view()->isVisible() ? QStringLiteral(" open") : QString());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (!button->isCheckable())
+                continue;
+            what = button->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+            if (!view->selectionModel())
+                continue;
+            QStringList s;
+            for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
+                s << QStringLiteral("%1/%2").arg(i.row()).arg(i.column());
+            s.sort();
+            what = s.join(u' ') + QStringLiteral(" current %1/%2").arg(view->currentIndex().row()).arg(view->currentIndex().column());
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) {
+            what = memo->toPlainText() + QStringLiteral(" @%1").arg(memo->textCursor().position());
+        } else if (const auto* rich = qobject_cast<const QTextEdit*>(w)) {
+            what = rich->toPlainText() + QStringLiteral(" @%1").arg(rich->textCursor().position());
+        } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+            what = spin->text();
+        } else {
+            continue;
+        }
+        out << QStringLiteral("%1 %2: %3").arg(QLatin1String(w->metaObject()->className()), w->objectName(), what);
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    out << QStringLiteral("focus: %1 %2").arg(focus ? QLatin1String(focus->metaObject()->className()) : QLatin1String("none"),
+                                               focus ? focus->objectName() : QString());
+    return out;
+}
+
+// Every accessible object below `a`, itself included.
+inline void CollectAccessible(QAccessibleInterface* a, QList<QAccessibleInterface*>& out, int depth = 0) {
+    if (!a || depth > 12 || out.contains(a))
+        return;
+    out << a;
+    for (int i = 0; i < a->childCount(); ++i)
+        CollectAccessible(a->child(i), out, depth + 1);
+}
+
+// Everything a screen reader can ask `a` to change: the actions it offered while it could be worked,
+// its text, caret, selection, value and rows.
+inline void TryEverything(QAccessibleInterface* a, const QStringList& actions) {
+    if (QAccessibleActionInterface* act = a->actionInterface())
+        for (const QString& name : actions)
+            act->doAction(name);
+    a->setText(QAccessible::Value, QStringLiteral("7"));
+    if (QAccessibleEditableTextInterface* e = a->editableTextInterface()) {
+        e->insertText(0, QStringLiteral("7"));
+        e->deleteText(0, 1);
+        e->replaceText(0, 1, QStringLiteral("8"));
+    }
+    if (QAccessibleTextInterface* t = a->textInterface()) {
+        t->setCursorPosition(0);
+        t->setSelection(0, 0, 1);
+        t->addSelection(0, 1);
+        t->removeSelection(0);
+    }
+    if (QAccessibleValueInterface* v = a->valueInterface())
+        v->setCurrentValue(v->maximumValue());
+    if (QAccessibleTableInterface* t = a->tableInterface()) {
+        t->selectRow(1);
+        t->selectColumn(1);
+        t->unselectRow(0);
+    }
+}
+
+} // namespace testsupport
