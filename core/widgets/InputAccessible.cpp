@@ -1,5 +1,6 @@
 #include "core/widgets/InputAccessible.h"
 
+#include "core/widgets/AccessibleNames.h"
 #include "core/widgets/StdControls.h"
 
 #include <QAbstractButton>
@@ -30,12 +31,21 @@ namespace {
 // The caption a control is named after (NameAfterCaption), kept on the control.
 constexpr char kNamingCaption[] = "namingCaption";
 constexpr char kTellsOwnText[] = "tellsOwnText";
+constexpr char kNamingHeading[] = "namingHeading";
 
-// A control's name: the caption it is named after as that reads now, else `own`.
+QString LabelTextNow(const QWidget* control, const char* property) {
+    const auto label = control->property(property).value<QPointer<const QLabel>>();
+    return label ? label->text().trimmed() : QString();
+}
+
+// A control's name: the caption it is named after as that reads now, with the heading that says
+// which of the row's controls it is ("Load factor, Unit"), else `own`.
 QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
-    const auto caption = control->property(kNamingCaption).value<QPointer<const QLabel>>();
-    const QString text = caption ? caption->text().trimmed() : QString();
-    return text.isEmpty() ? own : text;
+    const QString text = LabelTextNow(control, kNamingCaption);
+    if (text.isEmpty())
+        return own;
+    const QString heading = LabelTextNow(control, kNamingHeading);
+    return heading.isEmpty() ? text : text + QStringLiteral(", ") + heading;
 }
 
 // Whether a modal window keeps the pointer and the keys from `control`'s window, as Qt decides it
@@ -224,8 +234,9 @@ private:
 // focus, as for the other controls: once the call has returned, and only while it can be worked.
 // A list that cannot be edited also offers the text interface, read only, with the entry shown: a
 // screen reader reads such a list's value from its text (Qt's bridge offers no selection it could
-// read it from); an editable list is read from its line. Named by its own name or by the caption it
-// is the buddy of, never by its entry.
+// read it from); an editable list is read from its line. Named by its own name, else by the caption
+// beside it (CaptionBeside: Qt's own dialogs caption their lists without making them buddies), and
+// only a list with neither by the entry it shows, as Qt names one.
 class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -266,6 +277,12 @@ public:
             return shown();
         if (t == QAccessible::Accelerator)
             return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        if (t == QAccessible::Name) {
+            QString name = QAccessibleWidget::text(t);
+            if (name.isEmpty())
+                name = CaptionBeside(list());
+            return name.isEmpty() ? shown() : name;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -353,6 +370,8 @@ public:
         QString s = QAccessibleWidget::text(t);
         if (s.isEmpty() && t == QAccessible::Description)
             s = edit()->placeholderText();
+        if (s.isEmpty() && t == QAccessible::Name)
+            s = CaptionBeside(edit());
         return s;
     }
 
@@ -506,9 +525,10 @@ void NameAfterCaption(QWidget* control, const QLabel* caption) {
     control->setProperty(kNamingCaption, QVariant::fromValue(QPointer<const QLabel>(caption)));
 }
 
-void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption) {
+void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption, const QLabel* heading) {
     NameAfterCaption(control, caption);
     control->setProperty(kTellsOwnText, true);
+    control->setProperty(kNamingHeading, QVariant::fromValue(QPointer<const QLabel>(heading)));
 }
 
 void NameAfterTitleBar(QWidget* form, const QWidget* titleBar) {

@@ -6,6 +6,7 @@
 #include "core/widgets/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -359,6 +360,20 @@ bool TComboBox::event(QEvent* event) {
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     widgets::InstallInputAccessibility();
     setVclKinds(this, vkEdit);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    // A line reached by keys selects its whole text as it takes the focus, and Qt tells a screen
+    // reader of that selection (and the caret's move) before it tells of the focus: the reader then
+    // takes the focus for one it already knows and says nothing of the field. The focus is told first.
+    const Qt::FocusReason reason = event->reason();
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    if (selectsAll && !hasSelectedText() && inputMask().isEmpty() && !text().isEmpty()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QLineEdit::focusInEvent(event);
 }
 
 TCheckBox::TCheckBox(QWidget* parent) : ElidingButton(parent) {

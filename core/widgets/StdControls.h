@@ -230,6 +230,10 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
+
+protected:
+    // A screen reader hears of the focus before the selection keys make as they bring it.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 class TCheckBox : public ElidingButton<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox> {
