@@ -17,6 +17,7 @@
 #include "core/widgets/InputAccessible.h"
 #include "support/QStringPrinter.h"
 #include "support/UnnamedStops.h"
+#include "support/UseLanguage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -398,12 +399,7 @@ TEST_F(HistoryOpen, TheFileDialogReadsItsListsAndFieldsByTheirCaptions) {
     platform::setDialogService(&real);
     for (const char* language : {"English", "German"}) {
         SCOPED_TRACE(language);
-        const QString file = QStringLiteral("Language/%1.xml").arg(QLatin1String(language));
-        if (!QFile::exists(dir.filePath(file)))
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + file, dir.filePath(file)));
-        BaseClass->Language = QLatin1String(language);
-        BaseClass->LoadLanguage();
-        ASSERT_EQ(BaseClass->Language, QLatin1String(language));
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(dir.path(), language));
         bool seen = false;
         QTimer watch;
         watch.setInterval(20);

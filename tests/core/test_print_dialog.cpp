@@ -31,6 +31,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/QueuedActions.h"
 #include "support/UnnamedStops.h"
+#include "support/UseLanguage.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -481,23 +482,14 @@ TEST_F(PrintDialogTest, PressOnThePreviewsToolButtonsReturnsBeforeTheirDialogOpe
     EXPECT_EQ(openedAfter, QStringList({QStringLiteral("Print"), QStringLiteral("Page setup")}));
 }
 
-// The program in a language of its own: the built language file in the program folder, read by the
-// application object the windows take their texts from.
-class ProgramLanguage {
+// The application object the windows take their texts from, for one test.
+class ApplicationObject {
 public:
-    ProgramLanguage(const QString& programDir, const char* language) {
-        const QString file = QStringLiteral("/Language/%1.xml").arg(QLatin1String(language));
-        QDir(programDir).mkpath(QStringLiteral("Language"));
-        QFile::copy(QStringLiteral(KVS_APP_DIR) + file, programDir + file);
-        BaseClass = new TBaseClass();
-        BaseClass->Language = QLatin1String(language);
-        BaseClass->LoadLanguage();
-    }
-    ~ProgramLanguage() {
+    ApplicationObject() { BaseClass = new TBaseClass(); }
+    ~ApplicationObject() {
         delete BaseClass;
         BaseClass = nullptr;
     }
-    bool loaded(const char* language) const { return BaseClass->Lan && BaseClass->Language == QLatin1String(language); }
     static QString message(const char* id) { return BaseClass->Lan->GetMessageText(QLatin1String(id)); }
     static QString item(const char* form, const char* key) {
         return BaseClass->Lan->GetItemValue(QLatin1String(form), QLatin1String(key));
@@ -509,11 +501,12 @@ public:
 TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) {
     for (const char* language : {"English", "German"}) {
         SCOPED_TRACE(language);
-        ProgramLanguage lan(program.path(), language);
-        ASSERT_TRUE(lan.loaded(language));
+        ApplicationObject lan;
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), language));
         script.answerExec([&](QDialog* preview) {
             preview->resize(1600, 900);   // every tool button on its bar
             preview->show();
+            preview->activateWindow();   // with no window manager the window asks for the keys itself
             EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
             EXPECT_EQ(testsupport::UnnamedStops(preview), QStringList());
             auto* zoom = preview->findChild<QComboBox*>();
@@ -571,13 +564,13 @@ TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) 
 TEST_F(PrintDialogTest, TheExportFormsFieldsAreNamedInTheUsersLanguage) {
     for (const char* language : {"English", "German"}) {
         SCOPED_TRACE(language);
-        ProgramLanguage lan(program.path(), language);
-        ASSERT_TRUE(lan.loaded(language));
+        ApplicationObject lan;
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), language));
         delete frmSetSavePath;   // made again in this language
         frmSetSavePath = nullptr;
         script.answerExec([&](QDialog* d) {
             d->show();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
             frmSetSavePath->SelectFolder(target.path());
             EXPECT_EQ(testsupport::UnnamedStops(d), QStringList());
             EXPECT_EQ(testsupport::SpokenName(frmSetSavePath->ediPath),

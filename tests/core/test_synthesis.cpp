@@ -13,6 +13,7 @@
 #include "platform/DialogService.h"
 #include "support/QStringPrinter.h"
 #include "support/UnnamedStops.h"
+#include "support/UseLanguage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -425,12 +426,7 @@ TEST_F(SynthesisTest, RowsAndTotalsOutOfTheirRangeKeepOkDisabledAndSayWhy) {
 TEST_F(SynthesisTest, EveryFieldIsReadByItsColumnAndLoad) {
     for (const char* language : {"English", "German"}) {
         SCOPED_TRACE(language);
-        const QString file = QStringLiteral("Language/%1.xml").arg(QLatin1String(language));
-        if (!QFile::exists(dir.filePath(file)))
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + file, dir.filePath(file)));
-        BaseClass->Language = QLatin1String(language);
-        BaseClass->LoadLanguage();
-        ASSERT_EQ(BaseClass->Language, QLatin1String(language));
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(dir.path(), language));
         const auto item = [](const char* key) {
             return BaseClass->Lan->GetItemValue(QStringLiteral("FrmSynthesis"), QLatin1String(key));
         };
