@@ -126,6 +126,11 @@ class FormTranslator {
 
     void translate(QObject* obj, unsigned kinds) const {
         const QString name = obj->objectName();
+        // A control that stands without a caption of its own (a path the form shows, a tree) takes
+        // its screen-reader name from the file, in the user's language.
+        if (auto* w = qobject_cast<QWidget*>(obj))
+            if (auto text = item(name + QStringLiteral(".AccessibleName")))
+                w->setAccessibleName(*text);
         if (kinds & vkLabel)
             captionControl(obj, true);
         if (kinds & vkSkinButton) {

@@ -358,6 +358,10 @@ void TFrmAllSetting::layoutComponents() {
     dbgUnitItem->setFixedWidth(280);
     lower->addWidget(dbgUnitItem);
     gm->addLayout(lower, 1);
+    // The captions beside the grid label it: a screen reader reads them with the grid, not as loose
+    // text when the dialog opens.
+    for (TLabel* l : {labDrop, labUnitItem, LabInput, labInputRange})
+        l->setBuddy(dbgUnitItem);
     sbAdd->setMinimumWidth(70);
     sbDelete->setMinimumWidth(70);
 
@@ -372,6 +376,11 @@ void TFrmAllSetting::layoutComponents() {
     lvLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
     lvLanguage->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvLanguage->setAllColumnsShowFocus(true);
+    // The current cell is the one a screen reader reads: the language's name, not its flag.
+    connect(lvLanguage->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
+        if (now.isValid() && now.column() != 1)
+            lvLanguage->selectionModel()->setCurrentIndex(now.siblingAtColumn(1), QItemSelectionModel::NoUpdate);
+    });
     for (int i = 0; i < settings::kLanguageRows; ++i) {
         auto* item = new QTreeWidgetItem(lvLanguage);
         item->setIcon(0, settings::FlagPicture(settings::kLanguages[size_t(i)].flag));
@@ -491,9 +500,9 @@ void TFrmAllSetting::FormCreate() {
     lvLanguage->setAccessibleName(BitBtnLanguage->text());
     SgUnitGroup->setAccessibleName(BitBtnUnit->text());
     // The series lists by the caption the scheme page shows beside its own; the units of a scheme
-    // by the caption above them.
+    // by the scheme's caption (SgUnitGroupSelectCell), not by the series list's above them.
     cboModel->setAccessibleName(LabModule->text());
-    SgUnitGroupDetail->setAccessibleName(LabModule->text());
+    SgUnitGroupDetail->setAccessibleName(LabScheme->text());
     ListHeading = labDrop->text();
     nbMain->setCurrentIndex(0);
     updateTitle();
@@ -736,6 +745,7 @@ void TFrmAllSetting::cboModelChange() {
         m_values->close();
         labUnitItem->clear();
         labInputRange->clear();
+        describeValueGrid();
     } else {
         SgUnitSelectCell(0);
     }
@@ -761,6 +771,16 @@ void TFrmAllSetting::SgUnitSelectCell(int row) {
 void TFrmAllSetting::ShowListCaption(const QString& caption) {
     labDrop->setText(caption);
     dbgUnitItem->setAccessibleName(caption.isEmpty() ? ListHeading : caption);
+}
+
+// The grid tells the unit of its values and the range they must lie in, as the labels beside it show.
+void TFrmAllSetting::describeValueGrid() {
+    QStringList parts;
+    if (!labUnitItem->text().trimmed().isEmpty())
+        parts << labUnitItem->text().trimmed();
+    if (!labInputRange->text().trimmed().isEmpty())
+        parts << LabInput->text().trimmed() + QLatin1Char(' ') + labInputRange->text().trimmed();
+    dbgUnitItem->setAccessibleDescription(parts.join(QStringLiteral(", ")));
 }
 
 void TFrmAllSetting::LoadUnitList(int seriesId, int paraId) {
@@ -805,11 +825,13 @@ void TFrmAllSetting::cboUnitListChange() {
         m_values->close();
         labUnitItem->clear();
         labInputRange->clear();
+        describeValueGrid();
         return;
     }
     const settings::UnitVariant& v = m_unitVariants.at(i);
     labUnitItem->setText(m_unitLongNames.value(i));
     labInputRange->setText(v.rangeText());
+    describeValueGrid();
     m_values->open(&m_session, m_seriesId, m_paraId, v);
 }
 
@@ -850,7 +872,7 @@ void TFrmAllSetting::PrepareLanguagePage() {
             lvLanguage->topLevelItem(i)->setForeground(1, kLockedColour.darker(130));
     const int row = settings::LanguageRowOf(BaseClass->Language);
     if (row >= 0) {
-        lvLanguage->setCurrentItem(lvLanguage->topLevelItem(row));
+        lvLanguage->setCurrentItem(lvLanguage->topLevelItem(row), 1);
         lvLanguageSelectItem();
     }
     LanguagePagePending = false;
@@ -970,6 +992,7 @@ void TFrmAllSetting::SgUnitGroupSelectCell(int row) {
     SetEditable(BitBtnMod, userScheme);
     SetEditable(BitBtnDel, userScheme);
     LabNewUnit->setText(SgUnitGroup->Cell(0, row));
+    SgUnitGroupDetail->setAccessibleName(LabScheme->text() + QLatin1Char(' ') + LabNewUnit->text());
     LoadSchemeDetail(SelectedSchemeId(), seriesIdOf(CmbModule));
 }
 

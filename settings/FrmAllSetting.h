@@ -119,6 +119,7 @@ public:
     void ShowListCaption(const QString& caption);
     void LoadUnitList(int seriesId, int paraId);
     void cboUnitListChange();
+    void describeValueGrid();
     void sbAddClick();
     void sbDeleteClick();
     settings::ValueListModel* valueList() const { return m_values; }

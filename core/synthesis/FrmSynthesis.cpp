@@ -7,6 +7,7 @@
 #include "core/dialogs/LangMessageDlg.h"
 #include "core/dialogs/ModalForm.h"
 #include "core/units/UnitManag.h"
+#include "core/widgets/InputAccessible.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
@@ -132,6 +133,7 @@ TFrmSynthesis::TFrmSynthesis(TForm* Owner, const TGravityPara& Lx, const TGravit
         BaseClass->Lan->TranslateForm(this, nullptr, [this](QObject* sender) { ShowControlHint(sender); });
     for (int c = 0; c < 4; ++c)
         setHint(columnButton(c), messageText("UnitButtonHint"));
+    nameFields();
 
     for (int c = 0; c < 4; ++c)
         if (m_callers[size_t(c)].ValueControl)
@@ -179,7 +181,11 @@ void TFrmSynthesis::createComponents() {
 
     PnlNo = own(new TPanel(PnlGrid), QStringLiteral("PnlNo"), vkPanel);
     QVBoxLayout* numbers = column(PnlNo, kNumberWidth);
-    numbers->addSpacing(kHeaderHeight);
+    LblLoadNo = own(new TLabel(PnlNo), QStringLiteral("LblLoadNo"), vkLabel);
+    LblLoadNo->setText(QStringLiteral("Load"));
+    LblLoadNo->setFixedHeight(kHeaderHeight);
+    LblLoadNo->setAlignment(Qt::AlignCenter);
+    numbers->addWidget(LblLoadNo);
     for (int k = 0; k < MaxLoads; ++k) {
         const QString n = QString::number(k + 1);
         PnlLoadRow[size_t(k)] = rowPanel(own(new TPanel(PnlNo), QStringLiteral("PnlLoad") + n, vkPanel));
@@ -377,6 +383,21 @@ TSpeedButtonEx* TFrmSynthesis::columnButton(int column) const {
 
 bool TFrmSynthesis::columnInUse(int column) const {
     return column == 0 || column == 3 || (column == 1 && m_axisCount >= 2) || (column == 2 && m_axisCount == 3);
+}
+
+// A screen reader reads each field by the column and the load it stands under, as the grid shows
+// them ("Lx, Load 2", "m, Total"), and each unit button by its column. The captions are final here:
+// the columns take the caller's, the headings the language's, once, when the dialog is made.
+void TFrmSynthesis::nameFields() {
+    const TLabel* captions[4] = {LblLx, LblLy, LblLz, Lblm};
+    for (int c = 0; c < 4; ++c) {
+        const QString column = captions[c]->text().trimmed() + QStringLiteral(", ");
+        widgets::NameAfterCaptionTellingOwnText(columnButton(c), captions[c]);
+        for (int row = 1; row <= MaxLoads; ++row)
+            rowField(row, c)->setAccessibleName(column + LblLoadNo->text().trimmed() + QLatin1Char(' ') +
+                                                LblLoad[size_t(row - 1)]->text().trimmed());
+        totalField(c)->setAccessibleName(column + LblCompose->text().trimmed());
+    }
 }
 
 void TFrmSynthesis::SetAxes(const QString& LxCaption, const QString& LyCaption, const QString& LzCaption) {

@@ -64,6 +64,7 @@ public:
     TPanel* PnlGrid = nullptr;
     TPanel* Panel4 = nullptr;      // side panels: they take the width of a hidden column
     TPanel* PnlNo = nullptr;       // the row-number column
+    TLabel* LblLoadNo = nullptr;   // its heading
     std::array<TPanel*, MaxLoads> PnlLoadRow{};    // PnlLoad1 .. PnlLoad10
     std::array<TLabel*, MaxLoads> LblLoad{};       // LblLoad1 .. LblLoad10
     TPanel* PnlCompose = nullptr;
@@ -113,6 +114,7 @@ protected:
 
 private:
     void createComponents();
+    void nameFields();
     void takeCallerUnit(TSpeedButtonEx* own, const TGravityPara& caller);
     void rowFieldChanged(TrichEditNew* field);
     void updateCountButton();

@@ -1,6 +1,7 @@
 #include "core/widgets/InputAccessible.h"
 
 #include "core/widgets/AccessibleGate.h"
+#include "core/widgets/AccessibleNames.h"
 #include "core/widgets/StdControls.h"
 
 #include <QAbstractButton>
@@ -51,12 +52,21 @@ namespace {
 // The caption a control is named after (NameAfterCaption), kept on the control.
 constexpr char kNamingCaption[] = "namingCaption";
 constexpr char kTellsOwnText[] = "tellsOwnText";
+constexpr char kNamingHeading[] = "namingHeading";
 
-// A control's name: the caption it is named after as that reads now, else `own`.
+QString LabelTextNow(const QWidget* control, const char* property) {
+    const auto label = control->property(property).value<QPointer<const QLabel>>();
+    return label ? label->text().trimmed() : QString();
+}
+
+// A control's name: the caption it is named after as that reads now, with the heading that says
+// which of the row's controls it is ("Load factor, Unit"), else `own`.
 QString NameAfterCaptionOr(const QWidget* control, const QString& own) {
-    const auto caption = control->property(kNamingCaption).value<QPointer<const QLabel>>();
-    const QString text = caption ? caption->text().trimmed() : QString();
-    return text.isEmpty() ? own : text;
+    const QString text = LabelTextNow(control, kNamingCaption);
+    if (text.isEmpty())
+        return own;
+    const QString heading = LabelTextNow(control, kNamingHeading);
+    return heading.isEmpty() ? text : text + QStringLiteral(", ") + heading;
 }
 
 // Runs what assistive technology asked of `control` once its call has returned, from the event loop,
@@ -225,8 +235,9 @@ private:
 // it from); an editable list with its line's text, caret and selection, and typed into as its line is.
 // The list has the focus while its line is typed into (the list is the line's focus proxy), so the
 // line's caret and text events are told as the list's (AccessibleEvents): a reader follows the caret
-// of the object it holds as the focus only. Named by its own name or by the caption it is the buddy
-// of, never by its entry.
+// of the object it holds as the focus only. Named by its own name, else by the caption beside it
+// (CaptionBeside: Qt's own dialogs caption their lists without making them buddies), and only a list
+// with neither by the entry it shows, as Qt names one.
 class ListAccessible : public QAccessibleWidget, public PlainTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -269,6 +280,12 @@ public:
             return shown();
         if (t == QAccessible::Accelerator)
             return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        if (t == QAccessible::Name) {
+            QString name = QAccessibleWidget::text(t);
+            if (name.isEmpty())
+                name = CaptionBeside(list());
+            return name.isEmpty() ? shown() : name;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -388,6 +405,8 @@ public:
         QString s = QAccessibleWidget::text(t);
         if (s.isEmpty() && t == QAccessible::Description)
             s = edit()->placeholderText();
+        if (s.isEmpty() && t == QAccessible::Name)
+            s = CaptionBeside(edit());
         return s;
     }
 
@@ -515,9 +534,10 @@ void NameAfterCaption(QWidget* control, const QLabel* caption) {
     control->setProperty(kNamingCaption, QVariant::fromValue(QPointer<const QLabel>(caption)));
 }
 
-void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption) {
+void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption, const QLabel* heading) {
     NameAfterCaption(control, caption);
     control->setProperty(kTellsOwnText, true);
+    control->setProperty(kNamingHeading, QVariant::fromValue(QPointer<const QLabel>(heading)));
 }
 
 void NameAfterTitleBar(QWidget* form, const QWidget* titleBar) {

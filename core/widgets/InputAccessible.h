@@ -57,8 +57,10 @@ void InstallInputAccessibility();
 // setAccessibleName comes first; a caption gone or empty leaves the control its own caption.
 void NameAfterCaption(QWidget* control, const QLabel* caption);
 // The same for a button whose own caption still says something beside its row's name (a unit
-// button's unit): that caption, as it reads when asked, goes before its description.
-void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption);
+// button's unit): that caption, as it reads when asked, goes before its description. A `heading`
+// (the result grid's "Unit" column) follows the row's caption in the name, so the row's unit button
+// is not read as its explanation button is ("Load factor, Unit").
+void NameAfterCaptionTellingOwnText(QWidget* control, const QLabel* caption, const QLabel* heading = nullptr);
 
 // Names `form`'s window after the title its title bar shows: the text of the first of `titleBar`'s
 // own labels that is not hidden and has one, as it reads at the call (in the language it is shown

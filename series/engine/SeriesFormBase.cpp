@@ -837,10 +837,10 @@ void TSeriesFormEngine::FormCreate() {
     // Screen readers name the picture buttons by what they mean.
     for (MountingWidgets& m : m_mountings)
         m.picture->setAccessibleName(m.radio->text());
-    // Result fields are read by row and column ("Load mass, Judgement"), unit and explanation
-    // buttons by their row.
+    // Result fields are read by row and column ("Load mass, Judgement"), unit buttons so too ("Load
+    // mass, Unit") and explanation buttons by their row.
     for (RowWidgets& r : m_rows) {
-        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name);
+        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name, m_columnHeadings[1]);
         widgets::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, m_columnHeadings[2]);
         NameResultField(r.range, r.name, m_columnHeadings[3]);

@@ -479,11 +479,12 @@ void TKteVariantForm::FinishCreate() {
     find<TMemo>(QStringLiteral("Memo1"))->setPlainText(CaptionOf("Label2"));
     for (int i = 0; i < 4; ++i)
         m_mountingPictures[i]->setAccessibleName(m_mountingRadios[i]->text());
-    // Result fields are read by row and column ("Load mass, Judgement"), unit and explanation
-    // buttons by their row (the W7KV form names some rows only when it shows).
+    // Result fields are read by row and column ("Load mass, Judgement"), unit buttons so too ("Load
+    // mass, Unit") and explanation buttons by their row (the W7KV form names some rows only when it
+    // shows).
     const auto heading = [this](const char* name) { return find<TLabel>(QLatin1String(name)); };
     for (RowWidgets& r : m_rows) {
-        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name);
+        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name, heading("LblUnit"));
         widgets::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, heading("LblValue"));
         NameResultField(r.range, r.name, heading("LblMax"));

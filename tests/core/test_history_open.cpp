@@ -14,9 +14,18 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
+#include "core/widgets/InputAccessible.h"
 #include "support/QStringPrinter.h"
+#include "support/UnnamedStops.h"
+#include "support/UseLanguage.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -380,6 +389,44 @@ TEST_F(HistoryOpen, AFileOfRV4EZ1ReplacesTheStartUpInstance) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->CBType->currentIndex(), 1);
     EXPECT_EQ(LiveSeriesForms(), QList<TSeriesForm*>{f});
+}
+
+// The History button's file dialog is Qt's own, which captions its lists and its name field with
+// labels beside them: a screen reader reads each by that caption ("Look in:", "Files of type:"), not
+// as a bare "combo box", and every other stop of the dialog by a name, whatever the program's language.
+TEST_F(HistoryOpen, TheFileDialogReadsItsListsAndFieldsByTheirCaptions) {
+    platform::QtDialogService real;
+    platform::setDialogService(&real);
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(dir.path(), language));
+        bool seen = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            watch.stop();
+            seen = true;
+            EXPECT_EQ(testsupport::UnnamedStops(d), QStringList());
+            const std::pair<const char*, const char*> captioned[] = {
+                {"lookInCombo", "lookInLabel"}, {"fileTypeCombo", "fileTypeLabel"}, {"fileNameEdit", "fileNameLabel"}};
+            for (const auto& [control, caption] : captioned) {
+                QWidget* c = d->findChild<QWidget*>(QLatin1String(control));
+                const QLabel* l = d->findChild<QLabel*>(QLatin1String(caption));
+                EXPECT_TRUE(c && l) << control;
+                if (c && l)
+                    EXPECT_EQ(testsupport::SpokenName(c), widgets::CaptionWithoutMnemonic(l->text()).trimmed()) << control;
+            }
+            d->reject();
+        });
+        watch.start();
+        window->SkbHistory->click();
+        watch.stop();
+        EXPECT_TRUE(seen);
+    }
+    platform::setDialogService(&boxes);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The print dialog and the export-folder dialog: the header the dialog adds, the lifecycle of a
 // showing, preview, printer set-up and print through the dialog service, the missing picture, a
 // series with a report of its own, and the HTML export with its checks.
+#include "core/BaseClass.h"
+#include "core/XMLLan.h"
 #include "core/print/FrmPrint.h"
 #include "core/print/FrmSetSavePath.h"
 #include "core/print/HtmlExport.h"
@@ -28,6 +30,13 @@
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/QueuedActions.h"
+#include "support/UnnamedStops.h"
+#include "support/UseLanguage.h"
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -471,6 +480,110 @@ TEST_F(PrintDialogTest, PressOnThePreviewsToolButtonsReturnsBeforeTheirDialogOpe
     EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 1);
     EXPECT_EQ(openedInTheCall, QStringList());
     EXPECT_EQ(openedAfter, QStringList({QStringLiteral("Print"), QStringLiteral("Page setup")}));
+}
+
+// The application object the windows take their texts from, for one test.
+class ApplicationObject {
+public:
+    ApplicationObject() { BaseClass = new TBaseClass(); }
+    ~ApplicationObject() {
+        delete BaseClass;
+        BaseClass = nullptr;
+    }
+    static QString message(const char* id) { return BaseClass->Lan->GetMessageText(QLatin1String(id)); }
+    static QString item(const char* form, const char* key) {
+        return BaseClass->Lan->GetItemValue(QLatin1String(form), QLatin1String(key));
+    }
+};
+
+// The preview names its zoom and page number fields in the user's language, as every other list,
+// field and button it shows is named; its tool buttons are Tab stops, and Space and Enter press them.
+TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) {
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        ApplicationObject lan;
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), language));
+        script.answerExec([&](QDialog* preview) {
+            preview->resize(1600, 900);   // every tool button on its bar
+            preview->show();
+            preview->activateWindow();   // with no window manager the window asks for the keys itself
+            EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+            EXPECT_EQ(testsupport::UnnamedStops(preview), QStringList());
+            auto* zoom = preview->findChild<QComboBox*>();
+            EXPECT_TRUE(zoom);
+            if (zoom)
+                EXPECT_EQ(testsupport::SpokenName(zoom), lan.message("MSGPreviewZoom"));
+            for (QLineEdit* line : preview->findChildren<QLineEdit*>())
+                if (line->parentWidget() != zoom)
+                    EXPECT_EQ(testsupport::SpokenName(line), lan.message("MSGPreviewPage"));
+            if (QLatin1String(language) == QLatin1String("German"))
+                EXPECT_EQ(lan.message("MSGPreviewPage"), QStringLiteral("Seite"));
+
+            // Tab reaches the tool buttons; Space and Enter press the one it reached.
+            const auto button = [&](const QString& text) -> QToolButton* {
+                for (QToolButton* b : preview->findChildren<QToolButton*>())
+                    if (b->defaultAction() && b->defaultAction()->text() == text)
+                        return b;
+                return nullptr;
+            };
+            QToolButton* landscape = button(QStringLiteral("Landscape"));
+            QToolButton* portrait = button(QStringLiteral("Portrait"));
+            EXPECT_TRUE(landscape && portrait);
+            if (!landscape || !portrait)
+                return 0;
+            // Around the Tab chain once.
+            QSet<QWidget*> reached;
+            for (int i = 0; i < 80; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : preview, Qt::Key_Tab);
+                if (reached.contains(QApplication::focusWidget()))
+                    break;
+                reached << QApplication::focusWidget();
+            }
+            EXPECT_TRUE(reached.contains(landscape));
+            EXPECT_TRUE(reached.contains(portrait));
+            EXPECT_TRUE(reached.contains(button(QStringLiteral("Zoom in"))));
+            EXPECT_TRUE(reached.contains(button(QStringLiteral("Print"))));
+            landscape->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() == landscape) {
+                QTest::keyClick(landscape, Qt::Key_Space);
+                EXPECT_TRUE(landscape->defaultAction()->isChecked());
+                portrait->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(portrait, Qt::Key_Return);
+                EXPECT_TRUE(portrait->defaultAction()->isChecked());
+            }
+            preview->hide();
+            return 0;
+        });
+        dialog->tbnSave->click();   // the preview
+    }
+}
+
+// The export form: the chosen folder's path is named, in the user's language, as every field, list
+// and button it shows.
+TEST_F(PrintDialogTest, TheExportFormsFieldsAreNamedInTheUsersLanguage) {
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        ApplicationObject lan;
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), language));
+        delete frmSetSavePath;   // made again in this language
+        frmSetSavePath = nullptr;
+        script.answerExec([&](QDialog* d) {
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            frmSetSavePath->SelectFolder(target.path());
+            EXPECT_EQ(testsupport::UnnamedStops(d), QStringList());
+            EXPECT_EQ(testsupport::SpokenName(frmSetSavePath->ediPath),
+                      lan.item("frmSetSavePath", "ediPath.AccessibleName"));
+            EXPECT_EQ(testsupport::SpokenName(frmSetSavePath->ediDir), lan.item("frmSetSavePath", "Label1.Caption"));
+            EXPECT_EQ(testsupport::SpokenName(frmSetSavePath->ediFileName),
+                      lan.item("frmSetSavePath", "Label2.Caption"));
+
+            d->hide();
+            return int(mrCancel);
+        });
+        dialog->btnexprot->click();
+    }
 }
 
 class SavePathTest : public ::testing::Test {

@@ -12,6 +12,8 @@
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
 #include "support/QStringPrinter.h"
+#include "support/UnnamedStops.h"
+#include "support/UseLanguage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -416,6 +418,36 @@ TEST_F(SynthesisTest, RowsAndTotalsOutOfTheirRangeKeepOkDisabledAndSayWhy) {
     QTest::mouseClick(f->BtnOk, Qt::LeftButton);
     EXPECT_EQ(caller->CBLx->currentText(), "16.00");
     EXPECT_EQ(caller->CBLoad->Text(), "50.00");
+}
+
+// A screen reader reads every field by its column and the load it stands under, in the form's own
+// words and the user's language ("Lx, Last 2", "m, Summe"), each unit button by its column, and
+// every stop of the window by a name.
+TEST_F(SynthesisTest, EveryFieldIsReadByItsColumnAndLoad) {
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(dir.path(), language));
+        const auto item = [](const char* key) {
+            return BaseClass->Lan->GetItemValue(QStringLiteral("FrmSynthesis"), QLatin1String(key));
+        };
+        const QString load = item("LblLoadNo.Caption"), total = item("LblCompose.Caption");
+        ASSERT_FALSE(load.isEmpty() || total.isEmpty());
+        std::unique_ptr<TFrmSynthesis> f(caller->dialog());
+        f->SptLoadNum->setValue(3);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        EXPECT_EQ(f->LblLoadNo->text(), load);
+        const QLabel* columns[] = {f->LblLx, f->LblLy, f->LblLz, f->Lblm};
+        for (int c = 0; c < 4; ++c) {
+            const QString column = columns[c]->text();
+            EXPECT_EQ(testsupport::SpokenName(f->rowField(2, c)), column + QStringLiteral(", ") + load + QStringLiteral(" 2"));
+            EXPECT_EQ(testsupport::SpokenName(f->totalField(c)), column + QStringLiteral(", ") + total);
+            EXPECT_EQ(testsupport::SpokenName(f->columnButton(c)), column);
+        }
+        EXPECT_EQ(testsupport::UnnamedStops(f->window()), QStringList());
+        if (QLatin1String(language) == QLatin1String("German"))
+            EXPECT_EQ(load, QStringLiteral("Last"));
+    }
 }
 
 TEST_F(SynthesisTest, MassColumnIsCalledWForTheNqForms) {

@@ -77,26 +77,34 @@ QStringList Shown(const QWidget* form) {
 }
 
 // The buttons of every row the result page shows, its unit button and its explanation control ("?",
-// or a label), with the caption its row shows.
+// or a label), with the name a screen reader should give it: the caption its row shows, and for the
+// unit button the unit column's heading after it.
 QList<std::pair<QWidget*, QString>> ShownRowButtons(TSeriesForm* form) {
     QList<std::pair<QWidget*, QString>> out;
+    const QLabel* unitHeading = form->find<QLabel>(QStringLiteral("LblUnit"));
+    const auto unitName = [unitHeading](const QString& row) {
+        return unitHeading ? row.trimmed() + QStringLiteral(", ") + unitHeading->text().trimmed() : QStringLiteral("?");
+    };
     if (const auto* f = dynamic_cast<const series::TSeriesFormEngine*>(form)) {
         for (const series::ResultRowDef& d : f->Definition().rows) {
             const series::TSeriesFormEngine::RowWidgets* r = f->RowWidgetsOf(d.number);
-            for (QWidget* button : {static_cast<QWidget*>(r->unit), r->explain})
-                if (button->isVisibleTo(f))
-                    out.push_back({button, r->name->text()});
+            if (r->unit->isVisibleTo(f))
+                out.push_back({r->unit, unitName(r->name->text())});
+            if (r->explain->isVisibleTo(f))
+                out.push_back({r->explain, r->name->text()});
         }
     } else if (const auto* f = dynamic_cast<const kte::TKteVariantForm*>(form)) {
-        for (const kte::ShownRow& r : f->ShownRows())
-            for (const char* button : {"SBUnit", "SBShuoming"})
-                out.push_back({f->find<QWidget>(QLatin1String(button) + r.key), r.name});
+        for (const kte::ShownRow& r : f->ShownRows()) {
+            out.push_back({f->find<QWidget>(QStringLiteral("SBUnit") + r.key), unitName(r.name)});
+            out.push_back({f->find<QWidget>(QStringLiteral("SBShuoming") + r.key), r.name});
+        }
     }
     return out;
 }
 
-// A screen reader names each row's unit button and explanation control by its row's caption as the
-// row shows it now, and offers its press while it can be pressed.
+// A screen reader names each row's explanation control by its row's caption as the row shows it now,
+// and its unit button so with the unit heading after it (the two never share one name), and offers
+// its press while it can be pressed.
 void ExpectRowButtonsNamedByRow(TSeriesForm* form, const char* code) {
     const QList<std::pair<QWidget*, QString>> buttons = ShownRowButtons(form);
     EXPECT_FALSE(buttons.isEmpty()) << code;

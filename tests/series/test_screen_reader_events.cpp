@@ -5,11 +5,16 @@
 
 #include "core/widgets/AccessibleEvents.h"
 #include "core/widgets/RichEditNew.h"
+#include "core/widgets/StdControls.h"
 #include "series/kte_variants/KTEVariantForms.h"
+#include "support/WindowKeys.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -120,4 +125,33 @@ TEST_F(ScreenReaderEvents, TheCaretIsToldByTheControlWithTheFocus) {
         const int end = QAccessible::queryAccessibleInterface(field)->textInterface()->characterCount();
         EXPECT_EQ(carets, (std::vector<int>{end, 0, 1}));
     }
+}
+
+// A line reached by Tab selects its text as it takes the focus, and Qt tells that before the focus:
+// the reader is told the focus first, and once, so it reads the field on the first lap.
+TEST(ScreenReaderFocus, ALineReachedByTabTellsItsFocusFirstAndOnce) {
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
+        GTEST_SKIP() << "no accessibility bridge on this platform: run on an X server";
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* folder = new TEdit(&window);
+    auto* file = new TEdit(&window);
+    folder->setText(QStringLiteral("/home/user"));
+    file->setText(QStringLiteral("KTD.html"));
+    layout->addWidget(folder);
+    layout->addWidget(file);
+    window.show();
+    ASSERT_TRUE(testsupport::Activate(window));
+    folder->setFocus();
+    Listening listening;
+    QTest::keyClick(folder, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), file);
+    ASSERT_FALSE(heard.empty());
+    std::vector<QAccessible::Event> fromFile;
+    for (const Heard& h : heard)
+        if (h.object == file)
+            fromFile.push_back(h.type);
+    ASSERT_FALSE(fromFile.empty());
+    EXPECT_EQ(fromFile.front(), QAccessible::Focus);
+    EXPECT_EQ(std::count(fromFile.begin(), fromFile.end(), QAccessible::Focus), 1);
 }

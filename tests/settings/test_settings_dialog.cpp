@@ -16,6 +16,7 @@
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/PointerClicks.h"
+#include "support/UnnamedStops.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -915,9 +916,12 @@ TEST_F(Dialog, PageButtonsAreAsWideAsTheirCaptionsInEveryLanguage) {
 }
 
 // In German, a screen reader reads each list and table of the dialog by the caption or heading shown
-// beside it, in German: the languages by their page, the schemes by theirs, a scheme's units and the
-// series lists by the series caption; and a list by the entry it shows, through its text, as a reader
-// reads a list that cannot be edited.
+// beside it, in German: the languages by their page, the schemes by theirs, the series lists by the
+// series caption, a scheme's units by the scheme's caption (not by the series list's above them);
+// and a list by the entry it shows, through its text, as a reader reads a list that cannot be edited.
+// The language list's current cell is the language's name, not its flag; the value grid is labelled
+// by the captions beside it and tells its range, which a reader would otherwise read as loose text;
+// every stop of every page has a name.
 TEST_F(Dialog, ListsAndTablesAreReadByTheirCaptionsInTheUsersLanguage) {
     ASSERT_NO_FATAL_FAILURE(useLanguage("German"));
     const TXMLLan german(dir.filePath(QStringLiteral("Language/German.xml")));
@@ -930,9 +934,8 @@ TEST_F(Dialog, ListsAndTablesAreReadByTheirCaptionsInTheUsersLanguage) {
             const char* caption;   // the item of the language file it is read by
         } named[] = {
             {d.lvLanguage, "BitBtnLanguage.Caption"},   {d.SgUnitGroup, "BitBtnUnit.Caption"},
-            {d.SgUnitGroupDetail, "LabModule.Caption"}, {d.cboModel, "LabModule.Caption"},
-            {d.CmbModule, "LabModule.Caption"},         {d.cboUnitList, "LabUnitList.Caption"},
-            {d.cboAreaProduct, "LabAreaProduct.Caption"},
+            {d.cboModel, "LabModule.Caption"},          {d.CmbModule, "LabModule.Caption"},
+            {d.cboUnitList, "LabUnitList.Caption"},     {d.cboAreaProduct, "LabAreaProduct.Caption"},
         };
         for (const auto& n : named) {
             const QString caption = german.GetItemValue(QStringLiteral("FrmAllSetting"), QLatin1String(n.caption));
@@ -948,6 +951,45 @@ TEST_F(Dialog, ListsAndTablesAreReadByTheirCaptionsInTheUsersLanguage) {
             }
         }
         EXPECT_NE(d.BitBtnUnit->text(), "Unit schemes");   // German indeed
+
+        // The language list: its current cell holds the language's name, also after a click on a
+        // flag.
+        const auto languageCell = [&] {
+            const QModelIndex current = d.lvLanguage->currentIndex();
+            return current.column() == 1 ? current.data().toString() : QStringLiteral("column %1").arg(current.column());
+        };
+        EXPECT_EQ(languageCell(), german.GetItemValue(QStringLiteral("FrmAllSetting"),
+                                                      QStringLiteral("lvLanguage.Items.Item[6].SubItems[0]")));
+        for (const int row : {3, 6}) {   // English, then German again
+            ClickRow(d.lvLanguage, row, 0);
+            EXPECT_EQ(languageCell(), d.lvLanguage->topLevelItem(row)->text(1));
+        }
+        EXPECT_EQ(testsupport::UnnamedStops(d.window()), QStringList());
+
+        // A scheme's units, by the scheme's caption.
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        ClickRow(d.SgUnitGroup, 2);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(d.SgUnitGroupDetail)->text(QAccessible::Name),
+                  german.GetItemValue(QStringLiteral("FrmAllSetting"), QStringLiteral("LabScheme.Caption")) +
+                      QLatin1Char(' ') + d.SgUnitGroup->Cell(0, 2));
+        EXPECT_EQ(testsupport::UnnamedStops(d.window()), QStringList());
+
+        // The value grid: labelled by the captions beside it, its range told.
+        QTest::mouseClick(d.BitBtnGenaral, Qt::LeftButton);
+        ASSERT_FALSE(d.labInputRange->text().isEmpty());
+        for (const QLabel* label : {d.LabInput, d.labInputRange}) {
+            QAccessibleInterface* l = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+            ASSERT_TRUE(l);
+            bool labels = false;
+            for (const auto& [other, relation] : l->relations(QAccessible::Labelled))
+                labels = labels || other->object() == d.dbgUnitItem;
+            EXPECT_TRUE(labels) << label->objectName().toStdString();
+        }
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(d.dbgUnitItem);
+        EXPECT_EQ(grid->text(QAccessible::Name), d.labDrop->text());
+        EXPECT_TRUE(grid->text(QAccessible::Description).contains(d.labInputRange->text()))
+            << grid->text(QAccessible::Description).toStdString();
+        EXPECT_EQ(testsupport::UnnamedStops(d.window()), QStringList());
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
     });
 }

@@ -22,6 +22,8 @@ namespace testsupport {
 inline QStringList WindowState(const QWidget* window) {
     QStringList out;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window)
+            continue;   // a list's popup, made when first asked for: the list tells whether it is open
         QString what;
         if (const auto* field = qobject_cast<const TRichEdit*>(w)) {
             what = field->text();
