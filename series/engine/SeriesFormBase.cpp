@@ -19,6 +19,7 @@
 #include "core/widgets/StdControls.h"
 #include "platform/Formats.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1503,6 +1504,16 @@ void RefuseWhatTookTheFocus(QWidget* field, QWidget* taking, Qt::FocusReason rea
     }
     if (reason == Qt::MouseFocusReason)
         new PressSwallow(taking);
+    // Qt tells screen readers the focus on what took it only once the focus change that ran this check
+    // is done, after the check put the focus back: what has the focus then is told last, or a reader
+    // would name `taking` while the keys go to the field.
+    QTimer::singleShot(0, field, [field] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && within(field, focus)) {
+            QAccessibleEvent told(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&told);
+        }
+    });
 }
 
 QString TitleAsSold(const QString& caption, const TitleDef& title) {

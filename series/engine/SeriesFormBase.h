@@ -332,7 +332,7 @@ bool ResetsOnMounting(const InputDef& input, int code);
 QString TitleAsSold(const QString& caption, const TitleDef& title);
 
 // A field's check refused the leaving of the field (its box shown, the focus back in it): what took the
-// focus gets nothing of it and the focus ends in the field. A list whose popup took it closes, and the
+// focus gets nothing of it and the focus ends in the field, the focus screen readers are told last. A list whose popup took it closes, and the
 // rest of the pointer press that moved the focus (its delivery, its release) never reaches the control.
 void RefuseWhatTookTheFocus(QWidget* field, QWidget* taking, Qt::FocusReason reason);
 

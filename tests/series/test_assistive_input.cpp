@@ -16,8 +16,11 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -466,6 +469,89 @@ TEST_F(AssistiveInput, AFieldsCheckAnswersAToolAsItAnswersTheHand) {
                                            QStringLiteral("mean speed: 1.."), QStringLiteral("stroke: 10, open: 0")};
         EXPECT_EQ(seen[Hand::Assistive], oneBoxAndBack);
         EXPECT_EQ(seen[Hand::User], oneBoxAndBack);
+    }
+}
+
+// Whether Qt tells a screen reader its events: only while its accessibility bridge is active, which on
+// an X server it is once the session's accessibility bus is there (a screen reader starts it; here the
+// test does). The offscreen platform has no bridge.
+bool ScreenReaderListening() {
+    if (QAccessible::isActive())
+        return true;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");   // no reader asks for it on this bus
+    QDBusConnection::sessionBus().interface()->startService(QStringLiteral("org.a11y.Bus"));
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
+
+// The focus changes a screen reader is told while it lives: the object of every Focus event, in order.
+// The handler in place before (a bridge's, another test's) still hears every event, and is put back.
+class FocusEventsTold {
+public:
+    FocusEventsTold() : m_previous(QAccessible::installUpdateHandler(&FocusEventsTold::record)) { s_current = this; }
+    ~FocusEventsTold() {
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+    FocusEventsTold(const FocusEventsTold&) = delete;
+    FocusEventsTold& operator=(const FocusEventsTold&) = delete;
+
+    QObject* last() const { return m_told.isEmpty() ? nullptr : m_told.back().data(); }
+    // What each one told, by name, for a failure message.
+    QStringList names() const {
+        QStringList out;
+        for (const QPointer<QObject>& o : m_told) {
+            QAccessibleInterface* a = o ? QAccessible::queryAccessibleInterface(o) : nullptr;
+            out << (o ? o->objectName() + QLatin1Char(' ') + (a ? a->text(QAccessible::Name) : QString())
+                      : QStringLiteral("(gone)"));
+        }
+        return out;
+    }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        if (s_current) {
+            if (event->type() == QAccessible::Focus)
+                s_current->m_told << QPointer<QObject>(event->object());
+            if (s_current->m_previous)
+                s_current->m_previous(event);
+        }
+    }
+
+    static inline FocusEventsTold* s_current = nullptr;
+    QAccessible::UpdateHandler m_previous;
+    QList<QPointer<QObject>> m_told;
+};
+
+// KTD, "1.." typed into an input and Tab pressed: the focus goes on to the unit button, the input's
+// check refuses the text with its box and puts the focus back into the input. The last focus change a
+// screen reader is told names the control that has the focus, the input, not the button Tab went to,
+// or the reader says the button while the keys go to the input. A field (the load mass) and an
+// editable list (the mean speed) alike.
+TEST_F(AssistiveInput, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereTheFocusIs) {
+    const SeriesLauncher* ktd = launcher("KTD");
+    ASSERT_TRUE(ktd);
+    if (!ScreenReaderListening())
+        GTEST_SKIP() << "Qt tells no screen reader anything on the " << QGuiApplication::platformName().toStdString()
+                     << " platform";
+    for (const char* input : {"CBLoad", "cbAVGV"}) {
+        SCOPED_TRACE(input);
+        auto* form = dynamic_cast<series::TSeriesFormEngine*>(openFresh(*ktd));
+        ASSERT_TRUE(form);
+        QWidget* control = form->Input(QLatin1String(input))->control();
+        QTest::mouseClick(TypedInto(control), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.."));
+        boxes.clear();
+        FocusEventsTold told;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::RunQueuedActions();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("1.. is not a valid number.")});
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && (focus == control || control->isAncestorOf(focus)))
+            << (focus ? focus->objectName().toStdString() : "no focus");
+        EXPECT_EQ(told.last(), focus) << "told: " << told.names().join(QStringLiteral(", ")).toStdString();
     }
 }
 
