@@ -165,9 +165,23 @@ void Filter(QAccessibleEvent* event) {
         if (!widget->isVisible() && !ToldOfHidden(event->type()))
             return;
         if (event->type() == QAccessible::Focus) {
+            // Qt tells the focus once the focus change is done; a check run as the focus left a field
+            // may have put it back there meanwhile (or a box took it): then the control named no longer
+            // has it, and the reader is told of the one that has.
+            if (!widget->hasFocus()) {
+                if (QWidget* now = QApplication::focusWidget())
+                    TellFocusFirst(now);
+                return;
+            }
             if (event->child() < 0 && focusTold == widget)
                 return;   // told already, before what the control told as it took the focus
             focusTold = event->child() < 0 ? widget : nullptr;
+        } else if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged) {
+            // The caret of a control without the focus (a line deselected as the focus leaves it) is
+            // nothing a reader follows.
+            if (!widget->hasFocus())
+                return;
+            TellFocusFirst(widget);
         } else if (IsTextEvent(event->type())) {
             TellFocusFirst(widget);
         }

@@ -10,7 +10,9 @@
 //    before it gets to the first stops of the window that then shows;
 //  - a value change of an object that has no value to read (a text field) is not told;
 //  - a control that takes the focus tells it before anything else it tells (a line reached by Tab
-//    selects its text first, and Qt tells that first), and once.
+//    selects its text first, and Qt tells that first), and once; a focus Qt tells for a control that
+//    no longer has it (a field's check put it back) is told of the control that has it; a caret or
+//    selection of a control without the focus is not told.
 #include <QAccessible>
 
 namespace widgets {

@@ -155,3 +155,34 @@ TEST(ScreenReaderFocus, ALineReachedByTabTellsItsFocusFirstAndOnce) {
     EXPECT_EQ(fromFile.front(), QAccessible::Focus);
     EXPECT_EQ(std::count(fromFile.begin(), fromFile.end(), QAccessible::Focus), 1);
 }
+
+// KTD, "1.." typed into an input and Tab pressed: the focus goes on to the unit button, the input's
+// check refuses the text with its box and puts the focus back into the input. The last focus a reader
+// is told names the input, not the button Tab went to, or the reader says the button while the keys go
+// to the input. A field (the load mass) and an editable list (the mean speed) alike.
+TEST_F(ScreenReaderEvents, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereTheFocusIs) {
+    for (const char* input : {"CBLoad", "cbAVGV"}) {
+        SCOPED_TRACE(input);
+        window->FreeSeriesForms();
+        auto* form = open("KTD");
+        ASSERT_TRUE(form);
+        QWidget* control = form->Input(QLatin1String(input))->control();
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.."));
+        boxes.clear();
+        Listening listening;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(50);
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("1.. is not a valid number.")});
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        QStringList told;
+        QObject* last = nullptr;
+        for (const Heard& h : heard)
+            if (h.type == QAccessible::Focus) {
+                told << h.what;
+                last = h.object;
+            }
+        EXPECT_EQ(last, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+    }
+}
