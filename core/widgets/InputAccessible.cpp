@@ -85,6 +85,41 @@ void AfterTheCall(QWidget* control, Act act) {
         Qt::QueuedConnection);
 }
 
+// The widget a click on `control` gives the focus first, as Qt finds it: the first of the control and
+// its parents that takes the focus on a click; none when one of them has it already, or none takes it.
+QWidget* FocusedByAClick(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        QWidget* focus = w;
+        while (focus->focusProxy())
+            focus = focus->focusProxy();
+        if (focus->hasFocus())
+            return nullptr;
+        const auto clickFocus = [](const QWidget* c) { return (c->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+        if (w->isEnabled() && clickFocus(w) && clickFocus(focus))
+            return w;
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// What a hand's press does before the click: the focus moves to the control when it takes the focus on
+// a click. The field left may refuse that (its check shows a box and keeps the focus); then the control
+// is not worked, as a refused click does not reach it. True when it can be worked now.
+bool FocusAsAClickDoes(QWidget* control) {
+    QWidget* focus = FocusedByAClick(control);
+    if (!focus)
+        return true;
+    const QPointer<QWidget> guard(control);
+    focus->setFocus(Qt::OtherFocusReason);   // a window the leaving check opens runs in here
+    if (!guard || !Workable(guard))
+        return false;
+    QWidget* arrived = focus;
+    while (arrived->focusProxy())
+        arrived = arrived->focusProxy();
+    return focus->window()->focusWidget() == arrived;
+}
+
 void TakeFocus(QWidget* control) {
     if (control->isWindow())
         control->activateWindow();
@@ -110,7 +145,10 @@ public:
         if (!Workable(widget()))
             return;
         if (name == toggleAction() || name == pressAction())
-            AfterTheCall(widget(), m_press);
+            AfterTheCall(widget(), [press = m_press](QWidget* control) {
+                if (FocusAsAClickDoes(control))
+                    press(control);
+            });
         else if (name == setFocusAction())
             AfterTheCall(widget(), TakeFocus);
     }
@@ -320,7 +358,7 @@ public:
                 auto* list = static_cast<QComboBox*>(control);
                 if (list->view()->isVisible())
                     list->hidePopup();
-                else
+                else if (FocusAsAClickDoes(list))
                     list->showPopup();
             });
         else if (name == setFocusAction())

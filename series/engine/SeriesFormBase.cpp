@@ -1,4 +1,5 @@
 #include "series/engine/SeriesFormBase.h"
+#include "series/engine/FieldLeaving.h"
 
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
@@ -47,13 +48,6 @@ TUnitManag* unitManager() { return BaseClass ? BaseClass->UnitManager : nullptr;
 const TXMLLan* language() { return BaseClass ? BaseClass->Lan : nullptr; }
 QString message(const char* id) {
     return language() ? language()->GetMessageText(QLatin1String(id)) : QString::fromLatin1(id);
-}
-
-bool within(const QWidget* outer, const QObject* inner) {
-    for (const QObject* p = inner; p; p = p->parent())
-        if (p == outer)
-            return true;
-    return false;
 }
 
 // The hourglass for the time of a calculation, however it ends.
@@ -748,9 +742,8 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         InputWidgets* in = inputOf(watched);
-        if (in && in != m_focusedInput && reason != Qt::PopupFocusReason) {
+        if (in && in != m_focusedInput && EntersField(in->control())) {
             m_focusedInput = in;
             InputEnter(in->control()->objectName());
         }
@@ -759,23 +752,16 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         InputWidgets* in = inputOf(watched);
-        // A popup or another window taking the focus is no leaving of the field.
-        if (!in || in != m_focusedInput || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
-        if (within(in->control(), QApplication::focusWidget()))
+        QWidget* taking = nullptr;
+        if (!in || in != m_focusedInput || !LeavesField(in->control(), reason, taking))
             break;
         m_focusedInput = nullptr;
         // A form no one sees asks nothing, and Return leaves the form, not the field: Calculate checks
         // every field anyway.
-        if (!isVisible() || QApplication::focusWidget() == m_return)
+        if (!isVisible() || taking == m_return)
             break;
-        QWidget* const taking = QApplication::focusWidget();
         const bool towardsCalculate = reason == Qt::MouseFocusReason && taking == m_calc;
-        TUnitManag* um = unitManager();
-        if (um)
-            um->InputValid = true;   // only this check counts, not an earlier refusal
-        runExit(*in);
-        const bool refused = um && !um->InputValid;
+        const bool refused = !FieldCheckPasses([&] { runExit(*in); });
         m_pressRefusedByExit = towardsCalculate && refused;
         // Calculate refuses its own press (above).
         if (refused && !towardsCalculate)
@@ -790,7 +776,7 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
 
 TSeriesFormEngine::InputWidgets* TSeriesFormEngine::inputOf(const QObject* widget) {
     for (InputWidgets& in : m_inputs)
-        if (in.control() && widget && within(in.control(), widget))
+        if (in.control() && widget && Within(in.control(), widget))
             return &in;
     return nullptr;
 }
@@ -1442,69 +1428,6 @@ void TSeriesFormEngine::ThinStrokeList(QComboBox* combo, int modelIndex) const {
             combo->removeItem(p);
 }
 
-namespace {
-
-// Swallows the press under way on one control when it is made and that press's release, if it
-// follows at once; it ends with that release, a second press or once the events posted before it are
-// handled (a release that went to a box never comes).
-class PressSwallow : public QObject {
-public:
-    explicit PressSwallow(QWidget* control) : m_control(control) {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(0, this, &PressSwallow::end);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
-            return false;
-        if (!m_control || !within(m_control, watched))
-            return false;
-        if (type == QEvent::MouseButtonRelease) {
-            end();
-            return true;
-        }
-        if (m_pressSeen) {   // a new press
-            end();
-            return false;
-        }
-        m_pressSeen = true;
-        return true;
-    }
-
-private:
-    void end() {
-        qApp->removeEventFilter(this);
-        deleteLater();
-    }
-
-    QPointer<QWidget> m_control;
-    bool m_pressSeen = false;
-};
-
-} // namespace
-
-void RefuseWhatTookTheFocus(QWidget* field, QWidget* taking, Qt::FocusReason reason) {
-    if (!taking)
-        return;
-    // A list opening takes the focus into its popup before it is done: it closes once it is, and
-    // the focus goes back to the field its closing takes it from.
-    for (QObject* p = taking; p; p = p->parent()) {
-        if (auto* list = qobject_cast<QComboBox*>(p)) {
-            if (taking->window() != list->window())
-                QTimer::singleShot(0, list, [list, back = QPointer<QWidget>(field)] {
-                    list->hidePopup();
-                    if (back)
-                        back->setFocus(Qt::OtherFocusReason);
-                });
-            break;
-        }
-    }
-    if (reason == Qt::MouseFocusReason)
-        new PressSwallow(taking);
-}
-
 QString TitleAsSold(const QString& caption, const TitleDef& title) {
     if (!title.from || !title.to)
         return caption;
@@ -1530,15 +1453,14 @@ void TSeriesFormEngine::FormKeyPress() {
     // that passed it lets Enter calculate.
     InputWidgets* in = inputOf(focusWidget());
     const int before = m_exitRuns;
-    TUnitManag* um = unitManager();
-    if (um)
-        um->InputValid = true;   // only the check of the field left now counts, not an earlier refusal
-    m_calc->setFocus(Qt::OtherFocusReason);
-    if (in && m_exitRuns == before) {
-        m_focusedInput = nullptr;
-        runExit(*in);
-    }
-    if (!um || um->InputValid)
+    const bool passed = FieldCheckPasses([&] {
+        m_calc->setFocus(Qt::OtherFocusReason);
+        if (in && m_exitRuns == before) {
+            m_focusedInput = nullptr;
+            runExit(*in);
+        }
+    });
+    if (passed)
         sbcacleClick();
 }
 

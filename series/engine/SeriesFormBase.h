@@ -331,11 +331,6 @@ bool ResetsOnMounting(const InputDef& input, int code);
 // The title caption with the definition's renaming applied (TitleDef).
 QString TitleAsSold(const QString& caption, const TitleDef& title);
 
-// A field's check refused the leaving of the field (its box shown, the focus back in it): what took the
-// focus gets nothing of it and the focus ends in the field. A list whose popup took it closes, and the
-// rest of the pointer press that moved the focus (its delivery, its release) never reaches the control.
-void RefuseWhatTookTheFocus(QWidget* field, QWidget* taking, Qt::FocusReason reason);
-
 // Creates a member form and initialises it: the factory every member registers.
 template <class T>
 T* NewSeriesForm(QWidget* parent) {

@@ -18,6 +18,7 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
+#include "series/engine/FieldLeaving.h"
 #include "series/engine/SeriesFormBase.h"
 #include "series/kte_variants/FrmKTE2Img.h"
 
@@ -53,13 +54,6 @@ void setTextColour(QWidget* w, const QColor& colour) {
     pal.setColor(QPalette::Text, colour);
     pal.setColor(QPalette::WindowText, colour);
     w->setPalette(pal);
-}
-
-bool within(const QWidget* outer, const QObject* inner) {
-    for (const QObject* p = inner; p; p = p->parent())
-        if (p == outer)
-            return true;
-    return false;
 }
 
 // Decimals of a bound row in the unit its button shows: the row's own in the default unit, the
@@ -749,7 +743,7 @@ void TKteVariantForm::EchoUnitClick(TSpeedButtonEx* input, const char* echo, con
 
 QWidget* TKteVariantForm::inputOf(const QObject* widget) const {
     for (QWidget* w : m_inputs)
-        if (widget && within(w, widget))
+        if (widget && series::Within(w, widget))
             return w;
     return nullptr;
 }
@@ -792,24 +786,18 @@ bool TKteVariantForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusIn: {
-        if (QWidget* in = inputOf(watched); in && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (QWidget* in = inputOf(watched); in && series::EntersField(in))
             m_focusedInput = in;
         break;
     }
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* in = inputOf(watched);
-        if (!in || in != m_focusedInput || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
-        if (within(in, QApplication::focusWidget()))
+        QWidget* taking = nullptr;
+        if (!in || in != m_focusedInput || !series::LeavesField(in, reason, taking))
             break;
         m_focusedInput = nullptr;
-        QWidget* const taking = QApplication::focusWidget();
-        TUnitManag* um = unitManager();
-        if (um)
-            um->InputValid = true;   // only this check counts, not an earlier refusal
-        runExit(in);
-        if (um && !um->InputValid)
+        if (!series::FieldCheckPasses([&] { runExit(in); }))
             series::RefuseWhatTookTheFocus(in, taking, reason);
         break;
     }

@@ -1111,7 +1111,9 @@ private:
 // Every action the program's controls answer returns before what it sets off, as Qt's own press
 // does: a click or a focus change that opens a modal window would otherwise run that window inside
 // the call, and a screen reader waiting for its answer gives up while the window is up. Then it
-// happens, once. (Each window here closes itself, so a fault fails the test instead of hanging it.)
+// happens, once, after what a hand's press does first: a control that takes the focus on a click
+// takes it, so the field left asks first. (Each window here closes itself, so a fault fails the test
+// instead of hanging it.)
 TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
     QWidget panel;
     auto* button = new TButton(&panel);
@@ -1153,27 +1155,29 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
         const char* what;
         QWidget* control;
         std::function<void(QAccessibleInterface*)> act;
-        QString opens;
+        QStringList opens;
     } cases[] = {
-        {"Press on a button", button, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); }, "TButton"},
+        {"Press on a button", button, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); },
+         {"leaving", "TButton"}},
         {"Toggle on a checkable button", checkable, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(toggle); },
-         "TButton"},
-        {"Toggle on a check box", box, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(toggle); }, "TCheckBox"},
+         {"leaving", "TButton"}},
+        {"Toggle on a check box", box, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(toggle); },
+         {"leaving", "TCheckBox"}},
         {"Toggle on a radio button", radio, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(toggle); },
-         "TRadioButton"},
+         {"leaving", "TRadioButton"}},
         {"Press on a speed button", speed, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); },
-         "TSpeedButton"},
+         {"TSpeedButton"}},
         {"Press on a label that works as a button", label,
-         [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); }, "ButtonLabel"},
+         [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); }, {"ButtonLabel"}},
         {"Press on Qt's tool button", tool, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(press); },
-         "QToolButton"},
-        {"SetFocus on a list", list, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); }, "leaving"},
+         {"QToolButton"}},
+        {"SetFocus on a list", list, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); }, {"leaving"}},
         {"SetFocus on another field", next, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); },
-         "leaving"},
+         {"leaving"}},
         {"Press's SetFocus on a button", button, [&](QAccessibleInterface* a) { a->actionInterface()->doAction(focus); },
-         "leaving"},
+         {"leaving"}},
         {"text typed into another field", next, [](QAccessibleInterface* a) { a->setText(QAccessible::Value, QStringLiteral("5")); },
-         "leaving"},
+         {"leaving"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1187,8 +1191,8 @@ TEST(InputAccessibility, AnActionReturnsBeforeTheWindowItOpens) {
         c.act(a);
         EXPECT_TRUE(opened.isEmpty()) << "opened inside the call: " << opened.join(u',').toStdString();
         EXPECT_TRUE(next->text().isEmpty());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 2000));
-        EXPECT_EQ(opened, QStringList{c.opens});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened.size() >= c.opens.size(); }, 2000));
+        EXPECT_EQ(opened, c.opens);
         if (c.control == next || c.control == list)
             EXPECT_EQ(panel.focusWidget(), c.control);   // the window the leaving check opened has the keys now
     }
@@ -1245,6 +1249,84 @@ TEST(InputAccessibility, ToggleDoesWhatAClickDoes) {
     EXPECT_FALSE(first->isChecked() && second->isChecked());
     EXPECT_EQ(AccessibleOf(second)->role(), QAccessible::RadioButton);
     EXPECT_EQ(AccessibleOf(box)->role(), QAccessible::CheckBox);
+}
+
+// A press, a toggle or a list's opening through assistive technology moves the focus first where a
+// hand's click moves it, so the field left runs its leaving check as for the hand. A check that keeps
+// the focus in the field (as a refusing one does) keeps the control from being worked: the box is
+// not ticked, the button not clicked, the list not opened. A check that lets the focus go lets the
+// control be worked once the focus is on it.
+TEST(InputAccessibility, AFieldThatKeepsTheFocusOnLeavingKeepsTheControlFromBeingWorked) {
+    QWidget panel;
+    auto* field = new TEdit(&panel);
+    auto* box = new TCheckBox(&panel);
+    auto* radio = new TRadioButton(&panel);
+    auto* button = new TButton(&panel);
+    auto* list = new TComboBox(&panel);
+    list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    auto* layout = new QVBoxLayout(&panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{field, box, radio, button, list})
+        layout->addWidget(w);
+    panel.show();
+    ASSERT_TRUE(Activate(panel));
+    // Opened once before: from now on Qt gives the list's popup the focus as a popup.
+    list->showPopup();
+    list->hidePopup();
+
+    bool refuse = true;
+    int asked = 0;
+    new AsksOnLeaving(field, [&] {
+        ++asked;
+        if (refuse)
+            field->setFocus();
+    });
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString showMenu = QAccessibleActionInterface::showMenuAction();
+    const struct {
+        const char* what;
+        QWidget* control;
+        QString action;
+        std::function<bool()> worked;
+    } cases[] = {
+        {"Toggle on a check box", box, toggle, [&] { return box->isChecked(); }},
+        {"Toggle on a radio button", radio, toggle, [&] { return radio->isChecked(); }},
+        {"Press on a push button", button, press, [&] { return clicked.count() > 0; }},
+        {"Press on a list", list, press, [&] { return list->view()->isVisible(); }},
+        {"Show menu on a list", list, showMenu, [&] { return list->view()->isVisible(); }},
+    };
+    for (const bool refusing : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (refusing ? ", the field refusing" : ", the field letting go"));
+            refuse = false;
+            list->hidePopup();
+            ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }, 2000));
+            box->setChecked(false);
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+            clicked.clear();
+            ASSERT_TRUE(Activate(panel));
+            field->setFocus();
+            testsupport::RunQueuedActions();
+            ASSERT_EQ(QApplication::focusWidget(), field);
+            refuse = refusing;
+            asked = 0;
+            DoAccessibleAction(c.control, c.action);
+            EXPECT_EQ(asked, 0);   // nothing inside the call
+            if (refusing) {
+                QTest::qWait(300);   // a push button's press is shown for 100 ms before its click
+                EXPECT_FALSE(c.worked());
+                EXPECT_EQ(QApplication::focusWidget(), field);
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor(c.worked, 2000));
+                EXPECT_TRUE(QApplication::focusWidget() == c.control || list->view()->isVisible());
+            }
+            EXPECT_EQ(asked, 1);
+        }
+    }
+    list->hidePopup();
 }
 
 // A control in a window that a modal window blocks is out of a hand's reach, as a click there is

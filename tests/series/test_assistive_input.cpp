@@ -469,5 +469,162 @@ TEST_F(AssistiveInput, AFieldsCheckAnswersAToolAsItAnswersTheHand) {
     }
 }
 
+// A field whose check refuses what it holds keeps the control the user went to from being worked,
+// however it is worked: clicked, or through assistive technology, which works it without a click (Press
+// or Show menu on a list, Toggle on a radio button). KTD's mean speed holds "1.." (not a number), KTE-Z's
+// pressure 0.900 MPa (above its range).
+class RefusingField : public AssistiveInput {
+protected:
+    enum class Way { Click, ClickTakingNoFocus, Press, ShowMenu, Toggle };
+    static const char* name(Way way) {
+        switch (way) {
+        case Way::Click: return "a click";
+        case Way::ClickTakingNoFocus: return "a click on a list that takes no focus on a click";
+        case Way::Press: return "Press";
+        case Way::ShowMenu: return "Show menu";
+        case Way::Toggle: return "Toggle";
+        }
+        return "";
+    }
+    struct Case {
+        const char* code;
+        const char* field;
+        const char* refused;   // typed into the field
+        const char* list;      // nullptr: the model list
+    };
+    static constexpr Case kCases[] = {{"KTD", "cbAVGV", "1..", nullptr}, {"KTE2", "CBPress", "0.900", "CBst"}};
+
+    // The form opened anew, with its parts.
+    struct Form {
+        QWidget* form = nullptr;
+        QComboBox* field = nullptr;
+        QComboBox* list = nullptr;
+    };
+    Form openForm(const Case& c) {
+        Form f;
+        f.form = openFresh(*launcher(c.code));
+        if (!f.form)
+            return f;
+        f.field = f.form->findChild<QComboBox*>(QLatin1String(c.field));
+        auto* engine = dynamic_cast<series::TSeriesFormEngine*>(f.form);
+        f.list = c.list ? f.form->findChild<QComboBox*>(QLatin1String(c.list)) : engine ? engine->ModelCombo() : nullptr;
+        return f;
+    }
+
+    // The refused value typed into the field, by keys.
+    void typeRefused(const Form& f, const Case& c) {
+        QTest::mouseClick(f.field->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.refused));
+        boxes.clear();
+    }
+
+    // Works `control` one way; a tool's call returns before the field's box.
+    void work(QWidget* control, Way way) {
+        if (way == Way::Click || way == Way::ClickTakingNoFocus) {
+            QTest::mouseClick(control, Qt::LeftButton);
+        } else {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(a && a->actionInterface());
+            a->actionInterface()->doAction(way == Way::Press      ? QAccessibleActionInterface::pressAction()
+                                           : way == Way::ShowMenu ? QAccessibleActionInterface::showMenuAction()
+                                                                  : QAccessibleActionInterface::toggleAction());
+            EXPECT_TRUE(messageTexts().isEmpty()) << "shown inside the call: " << messageTexts().join(u'|').toStdString();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !messageTexts().isEmpty(); }, 2000));
+        QTest::qWait(300);   // a second box, or a list's popup closing, has come by now
+    }
+
+    // What the user finds after the field's box: the boxes, and the field still holding the value
+    // and the focus.
+    QStringList fieldAfterTheBox(const Form& f) {
+        // The form's focus: the window has the keys again once the window system gives them back.
+        QWidget* focus = f.form->window()->focusWidget();
+        QStringList out = messageTexts();
+        out << QStringLiteral("field: ") + ReadAloud(f.field->lineEdit())
+            << QStringLiteral("focus in the field: %1").arg(focus && (focus == f.field || f.field->isAncestorOf(focus)));
+        boxes.clear();
+        return out;
+    }
+};
+
+// The list clicked, pressed or opened by Show menu stays closed at its entry, twice in a row. Each list
+// was opened once by hand before: from then on Qt gives its popup the focus as a popup.
+TEST_F(RefusingField, AListWorkedAnyWayStaysClosedAtItsEntry) {
+    for (const Case& c : kCases) {
+        std::map<Way, QStringList> seen;
+        for (const Way way : {Way::Click, Way::Press, Way::ShowMenu, Way::ClickTakingNoFocus}) {
+            SCOPED_TRACE(std::string(c.code) + ", " + name(way));
+            const Form f = openForm(c);
+            ASSERT_TRUE(f.form && f.field && f.field->lineEdit() && f.list);
+            if (way == Way::ClickTakingNoFocus)
+                f.list->setFocusPolicy(Qt::NoFocus);
+            // Opened once by hand and closed.
+            QTest::mouseClick(f.list, Qt::LeftButton);
+            ASSERT_TRUE(f.list->view()->isVisible());
+            QTest::keyClick(f.list->view(), Qt::Key_Escape);
+            ASSERT_FALSE(f.list->view()->isVisible());
+            // The window system gives the window back the keys, after what it had to say of the popup.
+            testsupport::RunQueuedActions();
+            QApplication::setActiveWindow(window.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            const QString entry = f.list->currentText();
+            typeRefused(f, c);
+            for (int time = 1; time <= 2; ++time) {
+                work(f.list, way);
+                const bool open = f.list->view()->isVisible();
+                f.list->hidePopup();
+                QStringList after = fieldAfterTheBox(f);
+                EXPECT_EQ(after.size(), 3) << "one box: " << after.join(u'|').toStdString();
+                EXPECT_EQ(after.value(after.size() - 2), QStringLiteral("field: ") + QLatin1String(c.refused));
+                EXPECT_EQ(after.last(), QStringLiteral("focus in the field: 1"));
+                EXPECT_FALSE(open) << "time " << time;
+                EXPECT_EQ(f.list->currentText(), entry) << "time " << time;
+                seen[way] << after;
+            }
+        }
+        for (const Way way : {Way::Press, Way::ShowMenu, Way::ClickTakingNoFocus})
+            EXPECT_EQ(seen[way], seen[Way::Click]) << c.code << ", " << name(way);
+    }
+}
+
+// After a Calculate, a mounting clicked or toggled stays unticked, the one ticked stays ticked, and
+// the form shows what it showed.
+TEST_F(RefusingField, AMountingClickedOrToggledStaysAsItWas) {
+    for (const Case& c : kCases) {
+        std::map<Way, QStringList> seen;
+        for (const Way way : {Way::Click, Way::Toggle}) {
+            SCOPED_TRACE(std::string(c.code) + ", " + name(way));
+            const Form f = openForm(c);
+            ASSERT_TRUE(f.form && f.field && f.field->lineEdit());
+            auto* ceiling = f.form->findChild<QAbstractButton*>(QStringLiteral("RBTianjing"));
+            ASSERT_TRUE(ceiling);
+            ASSERT_FALSE(ceiling->isChecked());
+            calculate(f.form);
+            ASSERT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'|').toStdString();
+            ASSERT_TRUE(ceiling->isVisible());
+            const auto ticked = [&f] {
+                QStringList out;
+                for (QRadioButton* r : f.form->findChildren<QRadioButton*>())
+                    if (r->isChecked() && r->objectName().startsWith(QLatin1String("RB")))
+                        out << r->objectName();
+                return out;
+            };
+            const QStringList before = ticked();
+            typeRefused(f, c);
+            const QStringList shown = Screen(f.form);
+            work(ceiling, way);
+            EXPECT_EQ(Screen(f.form), shown) << Difference(shown, Screen(f.form)).toStdString();
+            QStringList after = fieldAfterTheBox(f);
+            EXPECT_EQ(after.size(), 3) << "one box: " << after.join(u'|').toStdString();
+            EXPECT_EQ(after.value(after.size() - 2), QStringLiteral("field: ") + QLatin1String(c.refused));
+            EXPECT_EQ(after.last(), QStringLiteral("focus in the field: 1"));
+            EXPECT_EQ(ticked(), before);
+            seen[way] << after << ticked();
+        }
+        EXPECT_EQ(seen[Way::Toggle], seen[Way::Click]) << c.code;
+    }
+}
+
 } // namespace
 
