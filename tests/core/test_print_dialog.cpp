@@ -22,6 +22,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTreeView>
 #include <QFileSystemModel>
@@ -73,6 +75,16 @@ int countExecs(const ScriptedDialogService& script, const QString& name) {
     for (const auto& call : script.calls())
         n += call.kind == ScriptedDialogService::Call::Exec && call.dialogName == name ? 1 : 0;
     return n;
+}
+
+// The page size a PDF file's first page declares (its MediaBox, in points); empty when it has none.
+QSizeF PdfPageSize(const QByteArray& pdf) {
+    static const QRegularExpression box(
+        QStringLiteral(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])"));
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(3).toDouble() - m.captured(1).toDouble(), m.captured(4).toDouble() - m.captured(2).toDouble()};
 }
 
 class PrintDialogTest : public ::testing::Test {
@@ -260,6 +272,31 @@ TEST_F(PrintDialogTest, APrintToAPdfFileCutShortLeavesTheOldFile) {
     const QByteArray printed = testsupport::FileBytes(pdf);
     EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF")) << printed.left(40).constData();
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+}
+
+// A print to a PDF file comes out on the page the printer set-up chose: landscape when it was set to
+// landscape, portrait when set back.
+TEST_F(PrintDialogTest, APrintToAPdfFileTakesTheSetUpsOrientation) {
+    const QString pdf = target.filePath(QStringLiteral("report.pdf"));
+    const auto portraitAgain =
+        qScopeGuard([] { TFrmPrint::SessionPrinter().setPageOrientation(QPageLayout::Portrait); });
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        const bool landscape = orientation == QPageLayout::Landscape;
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        script.clear();
+        script.answerExec([&](QDialog* d) {
+            if (auto* setup = qobject_cast<QPrintDialog*>(d))
+                setup->printer()->setPageOrientation(orientation);
+            return printtest::PrintToPdfFile(d, pdf);
+        });
+        QTest::mouseClick(dialog->btnprintSet, Qt::LeftButton);
+        ASSERT_EQ(countExecs(script, QStringLiteral("PrinterSetup")), 1);
+        QTest::mouseClick(dialog->btnprint, Qt::LeftButton);
+        EXPECT_TRUE(script.messages().empty());
+        const QSizeF page = PdfPageSize(testsupport::FileBytes(pdf));
+        ASSERT_FALSE(page.isEmpty()) << "no page size in the file";
+        EXPECT_EQ(page.width() > page.height(), landscape) << page.width() << " x " << page.height();
+    }
 }
 
 TEST_F(PrintDialogTest, PrintWithoutAPrinterSaysSo) {

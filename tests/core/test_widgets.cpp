@@ -1608,6 +1608,58 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
     EXPECT_TRUE(p->state().passwordEdit);
 }
 
+// A check box's Toggle and a label's Press have no shown press that looks again before the click:
+// what the call queued does nothing when, before it runs, a modal window came up over their window
+// or they were disabled or hidden, as no hand could have clicked them then.
+TEST(InputAccessibility, AToggleOrALabelsPressDoesNothingWhenOutOfReachBeforeItRuns) {
+    enum class Then { Nothing, Blocked, Disabled, Hidden };
+    const struct {
+        const char* what;
+        Then then;
+    } cases[] = {
+        {"still in reach", Then::Nothing},
+        {"a modal window over their window", Then::Blocked},
+        {"disabled", Then::Disabled},
+        {"hidden", Then::Hidden},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget form;
+        auto* box = new TCheckBox(&form);
+        auto* label = new ButtonLabel(&form);
+        label->setText(QStringLiteral("Details"));
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(box);
+        layout->addWidget(label);
+        QSignalSpy pressed(label, &ButtonLabel::clicked);
+        form.show();
+        ASSERT_TRUE(Activate(form));
+        DoAccessibleAction(box, QAccessibleActionInterface::toggleAction());
+        DoAccessibleAction(label, QAccessibleActionInterface::pressAction());
+        QDialog modal(&form);
+        switch (c.then) {
+        case Then::Nothing:
+            break;
+        case Then::Blocked:
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+            break;
+        case Then::Disabled:
+            box->setEnabled(false);
+            label->setEnabled(false);
+            break;
+        case Then::Hidden:
+            box->hide();
+            label->hide();
+            break;
+        }
+        testsupport::RunQueuedActions();
+        const bool taken = c.then == Then::Nothing;
+        EXPECT_EQ(box->isChecked(), taken);
+        EXPECT_EQ(pressed.count(), taken ? 1 : 0);
+    }
+}
+
 // A skinned window is named after the title its title bar shows: the first of the bar's own labels
 // that is not hidden and has text, trimmed; a form inside a dialog names the dialog too.
 TEST(NameAfterTitleBar, TheFirstShownTitleOnTheBarNamesTheWindow) {

@@ -626,5 +626,50 @@ TEST_F(RefusingField, AMountingClickedOrToggledStaysAsItWas) {
     }
 }
 
+// The KTE variant forms check their fields on their own: a pressure their check refuses, then a
+// click (press and release) on a list or a radio button. The box comes once, the rest of the click
+// is refused (the list stays closed, the radio button unticked), and the focus is back in the
+// pressure, holding what was typed.
+TEST_F(AssistiveInput, AKteVariantFormsCheckRefusesTheClickThatLeftItsField) {
+    for (const char* code : {"KTE2", "KTEW7KV"}) {
+        SCOPED_TRACE(code);
+        for (const char* clicked : {"CBMou", "RBBi"}) {
+            SCOPED_TRACE(clicked);
+            const SeriesLauncher* l = launcher(code);
+            ASSERT_TRUE(l);
+            QWidget* form = openFresh(*l);
+            ASSERT_TRUE(form);
+            auto* pressure = form->findChild<QComboBox*>(QStringLiteral("CBPress"));
+            ASSERT_TRUE(pressure && pressure->lineEdit());
+            QWidget* other = form->findChild<QWidget*>(QLatin1String(clicked));
+            ASSERT_TRUE(Usable(other, form));
+            auto* list = qobject_cast<QComboBox*>(other);
+            auto* radio = qobject_cast<QAbstractButton*>(other);
+            ASSERT_TRUE(list || (radio && !radio->isChecked()));
+            const int entry = list ? list->currentIndex() : -1;
+
+            QLineEdit* keys = pressure->lineEdit();
+            QTest::mouseClick(keys, Qt::LeftButton);
+            ASSERT_TRUE(keys->hasFocus());
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(keys, QStringLiteral("0.9"));   // above 0.7 MPa
+            boxes.clear();
+            QTest::mouseClick(other, Qt::LeftButton);
+            testsupport::RunQueuedActions();
+
+            EXPECT_EQ(messageTexts().size(), 1) << messageTexts().join(u'|').toStdString();
+            if (list) {
+                EXPECT_FALSE(list->view()->isVisible());
+                EXPECT_EQ(list->currentIndex(), entry);
+                list->hidePopup();
+            } else {
+                EXPECT_FALSE(radio->isChecked());
+            }
+            EXPECT_TRUE(keys->hasFocus());
+            EXPECT_DOUBLE_EQ(keys->text().toDouble(), 0.9);   // as typed, in the unit's decimals
+        }
+    }
+}
+
 } // namespace
 

@@ -72,6 +72,24 @@ protected:
         });
         QTest::mouseClick(window->skbOtherSet, Qt::LeftButton);
     }
+    // All Settings worked by `hands`, then closed with Save.
+    void saveThroughAllSettings(const std::function<void(TFrmAllSetting&)>& hands) {
+        boxes.answerMessage(platform::mrYes);
+        allSettings([&](TFrmAllSetting& d) {
+            hands(d);
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+    }
+    // AppSet.ini holds the four keys All Settings saves as `stored`, and this copy uses them, in the
+    // language it showed.
+    void expectStoredAndUsed(const QStringList& stored) {
+        EXPECT_EQ(settingstest::StoredSettings(), stored);
+        EXPECT_EQ(BaseClass->DefaultLanguage, stored.at(0));
+        EXPECT_EQ(BaseClass->AreaProduct, stored.at(1).toInt());
+        EXPECT_EQ(BaseClass->UnitFreedom, stored.at(2) == "1");
+        EXPECT_EQ(BaseClass->DefaultSchemeID, stored.at(3).toInt());
+        EXPECT_EQ(BaseClass->Language, "English");
+    }
     QString caption(const char* component) const {
         auto* b = window->CurrentSeriesForm->find<QAbstractButton>(QLatin1String(component));
         return b ? b->text() : QString();
@@ -327,17 +345,51 @@ TEST_F(AllSettings, SettingsAnotherCopySavedStayUnlessChangedHere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         ASSERT_NO_FATAL_FAILURE(settingstest::OtherCopySaves(dir, theirs));
-        boxes.answerMessage(platform::mrYes);
-        allSettings([&](TFrmAllSetting& d) {
+        saveThroughAllSettings(c.hands);
+        expectStoredAndUsed(c.stored);
+    }
+}
+
+// The other order: this copy opens All Settings, another copy saves while the dialog is up, then this
+// one saves. Only the keys changed here are written over the other's, the scheme pair whole, and this
+// copy then goes on with what the file holds, not with what it opened on.
+TEST_F(AllSettings, SettingsAnotherCopySavesWhileTheDialogIsUpStayUnlessChangedHere) {
+    const struct {
+        const char* change;
+        QByteArray opened;   // AppSet.ini as this copy opens the dialog
+        QByteArray theirs;   // what the other copy saves meanwhile
+        std::function<void(TFrmAllSetting&)> hands;
+        QStringList stored;
+    } cases[] = {
+        {"the area",
+         "DefaultLanguage=English\nAreaProduct=1\nUnitFreedom=1\nDefaultSchemeID=0\n",
+         "DefaultLanguage=German\nAreaProduct=1\nUnitFreedom=0\nDefaultSchemeID=2\n",
+         [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+             d.cboAreaProduct->setFocus();
+             QTest::keyClick(d.cboAreaProduct, Qt::Key_Up);
+             ASSERT_EQ(d.cboAreaProduct->currentIndex(), 0);
+         },
+         {"German", "0", "0", "2"}},
+        // Only the scheme's number differs from what was opened; the unit freedom goes with it.
+        {"the scheme",
+         "DefaultLanguage=English\nAreaProduct=0\nUnitFreedom=0\nDefaultSchemeID=1\n",
+         "DefaultLanguage=German\nAreaProduct=0\nUnitFreedom=1\nDefaultSchemeID=0\n",
+         [](TFrmAllSetting& d) {
+             QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+             ASSERT_EQ(d.SgUnitGroup->currentRow(), 1);   // inch-pound, as opened
+             settingstest::ClickRow(d.SgUnitGroup, 2);     // the user's scheme 2
+         },
+         {"German", "0", "0", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_NO_FATAL_FAILURE(settingstest::OtherCopySaves(dir, c.opened));
+        saveThroughAllSettings([&](TFrmAllSetting& d) {
+            ASSERT_NO_FATAL_FAILURE(settingstest::OtherCopySaves(dir, c.theirs));   // the dialog is up
             c.hands(d);
-            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
         });
-        EXPECT_EQ(settingstest::StoredSettings(), c.stored);
-        EXPECT_EQ(BaseClass->DefaultLanguage, c.stored.at(0));
-        EXPECT_EQ(BaseClass->AreaProduct, c.stored.at(1).toInt());
-        EXPECT_EQ(BaseClass->UnitFreedom, c.stored.at(2) == "1");
-        EXPECT_EQ(BaseClass->DefaultSchemeID, c.stored.at(3).toInt());
-        EXPECT_EQ(BaseClass->Language, "English");
+        expectStoredAndUsed(c.stored);
     }
 }
 

@@ -194,7 +194,8 @@ expect_said() {
   where=$1 said=$2
   shift 2
   for what in "$@"; do
-    if ! printf '%s\n' "$said" | grep -q -- "$what"; then
+    # Orca may say a stop's name and its value as two utterances: they are read as one line.
+    if ! printf '%s\n' "$said" | tr '\n' ' ' | grep -q -- "$what"; then
       fail "$where: Orca never said \"$what\""
     fi
   done
