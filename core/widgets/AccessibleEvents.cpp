@@ -183,7 +183,20 @@ void Filter(QAccessibleEvent* event) {
                 return;
             TellFocusFirst(widget);
         } else if (IsTextEvent(event->type())) {
-            TellFocusFirst(widget);
+            // A text set to what it held already (a field's value written back as it leaves it) did not
+            // change: a reader told so says the selection went.
+            if (event->type() == QAccessible::TextUpdated) {
+                const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+                if (update->textRemoved() == update->textInserted())
+                    return;
+            }
+            // A field's value written anew as the focus leaves it (0.2 shown as 0.200) comes before Qt
+            // tells where the focus went: the reader, told it first, hears the change as one of a field
+            // it left, not as its own text replaced.
+            if (QWidget* now = QApplication::focusWidget(); now && !widget->hasFocus())
+                TellFocusFirst(now);
+            else
+                TellFocusFirst(widget);
         }
         if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide) {
             Coalesce(widget, event->type());

@@ -8,9 +8,11 @@
 //    tells nothing but that it is hidden or gone, and of controls shown or hidden together only the
 //    outermost tells it, once the event loop turns: a reader would work through every such event
 //    before it gets to the first stops of the window that then shows;
-//  - a value change of an object that has no value to read (a text field) is not told;
-//  - a control that takes the focus tells it before anything else it tells (a line reached by Tab
-//    selects its text first, and Qt tells that first), and once; a focus Qt tells for a control that
+//  - a value change of an object that has no value to read (a text field) is not told, nor a text
+//    set to what it held already;
+//  - a control that takes the focus tells it before anything else it or the control it left tells (a
+//    line reached by Tab selects its text first, a field left writes its value anew, and Qt tells
+//    those first), and once; a focus Qt tells for a control that
 //    no longer has it (a field's check put it back) is told of the control that has it; a caret or
 //    selection of a control without the focus is not told.
 #include <QAccessible>

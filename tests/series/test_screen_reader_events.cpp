@@ -186,3 +186,31 @@ TEST_F(ScreenReaderEvents, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereT
         EXPECT_EQ(last, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
     }
 }
+
+// A list's value written anew as the focus leaves it (0.2 shown as 0.200): the reader is told where the
+// focus went first, so it does not hear the change as the text it is in being replaced.
+TEST_F(ScreenReaderEvents, AFieldLeftTellsWhereTheFocusWentBeforeItsValueWrittenAnew) {
+    auto* form = open("KTD");
+    ASSERT_TRUE(form);
+    auto* pressure = qobject_cast<QComboBox*>(form->Input(QStringLiteral("CBPress"))->control());
+    ASSERT_TRUE(pressure && pressure->isEditable());
+    QTest::mouseClick(pressure, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), pressure);
+    const QString before = pressure->currentText();
+    Listening listening;
+    QTest::keyClick(pressure, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, pressure);
+    ASSERT_NE(pressure->currentText(), before) << "the value is shown in the unit's decimals once left";
+    int focusAt = -1, changeAt = -1;
+    for (int i = 0; i < int(heard.size()); ++i) {
+        if (heard[i].type == QAccessible::Focus && heard[i].object == next && focusAt < 0)
+            focusAt = i;
+        if ((heard[i].type == QAccessible::TextUpdated || heard[i].type == QAccessible::TextRemoved ||
+             heard[i].type == QAccessible::TextInserted) && heard[i].object == pressure && changeAt < 0)
+            changeAt = i;
+    }
+    ASSERT_GE(focusAt, 0);
+    ASSERT_GE(changeAt, 0);
+    EXPECT_LT(focusAt, changeAt);
+}

@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
+#include "support/WindowState.h"
 #include "support/QueuedActions.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
@@ -1074,3 +1075,44 @@ TEST_F(Dialog, TheTextDialogAnswersOkOrCancel) {
 }
 
 } // namespace
+
+// Behind a window a modal window blocks (a question, a name dialog), no object of any page of the
+// dialog, the program's or Qt's (the value grids, the language tree and their cells, the schemes
+// table), offers or takes an action, text, caret, selection or value, and each such call leaves the
+// dialog as it was.
+TEST_F(Dialog, NothingIsTakenBehindAModalWindowOnAnyPage) {
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        QWidget* dialog = d.window();
+        for (QAbstractButton* page : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+            SCOPED_TRACE(page->objectName().toStdString());
+            QTest::mouseClick(page, Qt::LeftButton);
+            QList<QAccessibleInterface*> objects;
+            testsupport::CollectAccessible(QAccessible::queryAccessibleInterface(dialog), objects);
+            QHash<QAccessibleInterface*, QStringList> offered;
+            for (QAccessibleInterface* a : objects)
+                if (a->actionInterface())
+                    offered[a] = a->actionInterface()->actionNames();
+            QDialog modal(dialog);
+            modal.setWindowModality(Qt::WindowModal);
+            modal.show();
+            QApplication::setActiveWindow(&modal);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+            const QStringList before = testsupport::WindowState(dialog);
+            for (QAccessibleInterface* a : objects) {
+                if (!a->isValid())
+                    continue;
+                SCOPED_TRACE(a->text(QAccessible::Name).toStdString() + " role " + std::to_string(int(a->role())));
+                if (QAccessibleActionInterface* act = a->actionInterface())
+                    EXPECT_TRUE(act->actionNames().isEmpty()) << act->actionNames().join(u',').toStdString();
+                testsupport::TryEverything(a, offered.value(a));
+            }
+            testsupport::RunQueuedActions();
+            QTest::qWait(150);   // a push button's press would have ended
+            EXPECT_EQ(testsupport::WindowState(dialog), before);
+            modal.close();
+            QApplication::setActiveWindow(dialog);
+        }
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}

@@ -244,12 +244,17 @@ expect_each() {
 step "main window, Tab to KTD" "" "KTD push button" 80
 expect_said "main window" "$said" "BH7P push button" "KTD push button"
 
-# KTD: the fields by their names and values; in the load mass (0.5), End and Ctrl+Left tell where the
-# caret went, and a text that is no number is refused by its box, after which the focus is back in the
+# KTD: the fields by their names and values; in the load mass (0.5), Home, End and Ctrl+Left tell where
+# the caret went, and a text that is no number is refused by its box, after which the focus is back in the
 # load mass and Orca names it last, not the unit button Tab went to.
 step "KTD opened by Space, Tab to Load mass" space "Load mass" 30
 expect_said "KTD" "$said" "Model combo box. KTD8" "Operating pressure editable combo box. 0.2" "Stroke combo box. 10" \
   "Mean speed editable combo box" "Load mass text\. 0\.5"
+# The whole value is selected as Tab brings the focus; Home and End move the caret (End alone would
+# leave it where it stands, at the end, and Orca says only that the selection went, as it should).
+said=$(press Home)
+report "Load mass: Home" "$said"
+expect_told "Load mass: Home" "$said"
 said=$(press End)
 report "Load mass: End" "$said"
 expect_told "Load mass: End" "$said"
