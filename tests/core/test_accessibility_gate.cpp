@@ -239,8 +239,6 @@ struct Controls {
             layout->addWidget(w);
         window.show();
     }
-
-    QStringList state() const { return testsupport::WindowState(&window); }
 };
 
 } // namespace
@@ -253,18 +251,13 @@ TEST(AccessibleGate, NoObjectOfABlockedWindowTakesAnything) {
     Controls controls;
     ASSERT_TRUE(Activate(controls.window));
     controls.edit->setFocus();
-    QList<QAccessibleInterface*> objects;
-    testsupport::CollectAccessible(AccessibleOf(&controls.window), objects);
-    QHash<QAccessibleInterface*, QStringList> actions;
-    for (QAccessibleInterface* a : objects)
-        if (a->actionInterface())
-            actions[a] = a->actionInterface()->actionNames();
+    testsupport::Offered offered = testsupport::OfferedBy(&controls.window);
     // The cells are there, and offer their Toggle while the window is free.
     QAccessibleInterface* cell = AccessibleOf(controls.table)->tableInterface()->cellAt(2, 0);
     ASSERT_TRUE(cell && cell->actionInterface());
     EXPECT_TRUE(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
-    objects << cell;
-    actions[cell] = cell->actionInterface()->actionNames();
+    offered.objects << cell;
+    offered.actions[cell] = cell->actionInterface()->actionNames();
 
     for (const Qt::WindowModality modality : {Qt::ApplicationModal, Qt::WindowModal}) {
         SCOPED_TRACE(modality == Qt::ApplicationModal ? "application-modal" : "window-modal");
@@ -272,16 +265,7 @@ TEST(AccessibleGate, NoObjectOfABlockedWindowTakesAnything) {
         modal.setWindowModality(modality);
         modal.show();
         ASSERT_TRUE(Activate(modal));
-        const QStringList before = controls.state();
-        for (QAccessibleInterface* a : objects) {
-            SCOPED_TRACE(a->text(QAccessible::Name).toStdString() + " role " + std::to_string(int(a->role())));
-            if (QAccessibleActionInterface* act = a->actionInterface())
-                EXPECT_TRUE(act->actionNames().isEmpty()) << act->actionNames().join(u',').toStdString();
-            testsupport::TryEverything(a, actions.value(a));
-        }
-        testsupport::RunQueuedActions();
-        QTest::qWait(150);   // a push button's press would have ended
-        EXPECT_EQ(controls.state(), before);
+        testsupport::ExpectNothingTakenBehindAModalWindow(&controls.window, offered);
         EXPECT_EQ(QApplication::activeModalWidget(), &modal);
         modal.close();
     }

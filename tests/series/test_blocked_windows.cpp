@@ -3,7 +3,6 @@
 #include "series/AllFormsFixture.h"
 
 #include "series/kte_variants/KTEVariantForms.h"
-#include "support/QueuedActions.h"
 #include "support/WindowState.h"
 
 #include <QAccessible>
@@ -23,14 +22,11 @@ protected:
     // the same objects asked everything under a modal window of each kind: nothing is offered, and
     // the window shows and holds the focus as before.
     void expectNothingTakenBehindAModalWindow() {
-        QList<QAccessibleInterface*> objects;
-        testsupport::CollectAccessible(QAccessible::queryAccessibleInterface(window.get()), objects);
-        ASSERT_GT(objects.size(), 20);
-        QHash<QAccessibleInterface*, QStringList> offered;
+        const testsupport::Offered offered = testsupport::OfferedBy(window.get());
+        ASSERT_GT(offered.objects.size(), 20);
         int offering = 0;
-        for (QAccessibleInterface* a : objects)
-            if (a->actionInterface() && !(offered[a] = a->actionInterface()->actionNames()).isEmpty())
-                ++offering;
+        for (const QStringList& names : offered.actions)
+            offering += names.isEmpty() ? 0 : 1;
         EXPECT_GT(offering, 5) << "the window free, its controls offer their actions";
 
         for (const Qt::WindowModality modality : {Qt::ApplicationModal, Qt::WindowModal}) {
@@ -40,18 +36,7 @@ protected:
             modal.show();
             QApplication::setActiveWindow(&modal);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
-            const QStringList before = testsupport::WindowState(window.get());
-            for (QAccessibleInterface* a : objects) {
-                if (!a->isValid())
-                    continue;
-                SCOPED_TRACE(a->text(QAccessible::Name).toStdString() + " role " + std::to_string(int(a->role())));
-                if (QAccessibleActionInterface* act = a->actionInterface())
-                    EXPECT_TRUE(act->actionNames().isEmpty()) << act->actionNames().join(u',').toStdString();
-                testsupport::TryEverything(a, offered.value(a));
-            }
-            testsupport::RunQueuedActions();
-            QTest::qWait(150);   // a push button's press would have ended
-            EXPECT_EQ(testsupport::WindowState(window.get()), before);
+            testsupport::ExpectNothingTakenBehindAModalWindow(window.get(), offered);
             EXPECT_EQ(QApplication::activeModalWidget(), &modal);
             boxes.clear();
         }

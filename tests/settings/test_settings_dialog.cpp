@@ -1087,29 +1087,13 @@ TEST_F(Dialog, NothingIsTakenBehindAModalWindowOnAnyPage) {
         for (QAbstractButton* page : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
             SCOPED_TRACE(page->objectName().toStdString());
             QTest::mouseClick(page, Qt::LeftButton);
-            QList<QAccessibleInterface*> objects;
-            testsupport::CollectAccessible(QAccessible::queryAccessibleInterface(dialog), objects);
-            QHash<QAccessibleInterface*, QStringList> offered;
-            for (QAccessibleInterface* a : objects)
-                if (a->actionInterface())
-                    offered[a] = a->actionInterface()->actionNames();
+            const testsupport::Offered offered = testsupport::OfferedBy(dialog);
             QDialog modal(dialog);
             modal.setWindowModality(Qt::WindowModal);
             modal.show();
             QApplication::setActiveWindow(&modal);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
-            const QStringList before = testsupport::WindowState(dialog);
-            for (QAccessibleInterface* a : objects) {
-                if (!a->isValid())
-                    continue;
-                SCOPED_TRACE(a->text(QAccessible::Name).toStdString() + " role " + std::to_string(int(a->role())));
-                if (QAccessibleActionInterface* act = a->actionInterface())
-                    EXPECT_TRUE(act->actionNames().isEmpty()) << act->actionNames().join(u',').toStdString();
-                testsupport::TryEverything(a, offered.value(a));
-            }
-            testsupport::RunQueuedActions();
-            QTest::qWait(150);   // a push button's press would have ended
-            EXPECT_EQ(testsupport::WindowState(dialog), before);
+            testsupport::ExpectNothingTakenBehindAModalWindow(dialog, offered);
             modal.close();
             QApplication::setActiveWindow(dialog);
         }

@@ -16,6 +16,11 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
+#include <QHash>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace testsupport {
 
@@ -94,6 +99,37 @@ inline void TryEverything(QAccessibleInterface* a, const QStringList& actions) {
         t->selectColumn(1);
         t->unselectRow(0);
     }
+}
+
+// Every accessible object below a window, with the actions each offered while the window was free.
+struct Offered {
+    QList<QAccessibleInterface*> objects;
+    QHash<QAccessibleInterface*, QStringList> actions;
+};
+
+inline Offered OfferedBy(QWidget* window) {
+    Offered offered;
+    CollectAccessible(QAccessible::queryAccessibleInterface(window), offered.objects);
+    for (QAccessibleInterface* a : offered.objects)
+        if (a->actionInterface())
+            offered.actions[a] = a->actionInterface()->actionNames();
+    return offered;
+}
+
+// With a modal window over `window`: no object offers an action, and everything asked of each (the
+// actions it offered, text, caret, selection, value, rows) leaves the window as it was.
+inline void ExpectNothingTakenBehindAModalWindow(QWidget* window, const Offered& offered) {
+    const QStringList before = WindowState(window);
+    for (QAccessibleInterface* a : offered.objects) {
+        if (!a->isValid())
+            continue;
+        SCOPED_TRACE(a->text(QAccessible::Name).toStdString() + " role " + std::to_string(int(a->role())));
+        if (QAccessibleActionInterface* act = a->actionInterface())
+            EXPECT_TRUE(act->actionNames().isEmpty()) << act->actionNames().join(u',').toStdString();
+        TryEverything(a, offered.actions.value(a));
+    }
+    QTest::qWait(150);   // what was queued has run, and a push button's press would have ended
+    EXPECT_EQ(WindowState(window), before);
 }
 
 } // namespace testsupport
