@@ -1,5 +1,7 @@
 #include "core/widgets/AccessibleEvents.h"
 
+#include "core/widgets/InputAccessible.h"
+
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -45,13 +47,6 @@ bool IsTextEvent(QAccessible::Event type) {
     default:
         return false;
     }
-}
-
-// The widget that has the focus for `widget`: the last of its focus proxies.
-QWidget* FocusHolder(QWidget* widget) {
-    for (int i = 0; i < 8 && widget->focusProxy(); ++i)
-        widget = widget->focusProxy();
-    return widget;
 }
 
 // The same text event, told of `other`.

@@ -16,6 +16,16 @@ namespace {
 // Set while the gate has the interface it stands over made (by the program's factories or Qt's).
 bool makingInner = false;
 
+// The widget whose window decides whether `iface` can be worked: its own, or for a part without an
+// object of its own (a table's cell, a tab), the nearest widget above it.
+QWidget* WidgetOf(const QAccessibleInterface* iface) {
+    // Bounded: a part's parents lead to its widget within a few steps.
+    for (int depth = 0; iface && depth < 16; ++depth, iface = iface->parent())
+        if (QObject* object = iface->object(); object && object->isWidgetType())
+            return static_cast<QWidget*>(object);
+    return nullptr;
+}
+
 class Gate;
 QAccessibleInterface* Gated(QAccessibleInterface* inner);
 const QAccessibleInterface* Ungated(const QAccessibleInterface* iface);
@@ -350,14 +360,6 @@ QAccessibleInterface* gateFactory(const QString&, QObject* object) {
 }
 
 } // namespace
-
-QWidget* WidgetOf(const QAccessibleInterface* iface) {
-    // Bounded: a part's parents lead to its widget within a few steps.
-    for (int depth = 0; iface && depth < 16; ++depth, iface = iface->parent())
-        if (QObject* object = iface->object(); object && object->isWidgetType())
-            return static_cast<QWidget*>(object);
-    return nullptr;
-}
 
 void RaiseAccessibleGate() {
     InstallAccessibleEventFilter();

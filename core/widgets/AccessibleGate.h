@@ -12,17 +12,11 @@
 // Installed with the program's interfaces, after them, so it stands over all of them.
 #include <QAccessible>
 
-class QWidget;
-
 namespace widgets {
 
 // Installs the gate, or moves it over the interfaces installed since: called by every install of
 // the program's interfaces, after its own factory. Installs the filter of what a screen reader is
 // told (AccessibleEvents) too.
 void RaiseAccessibleGate();
-
-// The widget whose window decides whether `iface` can be worked: its own, or for a part without an
-// object of its own (a table's cell, a tab), the nearest widget above it.
-QWidget* WidgetOf(const QAccessibleInterface* iface);
 
 } // namespace widgets

@@ -47,6 +47,12 @@ bool Workable(const QWidget* control) {
     return control->isEnabled() && control->isVisible() && !BlockedByModal(control);
 }
 
+QWidget* FocusHolder(QWidget* widget) {
+    for (int i = 0; i < 8 && widget->focusProxy(); ++i)   // bounded: a proxy chain is a step or two
+        widget = widget->focusProxy();
+    return widget;
+}
+
 namespace {
 
 // The caption a control is named after (NameAfterCaption), kept on the control.
@@ -89,9 +95,7 @@ void AfterTheCall(QWidget* control, Act act) {
 // its parents that takes the focus on a click; none when one of them has it already, or none takes it.
 QWidget* FocusedByAClick(QWidget* control) {
     for (QWidget* w = control; w; w = w->parentWidget()) {
-        QWidget* focus = w;
-        while (focus->focusProxy())
-            focus = focus->focusProxy();
+        QWidget* focus = FocusHolder(w);
         if (focus->hasFocus())
             return nullptr;
         const auto clickFocus = [](const QWidget* c) { return (c->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
@@ -114,10 +118,7 @@ bool FocusAsAClickDoes(QWidget* control) {
     focus->setFocus(Qt::OtherFocusReason);   // a window the leaving check opens runs in here
     if (!guard || !Workable(guard))
         return false;
-    QWidget* arrived = focus;
-    while (arrived->focusProxy())
-        arrived = arrived->focusProxy();
-    return focus->window()->focusWidget() == arrived;
+    return focus->window()->focusWidget() == FocusHolder(focus);
 }
 
 void TakeFocus(QWidget* control) {
@@ -595,12 +596,7 @@ namespace {
 
 // Whether typing goes into `edit`: its window's focus is on it, or on the control it types for (a
 // list's line, a field's editor).
-bool TypingGoesTo(QLineEdit* edit) {
-    const QWidget* target = edit;
-    while (target->focusProxy())
-        target = target->focusProxy();
-    return edit->window()->focusWidget() == target;
-}
+bool TypingGoesTo(QLineEdit* edit) { return edit->window()->focusWidget() == FocusHolder(edit); }
 
 void Type(QLineEdit* edit, int start, int end, const QString& text) {
     const int size = int(edit->text().size());

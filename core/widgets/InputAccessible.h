@@ -43,6 +43,10 @@ public:
 // that is not shown takes no command.
 bool Workable(const QWidget* control);
 
+// The widget that has the focus for `widget`: the last of its focus proxies (a list for its line, a
+// rich edit for its editor), or the widget itself.
+QWidget* FocusHolder(QWidget* widget);
+
 // Makes check boxes, radio buttons, push and tool buttons (the program's and Qt's own, in Qt's
 // dialogs too), the program's skin and speed buttons, the labels that work as buttons, lists and
 // line edits answer assistive technology with the interfaces above: every action runs once the call
