@@ -172,15 +172,19 @@ void TellFocusFirst(QWidget* widget) {
 // closing box gave it to) is not told, or a reader would hear it and take the field's own as a
 // repeat. What a field left tells meanwhile (its value written anew) waits behind that focus.
 bool focusPending = false;
-std::vector<std::unique_ptr<QAccessibleEvent>> heldBehindFocus;
+struct Held {
+    QPointer<QObject> object;   // the event keeps a plain pointer: dropped if the object went meanwhile
+    std::unique_ptr<QAccessibleEvent> event;
+};
+std::vector<Held> heldBehindFocus;
 
 void TellPendingFocus() {
     focusPending = false;
     if (QWidget* now = QApplication::focusWidget())
         TellFocusFirst(now);
-    for (const auto& held : std::exchange(heldBehindFocus, {}))
-        if (held->object())
-            Pass(held.get());
+    for (const Held& held : std::exchange(heldBehindFocus, {}))
+        if (held.object)
+            Pass(held.event.get());
 }
 
 void TellFocusSoon() {
@@ -238,7 +242,7 @@ void Filter(QAccessibleEvent* event) {
             if (!widget->hasFocus()) {
                 if (focusPending) {
                     if (auto held = TextEventOf(event, widget))
-                        heldBehindFocus.push_back(std::move(held));
+                        heldBehindFocus.push_back({widget, std::move(held)});
                     return;
                 }
                 if (QWidget* now = QApplication::focusWidget())

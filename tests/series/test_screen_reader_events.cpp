@@ -199,6 +199,7 @@ TEST_F(ScreenReaderEvents, AFieldLeftTellsWhereTheFocusWentBeforeItsValueWritten
     const QString before = pressure->currentText();
     Listening listening;
     QTest::keyClick(pressure, Qt::Key_Tab);
+    QTest::qWait(50);   // the focus is told once the event loop turns
     QWidget* next = QApplication::focusWidget();
     ASSERT_NE(next, pressure);
     ASSERT_NE(pressure->currentText(), before) << "the value is shown in the unit's decimals once left";
