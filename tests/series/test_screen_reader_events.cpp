@@ -209,7 +209,9 @@ void ListenOnTheBus() {
     }
 }
 
-// What a screen reader hears from here on.
+// What a screen reader hears from here on, and what Qt's bridge says meanwhile of the events it cannot
+// tell (a value change of an object with no value it drops with a warning: a reader hears nothing of
+// it, the program's log fills).
 class Listening {
 public:
     Listening() {
@@ -218,7 +220,11 @@ public:
         for (QWidget* w : QApplication::allWidgets())
             if (w->isVisible())
                 shown.emplace_back(w);
+        complaints.clear();
+        previous = qInstallMessageHandler(&Listening::takeComplaint);
     }
+    ~Listening() { qInstallMessageHandler(previous); }
+
     // Everything heard so far.
     const std::vector<Heard>& heard() {
         EXPECT_TRUE(Ear::instance().flush()) << "the marker came not back";
@@ -229,27 +235,32 @@ public:
     bool wasShown(const QObject* object) const {
         return object && std::find(shown.begin(), shown.end(), object) != shown.end();
     }
+    static inline QStringList complaints;
 
 private:
-    std::vector<QPointer<QObject>> shown;
-};
-
-// What Qt's bridge says of the events it cannot tell (a value change of an object with no value it
-// drops with a warning): a screen reader hears nothing of them, the program's log is flooded.
-class BridgeComplaints {
-public:
-    BridgeComplaints() { previous = qInstallMessageHandler(&BridgeComplaints::take); }
-    ~BridgeComplaints() { qInstallMessageHandler(previous); }
-    static inline QStringList heard;
-
-private:
-    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static void takeComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (context.category && QLatin1String(context.category) == QLatin1String("qt.accessibility.atspi"))
-            heard << message;
+            complaints << message;
         previous(type, context, message);
     }
     static inline QtMessageHandler previous = nullptr;
+    std::vector<QPointer<QObject>> shown;
 };
+
+// Everything heard told by a control on screen (or telling it went), none by a stand-in, and nothing
+// the bridge could not tell; returns what was heard, for a failure message.
+QStringList ExpectToldByControlsOnScreen(const Listening& listening, const std::vector<Heard>& heard) {
+    QStringList told;
+    for (const Heard& h : heard) {
+        told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
+        const bool itWent = (h.is("object:state-changed:showing") && h.detail1 == 0) ||
+                            h.is("object:children-changed:remove");
+        EXPECT_TRUE(h.onScreen || itWent || listening.wasShown(h.object)) << told.last().toStdString() << ", not on screen";
+        EXPECT_FALSE(h.standIn) << told.last().toStdString() << ", by a stand-in";
+    }
+    EXPECT_TRUE(Listening::complaints.isEmpty()) << Listening::complaints.join(u'\n').toStdString();
+    return told;
+}
 
 // Keys as a screen reader's user types them. While a client listens on the bus, Qt's bridge first
 // offers every key to the bus's device event controller (a reader may take it for itself) and hands it
@@ -319,18 +330,9 @@ TEST_F(ScreenReaderEvents, AFormOpensWithFewEventsAndNoneFromControlsNotShown) {
         Listening listening;
         QTest::mouseClick(window->SeriesButton(QLatin1String(code)), Qt::LeftButton);
         ASSERT_TRUE(window->CurrentSeriesForm);
-        const std::vector<Heard>& opening = listening.heard();
-        QStringList told;
-        for (const Heard& h : opening) {
-            told << h.kind + u' ' + h.what;
-            const bool itWent = (h.is("object:state-changed:showing") && h.detail1 == 0) ||
-                                h.is("object:children-changed:remove");
-            EXPECT_TRUE(h.onScreen || itWent || listening.wasShown(h.object))
-                << h.kind.toStdString() << ' ' << h.detail1 << " of " << h.what.toStdString() << ", not on screen";
-            EXPECT_FALSE(h.standIn) << h.kind.toStdString() << " of " << h.what.toStdString();
-        }
-        EXPECT_GT(opening.size(), 0u) << "the form's showing is told";
-        EXPECT_LE(opening.size(), 40u) << told.join(u'\n').toStdString();
+        const QStringList told = ExpectToldByControlsOnScreen(listening, listening.heard());
+        EXPECT_GT(told.size(), 0) << "the form's showing is told";
+        EXPECT_LE(told.size(), 40) << told.join(u'\n').toStdString();
     }
 }
 
@@ -470,27 +472,27 @@ TEST_F(ScreenReaderEvents, AFieldLeftAsItWasTellsNoTextChange) {
     }
 }
 
-// Calculate pressed fills the results and writes every input anew: nothing tells a value change of an
-// object that has no value (a text, a result field). Qt's bridge cannot tell one and says so.
-TEST_F(ScreenReaderEvents, CalculateTellsNoValueChangeOfAnObjectWithoutAValue) {
+// Calculate pressed tells the results (each by its field on screen, not by the editor inside it; KTE-Z
+// by its result page shown), and nothing the bridge cannot tell, such as a value change of an object
+// that has no value.
+TEST_F(ScreenReaderEvents, CalculateTellsItsResultsByTheFieldsOnScreen) {
     for (const char* code : {"KTD", "KTE2", "RV4K", "NQAX", "LW4R"}) {
         SCOPED_TRACE(code);
         window->FreeSeriesForms();
         QTest::mouseClick(window->SeriesButton(QLatin1String(code)), Qt::LeftButton);
         TSeriesForm* form = window->CurrentSeriesForm.data();
         ASSERT_TRUE(form);
-        auto* calculate = form->find<QAbstractButton>(QStringLiteral("sbcacle"));
-        ASSERT_TRUE(calculate);
         Listening listening;
-        BridgeComplaints::heard.clear();
-        {
-            BridgeComplaints complaints;
-            QTest::mouseClick(calculate, Qt::LeftButton);
-            EXPECT_TRUE(form->find<QAbstractButton>(QStringLiteral("skbPrint"))->isEnabled()) << "calculated";
-            const std::vector<Heard>& heard = listening.heard();
-            EXPECT_FALSE(heard.empty()) << "the results are told";
-        }
-        EXPECT_TRUE(BridgeComplaints::heard.isEmpty()) << BridgeComplaints::heard.join(u'\n').toStdString();
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("sbcacle")), Qt::LeftButton);
+        ASSERT_TRUE(form->find<QAbstractButton>(QStringLiteral("skbPrint"))->isEnabled()) << "calculated";
+        const std::vector<Heard>& heard = listening.heard();
+        const QStringList told = ExpectToldByControlsOnScreen(listening, heard);
+        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                                [](const Heard& h) {
+                                    return h.is("object:text-changed:insert") ||   // a result written
+                                           (h.is("object:state-changed:showing") && h.detail1 == 1);   // a result page
+                                }))
+            << "no result told: " << told.join(u'\n').toStdString();
     }
 }
 
