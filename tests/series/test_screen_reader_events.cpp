@@ -73,11 +73,15 @@ public:
 
     // Returns once everything the program told so far is heard: a marker sent through the program's
     // own accessibility path comes back after it, the bus keeping a sender's order.
+    // A marker lost once is a bridge gone mute: later flushes fail at once rather than each wait.
     bool flush() {
+        if (mute)
+            return false;
         QTest::qWait(20);   // controls shown or hidden are told once the event loop turns
         const int want = ++markersSent;
         sendMarker();
-        return QTest::qWaitFor([&] { return markersHeard >= want; }, 5000);
+        mute = !QTest::qWaitFor([&] { return markersHeard >= want; }, 5000);
+        return !mute;
     }
 
 public slots:
@@ -196,6 +200,7 @@ private:
     std::unique_ptr<QDBusConnection> bus;
     int markersSent = 0;
     int markersHeard = 0;
+    bool mute = false;
 };
 
 // Skips the test where no bridge can be (offscreen), fails it where the bus was started for it.
@@ -209,13 +214,16 @@ void ListenOnTheBus() {
     }
 }
 
-// What a screen reader hears from here on, and what Qt's bridge says meanwhile of the events it cannot
-// tell (a value change of an object with no value it drops with a warning: a reader hears nothing of
-// it, the program's log fills).
+constexpr const char* kMute =
+    "nothing the program tells reaches the bus: a marker sent through its accessibility path never came back";
+
+// What a screen reader hears from here on. Meanwhile Qt's bridge is told nothing it cannot tell: it
+// drops such an event (a value change of an object with no value) with a warning, so a reader hears
+// nothing of it and the program's log fills; any warning of the bridge fails the test.
 class Listening {
 public:
     Listening() {
-        EXPECT_TRUE(Ear::instance().flush()) << "the marker came not back before listening";
+        EXPECT_TRUE(Ear::instance().flush()) << kMute;
         Ear::instance().heard.clear();
         for (QWidget* w : QApplication::allWidgets())
             if (w->isVisible())
@@ -223,11 +231,14 @@ public:
         complaints.clear();
         previous = qInstallMessageHandler(&Listening::takeComplaint);
     }
-    ~Listening() { qInstallMessageHandler(previous); }
+    ~Listening() {
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(complaints.isEmpty()) << "the bridge could not tell: " << complaints.join(u'\n').toStdString();
+    }
 
     // Everything heard so far.
     const std::vector<Heard>& heard() {
-        EXPECT_TRUE(Ear::instance().flush()) << "the marker came not back";
+        EXPECT_TRUE(Ear::instance().flush()) << kMute;
         return Ear::instance().heard;
     }
     // An event is looked at as it arrives, after what told it: a control on screen when listening
@@ -235,9 +246,9 @@ public:
     bool wasShown(const QObject* object) const {
         return object && std::find(shown.begin(), shown.end(), object) != shown.end();
     }
-    static inline QStringList complaints;
 
 private:
+    static inline QStringList complaints;
     static void takeComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (context.category && QLatin1String(context.category) == QLatin1String("qt.accessibility.atspi"))
             complaints << message;
@@ -247,8 +258,8 @@ private:
     std::vector<QPointer<QObject>> shown;
 };
 
-// Everything heard told by a control on screen (or telling it went), none by a stand-in, and nothing
-// the bridge could not tell; returns what was heard, for a failure message.
+// Everything heard told by a control on screen (or telling it went), none by a stand-in; returns what
+// was heard, for a failure message.
 QStringList ExpectToldByControlsOnScreen(const Listening& listening, const std::vector<Heard>& heard) {
     QStringList told;
     for (const Heard& h : heard) {
@@ -258,7 +269,6 @@ QStringList ExpectToldByControlsOnScreen(const Listening& listening, const std::
         EXPECT_TRUE(h.onScreen || itWent || listening.wasShown(h.object)) << told.last().toStdString() << ", not on screen";
         EXPECT_FALSE(h.standIn) << told.last().toStdString() << ", by a stand-in";
     }
-    EXPECT_TRUE(Listening::complaints.isEmpty()) << Listening::complaints.join(u'\n').toStdString();
     return told;
 }
 
