@@ -245,15 +245,16 @@ tabs "Model combo box\. KTD8\b" "Operating pressure editable combo box\. 0\.2\b"
 press_told Home "0"
 press_told End "blank"
 press_told ctrl+Left "5"
+# Ctrl+A is told only where a text has the focus: "entire document selected", or the text selected
+# where Orca hears the selection before the key.
+press ctrl+a "\bselected"
 # A text that is no number is refused by its box; after it the focus is back in the load mass and Orca
-# names it last, not the unit button Tab went to. Ctrl+A is told only where a text has the focus, and
-# after all the box's closing told.
-press ctrl+a "entire document selected"
+# names it last, not the unit button Tab went to (up to Ctrl+A, told after all the box's closing told).
 typed "1.."
 press Tab "not a valid number" "OK push button"
 back=$(($(lines) + 1))
 press Return "Load mass text"
-press ctrl+a "entire document selected"
+press ctrl+a "\bselected"
 expect_last "the box answered by Return" "$back" "Load mass" "Load mass\|kg push button"
 typed "0.5"
 tabs "kg push button" "\.\.\. push button" "Cushion combo box\. Rubber bumper\b" \
