@@ -500,9 +500,9 @@ void TFrmAllSetting::FormCreate() {
     lvLanguage->setAccessibleName(BitBtnLanguage->text());
     SgUnitGroup->setAccessibleName(BitBtnUnit->text());
     // The series lists by the caption the scheme page shows beside its own; the units of a scheme
-    // by the scheme's caption (SgUnitGroupSelectCell), not by the series list's above them.
+    // by the scheme's caption and name (SgUnitGroupSelectCell, as the scheme list above has chosen
+    // one), not by the series list's above them.
     cboModel->setAccessibleName(LabModule->text());
-    SgUnitGroupDetail->setAccessibleName(LabScheme->text());
     ListHeading = labDrop->text();
     nbMain->setCurrentIndex(0);
     updateTitle();

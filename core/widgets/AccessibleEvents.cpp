@@ -2,15 +2,18 @@
 
 #include "core/widgets/InputAccessible.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace widgets {
 
@@ -129,6 +132,29 @@ void Coalesce(QWidget* widget, QAccessible::Event type) {
 // The control a reader was last told has the focus.
 QPointer<QObject> focusTold;
 
+// The child of an item view (table, tree, list) that stands for its current item, or -1. Qt tells the
+// current item as the focus only when it changes while the view has the focus: a view reached by keys
+// would be read by its name alone ("Language tree"), not by the entry it stands on.
+int CurrentItemChild(QWidget* widget) {
+    auto* view = qobject_cast<QAbstractItemView*>(widget);
+    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    if (!current.isValid())
+        return -1;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+    if (!table)
+        return -1;
+    // A table's rows are the model's; a tree's are the rows shown, counted from the top.
+    int row = current.row();
+    if (auto* tree = qobject_cast<QTreeView*>(view)) {
+        row = 0;
+        for (QModelIndex above = tree->indexAbove(current); above.isValid() && row < 100000; above = tree->indexAbove(above))
+            ++row;
+    }
+    QAccessibleInterface* cell = table->cellAt(row, current.column());
+    return cell ? iface->indexOfChild(cell) : -1;
+}
+
 // A control taking the focus by keys first selects its text, and Qt tells the selection and the caret
 // before the focus: a reader then takes the focus without a word, for a control it already heard of.
 // So the focus of a control is told before anything it tells while it has the focus, and once.
@@ -137,7 +163,30 @@ void TellFocusFirst(QWidget* widget) {
         return;
     focusTold = widget;
     QAccessibleEvent focus(widget, QAccessible::Focus);
+    focus.setChild(CurrentItemChild(widget));
     Pass(&focus);
+}
+
+// The focus is told once the event loop turns, of the control that has it then: a control that held
+// it only on the way (the button Tab reached before a field's check put the focus back, the control a
+// closing box gave it to) is not told, or a reader would hear it and take the field's own as a
+// repeat. What a field left tells meanwhile (its value written anew) waits behind that focus.
+bool focusPending = false;
+std::vector<std::unique_ptr<QAccessibleEvent>> heldBehindFocus;
+
+void TellPendingFocus() {
+    focusPending = false;
+    if (QWidget* now = QApplication::focusWidget())
+        TellFocusFirst(now);
+    for (const auto& held : std::exchange(heldBehindFocus, {}))
+        if (held->object())
+            Pass(held.get());
+}
+
+void TellFocusSoon() {
+    if (!focusPending)
+        QTimer::singleShot(0, qApp, TellPendingFocus);
+    focusPending = true;
 }
 
 void Filter(QAccessibleEvent* event) {
@@ -161,16 +210,14 @@ void Filter(QAccessibleEvent* event) {
             return;
         if (event->type() == QAccessible::Focus) {
             // Qt tells the focus once the focus change is done; a check run as the focus left a field
-            // may have put it back there meanwhile (or a box took it): then the control named no longer
-            // has it, and the reader is told of the one that has.
-            if (!widget->hasFocus()) {
-                if (QWidget* now = QApplication::focusWidget())
-                    TellFocusFirst(now);
+            // may have put it back there meanwhile (or a box took it): whichever control has it once
+            // the event loop turns is told. An item taking it inside a view with the focus (an arrow
+            // key) is told at once.
+            if (event->child() < 0 || !widget->hasFocus()) {
+                TellFocusSoon();
                 return;
             }
-            if (event->child() < 0 && focusTold == widget)
-                return;   // told already, before what the control told as it took the focus
-            focusTold = event->child() < 0 ? widget : nullptr;
+            focusTold = widget;
         } else if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged) {
             // The caret of a control without the focus (a line deselected as the focus leaves it) is
             // nothing a reader follows.
@@ -186,12 +233,19 @@ void Filter(QAccessibleEvent* event) {
                     return;
             }
             // A field's value written anew as the focus leaves it (0.2 shown as 0.200) comes before Qt
-            // tells where the focus went: the reader, told it first, hears the change as one of a field
-            // it left, not as its own text replaced.
-            if (QWidget* now = QApplication::focusWidget(); now && !widget->hasFocus())
-                TellFocusFirst(now);
-            else
+            // tells where the focus went: the reader, told that first, hears the change as one of a
+            // field it left, not as its own text replaced.
+            if (!widget->hasFocus()) {
+                if (focusPending) {
+                    if (auto held = TextEventOf(event, widget))
+                        heldBehindFocus.push_back(std::move(held));
+                    return;
+                }
+                if (QWidget* now = QApplication::focusWidget())
+                    TellFocusFirst(now);
+            } else {
                 TellFocusFirst(widget);
+            }
         }
         if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide) {
             Coalesce(widget, event->type());

@@ -107,6 +107,11 @@ public:
         case QAccessible::TextInterface:
             return static_cast<QAccessibleTextInterface*>(this);
         case QAccessible::EditableTextInterface:
+            // A text that is read-only is never made editable again (results, descriptions, paths):
+            // offered no editing, a client asked to change it is refused and knows it, where the
+            // bridge would answer success for a change the gate let not through.
+            if (m_inner->state().readOnly)
+                return nullptr;
             return static_cast<QAccessibleEditableTextInterface*>(this);
         case QAccessible::ValueInterface:
             return static_cast<QAccessibleValueInterface*>(this);

@@ -2,10 +2,7 @@
 
 #include "core/widgets/InputAccessible.h"
 
-#include <QAbstractSpinBox>
-#include <QAccessible>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -73,11 +70,11 @@ const QWidget* BeforeInRow(QLayout* layout, int index, bool& ended) {
 QString CaptionBeside(const QWidget* control) {
     if (!control)
         return QString();
+    // The line of a list or spin box stands in for it and is no stop of its own: the control says its
+    // caption. Named too, an empty line would be read by its name as the control's value.
+    if (control->focusProxy())
+        return QString();
     QWidget* parent = control->parentWidget();
-    if (parent && (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent))) {
-        QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(parent);
-        return owner ? owner->text(QAccessible::Name) : QString();
-    }
     for (const QLabel* label : control->window()->findChildren<QLabel*>())
         if (label->buddy() == control)
             if (const QString text = LabelText(label); !text.isEmpty())

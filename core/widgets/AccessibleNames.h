@@ -11,7 +11,7 @@ namespace widgets {
 // The caption a sighted user reads beside `control`, as it reads now, without its mnemonic: the label
 // whose buddy it is (anywhere in its window), else the label that stands just before it in the same
 // row of its layout (a form layout's label, the grid cell to its left, the item before it in a row
-// box); an editor inside a list or spin box is named as that control. Empty when there is none.
+// box). Empty when there is none, and for a line that stands in for a list or spin box.
 QString CaptionBeside(const QWidget* control);
 
 } // namespace widgets

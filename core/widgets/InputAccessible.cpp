@@ -135,16 +135,12 @@ public:
     PressableAccessible(QWidget* control, Press press) : QAccessibleWidget(control, QAccessible::Button), m_press(press) {}
 
     QStringList actionNames() const override {
-        if (!Workable(widget()))
-            return {};
         QStringList names = QAccessibleWidget::actionNames();
         names.prepend(mainAction());
         return names;
     }
 
     void doAction(const QString& name) override {
-        if (!Workable(widget()))
-            return;
         if (name == toggleAction() || name == pressAction())
             AfterTheCall(widget(), [press = m_press](QWidget* control) {
                 if (FocusAsAClickDoes(control))
@@ -337,8 +333,6 @@ public:
     }
 
     QStringList actionNames() const override {
-        if (!Workable(widget()))
-            return {};
         QStringList names{showMenuAction(), pressAction()};
         if (widget()->focusPolicy() != Qt::NoFocus)
             names << setFocusAction();
@@ -352,8 +346,6 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     void doAction(const QString& name) override {
-        if (!Workable(widget()))
-            return;
         if (name == showMenuAction() || name == pressAction())
             AfterTheCall(widget(), [](QWidget* control) {
                 auto* list = static_cast<QComboBox*>(control);
@@ -617,22 +609,15 @@ bool Typable(const QLineEdit* edit) { return edit && !edit->isReadOnly() && Work
 
 } // namespace
 
-QStringList TypedTextAccessible::actionNames() const {
-    return Workable(widget()) ? QAccessibleWidget::actionNames() : QStringList();
-}
-
 void TypedTextAccessible::doAction(const QString& name) {
     if (name == setFocusAction()) {
-        if (Workable(widget()))
-            AfterTheCall(widget(), TakeFocus);
+        AfterTheCall(widget(), TakeFocus);
         return;
     }
     QAccessibleWidget::doAction(name);
 }
 
 void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text) {
-    if (!Typable(edit))
-        return;
     // Typed once the call has returned, like every action: typing runs the field's handlers, and a
     // check among them may ask through a window. Typing goes where the focus is: a line without it
     // takes it first, so moving on from it afterwards is leaving it, with the checks that leaving

@@ -29,8 +29,6 @@ public:
     using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType t) override;
-    // Nothing is offered while no hand could reach the field (see doAction).
-    QStringList actionNames() const override;
     // The focus is taken once the call has returned (leaving a field may ask through a window).
     void doAction(const QString& name) override;
     void setText(QAccessible::Text t, const QString& text) override;
@@ -50,9 +48,8 @@ QWidget* FocusHolder(QWidget* widget);
 // Makes check boxes, radio buttons, push and tool buttons (the program's and Qt's own, in Qt's
 // dialogs too), the program's skin and speed buttons, the labels that work as buttons, lists and
 // line edits answer assistive technology with the interfaces above: every action runs once the call
-// has returned, and none is offered or taken on a control no hand could work (disabled, not shown,
-// or in a window a modal window blocks), neither when asked nor when it runs. Installed once, by
-// the first such control made.
+// has returned, and only if the control can still be worked then (the gate, AccessibleGate, refuses
+// what no hand could do when it is asked). Installed once, by the first such control made.
 void InstallInputAccessibility();
 
 // Names a button (or a label that works as one) for screen readers after a caption label, as the

@@ -112,8 +112,7 @@ public:
     explicit FieldAccessible(TRichEdit* field) : TypedTextAccessible(field, QAccessible::EditableText) {}
 
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (!field()->isReadOnly())
-            widgets::EditAsTyped(field()->editor(), startOffset, endOffset, text);
+        widgets::EditAsTyped(field()->editor(), startOffset, endOffset, text);
     }
 
     QString text(QAccessible::Text t) const override {

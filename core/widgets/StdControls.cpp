@@ -491,6 +491,14 @@ void TStringGrid::setCell(int col, int row, const QString& text) {
         cell->setText(text);
     else
         setItem(row, col, new QTableWidgetItem(text));
+    // A fixed row is the grid's heading, drawn in its cells: a screen reader takes the columns'
+    // headings from the header, so it holds the same texts (shown or not).
+    if (row < property("FixedRows").toInt()) {
+        if (QTableWidgetItem* heading = horizontalHeaderItem(col))
+            heading->setText(text);
+        else
+            setHorizontalHeaderItem(col, new QTableWidgetItem(text));
+    }
 }
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) { setVclKinds(this, vkTabSheet); }

@@ -62,8 +62,19 @@ QList<Piece> Items(const QString& text, QAccessible::TextBoundaryType boundary) 
         const int next = int(finder.toNextBoundary());
         if (next <= from || next > n)
             break;
-        if (boundary == QAccessible::CharBoundary || !IsBlank(text, from, next))
+        if (boundary == QAccessible::CharBoundary) {
+            // Each character as the caret steps over it; a break of two ("\r\n", one cluster to the
+            // finder) is two characters, as the caret is at either.
+            int start = from;
+            for (int i = from + 1; i < next; ++i)
+                if (IsLineBreak(text[i]) || IsLineBreak(text[i - 1])) {
+                    items.append({start, i});
+                    start = i;
+                }
+            items.append({start, next});
+        } else if (!IsBlank(text, from, next)) {
             items.append({from, next});
+        }
         from = next;
     }
     return items;

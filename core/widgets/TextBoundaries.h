@@ -16,7 +16,9 @@ enum class TextSide { Before, At, After };
 // its span in [*start, *end). The end of the text belongs to the last piece for words, sentences,
 // lines and paragraphs (a caret after "0.5" is in "0.5"); a character there is nothing. Words and
 // sentences are the text's own (Unicode's rules: "12.25" is one word, "1.." three); spaces between
-// words belong to no word: a caret on them is in the word before it. An offset outside the text
+// words belong to no word: a caret on them is in the word before it, on blanks before the first word
+// in that word. A character is what the caret steps over, a space too ("\r\n" is two; a letter with
+// its accents one); "\r\n" is one line break. An offset outside the text
 // answers nothing with both offsets -1; a text without the piece asked for answers nothing at the
 // offset.
 QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side,
@@ -32,19 +34,11 @@ QString WholeRun(int length, int offset, int* start, int* end);
 // text has no run (both offsets -1).
 QString AttributesAt(QAccessibleTextInterface* text, int offset, int* start, int* end);
 
-// A text interface over a plain text (one font, one colour): its pieces and its one attribute run
-// answered from the text it tells.
+// A text interface over a plain text (one font, one colour): its one attribute run answered from
+// the length of the text it tells. Its pieces are answered over every text by the gate
+// (AccessibleGate), which stands over each interface.
 class PlainTextInterface : public QAccessibleTextInterface {
 public:
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        return TextPiece(text(0, characterCount()), offset, boundary, TextSide::Before, start, end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        return TextPiece(text(0, characterCount()), offset, boundary, TextSide::At, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        return TextPiece(text(0, characterCount()), offset, boundary, TextSide::After, start, end);
-    }
     QString attributes(int offset, int* start, int* end) const override {
         return WholeRun(characterCount(), offset, start, end);
     }

@@ -159,6 +159,8 @@ void TfrmKTE2::ClearResultGrids() {
         g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         g->setCell(1, 0, CaptionOf("LblType"));
         g->setCell(2, 0, CaptionOf("LblValueResult"));
+        if (const QString name = CaptionOf("LblType"); g->accessibleName() != name)
+            g->setAccessibleName(name);   // read by its heading, as the eye reads it
         for (int c = 1; c < 3; ++c)
             if (QTableWidgetItem* item = g->item(0, c)) {
                 item->setBackground(QColor(0xE0, 0xE0, 0xE0));

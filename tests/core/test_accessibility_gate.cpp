@@ -44,6 +44,8 @@ struct TextKinds {
         QWidget* widget;
         std::function<void(const QString&)> set;
         bool numbersOnly = false;
+        bool oneLine = false;        // a field: its line breaks become spaces
+        bool newlinesOnly = false;   // a memo: "\r\n" becomes "\n"
     };
     std::vector<Kind> kinds;
 
@@ -65,12 +67,12 @@ struct TextKinds {
         kinds = {
             {"line edit", edit, [edit](const QString& t) { edit->setText(t); }},
             {"read-only line", readOnly, [readOnly](const QString& t) { readOnly->setText(t); }},
-            {"input field", input, [input](const QString& t) { input->setText(t); }},
-            {"result field", result, [result](const QString& t) { result->showText(t); }},
+            {"input field", input, [input](const QString& t) { input->setText(t); }, false, true},
+            {"result field", result, [result](const QString& t) { result->showText(t); }, false, true},
             {"list", list, [list](const QString& t) { list->clear(); list->addItem(t); }},
             {"editable list", editableList, [editableList](const QString& t) { editableList->setEditText(t); }},
-            {"memo", memo, [memo](const QString& t) { memo->setPlainText(t); }},
-            {"rich memo", rich, [rich](const QString& t) { rich->setPlainText(t); }},
+            {"memo", memo, [memo](const QString& t) { memo->setPlainText(t); }, false, false, true},
+            {"rich memo", rich, [rich](const QString& t) { rich->setPlainText(t); }, false, false, true},
             {"spin box", spin, [spin](const QString& t) { spin->setValue(t.toInt()); }, true},
         };
         for (const Kind& k : kinds)
@@ -132,16 +134,35 @@ TEST(AccessibleText, EveryTextAnswersEveryPieceAtEveryOffset) {
         {"On the table top", B::SentenceBoundary, S::At, 16, "On the table top", 0, 16},
         {"On the table top", B::LineBoundary, S::At, 16, "On the table top", 0, 16},
         {"On the table top", B::LineBoundary, S::After, 0, "", 0, 0},
+        // A space is a character like any other; blanks before the first word belong to it.
+        {"On the table top", B::CharBoundary, S::At, 2, " ", 2, 3},
+        {"On the table top", B::CharBoundary, S::After, 1, " ", 2, 3},
+        {"On the table top", B::CharBoundary, S::Before, 3, " ", 2, 3},
+        {" 0.5", B::CharBoundary, S::At, 0, " ", 0, 1},
+        {" 0.5", B::WordBoundary, S::At, 0, "0.5", 1, 4},
+        {" 0.5", B::WordBoundary, S::Before, 1, "", 1, 1},
+        // Lines of a memo: "\r\n" is one break, and each of its two characters is read as itself.
+        {"a\r\nb", B::CharBoundary, S::At, 1, "\r", 1, 2},
+        {"a\r\nb", B::CharBoundary, S::At, 2, "\n", 2, 3},
+        {"a\r\nb", B::LineBoundary, S::At, 0, "a\r\n", 0, 3},
+        {"a\r\nb", B::LineBoundary, S::After, 0, "b", 3, 4},
+        {"a\r\nb", B::LineBoundary, S::At, 4, "b", 3, 4},
+        {"Load 1\nLoad 2", B::LineBoundary, S::At, 3, "Load 1\n", 0, 7},
+        {"Load 1\nLoad 2", B::LineBoundary, S::At, 7, "Load 2", 7, 13},
+        {"Load 1\nLoad 2", B::WordBoundary, S::After, 5, "Load", 7, 11},
+        {"Load 1\nLoad 2", B::CharBoundary, S::At, 6, "\n", 6, 7},
     };
 
     TextKinds kinds;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&kinds.window));
-    for (const char* text : {"", "1", "0.5", "10", "1..", "12.25", "Horizontal", "On the table top"}) {
+    for (const char* text : {"", "1", "0.5", "10", "1..", "12.25", "Horizontal", "On the table top", " 0.5", "a\r\nb",
+                             "Load 1\nLoad 2"}) {
         const QString t = QString::fromUtf8(text);
         for (const auto& kind : kinds.kinds) {
             bool number = false;
             t.toInt(&number);
-            if (kind.numbersOnly && !number)
+            if ((kind.numbersOnly && !number) || (kind.oneLine && t.contains(QLatin1Char('\n'))) ||
+                (kind.newlinesOnly && t.contains(QLatin1Char('\r'))))
                 continue;
             SCOPED_TRACE(std::string(kind.what) + " holding \"" + text + "\"");
             kind.set(t);
@@ -189,10 +210,15 @@ TEST(AccessibleText, EveryTextAnswersEveryPieceAtEveryOffset) {
                     }
                 }
 
-            // One run of attributes holds the whole value, at every offset, the end included.
+            // One run of attributes holds the whole value of a line, at every offset, the end included
+            // (a memo's lines may each be a run of their own: a reader reads it by lines).
             for (int offset = 0; offset <= n; ++offset) {
                 int start = -2, end = -2;
                 read->attributes(offset, &start, &end);
+                if (t.contains(QLatin1Char('\n'))) {
+                    EXPECT_TRUE(start <= offset && offset <= end && end <= n) << offset << ": " << start << ',' << end;
+                    continue;
+                }
                 EXPECT_EQ(start, 0) << offset;
                 EXPECT_EQ(end, n) << offset;
             }
@@ -281,7 +307,7 @@ TEST(AccessibleGate, NoObjectOfABlockedWindowTakesAnything) {
 }
 
 // A text no hand can type into takes none through the interface either, with or without a window
-// over it.
+// over it, and offers no editing.
 TEST(AccessibleGate, AReadOnlyTextTakesNoText) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -310,6 +336,8 @@ TEST(AccessibleGate, AReadOnlyTextTakesNoText) {
         QAccessibleInterface* a = AccessibleOf(w);
         ASSERT_TRUE(a && a->textInterface());
         EXPECT_TRUE(a->state().readOnly);
+        // Offered no editing, a client asked to change it is refused and knows it.
+        EXPECT_EQ(a->editableTextInterface(), nullptr);
         a->setText(QAccessible::Value, QStringLiteral("m12"));
         if (QAccessibleEditableTextInterface* e = a->editableTextInterface()) {
             e->replaceText(0, 2, QStringLiteral("m12"));

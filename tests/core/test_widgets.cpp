@@ -1556,7 +1556,7 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
     EXPECT_EQ(edit->text(), u"12");
     edit->setValidator(nullptr);
 
-    // A read-only line and a result field take nothing.
+    // A read-only line and a result field take nothing, and offer no editing.
     auto* result = new TRichEdit(&panel);
     result->setReadOnly(true);
     result->setText(QStringLiteral("3.5"));
@@ -1564,7 +1564,8 @@ TEST(InputAccessibility, TextSetThroughTheTextInterfaceIsTyped) {
     for (QWidget* line : {static_cast<QWidget*>(edit), static_cast<QWidget*>(result)}) {
         QAccessibleInterface* a = AccessibleOf(line);
         a->setText(QAccessible::Value, QStringLiteral("9"));
-        a->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        EXPECT_EQ(a->editableTextInterface(), nullptr);
+        testsupport::RunQueuedActions();
         EXPECT_EQ(a->text(QAccessible::Value), line == edit ? u"12" : u"3.5");
         EXPECT_TRUE(a->state().readOnly);
     }

@@ -321,6 +321,45 @@ TEST_F(AssistiveInput, EveryListThatCannotBeEditedTellsTheEntryItShows) {
     EXPECT_GT(lists, 0);
 }
 
+// Every editable list emptied by the user's keys is read by its caption alone, with no value: a
+// screen reader reads such a list's value from its line, and the line's name where the line holds no
+// text, so the line says nothing of its own; the list is named by its caption once.
+TEST_F(AssistiveInput, EveryEditableListEmptiedIsReadByItsCaptionWithNoValue) {
+    int lists = 0;
+    forEachFreshForm([&](const SeriesLauncher& l, QWidget* form, const QStringList&, const QStringList&) {
+        for (QComboBox* list : form->findChildren<QComboBox*>()) {
+            if (!list->isEditable() || !Usable(list, form))
+                continue;
+            const std::string where = std::string(l.code) + " " + list->objectName().toStdString();
+            QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+            boxes.clear();
+            ASSERT_TRUE(list->currentText().isEmpty()) << where;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+            ASSERT_TRUE(a) << where;
+            const QLabel* caption = nullptr;
+            for (const QLabel* label : form->findChildren<QLabel*>())
+                if (label->buddy() == list)
+                    caption = label;
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << where;
+            if (caption)
+                EXPECT_EQ(a->text(QAccessible::Name), caption->text()) << where;
+            ASSERT_TRUE(a->textInterface()) << where;
+            EXPECT_EQ(a->textInterface()->characterCount(), 0) << where;
+            for (int i = 0; i < a->childCount(); ++i) {
+                QAccessibleInterface* part = a->child(i);
+                if (!part || part->role() != QAccessible::EditableText)
+                    continue;
+                EXPECT_EQ(part->text(QAccessible::Name), QString()) << where << ": its line is read as its value";
+                EXPECT_EQ(part->text(QAccessible::Value), QString()) << where;
+            }
+            ++lists;
+        }
+    });
+    EXPECT_GT(lists, 0);
+}
+
 // A field not on screen takes no text through the accessible text interface, as no hand could type
 // there: NQE's eccentric load W belongs to the vertical mounting and is hidden in the one a form
 // opens with; a set of 7, an insertion and a deletion leave it, and the form, as they were.

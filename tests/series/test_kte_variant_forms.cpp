@@ -12,6 +12,7 @@
 #include "series/kte_variants/KTEVariantForms.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/UnnamedStops.h"
 #include "support/WindowKeys.h"
 
 #include <QAccessible>
@@ -264,6 +265,37 @@ TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     EXPECT_TRUE(f->sgResult1->isEnabled());
     EXPECT_FALSE(f->sgReSult2->isEnabled());
     EXPECT_FALSE(f->ShownRows().isEmpty());
+}
+
+// Both pages of KTE-Z are read as they are seen: the description beside the product picture by its
+// name, the candidate tables by the heading they show ("Model") with their columns by their headings,
+// every unit button with what it does or means ("G" too, which has no other unit).
+TEST_F(KteForms, KteZPagesAreReadAsTheyAreSeen) {
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(testsupport::UnnamedStops(f), QStringList());
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testsupport::UnnamedStops(f), QStringList());
+    const QString model = f->sgResult1->Cell(1, 0), verdict = f->sgResult1->Cell(2, 0);
+    ASSERT_EQ(model, QStringLiteral("Model"));
+    for (TStringGrid* grid : {f->sgResult1, f->sgReSult2}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
+        ASSERT_TRUE(a && a->tableInterface());
+        EXPECT_EQ(a->text(QAccessible::Name), model);
+        EXPECT_EQ(a->tableInterface()->columnDescription(1), model);
+        EXPECT_EQ(a->tableInterface()->columnDescription(2), verdict);
+    }
+    int units = 0;
+    for (TSpeedButtonEx* unit : f->findChildren<TSpeedButtonEx*>()) {
+        if (!unit->isVisibleTo(f) || !unit->objectName().startsWith(QLatin1String("Lu")))
+            continue;
+        SCOPED_TRACE(unit->objectName().toStdString());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(unit)->text(QAccessible::Description).isEmpty());
+        ++units;
+    }
+    EXPECT_GT(units, 0);
 }
 
 struct RowCase {

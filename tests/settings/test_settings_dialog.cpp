@@ -967,12 +967,18 @@ TEST_F(Dialog, ListsAndTablesAreReadByTheirCaptionsInTheUsersLanguage) {
         }
         EXPECT_EQ(testsupport::UnnamedStops(d.window()), QStringList());
 
-        // A scheme's units, by the scheme's caption.
+        // A scheme's units, by the scheme's caption and the scheme shown: the one the dialog opened
+        // with, then the one clicked.
         QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
-        ClickRow(d.SgUnitGroup, 2);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(d.SgUnitGroupDetail)->text(QAccessible::Name),
-                  german.GetItemValue(QStringLiteral("FrmAllSetting"), QStringLiteral("LabScheme.Caption")) +
-                      QLatin1Char(' ') + d.SgUnitGroup->Cell(0, 2));
+        const QString schemeCaption =
+            german.GetItemValue(QStringLiteral("FrmAllSetting"), QStringLiteral("LabScheme.Caption"));
+        for (const int row : {d.SgUnitGroup->currentRow(), 2}) {
+            if (row != d.SgUnitGroup->currentRow())
+                ClickRow(d.SgUnitGroup, row);
+            ASSERT_FALSE(d.SgUnitGroup->Cell(0, row).isEmpty());
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(d.SgUnitGroupDetail)->text(QAccessible::Name),
+                      schemeCaption + QLatin1Char(' ') + d.SgUnitGroup->Cell(0, row));
+        }
         EXPECT_EQ(testsupport::UnnamedStops(d.window()), QStringList());
 
         // The value grid: labelled by the captions beside it, its range told.

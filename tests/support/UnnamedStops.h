@@ -36,7 +36,10 @@ inline void CollectUnnamedStops(QAccessibleInterface* a, const QString& path, QS
     // A label's text is its name: an empty label is no stop. Read-only text counts where it offers
     // its text (a path a form shows).
     const bool label = qobject_cast<QLabel*>(a->object()) != nullptr;
-    const bool stop = IsNamedStop(role) && !label && (role != QAccessible::StaticText || a->textInterface());
+    // A list's or spin box's line stands in for it: the reader lands on the control, named there.
+    const auto* widget = qobject_cast<QWidget*>(a->object());
+    const bool standIn = widget && widget->focusProxy();
+    const bool stop = IsNamedStop(role) && !label && !standIn && (role != QAccessible::StaticText || a->textInterface());
     const QString here = path + QLatin1Char('/') +
                          (a->object() ? a->object()->metaObject()->className() + QStringLiteral(":") +
                                             a->object()->objectName()
