@@ -258,7 +258,14 @@ press ctrl+a "\bselected"
 expect_last "the box answered by Return" "$back" "Load mass" "Load mass\|kg push button"
 typed "0.5"
 tabs "kg push button" "\.\.\. push button" "Cushion combo box\. Rubber bumper\b" \
-  "Work mounting position combo box\. Table top\b" "Lx editable combo box\. 10\b" "mm push button" \
+  "Work mounting position combo box\. Table top\b" "Lx editable combo box\. 10\b"
+# An emptied list is heard with no value: its box, then its name straight before its description.
+press ctrl+a "\bselected"
+press BackSpace
+press Return "Please enter a value: Lx\." "OK push button"   # Enter calculates
+press Return "Lx editable combo box\. Distance along the stroke"
+typed "10"
+tabs "mm push button" \
   "Ly editable combo box\. 10\b" "mm push button" "Lz editable combo box\. 10\b" "mm push button" \
   "Calculate push button"
 
@@ -283,6 +290,11 @@ press Return "Mounting orientation read only text\. Horizontal\b"
 tabs "Operating pressure read only text\. 0\.200\b" "MPa push button" "Stroke read only text\. 10\b" \
   "mm push button" "Mean speed, extension read only text\. 50\b"
 tab_to "Return push button" 30
+# Its candidate tables, after the buttons, by the heading they show.
+tabs "Body type panel" "Model\. table with 4 rows" "Model\. table with 5 rows"
+press shift+Tab "Model\. table with 4 rows"
+press shift+Tab "Body type panel"
+press shift+Tab "Return push button"
 
 # RV4K's composite load: the fields of its first column by their rows (1, 2, Total).
 press space "KTE-Z push button"
