@@ -4,6 +4,8 @@
 # keys and a field's box among them), its print dialog's export form, KTE-Z's result page, RV4K's
 # composite load, All Settings and History's file dialog, and Orca's debug log read for what it said.
 # Each stop must be spoken by its name and its value whole, and the focus after a box where it is.
+# Orca speaks in its own time: after each key the walk waits for what Orca must say for it (patience
+# below), so a check holds only once its utterance came, and a key costs what Orca takes to answer.
 # Runs inside tests/support/on_x_server.sh (an X server and a session bus of its own):
 #   on_x_server.sh sh orca_walk.sh <program folder>
 # Orca speaks into its log only: speech is on, with no speech server to wait for. Orca refuses to
@@ -99,32 +101,9 @@ interpreter=$(sed -n '1s/^#! *//p' "$orca")
 $interpreter "$work/orca_line_log.py" "$orca" "$log" -u "$work/orca" --debug-file "$log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 
-# Waits until `pattern` shows in Orca's log after line `from`; fails after `seconds`.
-wait_log() {
-  from=$1 pattern=$2 seconds=$3
-  tries=0
-  while ! tail -n "+$from" "$log" 2>/dev/null | grep -q -- "$pattern"; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt $((seconds * 10)) ]; then
-      return 1
-    fi
-    sleep 0.1
-  done
-}
 lines() { wc -l <"$log" 2>/dev/null || echo 0; }
 # What Orca said from line `from` on, an utterance a line (the log adds the voice after the quote).
-spoken() { tail -n "+$1" "$log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[*{.*/\1/p"; }
-# Orca works through the program's events in its own time: its log grows until it has said all.
-settle() {
-  quiet=0 tries=0 before=$(lines)
-  while [ "$quiet" -lt 4 ] && [ "$tries" -lt 60 ]; do
-    sleep 0.2
-    now=$(lines)
-    if [ "$now" = "$before" ]; then quiet=$((quiet + 1)); else quiet=0; fi
-    before=$now
-    tries=$((tries + 1))
-  done
-}
+spoken() { tail -n "+$1" "$log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[*{.*/\1/p" | sed 's/ *$//'; }
 
 # Waits until Orca has started: false when it ended before (it refused to start, or failed).
 orca_started() {
@@ -148,167 +127,197 @@ if ! orca_started; then
   exit 1
 fi
 
+# Orca answers a key within a fraction of a second; the patience is for a machine busy with other work.
+patience=30
+failed=0
+said=""   # what Orca said for the last key, an utterance a line
+
+# True once Orca, from log line `from` on, has said `pattern` (grep); the utterances are read as one
+# line, as Orca may say a stop's name and its value apart.
+says() { spoken "$1" | tr '\n' ' ' | grep -q -- "$2"; }
+# True once Orca, from log line `from` on, has said `text` as an utterance of its own: the character
+# or word a caret move lands on, which a longer utterance holds by chance.
+utters() { spoken "$1" | grep -q -x -F -- "$2"; }
+# Waits until `check` (says, utters) holds for what Orca said from line `from` on; false after
+# $patience seconds.
+await() {
+  check=$1 from=$2 what=$3
+  tries=0
+  until "$check" "$from" "$what"; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt $((patience * 10)) ]; then
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+report() {
+  printf '== %s\n%s\n' "$1" "$2"
+}
+# Orca never said what a key should make it say: the focus is not where the later steps expect it, so
+# the walk ends here.
+lost() {
+  report "$1" "$(spoken "$from")"
+  echo "FAILED: $1: Orca never said \"$2\"" >&2
+  exit 1
+}
+fail() {
+  echo "FAILED: $1" >&2
+  failed=1
+}
+
+# Presses `key` and waits, by `check`, for each of the rest; what Orca said is kept in $said.
+key_then() {
+  check=$1 key=$2
+  shift 2
+  from=$(($(lines) + 1))
+  xdotool key --clearmodifiers "$key"
+  for what in "$@"; do
+    await "$check" "$from" "$what" || lost "$key, $patience s" "$what"
+  done
+  said=$(spoken "$from")
+  report "$key" "$said"
+}
+# Presses `key`; Orca must say each pattern.
+press() { key_then says "$@"; }
+# Presses a caret key; Orca must say `text` alone.
+press_told() { key_then utters "$@"; }
+# Tab once for each pattern: the stop reached must be said so (its name, and its value where the
+# pattern has one).
+tabs() {
+  for stop in "$@"; do
+    press Tab "$stop"
+  done
+}
+# What Orca says of a stop: its name and role.
+a_stop=' \(push button\|text\|combo box\|radio button\|spin button\|tree\)\.'
+# Tab until Orca says `name`, at most `limit` times (each Tab awaited by the stop it reaches).
+tab_to() {
+  name=$1 limit=$2
+  i=0
+  while [ "$i" -lt "$limit" ]; do
+    press Tab "$a_stop"
+    if printf '%s\n' "$said" | grep -q -- "$name"; then
+      return 0
+    fi
+    i=$((i + 1))
+  done
+  lost "Tab $limit times" "$name"
+}
+# Types `text` by its keys; Orca's echo of them is heard with the next key.
+typed() {
+  xdotool type --delay 60 "$1"
+}
+# Of the utterances from line `from` on that name one of `candidates` (a grep pattern), the last must
+# name `told`: the focus Orca was told last.
+expect_last() {
+  where=$1 from=$2 told=$3 candidates=$4
+  last=$(spoken "$from" | grep -- "$candidates" | tail -n 1)
+  if ! printf '%s\n' "$last" | grep -q -- "$told"; then
+    fail "$where: Orca named last \"$last\", not \"$told\""
+  fi
+}
+
+start=$(($(lines) + 1))
 (cd "$work/app" && exec ./KVS >"$work/program.out" 2>&1) &
 program_pid=$!
 if ! timeout 60 xdotool search --sync --onlyvisible --name "Actuator" >/dev/null 2>&1; then
   echo "the main window never showed" >&2
   exit 1
 fi
-sleep 2
+# Orca has the program once it has named its window and the control with the focus.
+from=$start
+for what in "Actuator Selection frame" "push button"; do
+  await says "$from" "$what" || lost "the program's start, $patience s" "$what"
+done
 
-failed=0
-# Presses `key` and prints what Orca said for it, an utterance a line.
-press() {
-  from=$(($(lines) + 1))
-  xdotool key --clearmodifiers "$1"
-  settle
-  spoken "$from"
-}
-# Types `text` by its keys and prints what Orca said.
-typed() {
-  from=$(($(lines) + 1))
-  xdotool type --delay 60 "$1"
-  settle
-  spoken "$from"
-}
-# Tabs until Orca says `name`, at most `limit` times, and prints all it said on the way, a stop a line.
-tab_to() {
-  name=$1 limit=$2
-  i=0
-  while [ "$i" -lt "$limit" ]; do
-    said=$(press Tab | tr '\n' ' ')
-    echo "$said"
-    if printf '%s\n' "$said" | grep -q -- "$name"; then
-      return 0
-    fi
-    i=$((i + 1))
-  done
-  echo "(Tab never reached $name)"
-}
-fail() {
-  echo "FAILED: $1" >&2
-  failed=1
-}
-# Each pattern (a grep pattern) must be among what Orca said.
-expect_said() {
-  where=$1 said=$2
-  shift 2
-  for what in "$@"; do
-    # Orca may say a stop's name and its value as two utterances: they are read as one line.
-    if ! printf '%s\n' "$said" | tr '\n' ' ' | grep -q -- "$what"; then
-      fail "$where: Orca never said \"$what\""
-    fi
-  done
-}
-# Orca must have said something besides the utterances that tell nothing of the text: the selection
-# dropped, or only the names of the keys pressed.
-key_only='(Text unselected\.|selected|unselected|(left |right )?(control|shift|alt)|left|right|end|home) *'
-expect_told() {
-  where=$1 said=$2
-  if ! printf '%s\n' "$said" | grep -v -x -E -e "$key_only" -e '' | grep -q .; then
-    fail "$where: Orca told nothing of the text, only \"$(printf '%s' "$said" | tr '\n' '|')\""
-  fi
-}
-# Of the utterances that name one of `candidates` (a grep pattern), the last must name `told`: the
-# focus Orca was told last.
-expect_last() {
-  where=$1 said=$2 told=$3 candidates=$4
-  last=$(printf '%s\n' "$said" | grep -- "$candidates" | tail -n 1)
-  if ! printf '%s\n' "$last" | grep -q -- "$told"; then
-    fail "$where: Orca named last \"$last\", not \"$told\""
-  fi
-}
-report() {
-  printf '== %s\n%s\n' "$1" "$2"
-}
-# One step of the walk: `key` pressed (if any), then Tab until Orca says `name`, at most `limit` times;
-# all Orca said is reported under `title` and kept in $said for the checks.
-step() {
-  title=$1 key=$2 name=$3 limit=$4
-  said=$(if [ -n "$key" ]; then press "$key"; fi; tab_to "$name" "$limit")
-  report "$title" "$said"
-}
-# Every stop that matches `stops` (a grep pattern) must match `named`.
-expect_each() {
-  where=$1 said=$2 stops=$3 named=$4
-  printf '%s\n' "$said" | grep -- "$stops" | while IFS= read -r stop; do
-    if ! printf '%s\n' "$stop" | grep -q -- "$named"; then
-      echo "$stop"
-    fi
-  done >"$work/unnamed"
-  if [ -s "$work/unnamed" ]; then
-    fail "$where: not named so: $(tr '\n' '|' <"$work/unnamed")"
-  fi
-}
+# The main window: its series buttons.
+tabs "BH7P push button"
+tab_to "KTD push button" 30
 
-step "main window, Tab to KTD" "" "KTD push button" 80
-expect_said "main window" "$said" "BH7P push button" "KTD push button"
-
-# KTD: the fields by their names and values; in the load mass (0.5), Home, End and Ctrl+Left tell where
-# the caret went, and a text that is no number is refused by its box, after which the focus is back in the
-# load mass and Orca names it last, not the unit button Tab went to.
-step "KTD opened by Space, Tab to Load mass" space "Load mass" 30
-expect_said "KTD" "$said" "Model combo box. KTD8" "Operating pressure editable combo box. 0.2" "Stroke combo box. 10" \
-  "Mean speed editable combo box" "Load mass text\. 0\.5"
-# The whole value is selected as Tab brings the focus; Home and End move the caret (End alone would
-# leave it where it stands, at the end, and Orca says only that the selection went, as it should).
-said=$(press Home)
-report "Load mass: Home" "$said"
-expect_told "Load mass: Home" "$said"
-said=$(press End)
-report "Load mass: End" "$said"
-expect_told "Load mass: End" "$said"
-said=$(press ctrl+Left)
-report "Load mass: Ctrl+Left" "$said"
-expect_told "Load mass: Ctrl+Left" "$said"
-said=$(press ctrl+a; typed "1.."; press Tab)
-report "Load mass: 1.. typed, Tab" "$said"
-expect_said "Load mass left holding 1.." "$said" "not a valid number"
-said=$(press Return)
-report "the box answered by Return" "$said"
-expect_last "the box answered" "$said" "Load mass" "Load mass\|kg push button"
-said=$(press ctrl+a; typed "0.5"; tab_to "Calculate" 30)
-report "Load mass: 0.5 typed, Tab to Calculate" "$said"
-expect_said "KTD" "$said" "Cushion combo box. Rubber bumper" "Work mounting position combo box. Table top"
+# KTD: the fields by their names and values whole. In the load mass (0.5) the whole value is selected
+# as Tab brings the focus; Home, End and Ctrl+Left tell the character or word the caret lands on (End
+# alone would leave the caret where it stands, and Orca says only that the selection went).
+press space "radio button"
+tabs "Model combo box\. KTD8\b" "Operating pressure editable combo box\. 0\.2\b" "MPa push button" \
+  "Stroke combo box\. 10\b" "mm push button" "Mean speed editable combo box\. 50\b" "mm/s push button" \
+  "Load mass text\. 0\.5\b"
+press_told Home "0"
+press_told End "blank"
+press_told ctrl+Left "5"
+# Ctrl+A is told only where a text has the focus: "entire document selected", or the text selected
+# where Orca hears the selection before the key.
+press ctrl+a "\bselected"
+# A text that is no number is refused by its box; after it the focus is back in the load mass and Orca
+# names it last, not the unit button Tab went to (up to Ctrl+A, told after all the box's closing told).
+typed "1.."
+press Tab "not a valid number" "OK push button"
+back=$(($(lines) + 1))
+press Return "Load mass text"
+press ctrl+a "\bselected"
+expect_last "the box answered by Return" "$back" "Load mass" "Load mass\|kg push button"
+typed "0.5"
+tabs "kg push button" "\.\.\. push button" "Cushion combo box\. Rubber bumper\b" \
+  "Work mounting position combo box\. Table top\b" "Lx editable combo box\. 10\b"
+# An emptied list is heard with no value: its box, then its name straight before its description.
+press ctrl+a "\bselected"
+press BackSpace
+press Return "Please enter a value: Lx\." "OK push button"   # Enter calculates
+press Return "Lx editable combo box\. Distance along the stroke"
+typed "10"
+tabs "mm push button" \
+  "Ly editable combo box\. 10\b" "mm push button" "Lz editable combo box\. 10\b" "mm push button" \
+  "Calculate push button"
 
 # The export form, from the print dialog: its fields by their names on the first lap of Tab.
-step "Calculate by Space, Tab to Print" space "Print push button" 20
-step "print dialog opened by Space, Tab to Export HTML" space "Export HTML push button" 20
-step "export form opened by Space, Tab to Cancel" space "Cancel push button" 10
-expect_said "export form" "$said" "Folder name" "File name"
-press Escape >/dev/null   # the export form
-step "Escape twice, Tab to Return" Escape "Return push button" 10
-step "Return by Space, Tab to KTE-Z" space "KTE-Z push button" 10
+press space   # Calculate: the focus stays, nothing is said
+tabs "Print push button"
+press space "Print dialog" "Title: text"
+tabs "User: text" "Date: .* spin button" "unselected .* selected" "unselected .* selected" "Remarks text" \
+  "Export HTML push button"
+press space "Export as HTML dialog" "Chosen folder read only text"
+tabs "Folders tree" "Folder name text" "File name text"
+press Escape "Export HTML push button"
+press Escape "Print push button"
+tabs "Save push button" "Help push button" "Return push button"
+press space "KTD push button"
+tab_to "KTE-Z push button" 10
 
 # KTE-Z's result page: the inputs it shows, read whole.
-step "KTE-Z opened by Space, Tab to the pressure" space "Operating pressure" 5
-step "Calculate by Return, Tab to the mean speed" Return "Mean speed, extension" 10
-expect_said "KTE-Z's results" "$said" "Stroke read only text\. 10\b" "Mean speed, extension read only text\. 50\b" \
-  "Operating pressure read only text\. 0\.200\b" "Mounting orientation read only text\. Horizontal\b"
-step "Tab to Return" "" "Return push button" 40
+press space "radio button"
+tabs "Operating pressure editable combo box\. 0\.2\b"
+press Return "Mounting orientation read only text\. Horizontal\b"
+tabs "Operating pressure read only text\. 0\.200\b" "MPa push button" "Stroke read only text\. 10\b" \
+  "mm push button" "Mean speed, extension read only text\. 50\b"
+tab_to "Return push button" 30
+# Its candidate tables, after the buttons, by the heading they show.
+tabs "Body type panel" "Model\. table with 4 rows" "Model\. table with 5 rows"
+press shift+Tab "Model\. table with 4 rows"
+press shift+Tab "Body type panel"
+press shift+Tab "Return push button"
 
 # RV4K's composite load: the fields of its first column by their rows (1, 2, Total).
-step "Return by Space, Tab to RV4K" space "RV4K push button" 20
-step "RV4K opened by Space, Tab to ..." space '\.\.\. push button' 30
-step "composite load opened by Space, Tab to the first total" space "read only text" 8
-expect_each "composite load" "$(printf '%s\n' "$said" | sed '1,/Number of loads/d')" " text\." \
-  '\b\(1\|2\|Total\)\b[^.]* \(read only \)\?text\.'
-step "Escape, Tab to Return" Escape "Return push button" 40
+press space "KTE-Z push button"
+tab_to "RV4K push button" 10
+press space "radio button"
+tab_to "\.\.\. push button" 12
+press space "Composite load dialog" "Number of loads 2 spin button"
+tabs "Lx push button" "Lx, Load 1 text\. 10\b" "Lx, Load 2 text\." "Lx, Total read only text\."
+press Escape "\.\.\. push button"
+tab_to "Return push button" 12
 
-step "Return by Space, Tab to All Settings" space "All Settings" 30
-expect_said "main window again" "$said" "All Settings push button"
-step "All Settings opened by Space, Tab to OK" space "OK push button" 20
-expect_said "All Settings" "$said" "All settings-Value lists dialog" "Series: combo box. KTN" "Unit: combo box. MPa"
-said=$(press Escape)
-report "Escape" "$said"
-expect_said "back in the main window" "$said" "Actuator Selection frame" "All Settings push button"
+# All Settings: its page and lists by their captions; Escape closes it.
+press space "RV4K push button"
+tab_to "All Settings push button" 14
+press space "All settings-Value lists dialog"
+tabs "Series: combo box\. KTN\b" "Value lists\. table" "Unit: combo box\. MPa\b"
+press Escape "Actuator Selection frame" "All Settings push button"
 
 # History's file dialog: its lists by their captions.
-step "Tab to History" "" "History push button" 5
-step "History opened by Space, Tab past Look in" space "Parent Directory" 8
-expect_said "History's file dialog" "$said" "Look in:* combo box" "Files of type:* combo box"
-said=$(press Escape)
-report "Escape" "$said"
+tabs "History push button"
+press space "Open dialog"
+tabs "Files of type: combo box" "Cancel push button" "Look in: combo box"
+press Escape "History push button"
 
 if [ "$failed" -ne 0 ]; then
   exit 1
