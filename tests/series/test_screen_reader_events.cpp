@@ -21,6 +21,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +42,7 @@ struct Heard {
     int detail1 = 0;
     QPointer<QObject> object;
     QString what;          // class and name, for the failure message
+    QString partName;      // the name of a part without an object of its own (a view's cell), as told
     bool onScreen = true;  // a widget that is visible, or no widget
     bool standIn = false;  // a widget whose focus goes to another one
 
@@ -183,6 +188,8 @@ private:
         bool numbered = false;
         const QAccessible::Id id = path.startsWith(prefix) ? path.mid(prefix.size()).toUInt(&numbered) : 0;
         QAccessibleInterface* iface = numbered ? QAccessible::accessibleInterface(id) : nullptr;
+        if (iface && !iface->object())
+            h.partName = iface->text(QAccessible::Name);
         while (iface && !iface->object())
             iface = iface->parent();   // a part without an object of its own: its widget
         if (!iface) {
@@ -401,6 +408,89 @@ TEST_F(ScreenReaderFocus, ALineReachedByTabTellsItsFocusFirstAndOnce) {
     EXPECT_EQ(std::count_if(fromFile.begin(), fromFile.end(), [](const Heard& h) { return h.isFocus(); }), 1);
 }
 
+// A line's check, run once the focus has left it, refuses the text in a box and puts the focus back: as
+// the box closes, its window gives the focus back to the button Tab reached, and the check then to the
+// line. The button held the focus only on the way and is not told: a reader told of it would take the
+// line's focus that follows for a repeat, and say the line's value with no name.
+TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new TEdit(&window);
+    auto* unit = new QPushButton(QStringLiteral("MPa"), &window);
+    line->setText(QStringLiteral("99999"));
+    layout->addWidget(line);
+    layout->addWidget(unit);
+    window.show();
+    ASSERT_TRUE(testsupport::Activate(window));
+    line->setFocus();
+    bool refused = false;
+    QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget* old, QWidget*) {
+        if (old != line || refused)
+            return;
+        refused = true;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                QDialog box(&window);
+                box.setWindowTitle(QStringLiteral("Out of range"));
+                auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+                QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+                QTimer::singleShot(300, &box, &QDialog::accept);
+                box.exec();
+                window.activateWindow();   // as the program hands the activation back after a box
+                line->setFocus();
+            },
+            Qt::QueuedConnection);
+    });
+    Listening listening;
+    Press(line, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused && line->hasFocus() && !QApplication::activeModalWidget(); }, 5000));
+    QTest::qWait(50);
+    QStringList told;
+    for (const Heard& h : listening.heard())
+        if (h.isFocus())
+            told << h.what;
+    EXPECT_FALSE(told.isEmpty());
+    for (const Heard& h : listening.heard())
+        EXPECT_FALSE(h.isFocus() && h.object == unit) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(!told.isEmpty() && told.last().contains(QStringLiteral("TEdit"))) << told.join(QStringLiteral(", ")).toStdString();
+}
+
+// A table or tree reached by Tab is told with the item it stands on as the focus: a reader hears the
+// entry chosen ("Language tree, English"), not the view's name alone. An arrow key tells the next one.
+TEST_F(ScreenReaderFocus, AViewReachedByTabTellsTheItemItStandsOn) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new TEdit(&window);
+    auto* tree = new QTreeWidget(&window);
+    tree->setRootIsDecorated(false);
+    tree->setHeaderLabels({QStringLiteral("Language")});
+    for (const char* language : {"English", "German (Deutsch)", "Japanese"})
+        new QTreeWidgetItem(tree, {QString::fromUtf8(language)});
+    tree->setCurrentItem(tree->topLevelItem(1));
+    layout->addWidget(before);
+    layout->addWidget(tree);
+    window.show();
+    ASSERT_TRUE(testsupport::Activate(window));
+    before->setFocus();
+    const auto itemsTold = [](const std::vector<Heard>& heard, QObject* view) {
+        QStringList told;
+        for (const Heard& h : heard)
+            if (h.isFocus() && h.object == view)
+                told << h.partName;
+        return told;
+    };
+    {
+        Listening listening;
+        Press(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), tree);
+        EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QStringLiteral("German (Deutsch)")});
+    }
+    Listening listening;
+    Press(tree, Qt::Key_Down);
+    EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QStringLiteral("Japanese")});
+}
+
 // KTD, "1.." typed into an input and Tab pressed: the focus goes on to the unit button, the input's
 // check refuses the text with its box and puts the focus back into the input. The last focus a reader
 // is told names the input, not the button Tab went to, or the reader says the button while the keys go
@@ -429,6 +519,11 @@ TEST_F(ScreenReaderEvents, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereT
                 last = h.object;
             }
         EXPECT_EQ(last, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+        // The button Tab reached held the focus only until the check put it back: a reader told of it
+        // would take the field's own focus for a repeat and say no name.
+        for (const Heard& h : heard)
+            if (h.isFocus())
+                EXPECT_EQ(h.object, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
     }
 }
 
