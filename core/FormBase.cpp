@@ -1,6 +1,6 @@
 #include "core/FormBase.h"
 
-#include "core/widgets/AccessibleRoles.h"
+#include "core/accessibility/AccessibleRoles.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 
 #include "core/dialogs/FrmSplash.h"
 #include "core/dialogs/ModalForm.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"

@@ -7,7 +7,7 @@
 #include "core/dialogs/LangMessageDlg.h"
 #include "core/dialogs/ModalForm.h"
 #include "core/units/UnitManag.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"

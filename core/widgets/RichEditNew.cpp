@@ -1,8 +1,8 @@
 #include "core/widgets/RichEditNew.h"
 
 #include "core/FormBase.h"
-#include "core/widgets/AccessibleGate.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/AccessibleGate.h"
+#include "core/accessibility/InputAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

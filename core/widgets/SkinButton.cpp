@@ -2,7 +2,7 @@
 
 #include "core/FormBase.h"
 #include "core/widgets/Elision.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 #include "core/widgets/SkinImages.h"
 
 #include <QBitmap>

@@ -1,7 +1,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 
 #include "core/FormBase.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "core/widgets/StdControls.h"
 
 #include "core/FormBase.h"
-#include "core/widgets/AccessibleRoles.h"
+#include "core/accessibility/AccessibleRoles.h"
 #include "core/widgets/Elision.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
 
 #include <QKeyEvent>

@@ -177,7 +177,7 @@ private:
 };
 
 // A label that works as a button (a result row's "Why?"), clicked as any label is. Screen readers meet
-// it as a button, pressed as a click presses it (core/widgets/InputAccessible).
+// it as a button, pressed as a click presses it (core/accessibility/InputAccessible).
 class ButtonLabel : public TLabel {
     Q_OBJECT
 public:

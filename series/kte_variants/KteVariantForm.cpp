@@ -13,7 +13,7 @@
 #include "core/units/UnitConvert.h"
 #include "core/units/UnitManag.h"
 #include "core/widgets/ViewOnlyArea.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SpeedButtonEx.h"

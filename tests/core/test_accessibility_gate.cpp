@@ -2,9 +2,9 @@
 // Qt's: every text read whole and every question about it answered; nothing changed in a window a
 // modal window blocks, nor in a text no hand can type into; caret and text events told by the object
 // that has the focus, and none by controls not on screen.
-#include "core/widgets/AccessibleGate.h"
+#include "core/accessibility/AccessibleGate.h"
 #include "core/widgets/RichEditNew.h"
-#include "core/widgets/TextBoundaries.h"
+#include "core/accessibility/TextBoundaries.h"
 #include "core/widgets/StdControls.h"
 #include "support/QueuedActions.h"
 #include "support/WindowKeys.h"

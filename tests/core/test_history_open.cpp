@@ -14,7 +14,7 @@
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "platform/DialogService.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 #include "support/QStringPrinter.h"
 #include "support/UnnamedStops.h"
 #include "support/UseLanguage.h"

@@ -4,7 +4,7 @@
 #include "support/QueuedActions.h"
 #include "support/WindowKeys.h"
 #include "support/Ink.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/SkinButton.h"

@@ -1,8 +1,8 @@
-#include "core/widgets/AccessibleGate.h"
+#include "core/accessibility/AccessibleGate.h"
 
-#include "core/widgets/AccessibleEvents.h"
-#include "core/widgets/InputAccessible.h"
-#include "core/widgets/TextBoundaries.h"
+#include "core/accessibility/AccessibleEvents.h"
+#include "core/accessibility/InputAccessible.h"
+#include "core/accessibility/TextBoundaries.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "core/widgets/AccessibleEvents.h"
+#include "core/accessibility/AccessibleEvents.h"
 
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

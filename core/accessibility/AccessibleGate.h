@@ -7,7 +7,7 @@
 //    window blocks): no action is offered or done, no text, caret, selection, row or value is set;
 //  - a read-only text takes no text;
 //  - the text's pieces (character, word, sentence, line) and attribute runs are answered from the
-//    text itself (widgets/TextBoundaries), so every text is read whole and no question goes
+//    text itself (accessibility/TextBoundaries), so every text is read whole and no question goes
 //    unanswered.
 // Installed with the program's interfaces, after them, so it stands over all of them.
 #include <QAccessible>

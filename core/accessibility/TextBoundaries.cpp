@@ -1,4 +1,4 @@
-#include "core/widgets/TextBoundaries.h"
+#include "core/accessibility/TextBoundaries.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>

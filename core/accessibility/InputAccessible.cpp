@@ -1,7 +1,7 @@
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 
-#include "core/widgets/AccessibleGate.h"
-#include "core/widgets/AccessibleNames.h"
+#include "core/accessibility/AccessibleGate.h"
+#include "core/accessibility/AccessibleNames.h"
 #include "core/widgets/StdControls.h"
 
 #include <QAbstractButton>

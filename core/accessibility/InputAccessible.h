@@ -9,7 +9,7 @@
 // What an action sets off (a click, the focus moving on) runs once the accessibility call has
 // returned, as Qt's own Press does: it may open a modal window, and the screen reader waits for
 // the call's answer.
-#include "core/widgets/TextBoundaries.h"
+#include "core/accessibility/TextBoundaries.h"
 
 #include <QAccessibleWidget>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "core/widgets/AccessibleNames.h"
+#include "core/accessibility/AccessibleNames.h"
 
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/InputAccessible.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

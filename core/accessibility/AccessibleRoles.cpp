@@ -1,7 +1,7 @@
-#include "core/widgets/AccessibleRoles.h"
+#include "core/accessibility/AccessibleRoles.h"
 
-#include "core/widgets/AccessibleGate.h"
-#include "core/widgets/InputAccessible.h"
+#include "core/accessibility/AccessibleGate.h"
+#include "core/accessibility/InputAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
