@@ -2,6 +2,7 @@
 
 #include "core/CommonUnit.h"
 #include "core/DataModule.h"
+#include "core/QtTexts.h"
 #include "core/XMLLan.h"
 #include "core/units/UnitManag.h"
 #include "platform/IniFile.h"
@@ -34,6 +35,8 @@ TBaseClass::~TBaseClass() {
     UnitManager = nullptr;
     delete Lan;
     Lan = nullptr;
+    // Qt's texts go back to English with the object that chose their language.
+    UseQtTranslation(kEnglish);
 }
 
 void TBaseClass::ReadSettings() {
@@ -114,6 +117,13 @@ QString TBaseClass::LanguageFile(const QString& language) {
 }
 
 void TBaseClass::LoadLanguage() {
+    loadLanguageFile();
+    // Qt's own dialogs in the language the windows now speak: English where the file fell back to
+    // English.xml, or to the built-in English when no file could be opened.
+    UseQtTranslation(Lan->isOpen() ? Language : kEnglish);
+}
+
+void TBaseClass::loadLanguageFile() {
     LanguageFallbackNotice.clear();
     // Only the ten known names make a file name: a setting can never point the engine elsewhere.
     const bool known = LanguageToLCID(Language) != 0;

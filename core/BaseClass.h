@@ -62,7 +62,9 @@ public:
 
     // Path of a language file of the program folder.
     static QString LanguageFile(const QString& language);
-    // Loads Language into Lan, falling back to English.xml (sets LanguageFallbackNotice).
+    // Loads Language into Lan, falling back to English.xml (sets LanguageFallbackNotice), and Qt's
+    // own catalogue of the language that was loaded (core/QtTexts.h). Start-up (ReadSettings) and a
+    // language change (All Settings) both come here.
     void LoadLanguage();
 
     // Scalar look-up of a series constant on the data module (bound parameters).
@@ -94,6 +96,7 @@ public:
     void SetInputEnabled(QWidget* control, bool enable, bool clear, class TForm* owner);
 
 private:
+    void loadLanguageFile();
     void restoreComboText(class QComboBox* combo, const char* messageId);
     // Lets the highlight shape forget itself when a form deletes it, without outliving this object.
     std::shared_ptr<bool> m_servicesAlive = std::make_shared<bool>(true);

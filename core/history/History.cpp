@@ -162,7 +162,8 @@ bool OpenHistoryFile(TFrmMainShell* shell) {
         return false;
     platform::FileRequest request;
     request.directory = HistoryDir;
-    request.filter = QStringLiteral("ALL Files (*)");
+    // Named in the user's language; the pattern is Qt's and never translated.
+    request.filter = text("MSGAllFiles") + QStringLiteral(" (*)");
     const QString chosen = platform::dialogs().openFile(shell, request);
     if (chosen.isEmpty())
         return false;   // cancelled

@@ -233,6 +233,7 @@ void TFrmPrint::CollectPrintHeader() {
     PrintPara.DateCaption = lbldate->text();
     PrintPara.RemarksCaption = lblbeizhu->text() + QLatin1Char(':');
     PrintPara.FontName = BaseClass && BaseClass->Lan ? BaseClass->Lan->fontName() : QString();
+    PrintPara.SeriesCaption = SeriesTitleInWords(PrintPara.SeriesTitle, messageText("MSGSeriesTitle"));
 }
 
 void TFrmPrint::ShowControlHint(QObject* sender) { LabHint->setText(hintOf(sender)); }
@@ -301,7 +302,7 @@ void TFrmPrint::showMessage(const QString& text) {
 void TFrmPrint::previewReport(TReportForm& report) {
     QPrintPreviewDialog preview(&SessionPrinter(), window());
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    printdialogs::PreparePreview(preview, PrintPara.SeriesTitle);
+    printdialogs::PreparePreview(preview, PrintPara.ShownSeriesTitle());
     // A window manager may ignore the maximised state of a window not yet shown, and the preview's
     // own size hint shows no page: it opens at most of the screen, a whole page in view.
     if (const QScreen* screen = window()->screen()) {

@@ -89,7 +89,7 @@ QStringList BuildHtmlPage(const TPrintPara& para, const QString& programTitle, c
                                 "width=\"205\"><p align=\"right\"><font size=\"4\">") +
                  HtmlText(para.DateCaption) + QStringLiteral(" &nbsp; ") + HtmlText(para.PrintDate) +
                  QStringLiteral("</font></td></tr></table></div>");
-    lines << QStringLiteral("<p align=\"center\"><font face=\"%1\" size=\"4\">").arg(faces) + HtmlText(para.SeriesTitle) +
+    lines << QStringLiteral("<p align=\"center\"><font face=\"%1\" size=\"4\">").arg(faces) + HtmlText(para.ShownSeriesTitle()) +
                  QStringLiteral("</font></p>");
     lines << QStringLiteral("<div align=\"center\"><table border=\"1\" width=\"948\" height=\"902\" id=\"table2\" "
                             "bordercolorlight=\"#000000\" bordercolordark=\"#FFFFFF\" cellspacing=\"0\" cellpadding=\"0\">"

@@ -28,3 +28,11 @@ TReportLayout ChooseReportLayout(const QString& seriesTitle, const QString& lang
         return TReportLayout::Layout3;
     return TReportLayout::Layout1;
 }
+
+QString SeriesTitleInWords(const QString& seriesTitle, const QString& pattern) {
+    static const QString suffix = QStringLiteral(" Series");
+    const QString series = seriesTitle.endsWith(suffix) ? seriesTitle.chopped(suffix.size()).trimmed() : QString();
+    if (series.isEmpty() || !pattern.contains(QLatin1String("%1")))
+        return seriesTitle;
+    return pattern.arg(series);
+}

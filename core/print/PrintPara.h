@@ -42,16 +42,21 @@ struct TPrintPara {
     QString DateCaption;
     QString RemarksCaption;
     QString FontName;         // the language file's font; the HTML page names it first
+    QString SeriesCaption;    // SeriesTitle in the user's words (SeriesTitleInWords)
     // Written by the series form.
     QString PictureCaption;
     QString InputCaption;
     QString ResultCaption;
-    QString SeriesTitle;      // "<code> Series"; chooses the report layout
+    QString SeriesTitle;      // "<code> Series" in English; chooses the report layout
     QString PictureKey;       // "<folder>/<name>" under img/, without extension
     QString MountingText;
     QList<TInPutNameValue> Inputs;
     TResultName ResultNames;
     QList<TResultValue> Results;
+
+    // The series title the page, the HTML page and the preview show: SeriesCaption, SeriesTitle
+    // until the dialog has set it.
+    QString ShownSeriesTitle() const { return SeriesCaption.isEmpty() ? SeriesTitle : SeriesCaption; }
 
     // Empties every field (the dialog does this when it closes).
     void Clear() { *this = TPrintPara(); }
@@ -67,3 +72,9 @@ enum class TReportLayout { Layout1, Layout2, Layout3 };
 // Layout 2 for the KTE-Z series; layout 3 for the RV4E series when the language is Italian (both
 // compared exactly, letter case included); layout 1 for everything else.
 TReportLayout ChooseReportLayout(const QString& seriesTitle, const QString& language);
+
+// The series title in the user's words: the record's SeriesTitle is the English "<series> Series"
+// the series definitions write (it chooses the layout above and a series' own report, and so stays
+// English); shown, its series is put into the language's pattern (MSGSeriesTitle, "Baureihe %1").
+// A title of another shape, or a pattern without %1, is shown as it is.
+QString SeriesTitleInWords(const QString& seriesTitle, const QString& pattern);

@@ -273,7 +273,7 @@ void TReportDetail::FillReport(const TPrintPara& para, const TReportTexts& texts
     setText(r, "QRLabel2", para.Title);
     setText(r, "QRLabel4", para.User);
     setText(r, "QRLabel6", para.PrintDate);
-    setText(r, "QRLabSeriesName", para.SeriesTitle);
+    setText(r, "QRLabSeriesName", para.ShownSeriesTitle());
     placePicture(para.PictureKey, picture);
     setText(r, "QRLabel9", para.MountingText);
     BuildReportGrids(para);

@@ -20,15 +20,10 @@ namespace widgets {
 namespace {
 
 QAccessible::UpdateHandler previous = nullptr;   // a handler installed before the filter
-QAccessible::UpdateHandler sink = nullptr;
 
 void Filter(QAccessibleEvent* event);
 
 void Pass(QAccessibleEvent* event) {
-    if (sink) {
-        sink(event);
-        return;
-    }
     if (previous) {
         previous(event);
         return;
@@ -167,20 +162,27 @@ void TellFocusFirst(QWidget* widget) {
     Pass(&focus);
 }
 
-// The focus is told once the event loop turns, of the control that has it then: a control that held
-// it only on the way (the button Tab reached before a field's check put the focus back, the control a
-// closing box gave it to) is not told, or a reader would hear it and take the field's own as a
-// repeat. What a field left tells meanwhile (its value written anew) waits behind that focus.
+// The focus is told once the event loop turns, of the control that has it then and can take keys: a
+// control that held it only on the way (the button Tab reached before a field's check showed its box
+// and put the focus back, the control a closing box gave it to) is not told, or a reader would hear it
+// and take the field's own as a repeat. What a field left tells meanwhile (its value written anew)
+// waits behind that focus.
 bool focusPending = false;
-std::vector<std::unique_ptr<QAccessibleEvent>> heldBehindFocus;
+struct Held {
+    QPointer<QObject> object;   // the event keeps a plain pointer: dropped if the object went meanwhile
+    std::unique_ptr<QAccessibleEvent> event;
+};
+std::vector<Held> heldBehindFocus;
 
 void TellPendingFocus() {
     focusPending = false;
-    if (QWidget* now = QApplication::focusWidget())
+    // A control in a window a modal window blocks keeps the focus only until that window takes it (a
+    // box shown as the focus came: the window system hands it the keys a moment later).
+    if (QWidget* now = QApplication::focusWidget(); now && Workable(now))
         TellFocusFirst(now);
-    for (const auto& held : std::exchange(heldBehindFocus, {}))
-        if (held->object())
-            Pass(held.get());
+    for (const Held& held : std::exchange(heldBehindFocus, {}))
+        if (held.object)
+            Pass(held.event.get());
 }
 
 void TellFocusSoon() {
@@ -238,7 +240,7 @@ void Filter(QAccessibleEvent* event) {
             if (!widget->hasFocus()) {
                 if (focusPending) {
                     if (auto held = TextEventOf(event, widget))
-                        heldBehindFocus.push_back(std::move(held));
+                        heldBehindFocus.push_back({widget, std::move(held)});
                     return;
                 }
                 if (QWidget* now = QApplication::focusWidget())
@@ -276,10 +278,6 @@ void InstallAccessibleEventFilter() {
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-QAccessible::UpdateHandler SendFilteredAccessibleEventsTo(QAccessible::UpdateHandler handler) {
-    return std::exchange(sink, handler);
 }
 
 } // namespace widgets

@@ -10,20 +10,17 @@
 //    before it gets to the first stops of the window that then shows;
 //  - a value change of an object that has no value to read (a text field) is not told, nor a text
 //    set to what it held already;
-//  - a control that takes the focus tells it before anything else it or the control it left tells (a
-//    line reached by Tab selects its text first, a field left writes its value anew, and Qt tells
-//    those first), and once; a focus Qt tells for a control that
-//    no longer has it (a field's check put it back) is told of the control that has it; a caret or
-//    selection of a control without the focus is not told.
+//  - the focus is told once the event loop turns, of the control that has it then (if a hand could
+//    reach it), and once: a control that held it only on the way (a field's check put it back, a box
+//    came up) is not told, and what a field left tells meanwhile waits behind it; a control that tells
+//    its caret or selection as it takes the focus (a line reached by Tab) is told first, at once; an
+//    item view is told with its current item; a caret or selection of a control without the focus is
+//    not told.
 #include <QAccessible>
 
 namespace widgets {
 
 // Installs the filter (once), before any event reaches the platform's accessibility bridge.
 void InstallAccessibleEventFilter();
-
-// Where the filtered events go instead of the bridge, until called again with nullptr; returns the
-// one set before. For tests that hear what a screen reader would hear.
-QAccessible::UpdateHandler SendFilteredAccessibleEventsTo(QAccessible::UpdateHandler sink);
 
 } // namespace widgets

@@ -378,7 +378,7 @@ void TFrmKTE7KV_Report::FillReport(const TPrintPara& para) {
     SetLabel(QStringLiteral("QRLabel2"), para.Title);
     SetLabel(QStringLiteral("QRLabel4"), para.User);
     SetLabel(QStringLiteral("QRLabel6"), para.PrintDate);
-    SetLabel(QStringLiteral("QRLabSeriesName"), para.SeriesTitle);
+    SetLabel(QStringLiteral("QRLabSeriesName"), para.ShownSeriesTitle());
     const TReportPicture picture = LoadReportPicture(para.PictureKey);
     PictureMissing = picture.isNull();
     if (TReportItem* image = QuickRMain.item(QStringLiteral("QRImgPos")))

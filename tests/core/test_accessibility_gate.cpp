@@ -2,7 +2,7 @@
 // Qt's: every text read whole and every question about it answered; nothing changed in a window a
 // modal window blocks, nor in a text no hand can type into; caret and text events told by the object
 // that has the focus, and none by controls not on screen.
-#include "core/widgets/AccessibleEvents.h"
+#include "core/widgets/AccessibleGate.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/TextBoundaries.h"
 #include "core/widgets/StdControls.h"
@@ -11,6 +11,7 @@
 #include "support/WindowState.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -347,4 +349,54 @@ TEST(AccessibleGate, AReadOnlyTextTakesNoText) {
     }
     testsupport::RunQueuedActions();
     EXPECT_EQ(texts(), before);
+}
+
+namespace {
+
+// An interface that offers and does Press whatever window stands over its button: what a factory
+// installed after the gate's could hand a screen reader.
+int lateFactoryPresses = 0;
+class AlwaysPressable : public QAccessibleWidget {
+public:
+    explicit AlwaysPressable(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString&) override { ++lateFactoryPresses; }
+};
+QAccessibleInterface* lateFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QPushButton") && object->objectName() == QLatin1String("late"))
+        return new AlwaysPressable(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+// The gate stands over every factory, also one installed after it: every install of the program's
+// interfaces raises it over those installed before, so its rule alone decides what a client may do.
+TEST(AccessibleGate, StandsOverAFactoryInstalledAfterIt) {
+    QAccessible::installFactory(lateFactory);
+    widgets::RaiseAccessibleGate();   // as the program's next install of interfaces does
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* button = new QPushButton;   // named before anything asks for its interface
+    button->setObjectName(QStringLiteral("late"));
+    button->setText(QStringLiteral("Late"));
+    layout->addWidget(button);
+    window.show();
+    ASSERT_TRUE(Activate(window));
+    QAccessibleInterface* a = AccessibleOf(button);
+    ASSERT_TRUE(a && a->actionInterface());
+    EXPECT_EQ(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    {
+        QDialog modal(&window);
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        ASSERT_TRUE(Activate(modal));
+        EXPECT_EQ(a->actionInterface()->actionNames(), QStringList());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(lateFactoryPresses, 0);
+    }
+    ASSERT_TRUE(Activate(window));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(lateFactoryPresses, 1);
+    QAccessible::removeFactory(lateFactory);
 }

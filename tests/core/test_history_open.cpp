@@ -19,13 +19,16 @@
 #include "support/UnnamedStops.h"
 #include "support/UseLanguage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -393,13 +396,33 @@ TEST_F(HistoryOpen, AFileOfRV4EZ1ReplacesTheStartUpInstance) {
 
 // The History button's file dialog is Qt's own, which captions its lists and its name field with
 // labels beside them: a screen reader reads each by that caption ("Look in:", "Files of type:"), not
-// as a bare "combo box", and every other stop of the dialog by a name, whatever the program's language.
+// as a bare "combo box", and every other stop of the dialog by a name. Captions, buttons and names
+// are in the program's language (Qt's own catalogue of it; the file type the program's own text),
+// and in English again once the language changes back.
 TEST_F(HistoryOpen, TheFileDialogReadsItsListsAndFieldsByTheirCaptions) {
+    struct Words {
+        const char* language;
+        const char* lookIn;
+        const char* fileType;
+        const char* fileName;
+        const char* open;
+        const char* cancel;
+        const char* back;
+        const char* filter;   // the one entry of "Files of type:", the program's own text
+    };
+    const Words english{"English", "Look in:", "Files of type:", "File name:",
+                        "Open",    "Cancel",   "Back",           "All files (*)"};
+    const Words languages[] = {
+        english,
+        {"German", "Suchen in:", "Dateien des Typs:", "Dateiname:", "Öffnen", "Abbrechen", "Zurück",
+         "Alle Dateien (*)"},
+        english,
+    };
     platform::QtDialogService real;
     platform::setDialogService(&real);
-    for (const char* language : {"English", "German"}) {
-        SCOPED_TRACE(language);
-        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(dir.path(), language));
+    for (const Words& words : languages) {
+        SCOPED_TRACE(words.language);
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(dir.path(), words.language));
         bool seen = false;
         QTimer watch;
         watch.setInterval(20);
@@ -410,15 +433,37 @@ TEST_F(HistoryOpen, TheFileDialogReadsItsListsAndFieldsByTheirCaptions) {
             watch.stop();
             seen = true;
             EXPECT_EQ(testsupport::UnnamedStops(d), QStringList());
-            const std::pair<const char*, const char*> captioned[] = {
-                {"lookInCombo", "lookInLabel"}, {"fileTypeCombo", "fileTypeLabel"}, {"fileNameEdit", "fileNameLabel"}};
-            for (const auto& [control, caption] : captioned) {
+            struct Captioned {
+                const char* control;
+                const char* caption;
+                const char* text;
+            };
+            const Captioned captioned[] = {{"lookInCombo", "lookInLabel", words.lookIn},
+                                           {"fileTypeCombo", "fileTypeLabel", words.fileType},
+                                           {"fileNameEdit", "fileNameLabel", words.fileName}};
+            for (const auto& [control, caption, text] : captioned) {
                 QWidget* c = d->findChild<QWidget*>(QLatin1String(control));
                 const QLabel* l = d->findChild<QLabel*>(QLatin1String(caption));
                 EXPECT_TRUE(c && l) << control;
-                if (c && l)
-                    EXPECT_EQ(testsupport::SpokenName(c), widgets::CaptionWithoutMnemonic(l->text()).trimmed()) << control;
+                if (!c || !l)
+                    continue;
+                EXPECT_EQ(widgets::CaptionWithoutMnemonic(l->text()).trimmed(), QString::fromUtf8(text)) << caption;
+                EXPECT_EQ(testsupport::SpokenName(c), QString::fromUtf8(text)) << control;
             }
+            const auto* buttons = d->findChild<QDialogButtonBox*>();
+            EXPECT_TRUE(buttons);
+            if (buttons) {
+                EXPECT_EQ(testsupport::SpokenName(buttons->button(QDialogButtonBox::Open)),
+                          QString::fromUtf8(words.open));
+                EXPECT_EQ(testsupport::SpokenName(buttons->button(QDialogButtonBox::Cancel)),
+                          QString::fromUtf8(words.cancel));
+            }
+            EXPECT_EQ(testsupport::SpokenName(d->findChild<QToolButton*>(QStringLiteral("backButton"))),
+                      QString::fromUtf8(words.back));
+            EXPECT_EQ(d->nameFilters(), QStringList(QString::fromUtf8(words.filter)));
+            QAccessibleInterface* types =
+                QAccessible::queryAccessibleInterface(d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")));
+            EXPECT_EQ(types ? types->text(QAccessible::Value) : QString(), QString::fromUtf8(words.filter));
             d->reject();
         });
         watch.start();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -471,54 +472,6 @@ TEST_F(PrintDialogTest, TitleBarButtonsOfTheDialogsHaveNames) {
     }
 }
 
-// A screen reader's press on the preview's own tool buttons returns before the dialog each opens
-// ("Print" asks where or on what to print, "Page setup" sets the page up), as every press in the
-// program's windows does: a dialog run inside the call would keep the screen reader waiting for the
-// call's answer while the dialog it should read is up. Each dialog is closed as soon as it is seen.
-TEST_F(PrintDialogTest, PressOnThePreviewsToolButtonsReturnsBeforeTheirDialogOpens) {
-    QStringList openedInTheCall, openedAfter;
-    script.answerExec([&](QDialog* preview) {
-        preview->resize(1600, 900);   // every tool button on its bar, none in the bar's overflow
-        preview->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
-        for (const QString name : {QStringLiteral("Print"), QStringLiteral("Page setup")}) {
-            SCOPED_TRACE(name.toStdString());
-            QToolButton* button = nullptr;
-            for (QToolButton* b : preview->findChildren<QToolButton*>())
-                if (b->defaultAction() && b->defaultAction()->text() == name)
-                    button = b;
-            if (!button || !button->isVisible()) {
-                ADD_FAILURE() << "no such tool button shown";
-                continue;
-            }
-            bool inTheCall = true;
-            QTimer watch;
-            watch.setInterval(10);
-            QObject::connect(&watch, &QTimer::timeout, [&] {
-                QWidget* opened = QApplication::activeModalWidget();
-                if (!opened || opened == preview)
-                    return;
-                (inTheCall ? openedInTheCall : openedAfter) << name;
-                opened->close();
-            });
-            watch.start();
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
-            EXPECT_TRUE(a && a->actionInterface() &&
-                        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-            if (a && a->actionInterface())
-                a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            inTheCall = false;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return (openedInTheCall + openedAfter).contains(name); }, 5000));
-        }
-        preview->hide();
-        return 0;
-    });
-    dialog->tbnSave->click();   // the preview
-    EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 1);
-    EXPECT_EQ(openedInTheCall, QStringList());
-    EXPECT_EQ(openedAfter, QStringList({QStringLiteral("Print"), QStringLiteral("Page setup")}));
-}
-
 // The application object the windows take their texts from, for one test.
 class ApplicationObject {
 public:
@@ -533,19 +486,120 @@ public:
     }
 };
 
-// The preview names its zoom and page number fields in the user's language, as every other list,
-// field and button it shows is named; its tool buttons are Tab stops, and Space and Enter press them.
-TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) {
-    for (const char* language : {"English", "German"}) {
-        SCOPED_TRACE(language);
+// A screen reader's press on the preview's own tool buttons returns before the dialog each opens
+// ("Print" asks where or on what to print, "Page setup" sets the page up), as every press in the
+// program's windows does: a dialog run inside the call would keep the screen reader waiting for the
+// call's answer while the dialog it should read is up. Each dialog is closed as soon as it is seen,
+// after what a reader hears of it is taken: its title and its Cancel button, in the user's language
+// (Qt's own catalogue of it), English again once the language changes back.
+TEST_F(PrintDialogTest, PressOnThePreviewsToolButtonsReturnsBeforeTheirDialogOpens) {
+    struct Words {
+        const char* language;
+        const char* print;       // the tool button, and the title of the dialog it opens
+        const char* pageSetup;   // the tool button
+        const char* pageSetupTitle;
+        const char* cancel;
+    };
+    const Words english{"English", "Print", "Page setup", "Page Setup", "Cancel"};
+    const Words languages[] = {
+        english,
+        {"German", "Drucken", "Seite einrichten", "Seite einrichten", "Abbrechen"},
+        english,
+    };
+    for (const Words& words : languages) {
+        SCOPED_TRACE(words.language);
         ApplicationObject lan;
-        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), language));
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), words.language));
+        const QString print = QString::fromUtf8(words.print);
+        const QString pageSetup = QString::fromUtf8(words.pageSetup);
+        QStringList openedInTheCall, openedAfter;
+        QStringList heard;   // each dialog's name, then its Cancel button's
+        script.answerExec([&](QDialog* preview) {
+            preview->resize(1600, 900);   // every tool button on its bar, none in the bar's overflow
+            preview->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
+            for (const QString& name : {print, pageSetup}) {
+                SCOPED_TRACE(name.toStdString());
+                QToolButton* button = nullptr;
+                for (QToolButton* b : preview->findChildren<QToolButton*>())
+                    if (b->defaultAction() && b->defaultAction()->text() == name)
+                        button = b;
+                if (!button || !button->isVisible()) {
+                    ADD_FAILURE() << "no such tool button shown";
+                    continue;
+                }
+                bool inTheCall = true;
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    QWidget* opened = QApplication::activeModalWidget();
+                    if (!opened || opened == preview)
+                        return;
+                    (inTheCall ? openedInTheCall : openedAfter) << name;
+                    heard << testsupport::SpokenName(opened);
+                    const auto* buttons = opened->findChild<QDialogButtonBox*>();
+                    heard << (buttons ? testsupport::SpokenName(buttons->button(QDialogButtonBox::Cancel))
+                                      : QStringLiteral("<no buttons>"));
+                    opened->close();
+                });
+                watch.start();
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+                EXPECT_TRUE(a && a->actionInterface() &&
+                            a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                if (a && a->actionInterface())
+                    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                inTheCall = false;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return (openedInTheCall + openedAfter).contains(name); }, 5000));
+            }
+            preview->hide();
+            return 0;
+        });
+        dialog->tbnSave->click();   // the preview
+        EXPECT_EQ(countExecs(script, QStringLiteral("PrintPreview")), 1);
+        script.clear();
+        EXPECT_EQ(openedInTheCall, QStringList());
+        EXPECT_EQ(openedAfter, QStringList({print, pageSetup}));
+        const QString cancel = QString::fromUtf8(words.cancel);
+        EXPECT_EQ(heard, QStringList({print, cancel, QString::fromUtf8(words.pageSetupTitle), cancel}));
+    }
+}
+
+// The preview's words in the user's language: its title and the page's series line (the series in
+// the language file's words), its zoom and page number fields (named by the program), its tool
+// buttons (Qt's own catalogue), each as shown and as a screen reader reads it; English again once the
+// language changes back. Its tool buttons are Tab stops, and Space and Enter press them.
+TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) {
+    struct Words {
+        const char* language;
+        const char* title;
+        const char* landscape;
+        const char* portrait;
+        const char* zoomIn;
+        const char* zoomOut;
+        const char* fitWidth;
+        const char* pageSetup;
+        const char* print;
+    };
+    const Words english{"English", "KTN Series", "Landscape", "Portrait", "Zoom in", "Zoom out", "Fit width",
+                        "Page setup", "Print"};
+    const Words languages[] = {
+        english,
+        {"German", "Baureihe KTN", "Querformat", "Hochformat", "Vergrößern", "Verkleinern", "Breite anpassen",
+         "Seite einrichten", "Drucken"},
+        english,
+    };
+    for (const Words& words : languages) {
+        SCOPED_TRACE(words.language);
+        ApplicationObject lan;
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), words.language));
         script.answerExec([&](QDialog* preview) {
             preview->resize(1600, 900);   // every tool button on its bar
             preview->show();
             preview->activateWindow();   // with no window manager the window asks for the keys itself
             EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
             EXPECT_EQ(testsupport::UnnamedStops(preview), QStringList());
+            EXPECT_EQ(preview->windowTitle(), QString::fromUtf8(words.title));
+            EXPECT_EQ(testsupport::SpokenName(preview), QString::fromUtf8(words.title));
             auto* zoom = preview->findChild<QComboBox*>();
             EXPECT_TRUE(zoom);
             if (zoom)
@@ -553,19 +607,27 @@ TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) 
             for (QLineEdit* line : preview->findChildren<QLineEdit*>())
                 if (line->parentWidget() != zoom)
                     EXPECT_EQ(testsupport::SpokenName(line), lan.message("MSGPreviewPage"));
-            if (QLatin1String(language) == QLatin1String("German"))
+            if (QLatin1String(words.language) == QLatin1String("German"))
                 EXPECT_EQ(lan.message("MSGPreviewPage"), QStringLiteral("Seite"));
 
-            // Tab reaches the tool buttons; Space and Enter press the one it reached.
-            const auto button = [&](const QString& text) -> QToolButton* {
+            // Each tool button shows its word and is read by it.
+            const auto button = [&](const char* text) -> QToolButton* {
                 for (QToolButton* b : preview->findChildren<QToolButton*>())
-                    if (b->defaultAction() && b->defaultAction()->text() == text)
+                    if (b->defaultAction() && b->defaultAction()->text() == QString::fromUtf8(text))
                         return b;
                 return nullptr;
             };
-            QToolButton* landscape = button(QStringLiteral("Landscape"));
-            QToolButton* portrait = button(QStringLiteral("Portrait"));
-            EXPECT_TRUE(landscape && portrait);
+            for (const char* text : {words.landscape, words.portrait, words.zoomIn, words.zoomOut, words.fitWidth,
+                                     words.pageSetup, words.print}) {
+                QToolButton* b = button(text);
+                EXPECT_TRUE(b) << "no tool button " << text;
+                if (b)
+                    EXPECT_EQ(testsupport::SpokenName(b), QString::fromUtf8(text));
+            }
+
+            // Tab reaches the tool buttons; Space and Enter press the one it reached.
+            QToolButton* landscape = button(words.landscape);
+            QToolButton* portrait = button(words.portrait);
             if (!landscape || !portrait)
                 return 0;
             // Around the Tab chain once.
@@ -579,8 +641,8 @@ TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) 
             }
             EXPECT_TRUE(reached.contains(landscape));
             EXPECT_TRUE(reached.contains(portrait));
-            EXPECT_TRUE(reached.contains(button(QStringLiteral("Zoom in"))));
-            EXPECT_TRUE(reached.contains(button(QStringLiteral("Print"))));
+            EXPECT_TRUE(reached.contains(button(words.zoomIn)));
+            EXPECT_TRUE(reached.contains(button(words.print)));
             landscape->setFocus(Qt::TabFocusReason);
             if (QApplication::focusWidget() == landscape) {
                 QTest::keyClick(landscape, Qt::Key_Space);
@@ -593,6 +655,10 @@ TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) 
             return 0;
         });
         dialog->tbnSave->click();   // the preview
+        // The page names the series as the title does; the record keeps the English title.
+        EXPECT_EQ(Frmpringdetael->QuickRMain.item(QStringLiteral("QRLabSeriesName"))->text,
+                  QString::fromUtf8(words.title));
+        EXPECT_EQ(dialog->PrintPara.SeriesTitle, QStringLiteral("KTN Series"));
     }
 }
 

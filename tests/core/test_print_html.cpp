@@ -47,6 +47,7 @@ TEST(HtmlPage, TextsFromTheUserAndTheCatalogueAreEscaped) {
         &TPrintPara::Title,          &TPrintPara::User,          &TPrintPara::PrintDate,     &TPrintPara::Remarks,
         &TPrintPara::TitleCaption,   &TPrintPara::UserCaption,   &TPrintPara::DateCaption,   &TPrintPara::RemarksCaption,
         &TPrintPara::PictureCaption, &TPrintPara::InputCaption,  &TPrintPara::ResultCaption, &TPrintPara::SeriesTitle,
+        &TPrintPara::SeriesCaption,   // shown in place of the English SeriesTitle once the dialog set it
     };
     for (QString TPrintPara::* field : fields) {
         TPrintPara p = KtnPrintPara();

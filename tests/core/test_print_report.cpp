@@ -105,6 +105,30 @@ TEST(PrintRecord, LayoutFollowsTheExactSeriesTitleAndLanguage) {
             << c.title << " / " << c.language;
 }
 
+// The preview's title: the series of the record's English title put into the language's pattern;
+// anything else shown as it is.
+TEST(PrintRecord, TheSeriesTitleIsShownInTheLanguagesWords) {
+    struct Case {
+        const char* title;
+        const char* pattern;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"KTD Series", "%1 Series", "KTD Series"},
+        {"KTD Series", "Baureihe %1", "Baureihe KTD"},
+        {"RV4E/RV4E-Z Series", "%1 系列", "RV4E/RV4E-Z 系列"},
+        {" LW4T/TT Series", "Serie %1", "Serie LW4T/TT"},   // a definition's leading blank dropped
+        {"KTE-Z series", "Baureihe %1", "KTE-Z series"},     // not the definitions' shape
+        {" Series", "Baureihe %1", " Series"},               // no series named
+        {"", "Baureihe %1", ""},
+        {"KTD Series", "MSGSeriesTitle", "KTD Series"},      // no pattern: no language file
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SeriesTitleInWords(QString::fromUtf8(c.title), QString::fromUtf8(c.pattern)),
+                  QString::fromUtf8(c.shown))
+            << c.title << " / " << c.pattern;
+}
+
 TEST(PrintRecord, ClearEmptiesEveryField) {
     TPrintPara p = KtnPrintPara();
     p.Clear();

@@ -1,6 +1,8 @@
-// Settings of AppSet.ini, the two first-run language steps and the common routines.
+// Settings of AppSet.ini, the two first-run language steps, Qt's own texts in the chosen language
+// and the common routines.
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
+#include "core/QtTexts.h"
 #include "core/XMLLan.h"
 #include "platform/FileTimes.h"
 #include "platform/IniFile.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +44,19 @@ protected:
     platform::IniFile ini() const { return platform::IniFile(dir.filePath(QStringLiteral("AppSet.ini"))); }
 
     QTemporaryDir dir;
+};
+
+// Qt's word for the file dialog's "Look in:" in the catalogue installed now.
+QString QtLookIn() { return QCoreApplication::translate("QFileDialog", "Look in:"); }
+
+// Counts the language changes Qt tells the application object of.
+struct LanguageChanges : QObject {
+    LanguageChanges() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange ? 1 : 0;
+        return false;
+    }
+    int count = 0;
 };
 
 TEST_F(ProgramFolder, MissingSettingsFileGivesDefaults) {
@@ -107,6 +123,91 @@ TEST_F(ProgramFolder, CachedButtonTextsHoldSixItemsYesFirst) {
                            "MSGNO", "MSGOK", "MSGCANCEL", "MSGSAVE", "MSGNOSAVE", "CONNDATABASE", "MSGLanFallback"})
         EXPECT_NE(b.Lan->GetMessageText(id), QLatin1String(id)) << id;
     EXPECT_EQ(InRangeText, b.Lan->GetMessageText("MSGINRange"));
+}
+
+// Qt's own texts (the words of the dialogs Qt builds) follow the program's language, each of the ten
+// by Qt's catalogue of its locale; English, and the program's European Portuguese (Qt has Brazilian
+// only), keep Qt's English, as does a name that is none of the ten. Set-up installs the catalogues
+// (qt6-translations-l10n): one missing fails here.
+TEST(QtTexts, EachLanguageHasQtsOwnWordsAndEnglishTakesThemBack) {
+    struct Case {
+        const char* language;
+        const char* locale;
+        const char* lookIn;   // Qt's word for "Look in:"
+    };
+    const Case cases[] = {
+        {"German", "de", "Suchen in:"},       {"English", "", "Look in:"},
+        {"Chinese", "zh_CN", "查找范围："},   {"Japanese", "ja", "アドレス:"},
+        {"Korean", "ko", "다음에서 찾기:"},   {"French", "fr", "Voir dans :"},
+        {"Italian", "it", "Cerca in:"},       {"Spanish", "es", "Ver en:"},
+        {"Russian", "ru", "Перейти к:"},      {"Portuguese", "pt_PT", "Look in:"},
+        {"Klingon", "", "Look in:"},          {"german", "", "Look in:"},
+    };
+    QStringList named;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QString::fromUtf8(c.language);
+        const QString lookIn = QString::fromUtf8(c.lookIn);
+        named << language;
+        EXPECT_EQ(QtLocaleOfLanguage(language), QString::fromUtf8(c.locale));
+        const bool translated = lookIn != QLatin1String("Look in:");
+        if (translated) {
+            const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+                                      QString::fromUtf8(c.locale) + QStringLiteral(".qm");
+            EXPECT_TRUE(QFileInfo(catalogue).isFile())
+                << catalogue.toStdString() << " is missing: scripts/setup.sh installs qt6-translations-l10n";
+        }
+        EXPECT_EQ(UseQtTranslation(language), translated);
+        EXPECT_EQ(QtLookIn(), lookIn);
+    }
+    for (const char* name : TBaseClass::LanguageNames)
+        EXPECT_TRUE(named.contains(QLatin1String(name))) << name;
+
+    // The same language again tells the windows of no change; another tells them (Qt tells the
+    // removal and the installation each; the windows hear one change, Qt folds them).
+    ASSERT_TRUE(UseQtTranslation(QStringLiteral("German")));
+    LanguageChanges changes;
+    EXPECT_TRUE(UseQtTranslation(QStringLiteral("German")));
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_TRUE(UseQtTranslation(QStringLiteral("French")));
+    EXPECT_GT(changes.count, 0);
+    EXPECT_EQ(QtLookIn(), QStringLiteral("Voir dans :"));
+    EXPECT_FALSE(UseQtTranslation(QStringLiteral("English")));
+    EXPECT_EQ(QtLookIn(), QStringLiteral("Look in:"));
+}
+
+// The application object loads Qt's catalogue with its language file, at its start and at every
+// change, and takes it along when it goes; a language file that falls back to English falls back
+// with Qt's texts too.
+TEST_F(ProgramFolder, QtsTextsComeAndGoWithTheLanguageFile) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/Language/German.xml"),
+                            dir.filePath(QStringLiteral("Language/German.xml"))));
+    writeIni("[System]\nDefaultLanguage=German\n");
+    {
+        TBaseClass b;
+        ASSERT_EQ(b.Language, "German");
+        EXPECT_EQ(QtLookIn(), QStringLiteral("Suchen in:"));
+        b.Language = QStringLiteral("English");
+        b.LoadLanguage();
+        EXPECT_EQ(QtLookIn(), QStringLiteral("Look in:"));
+        b.Language = QStringLiteral("German");
+        b.LoadLanguage();
+        EXPECT_EQ(QtLookIn(), QStringLiteral("Suchen in:"));
+        b.Language = QStringLiteral("French");   // no French.xml here: English.xml instead
+        b.LoadLanguage();
+        EXPECT_EQ(b.Language, "English");
+        EXPECT_EQ(QtLookIn(), QStringLiteral("Look in:"));
+        b.Language = QStringLiteral("German");
+        b.LoadLanguage();
+        EXPECT_EQ(QtLookIn(), QStringLiteral("Suchen in:"));
+    }
+    EXPECT_EQ(QtLookIn(), QStringLiteral("Look in:"));
+    // No file at all: the built-in English, and Qt's.
+    QFile::remove(dir.filePath(QStringLiteral("Language/German.xml")));
+    QFile::remove(dir.filePath(QStringLiteral("Language/English.xml")));
+    TBaseClass none;
+    EXPECT_FALSE(none.Lan->isOpen());
+    EXPECT_EQ(QtLookIn(), QStringLiteral("Look in:"));
 }
 
 TEST(LanguageToLCID, NamesCompareExactly) {

@@ -1,9 +1,10 @@
-// What a screen reader hears while a series form opens and is typed into: few events, none from a
-// control not on screen, none of a value an object cannot tell, and the caret of the field with the
-// focus told by that field.
+// What a screen reader hears while a series form opens, is typed into and calculates, heard where a
+// screen reader hears it: on the session's accessibility bus (AT-SPI over D-Bus), from the program's
+// own accessibility bridge. Few events at a form's opening, none from a control not on screen, none of
+// a value an object cannot tell, no text change of a field left as it was, and the caret and the focus
+// of the field with the focus told by that field.
 #include "series/AllFormsFixture.h"
 
-#include "core/widgets/AccessibleEvents.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/StdControls.h"
 #include "series/kte_variants/KTEVariantForms.h"
@@ -11,63 +12,328 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
 #include <vector>
 
 namespace {
 
+// The tests' run on an X server starts the session's accessibility bus and says so: there, no bus or
+// no bridge is a fault, not a reason to skip.
+bool BusRequired() { return qEnvironmentVariableIsSet("KVS_ACCESSIBILITY_BUS_REQUIRED"); }
+
+// One event as a screen reader hears it, with the widget it is told of, looked at as it arrives.
 struct Heard {
-    QAccessible::Event type;
+    QString kind;          // AT-SPI's name: "object:state-changed:focused", "object:text-caret-moved", ...
+    int detail1 = 0;
     QPointer<QObject> object;
     QString what;          // class and name, for the failure message
-    bool onScreen = true;  // a widget that is visible
+    QString partName;      // the name of a part without an object of its own (a view's cell), as told
+    bool onScreen = true;  // a widget that is visible, or no widget
     bool standIn = false;  // a widget whose focus goes to another one
-    bool valueless = false;
-    int caret = -1;
+
+    bool is(const char* name) const { return kind == QLatin1String(name); }
+    bool isFocus() const { return is("object:state-changed:focused") && detail1 == 1; }
+    bool isTextChange() const { return kind.startsWith(QLatin1String("object:text-changed:")); }
 };
 
-std::vector<Heard> heard;
-
-void Hear(QAccessibleEvent* e) {
-    Heard h{e->type(), e->object(), {}};
-    if (auto* w = qobject_cast<QWidget*>(e->object())) {
-        h.what = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
-        h.onScreen = w->isVisible();
-        h.standIn = w->focusProxy() != nullptr;
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        h.valueless = a && !a->valueInterface() && a->role() != QAccessible::ComboBox;
+// "TextCaretMoved" -> "text-caret-moved"
+QString AtspiName(const QString& member) {
+    QString out;
+    for (const QChar c : member) {
+        if (c.isUpper() && !out.isEmpty())
+            out += u'-';
+        out += c.toLower();
     }
-    if (e->type() == QAccessible::TextCaretMoved)
-        h.caret = static_cast<QAccessibleTextCursorEvent*>(e)->cursorPosition();
-    heard.push_back(h);
+    return out;
 }
 
-// What a screen reader hears while it runs: the events as they leave the program's filter.
+// A client of the accessibility bus, as a screen reader is one: it registers for the events a screen
+// reader registers for (the bridge tells only kinds some client asked for) and hears them from the
+// bridge. One for the whole run; the bridge goes on with the application.
+class Ear : public QObject {
+    Q_OBJECT
+public:
+    static Ear& instance() {
+        static Ear* ear = new Ear;
+        return *ear;
+    }
+
+    QString problem;   // why nothing can be heard; empty while listening
+    std::vector<Heard> heard;
+
+    // Returns once everything the program told so far is heard: a marker sent through the program's
+    // own accessibility path comes back after it, the bus keeping a sender's order.
+    // A marker lost once is a bridge gone mute: later flushes fail at once rather than each wait.
+    bool flush() {
+        if (mute)
+            return false;
+        QTest::qWait(20);   // controls shown or hidden are told once the event loop turns
+        const int want = ++markersSent;
+        sendMarker();
+        mute = !QTest::qWaitFor([&] { return markersHeard >= want; }, 5000);
+        return !mute;
+    }
+
+public slots:
+    void hear(const QDBusMessage& m) {
+        const QList<QVariant> args = m.arguments();
+        const QString detail = args.value(0).toString();
+        const QString path = m.path();
+        if (path == QLatin1String(kRoot) && m.member() == QLatin1String("PropertyChange") &&
+            detail == QLatin1String("accessible-name")) {
+            ++markersHeard;
+            return;
+        }
+        Heard h;
+        h.kind = (m.interface().endsWith(QLatin1String(".Window")) ? QStringLiteral("window:") : QStringLiteral("object:")) +
+                 AtspiName(m.member()) + (detail.isEmpty() ? QString() : u':' + detail);
+        h.detail1 = args.value(1).toInt();
+        // A child added is told on its parent's path and names the child: the child is what shows.
+        QString about = path;
+        if (m.member() == QLatin1String("ChildrenChanged") && detail == QLatin1String("add"))
+            about = ReferencedPath(args.value(3));
+        describe(h, about);
+        heard.push_back(h);
+    }
+
+private:
+    static constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
+
+    Ear() {
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
+            problem = QStringLiteral("Qt's accessibility bridge is off");
+            return;
+        }
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+            QStringLiteral("GetAddress")));
+        if (!address.isValid()) {
+            problem = QStringLiteral("no accessibility bus: ") + address.error().message();
+            return;
+        }
+        bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address.value(), QStringLiteral("screen-reader-events")));
+        if (!bus->isConnected()) {
+            problem = QStringLiteral("cannot connect to the accessibility bus at ") + address.value();
+            return;
+        }
+        // What a screen reader (Orca) registers for, as far as Qt's bridge tells it.
+        for (const char* kind : {"object:state-changed:focused", "object:state-changed:showing", "object:text-caret-moved",
+                                 "object:text-changed:insert", "object:text-changed:delete",
+                                 "object:text-selection-changed", "object:property-change:accessible-value",
+                                 "object:property-change:accessible-name", "object:children-changed",
+                                 "object:selection-changed", "object:value-changed", "window:activate"}) {
+            QDBusMessage registering = QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+            registering << QString::fromLatin1(kind);
+            const QDBusMessage reply = bus->call(registering);
+            if (reply.type() != QDBusMessage::ReplyMessage) {
+                problem = QStringLiteral("the registry refused %1: %2").arg(QLatin1String(kind), reply.errorMessage());
+                return;
+            }
+        }
+        for (const char* from : {"org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Window"})
+            bus->connect(QString(), QString(), QLatin1String(from), QString(), this, SLOT(hear(QDBusMessage)));
+        // The bridge hears of the registrations in its own time: markers until one comes back.
+        for (int tries = 0; tries < 20 && markersHeard == 0; ++tries) {
+            sendMarker();
+            (void)QTest::qWaitFor([&] { return markersHeard > 0; }, 500);
+        }
+        if (markersHeard == 0) {
+            problem = QStringLiteral("the program's accessibility bridge tells nothing on the accessibility bus");
+            return;
+        }
+        QTest::qWait(200);   // a marker still on its way
+        markersSent = markersHeard;
+    }
+
+    static void sendMarker() {
+        QAccessibleEvent marker(qApp, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&marker);
+    }
+
+    // The path of an AT-SPI object reference (bus name, path) in an event's data.
+    static QString ReferencedPath(const QVariant& data) {
+        const QVariant inner = data.value<QDBusVariant>().variant();
+        if (!inner.canConvert<QDBusArgument>())
+            return {};
+        const QDBusArgument arg = inner.value<QDBusArgument>();
+        QString name;
+        QDBusObjectPath path;
+        arg.beginStructure();
+        arg >> name >> path;
+        arg.endStructure();
+        return path.path();
+    }
+
+    // The widget an AT-SPI path names: the path ends in the id Qt gave the object's interface.
+    static void describe(Heard& h, const QString& path) {
+        static const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
+        bool numbered = false;
+        const QAccessible::Id id = path.startsWith(prefix) ? path.mid(prefix.size()).toUInt(&numbered) : 0;
+        QAccessibleInterface* iface = numbered ? QAccessible::accessibleInterface(id) : nullptr;
+        if (iface && !iface->object())
+            h.partName = iface->text(QAccessible::Name);
+        while (iface && !iface->object())
+            iface = iface->parent();   // a part without an object of its own: its widget
+        if (!iface) {
+            h.what = path;
+            return;
+        }
+        h.object = iface->object();
+        h.what = QString::fromLatin1(h.object->metaObject()->className()) + u' ' + h.object->objectName();
+        if (auto* w = qobject_cast<QWidget*>(h.object.data())) {
+            h.onScreen = w->isVisible();
+            h.standIn = w->focusProxy() != nullptr;
+        }
+    }
+
+    std::unique_ptr<QDBusConnection> bus;
+    int markersSent = 0;
+    int markersHeard = 0;
+    bool mute = false;
+};
+
+// Skips the test where no bridge can be (offscreen), fails it where the bus was started for it.
+void ListenOnTheBus() {
+    if (!BusRequired() && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "the offscreen platform has no accessibility bridge: run on an X server";
+    if (const QString why = Ear::instance().problem; !why.isEmpty()) {
+        if (BusRequired())
+            FAIL() << why.toStdString();
+        GTEST_SKIP() << why.toStdString();
+    }
+}
+
+constexpr const char* kMute =
+    "nothing the program tells reaches the bus: a marker sent through its accessibility path never came back";
+
+// What a screen reader hears from here on. Meanwhile Qt's bridge is told nothing it cannot tell: it
+// drops such an event (a value change of an object with no value) with a warning, so a reader hears
+// nothing of it and the program's log fills; any warning of the bridge fails the test.
 class Listening {
 public:
     Listening() {
-        heard.clear();
-        widgets::InstallAccessibleEventFilter();
-        widgets::SendFilteredAccessibleEventsTo(Hear);
+        EXPECT_TRUE(Ear::instance().flush()) << kMute;
+        Ear::instance().heard.clear();
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->isVisible())
+                shown.emplace_back(w);
+        complaints.clear();
+        previous = qInstallMessageHandler(&Listening::takeComplaint);
     }
-    ~Listening() { widgets::SendFilteredAccessibleEventsTo(nullptr); }
+    ~Listening() {
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(complaints.isEmpty()) << "the bridge could not tell: " << complaints.join(u'\n').toStdString();
+    }
+
+    // Everything heard so far.
+    const std::vector<Heard>& heard() {
+        EXPECT_TRUE(Ear::instance().flush()) << kMute;
+        return Ear::instance().heard;
+    }
+    // An event is looked at as it arrives, after what told it: a control on screen when listening
+    // began (the button clicked to open a form) may be gone from screen by then.
+    bool wasShown(const QObject* object) const {
+        return object && std::find(shown.begin(), shown.end(), object) != shown.end();
+    }
+
+private:
+    static inline QStringList complaints;
+    static void takeComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (context.category && QLatin1String(context.category) == QLatin1String("qt.accessibility.atspi"))
+            complaints << message;
+        previous(type, context, message);
+    }
+    static inline QtMessageHandler previous = nullptr;
+    std::vector<QPointer<QObject>> shown;
 };
+
+// Everything heard told by a control on screen (or telling it went), none by a stand-in; returns what
+// was heard, for a failure message.
+QStringList ExpectToldByControlsOnScreen(const Listening& listening, const std::vector<Heard>& heard) {
+    QStringList told;
+    for (const Heard& h : heard) {
+        told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
+        const bool itWent = (h.is("object:state-changed:showing") && h.detail1 == 0) ||
+                            h.is("object:children-changed:remove");
+        EXPECT_TRUE(h.onScreen || itWent || listening.wasShown(h.object)) << told.last().toStdString() << ", not on screen";
+        EXPECT_FALSE(h.standIn) << told.last().toStdString() << ", by a stand-in";
+    }
+    return told;
+}
+
+// Keys as a screen reader's user types them. While a client listens on the bus, Qt's bridge first
+// offers every key to the bus's device event controller (a reader may take it for itself) and hands it
+// on to the control once that answers: a key has done its work only when its release reached the
+// control it was sent to.
+class KeysDelivered : public QObject {
+public:
+    explicit KeysDelivered(QWidget* to) : to(to) { to->installEventFilter(this); }
+    ~KeysDelivered() override {
+        if (to)
+            to->removeEventFilter(this);
+    }
+    bool waitFor(int keys) {
+        return QTest::qWaitFor([&] { return released >= keys; }, 5000);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease)
+            ++released;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> to;
+    int released = 0;
+};
+
+void Press(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    KeysDelivered delivered(to);
+    QTest::keyClick(to, key, modifiers);
+    EXPECT_TRUE(delivered.waitFor(1)) << "key " << key << " never reached " << testsupport::Describe(to).toStdString();
+}
+
+void Type(QWidget* to, const QString& text) {
+    KeysDelivered delivered(to);
+    QTest::keyClicks(to, text);
+    EXPECT_TRUE(delivered.waitFor(int(text.size()))) << text.toStdString() << " never reached "
+                                                      << testsupport::Describe(to).toStdString();
+}
 
 class ScreenReaderEvents : public seriestest::AllFormsFixture {
 protected:
     void SetUp() override {
-        // Qt tells events only to a platform's accessibility bridge that is on: the X server's run
-        // (with QT_LINUX_ACCESSIBILITY_ALWAYS_ON), not the offscreen platform, which has none.
-        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
-            GTEST_SKIP() << "no accessibility bridge on this platform: run on an X server";
+        ListenOnTheBus();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         AllFormsFixture::SetUp();
         RegisterKTEVariantForms();
         showWindow();
     }
+};
+
+class ScreenReaderFocus : public ::testing::Test {
+protected:
+    void SetUp() override { ListenOnTheBus(); }
 };
 
 } // namespace
@@ -78,23 +344,12 @@ TEST_F(ScreenReaderEvents, AFormOpensWithFewEventsAndNoneFromControlsNotShown) {
     for (const char* code : {"KTD", "KTE2", "RV4K", "NQAX", "LW4R"}) {
         SCOPED_TRACE(code);
         window->FreeSeriesForms();
-        std::vector<Heard> opening;
-        {
-            Listening listening;
-            QTest::mouseClick(window->SeriesButton(QLatin1String(code)), Qt::LeftButton);
-            ASSERT_TRUE(window->CurrentSeriesForm);
-            QTest::qWait(50);
-            opening = heard;
-        }
-        QStringList told;
-        for (const Heard& h : opening) {
-            told << QStringLiteral("%1 %2").arg(int(h.type), 0, 16).arg(h.what);
-            EXPECT_TRUE(h.onScreen || h.type == QAccessible::ObjectHide || h.type == QAccessible::ObjectDestroyed)
-                << "event 0x" << std::hex << int(h.type) << " of " << h.what.toStdString() << ", not on screen";
-            EXPECT_FALSE(h.standIn) << h.what.toStdString();
-            EXPECT_FALSE(h.type == QAccessible::ValueChanged && h.valueless) << h.what.toStdString();
-        }
-        EXPECT_LE(opening.size(), 40u) << told.join(u'\n').toStdString();
+        Listening listening;
+        QTest::mouseClick(window->SeriesButton(QLatin1String(code)), Qt::LeftButton);
+        ASSERT_TRUE(window->CurrentSeriesForm);
+        const QStringList told = ExpectToldByControlsOnScreen(listening, listening.heard());
+        EXPECT_GT(told.size(), 0) << "the form's showing is told";
+        EXPECT_LE(told.size(), 40) << told.join(u'\n').toStdString();
     }
 }
 
@@ -111,16 +366,16 @@ TEST_F(ScreenReaderEvents, TheCaretIsToldByTheControlWithTheFocus) {
         SCOPED_TRACE(field->objectName().toStdString());
         QTest::mouseClick(field, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), field);
-        QTest::keyClick(field, Qt::Key_Home);   // nothing selected, the caret at the start
+        Press(field, Qt::Key_Home);   // nothing selected, the caret at the start
         Listening listening;
-        QTest::keyClick(field, Qt::Key_End);
-        QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClick(field, Qt::Key_Right);
+        Press(field, Qt::Key_End);
+        Press(field, Qt::Key_Home);
+        Press(field, Qt::Key_Right);
         std::vector<int> carets;
-        for (const Heard& h : heard) {
-            EXPECT_EQ(h.object, field) << "told by " << h.what.toStdString();
-            if (h.type == QAccessible::TextCaretMoved && h.object == field)
-                carets.push_back(h.caret);
+        for (const Heard& h : listening.heard()) {
+            EXPECT_EQ(h.object, field) << h.kind.toStdString() << " told by " << h.what.toStdString();
+            if (h.is("object:text-caret-moved") && h.object == field)
+                carets.push_back(h.detail1);
         }
         const int end = QAccessible::queryAccessibleInterface(field)->textInterface()->characterCount();
         EXPECT_EQ(carets, (std::vector<int>{end, 0, 1}));
@@ -129,9 +384,7 @@ TEST_F(ScreenReaderEvents, TheCaretIsToldByTheControlWithTheFocus) {
 
 // A line reached by Tab selects its text as it takes the focus, and Qt tells that before the focus:
 // the reader is told the focus first, and once, so it reads the field on the first lap.
-TEST(ScreenReaderFocus, ALineReachedByTabTellsItsFocusFirstAndOnce) {
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
-        GTEST_SKIP() << "no accessibility bridge on this platform: run on an X server";
+TEST_F(ScreenReaderFocus, ALineReachedByTabTellsItsFocusFirstAndOnce) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* folder = new TEdit(&window);
@@ -144,16 +397,98 @@ TEST(ScreenReaderFocus, ALineReachedByTabTellsItsFocusFirstAndOnce) {
     ASSERT_TRUE(testsupport::Activate(window));
     folder->setFocus();
     Listening listening;
-    QTest::keyClick(folder, Qt::Key_Tab);
+    Press(folder, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), file);
-    ASSERT_FALSE(heard.empty());
-    std::vector<QAccessible::Event> fromFile;
-    for (const Heard& h : heard)
+    std::vector<Heard> fromFile;
+    for (const Heard& h : listening.heard())
         if (h.object == file)
-            fromFile.push_back(h.type);
+            fromFile.push_back(h);
     ASSERT_FALSE(fromFile.empty());
-    EXPECT_EQ(fromFile.front(), QAccessible::Focus);
-    EXPECT_EQ(std::count(fromFile.begin(), fromFile.end(), QAccessible::Focus), 1);
+    EXPECT_TRUE(fromFile.front().isFocus()) << "first told: " << fromFile.front().kind.toStdString();
+    EXPECT_EQ(std::count_if(fromFile.begin(), fromFile.end(), [](const Heard& h) { return h.isFocus(); }), 1);
+}
+
+// A line's check, run once the focus has left it, refuses the text in a box and puts the focus back: as
+// the box closes, its window gives the focus back to the button Tab reached, and the check then to the
+// line. The button held the focus only on the way and is not told: a reader told of it would take the
+// line's focus that follows for a repeat, and say the line's value with no name.
+TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new TEdit(&window);
+    auto* unit = new QPushButton(QStringLiteral("MPa"), &window);
+    line->setText(QStringLiteral("99999"));
+    layout->addWidget(line);
+    layout->addWidget(unit);
+    window.show();
+    ASSERT_TRUE(testsupport::Activate(window));
+    line->setFocus();
+    bool refused = false;
+    QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget* old, QWidget*) {
+        if (old != line || refused)
+            return;
+        refused = true;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                QDialog box(&window);
+                box.setWindowTitle(QStringLiteral("Out of range"));
+                auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+                QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+                QTimer::singleShot(300, &box, &QDialog::accept);
+                box.exec();
+                window.activateWindow();   // as the program hands the activation back after a box
+                line->setFocus();
+            },
+            Qt::QueuedConnection);
+    });
+    Listening listening;
+    Press(line, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused && line->hasFocus() && !QApplication::activeModalWidget(); }, 5000));
+    QTest::qWait(50);
+    QStringList told;
+    for (const Heard& h : listening.heard())
+        if (h.isFocus())
+            told << h.what;
+    EXPECT_FALSE(told.isEmpty());
+    for (const Heard& h : listening.heard())
+        EXPECT_FALSE(h.isFocus() && h.object == unit) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(!told.isEmpty() && told.last().contains(QStringLiteral("TEdit"))) << told.join(QStringLiteral(", ")).toStdString();
+}
+
+// A table or tree reached by Tab is told with the item it stands on as the focus: a reader hears the
+// entry chosen ("Language tree, English"), not the view's name alone. An arrow key tells the next one.
+TEST_F(ScreenReaderFocus, AViewReachedByTabTellsTheItemItStandsOn) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new TEdit(&window);
+    auto* tree = new QTreeWidget(&window);
+    tree->setRootIsDecorated(false);
+    tree->setHeaderLabels({QStringLiteral("Language")});
+    for (const char* language : {"English", "German (Deutsch)", "Japanese"})
+        new QTreeWidgetItem(tree, {QString::fromUtf8(language)});
+    tree->setCurrentItem(tree->topLevelItem(1));
+    layout->addWidget(before);
+    layout->addWidget(tree);
+    window.show();
+    ASSERT_TRUE(testsupport::Activate(window));
+    before->setFocus();
+    const auto itemsTold = [](const std::vector<Heard>& heard, QObject* view) {
+        QStringList told;
+        for (const Heard& h : heard)
+            if (h.isFocus() && h.object == view)
+                told << h.partName;
+        return told;
+    };
+    {
+        Listening listening;
+        Press(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), tree);
+        EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QStringLiteral("German (Deutsch)")});
+    }
+    Listening listening;
+    Press(tree, Qt::Key_Down);
+    EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QStringLiteral("Japanese")});
 }
 
 // KTD, "1.." typed into an input and Tab pressed: the focus goes on to the unit button, the input's
@@ -168,22 +503,27 @@ TEST_F(ScreenReaderEvents, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereT
         ASSERT_TRUE(form);
         QWidget* control = form->Input(QLatin1String(input))->control();
         QTest::mouseClick(control, Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.."));
+        Press(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), QStringLiteral("1.."));
         boxes.clear();
         Listening listening;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::qWait(50);
+        Press(QApplication::focusWidget(), Qt::Key_Tab);
+        const std::vector<Heard>& heard = listening.heard();
         EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("1.. is not a valid number.")});
         ASSERT_EQ(QApplication::focusWidget(), control);
         QStringList told;
         QObject* last = nullptr;
         for (const Heard& h : heard)
-            if (h.type == QAccessible::Focus) {
+            if (h.isFocus()) {
                 told << h.what;
                 last = h.object;
             }
         EXPECT_EQ(last, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+        // The button Tab reached held the focus only until the check put it back: a reader told of it
+        // would take the field's own focus for a repeat and say no name.
+        for (const Heard& h : heard)
+            if (h.isFocus())
+                EXPECT_EQ(h.object, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
     }
 }
 
@@ -198,19 +538,67 @@ TEST_F(ScreenReaderEvents, AFieldLeftTellsWhereTheFocusWentBeforeItsValueWritten
     ASSERT_EQ(QApplication::focusWidget(), pressure);
     const QString before = pressure->currentText();
     Listening listening;
-    QTest::keyClick(pressure, Qt::Key_Tab);
+    Press(pressure, Qt::Key_Tab);
     QWidget* next = QApplication::focusWidget();
     ASSERT_NE(next, pressure);
     ASSERT_NE(pressure->currentText(), before) << "the value is shown in the unit's decimals once left";
-    int focusAt = -1, changeAt = -1;
-    for (int i = 0; i < int(heard.size()); ++i) {
-        if (heard[i].type == QAccessible::Focus && heard[i].object == next && focusAt < 0)
-            focusAt = i;
-        if ((heard[i].type == QAccessible::TextUpdated || heard[i].type == QAccessible::TextRemoved ||
-             heard[i].type == QAccessible::TextInserted) && heard[i].object == pressure && changeAt < 0)
-            changeAt = i;
-    }
-    ASSERT_GE(focusAt, 0);
-    ASSERT_GE(changeAt, 0);
-    EXPECT_LT(focusAt, changeAt);
+    const std::vector<Heard>& heard = listening.heard();
+    const auto focus = std::find_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.isFocus() && h.object == next; });
+    const auto change = std::find_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.isTextChange() && h.object == pressure; });
+    ASSERT_NE(focus, heard.end());
+    ASSERT_NE(change, heard.end());
+    EXPECT_LT(focus, change);
 }
+
+// A field left holding the value it shows (the load mass at 0.500, a pressure at 0.600: already in
+// their units' decimals) is written back unchanged: a reader told of a text change says the text
+// went and came, of a field the user only passed through.
+TEST_F(ScreenReaderEvents, AFieldLeftAsItWasTellsNoTextChange) {
+    auto* form = open("KTD");
+    ASSERT_TRUE(form);
+    for (const char* input : {"CBLoad", "CBPress"}) {
+        SCOPED_TRACE(input);
+        QWidget* control = form->Input(QLatin1String(input))->control();
+        QTest::mouseClick(control, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        Press(control, Qt::Key_A, Qt::ControlModifier);
+        Type(control, QStringLiteral("0.500"));
+        Press(control, Qt::Key_Tab);   // written in the unit's decimals once
+        QTest::mouseClick(control, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        const QString held = QAccessible::queryAccessibleInterface(control)->textInterface()->text(
+            0, QAccessible::queryAccessibleInterface(control)->textInterface()->characterCount());
+        ASSERT_EQ(held, QStringLiteral("0.500"));
+        Listening listening;
+        Press(control, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), control);
+        for (const Heard& h : listening.heard())
+            EXPECT_FALSE(h.isTextChange() && h.object == control) << h.kind.toStdString() << " told";
+    }
+}
+
+// Calculate pressed tells the results (each by its field on screen, not by the editor inside it; KTE-Z
+// by its result page shown), and nothing the bridge cannot tell, such as a value change of an object
+// that has no value.
+TEST_F(ScreenReaderEvents, CalculateTellsItsResultsByTheFieldsOnScreen) {
+    for (const char* code : {"KTD", "KTE2", "RV4K", "NQAX", "LW4R"}) {
+        SCOPED_TRACE(code);
+        window->FreeSeriesForms();
+        QTest::mouseClick(window->SeriesButton(QLatin1String(code)), Qt::LeftButton);
+        TSeriesForm* form = window->CurrentSeriesForm.data();
+        ASSERT_TRUE(form);
+        Listening listening;
+        QTest::mouseClick(form->find<QAbstractButton>(QStringLiteral("sbcacle")), Qt::LeftButton);
+        ASSERT_TRUE(form->find<QAbstractButton>(QStringLiteral("skbPrint"))->isEnabled()) << "calculated";
+        const std::vector<Heard>& heard = listening.heard();
+        const QStringList told = ExpectToldByControlsOnScreen(listening, heard);
+        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                                [](const Heard& h) {
+                                    return h.is("object:text-changed:insert") ||   // a result written
+                                           (h.is("object:state-changed:showing") && h.detail1 == 1);   // a result page
+                                }))
+            << "no result told: " << told.join(u'\n').toStdString();
+    }
+}
+
+#include "test_screen_reader_events.moc"

@@ -151,6 +151,8 @@ TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLangua
     EXPECT_EQ(QApplication::focusWidget(), window->skbOtherSet);
     EXPECT_EQ(BaseClass->Language, "German");
     EXPECT_EQ(window->skbOtherSet->Caption(), "Alle Einstellungen");
+    // Qt's own dialogs opened from now on speak it too.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
     EXPECT_TRUE(before.isNull());   // freed, and built again
     ASSERT_NE(window->CurrentSeriesForm.data(), nullptr);
     EXPECT_EQ(caption("sbcacle"), "Berechnen");
@@ -160,6 +162,17 @@ TEST_F(AllSettings, ALanguageChangeRebuildsTheWindowAndTheOpenFormInTheNewLangua
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage")), "English");
     EXPECT_EQ(ini.readString(QStringLiteral("System"), QStringLiteral("AreaProduct")), "0");
     expectStampsBack();
+
+    // And back: the program's texts and Qt's in English again.
+    boxes.answerMessage(platform::mrYes);
+    allSettings([](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+        settingstest::ClickRow(d.lvLanguage, settings::LanguageRowOf(QStringLiteral("English")));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    EXPECT_EQ(BaseClass->Language, "English");
+    EXPECT_EQ(caption("sbcacle"), "Calculate");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 TEST_F(AllSettings, ASchemeChangeRecaptionsTheOpenFormsUnits) {

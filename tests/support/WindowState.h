@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -119,6 +120,11 @@ inline Offered OfferedBy(QWidget* window) {
 // With a modal window over `window`: no object offers an action, and everything asked of each (the
 // actions it offered, text, caret, selection, value, rows) leaves the window as it was.
 inline void ExpectNothingTakenBehindAModalWindow(QWidget* window, const Offered& offered) {
+    // On a window system the modal window takes the keyboard in its own time, and the focus inside the
+    // window beneath goes only then (Qt counts a window active while the window it stands over is).
+    if (const QWidget* modal = QApplication::activeModalWidget())
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == modal->windowHandle(); }, 5000))
+            << "the modal window never took the keyboard";
     const QStringList before = WindowState(window);
     for (QAccessibleInterface* a : offered.objects) {
         if (!a->isValid())

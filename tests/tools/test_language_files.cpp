@@ -172,6 +172,27 @@ TEST(LanguageFiles, EveryBuiltLanguageHasExactlyTheEnglishTexts) {
     }
 }
 
+// A language calls one thing by one word: the composite-load window heads its loads with the word
+// its title uses for a load (not a word made for another form's caption), and Japanese spells
+// folder フォルダ throughout.
+TEST(LanguageFiles, OneThingIsCalledByOneWord) {
+    const QDir folder(QStringLiteral(KVS_APP_DIR "/Language"));
+    const QStringList built = QString::fromUtf8(KVS_LANGUAGE_NAMES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& name : built) {
+        SCOPED_TRACE(name.toStdString());
+        const TXMLLan lan(folder.filePath(name + QStringLiteral(".xml")));
+        ASSERT_TRUE(lan.isOpen());
+        const QString form = QStringLiteral("FrmSynthesis");
+        const QString load = lan.GetItemValue(form, QStringLiteral("LblLoadNo.Caption"));
+        const QString title = lan.GetItemValue(form, QStringLiteral("LblTitle.Caption"));
+        EXPECT_FALSE(load.isEmpty());
+        EXPECT_TRUE(title.contains(load, Qt::CaseInsensitive)) << load.toStdString() << " / " << title.toStdString();
+    }
+    const QString japanese = QString::fromUtf8(ReadFile(folder.filePath(QStringLiteral("Japanese.xml"))));
+    ASSERT_TRUE(japanese.contains(QStringLiteral("フォルダ")));
+    EXPECT_FALSE(japanese.contains(QStringLiteral("フォルダー")));
+}
+
 // The settings template offers every language, and each language section carries the agreement
 // dialog's keys; each agreement text became its picture, in a font that has every character of it.
 TEST(LanguageFiles, TemplateSectionsAndAgreementPictures) {
