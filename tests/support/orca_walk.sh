@@ -158,7 +158,7 @@ report() {
 # the walk ends here.
 lost() {
   report "$1" "$(spoken "$from")"
-  echo "FAILED: $1: Orca never said \"$2\"" >&2
+  printf 'FAILED: %s: Orca never said "%s"\n' "$1" "$2" >&2
   exit 1
 }
 fail() {
@@ -245,11 +245,11 @@ tabs "Model combo box\. KTD8\b" "Operating pressure editable combo box\. 0\.2\b"
 press_told Home "0"
 press_told End "blank"
 press_told ctrl+Left "5"
-# Ctrl+A is told only where a text has the focus: "entire document selected", or the text selected
-# where Orca hears the selection before the key.
-press ctrl+a "\bselected"
 # A text that is no number is refused by its box; after it the focus is back in the load mass and Orca
-# names it last, not the unit button Tab went to (up to Ctrl+A, told after all the box's closing told).
+# names it last, not the unit button Tab went to. What the box's closing told is all heard once Ctrl+A
+# is: a selection is told only where a text has the focus ("entire document selected", or the text
+# selected where Orca hears the selection before the key), and the field holds none as it comes back.
+press ctrl+a   # the box tells what was typed
 typed "1.."
 press Tab "not a valid number" "OK push button"
 back=$(($(lines) + 1))
@@ -260,7 +260,7 @@ typed "0.5"
 tabs "kg push button" "\.\.\. push button" "Cushion combo box\. Rubber bumper\b" \
   "Work mounting position combo box\. Table top\b" "Lx editable combo box\. 10\b"
 # An emptied list is heard with no value: its box, then its name straight before its description.
-press ctrl+a "\bselected"
+press ctrl+a   # the box tells the list emptied
 press BackSpace
 press Return "Please enter a value: Lx\." "OK push button"   # Enter calculates
 press Return "Lx editable combo box\. Distance along the stroke"
