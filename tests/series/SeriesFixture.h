@@ -45,16 +45,22 @@
 #include <initializer_list>
 #include <memory>
 
+#include <unistd.h>
+
 namespace seriestest {
 
-inline void copyTree(const QString& from, const QString& to) {
+// The build's pictures in a test's program folder: hard links, as no test writes a picture (one that
+// removes one removes only its own link), copies where the two folders lie on different file systems.
+// Some 650 copies, each written through to the disk, took most of a form test's time.
+inline void linkTree(const QString& from, const QString& to) {
     QDir().mkpath(to);
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
         QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
+        if (::link(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0)
+            QFile::copy(src, dst);
     }
 }
 
@@ -75,7 +81,7 @@ inline void WriteProgramFolder(const QTemporaryDir& dir, int scheme = 0, const L
     for (const char* f : {"Language/English.xml", "data/VorskData.db", "libMoment.so", "libexpress.so"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(KVS_APP_DIR "/") + QLatin1String(f), dir.filePath(QLatin1String(f))))
             << f;
-    copyTree(QStringLiteral(KVS_APP_DIR "/img"), dir.filePath(QStringLiteral("img")));
+    linkTree(QStringLiteral(KVS_APP_DIR "/img"), dir.filePath(QStringLiteral("img")));
     const QString languageFile = QStringLiteral("Language/") + language.name + QStringLiteral(".xml");
     if (!language.xml.isEmpty()) {
         QFile xml(dir.filePath(languageFile));
