@@ -189,8 +189,8 @@ tabs() {
     press Tab "$stop"
   done
 }
-# What Orca says of a stop: its name and role.
-a_stop=' \(push button\|text\|combo box\|radio button\|spin button\|tree\)\.'
+# What Orca says of a stop: its name and role (a check box's followed by its state).
+a_stop=' \(\(push button\|text\|combo box\|radio button\|spin button\|tree\)\.\|check box \)'
 # Tab until Orca says `name`, at most `limit` times (each Tab awaited by the stop it reaches).
 tab_to() {
   name=$1 limit=$2
@@ -218,18 +218,23 @@ expect_last() {
   fi
 }
 
-start=$(($(lines) + 1))
-(cd "$work/app" && exec ./KVS >"$work/program.out" 2>&1) &
-program_pid=$!
-if ! timeout 60 xdotool search --sync --onlyvisible --name "Actuator" >/dev/null 2>&1; then
-  echo "the main window never showed" >&2
-  exit 1
-fi
-# Orca has the program once it has named its window and the control with the focus.
-from=$start
-for what in "Actuator Selection frame" "push button"; do
-  await says "$from" "$what" || lost "the program's start, $patience s" "$what"
-done
+# Starts the program and waits until Orca has it: it has named the main window, titled `title`, and
+# the control with the focus.
+start_program() {
+  title=$1
+  start=$(($(lines) + 1))
+  (cd "$work/app" && exec ./KVS >"$work/program.out" 2>&1) &
+  program_pid=$!
+  if ! timeout 60 xdotool search --sync --onlyvisible --name "$title" >/dev/null 2>&1; then
+    echo "the main window never showed" >&2
+    exit 1
+  fi
+  from=$start
+  for what in "$title frame" "push button"; do
+    await says "$from" "$what" || lost "the program's start, $patience s" "$what"
+  done
+}
+start_program "Actuator Selection"
 
 # The main window: its series buttons.
 tabs "BH7P push button"
@@ -318,6 +323,31 @@ tabs "History push button"
 press space "Open dialog"
 tabs "Files of type: combo box" "Cancel push button" "Look in: combo box"
 press Escape "History push button"
+
+# In German, Qt's own dialogs speak German too: the print preview's tool buttons and History's file
+# dialog, beside the program's own texts.
+end "$program_pid"
+sed -i 's/^DefaultLanguage=.*/DefaultLanguage=German/' "$work/app/AppSet.ini"
+start_program "Antriebsauswahl"
+tab_to "KTD push button" 30
+press space "radio button"
+tab_to "Berechnen push button" 20
+press space   # Calculate: the focus stays, nothing is said
+tabs "Drucken push button"
+press space "Drucken dialog" "Titel: text"
+tabs "Bearbeiter: text" "Datum: .* spin button" "unselected .* selected" "unselected .* selected" "Bemerkungen text" \
+  "HTML-Export push button" "Druckereinrichtung push button" "Vorschau push button"
+press space "Baureihe KTD dialog"
+tabs "Breite anpassen check box" "Seite anpassen check box" "Zoom editable combo box" "Verkleinern push button"
+tab_to "Seite einrichten push button" 10
+press Escape "Vorschau push button"
+press Escape "Drucken push button"
+tab_to "Zurück push button" 6
+press space "KTD push button"
+tab_to "Verlauf push button" 60
+press space "Öffnen dialog"
+tabs "Dateien des Typs: combo box" "Abbrechen push button" "Suchen in: combo box"
+press Escape "Verlauf push button"
 
 if [ "$failed" -ne 0 ]; then
   exit 1
