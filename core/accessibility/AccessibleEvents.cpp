@@ -174,12 +174,17 @@ struct Held {
 };
 std::vector<Held> heldBehindFocus;
 
-void TellPendingFocus() {
-    focusPending = false;
-    // A control in a window a modal window blocks keeps the focus only until that window takes it (a
-    // box shown as the focus came: the window system hands it the keys a moment later).
+// The control the keys go to, told first if it was not: a control in a window a modal window blocks
+// keeps the focus only until that window takes it (a box shown as the focus came: the window system
+// hands it the keys a moment later).
+void TellFocusOfTheKeys() {
     if (QWidget* now = QApplication::focusWidget(); now && Workable(now))
         TellFocusFirst(now);
+}
+
+void TellPendingFocus() {
+    focusPending = false;
+    TellFocusOfTheKeys();
     for (const Held& held : std::exchange(heldBehindFocus, {}))
         if (held.object)
             Pass(held.event.get());
@@ -243,8 +248,7 @@ void Filter(QAccessibleEvent* event) {
                         heldBehindFocus.push_back({widget, std::move(held)});
                     return;
                 }
-                if (QWidget* now = QApplication::focusWidget())
-                    TellFocusFirst(now);
+                TellFocusOfTheKeys();
             } else {
                 TellFocusFirst(widget);
             }
