@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -89,9 +91,31 @@ bool ToldOfHidden(QAccessible::Event type) {
     return type == QAccessible::ObjectHide || type == QAccessible::ObjectDestroyed || type == QAccessible::ParentChanged;
 }
 
-// Controls shown or hidden together with a container (a form shown in the main window, a window
-// and its controls): told once the event loop turns, and only the outermost of them, whose showing
-// or going says it of all it holds. Qt tells every control of a form that shows, one by one.
+// Runs its work as a posted event of the lowest priority: Qt delivers every posted event of a higher
+// priority first, also those posted while it waits (a layout request, a scroll area's queued check of
+// its scroll bars).
+class SettledRun : public QObject {
+public:
+    explicit SettledRun(std::function<void()> then) : m_then(std::move(then)) {}
+    bool event(QEvent* event) override {
+        if (event->type() != kType)
+            return QObject::event(event);
+        const auto then = std::move(m_then);
+        deleteLater();
+        then();
+        return true;
+    }
+    static inline const QEvent::Type kType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+private:
+    std::function<void()> m_then;
+};
+
+// Controls shown or hidden together with a container (a form shown in the main window, a window and
+// its controls): told once what their showing set off has settled, and only the outermost of them,
+// whose showing or going says it of all it holds. Qt tells every control of a form that shows, one by
+// one; and while a form's layout finds its size, a scroll area shows a scroll bar and hides it again
+// a few posted events later: a reader told of that would hear of a control no longer there.
 struct ShownOrHidden {
     QPointer<QWidget> widget;
     QAccessible::Event type;
@@ -100,27 +124,40 @@ QList<ShownOrHidden> coalescing;
 
 void TellShownOrHidden() {
     const QList<ShownOrHidden> batch = std::exchange(coalescing, {});
+    // What each widget was before its first change of the batch, and where its last change stands.
+    QHash<const QWidget*, bool> shownBefore;
+    QHash<const QWidget*, qsizetype> last;
+    for (qsizetype i = 0; i < batch.size(); ++i)
+        if (const QWidget* w = batch[i].widget) {
+            if (!shownBefore.contains(w))
+                shownBefore.insert(w, batch[i].type == QAccessible::ObjectHide);
+            last.insert(w, i);
+        }
     QSet<const QWidget*> shown, hidden;
-    for (const ShownOrHidden& c : batch)
-        if (c.widget)
-            (c.type == QAccessible::ObjectShow ? shown : hidden).insert(c.widget);
-    for (const ShownOrHidden& c : batch) {
-        if (!c.widget || c.widget->isVisible() != (c.type == QAccessible::ObjectShow))
-            continue;   // gone, or shown and hidden again since
-        const QSet<const QWidget*>& same = c.type == QAccessible::ObjectShow ? shown : hidden;
+    for (auto it = last.cbegin(); it != last.cend(); ++it)
+        if (it.key()->isVisible() != shownBefore.value(it.key()))
+            (it.key()->isVisible() ? shown : hidden).insert(it.key());
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        QWidget* widget = batch[i].widget;
+        if (!widget || last.value(widget) != i)
+            continue;   // gone, or told by its last change
+        const bool nowShown = widget->isVisible();
+        const QSet<const QWidget*>& same = nowShown ? shown : hidden;
+        if (!same.contains(widget))
+            continue;   // shown and hidden again (or the reverse) since
         bool withContainer = false;
-        for (const QWidget* up = c.widget->parentWidget(); up && !withContainer; up = up->parentWidget())
+        for (const QWidget* up = widget->parentWidget(); up && !withContainer; up = up->parentWidget())
             withContainer = same.contains(up);
         if (withContainer)
             continue;
-        QAccessibleEvent told(c.widget, c.type);
+        QAccessibleEvent told(widget, nowShown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         Pass(&told);
     }
 }
 
 void Coalesce(QWidget* widget, QAccessible::Event type) {
     if (coalescing.isEmpty())
-        QTimer::singleShot(0, qApp, TellShownOrHidden);
+        WhenSettled(TellShownOrHidden);
     coalescing.append({widget, type});
 }
 
@@ -269,6 +306,10 @@ void Filter(QAccessibleEvent* event) {
 }
 
 } // namespace
+
+void WhenSettled(std::function<void()> then) {
+    QCoreApplication::postEvent(new SettledRun(std::move(then)), new QEvent(SettledRun::kType), Qt::LowEventPriority);
+}
 
 void InstallAccessibleEventFilter() {
     static const bool installed = [] {

@@ -6,8 +6,10 @@
 //    holds as the focus only, and hears nothing else of the stand-in;
 //  - a control not on screen (a form being built and filled before it is shown, a page not shown)
 //    tells nothing but that it is hidden or gone, and of controls shown or hidden together only the
-//    outermost tells it, once the event loop turns: a reader would work through every such event
-//    before it gets to the first stops of the window that then shows;
+//    outermost tells it, once the work they set off has settled (`WhenSettled`): a reader would work
+//    through every such event before it gets to the first stops of the window that then shows, and a
+//    control shown and hidden again meanwhile (a scroll bar while the layout finds its size) tells
+//    nothing;
 //  - a value change of an object that has no value to read (a text field) is not told, nor a text
 //    set to what it held already;
 //  - the focus is told once the event loop turns, of the control that has it then (if a hand could
@@ -18,9 +20,16 @@
 //    not told.
 #include <QAccessible>
 
+#include <functional>
+
 namespace widgets {
 
 // Installs the filter (once), before any event reaches the platform's accessibility bridge.
 void InstallAccessibleEventFilter();
+
+// Runs `then` from the event loop once the work queued so far, and all it queues in turn, is done
+// (posted events and queued calls: layouts, scroll bars shown or hidden by their range): what a
+// window's showing set off has settled. Timers and the window system's events do not count.
+void WhenSettled(std::function<void()> then);
 
 } // namespace widgets

@@ -373,6 +373,7 @@ QAccessibleInterface* lateFactory(const QString& className, QObject* object) {
 // The gate stands over every factory, also one installed after it: every install of the program's
 // interfaces raises it over those installed before, so its rule alone decides what a client may do.
 TEST(AccessibleGate, StandsOverAFactoryInstalledAfterIt) {
+    widgets::RaiseAccessibleGate();   // as the program's first install of interfaces does
     QAccessible::installFactory(lateFactory);
     widgets::RaiseAccessibleGate();   // as the program's next install of interfaces does
     QWidget window;

@@ -5,6 +5,7 @@
 // of the field with the focus told by that field.
 #include "series/AllFormsFixture.h"
 
+#include "core/accessibility/AccessibleEvents.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/StdControls.h"
 #include "series/kte_variants/KTEVariantForms.h"
@@ -19,10 +20,13 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,14 +40,14 @@ namespace {
 // no bridge is a fault, not a reason to skip.
 bool BusRequired() { return qEnvironmentVariableIsSet("KVS_ACCESSIBILITY_BUS_REQUIRED"); }
 
-// One event as a screen reader hears it, with the widget it is told of, looked at as it arrives.
+// One event as a screen reader hears it, with the widget it is told of.
 struct Heard {
     QString kind;          // AT-SPI's name: "object:state-changed:focused", "object:text-caret-moved", ...
     int detail1 = 0;
     QPointer<QObject> object;
     QString what;          // class and name, for the failure message
     QString partName;      // the name of a part without an object of its own (a view's cell), as told
-    bool onScreen = true;  // a widget that is visible, or no widget
+    int markersBefore = 0; // the markers heard before it: where it stands among the program's events
     bool standIn = false;  // a widget whose focus goes to another one
 
     bool is(const char* name) const { return kind == QLatin1String(name); }
@@ -82,11 +86,21 @@ public:
     bool flush() {
         if (mute)
             return false;
-        QTest::qWait(20);   // controls shown or hidden are told once the event loop turns
-        const int want = ++markersSent;
-        sendMarker();
+        // Controls shown or hidden are told once the work the event loop has queued is done; what that
+        // work showed is told by a run queued behind ours, so ours waits for it in turn.
+        bool settled = false;
+        widgets::WhenSettled([&] { widgets::WhenSettled([&] { settled = true; }); });
+        if (!QTest::qWaitFor([&] { return settled; }, 5000))
+            return false;
+        const int want = mark();
         mute = !QTest::qWaitFor([&] { return markersHeard >= want; }, 5000);
         return !mute;
+    }
+
+    // Sends a marker now and returns its number: an event heard before it was told before this moment.
+    int mark() {
+        sendMarker();
+        return ++markersSent;
     }
 
 public slots:
@@ -103,6 +117,7 @@ public slots:
         h.kind = (m.interface().endsWith(QLatin1String(".Window")) ? QStringLiteral("window:") : QStringLiteral("object:")) +
                  AtspiName(m.member()) + (detail.isEmpty() ? QString() : u':' + detail);
         h.detail1 = args.value(1).toInt();
+        h.markersBefore = markersHeard;
         // A child added is told on its parent's path and names the child: the child is what shows.
         QString about = path;
         if (m.member() == QLatin1String("ChildrenChanged") && detail == QLatin1String("add"))
@@ -198,10 +213,8 @@ private:
         }
         h.object = iface->object();
         h.what = QString::fromLatin1(h.object->metaObject()->className()) + u' ' + h.object->objectName();
-        if (auto* w = qobject_cast<QWidget*>(h.object.data())) {
-            h.onScreen = w->isVisible();
+        if (auto* w = qobject_cast<QWidget*>(h.object.data()))
             h.standIn = w->focusProxy() != nullptr;
-        }
     }
 
     std::unique_ptr<QDBusConnection> bus;
@@ -227,18 +240,23 @@ constexpr const char* kMute =
 // What a screen reader hears from here on. Meanwhile Qt's bridge is told nothing it cannot tell: it
 // drops such an event (a value change of an object with no value) with a warning, so a reader hears
 // nothing of it and the program's log fills; any warning of the bridge fails the test.
-class Listening {
+// Every widget shown or hidden meanwhile sends a marker as it goes: an event is judged by whether its
+// control was on screen when the program told it, not when the event arrived (a button clicked to open
+// a form is gone from screen by then).
+class Listening : public QObject {
 public:
     Listening() {
         EXPECT_TRUE(Ear::instance().flush()) << kMute;
         Ear::instance().heard.clear();
         for (QWidget* w : QApplication::allWidgets())
             if (w->isVisible())
-                shown.emplace_back(w);
+                shownAtStart.insert(w);
         complaints.clear();
         previous = qInstallMessageHandler(&Listening::takeComplaint);
+        qApp->installEventFilter(this);
     }
-    ~Listening() {
+    ~Listening() override {
+        qApp->removeEventFilter(this);
         qInstallMessageHandler(previous);
         EXPECT_TRUE(complaints.isEmpty()) << "the bridge could not tell: " << complaints.join(u'\n').toStdString();
     }
@@ -248,10 +266,23 @@ public:
         EXPECT_TRUE(Ear::instance().flush()) << kMute;
         return Ear::instance().heard;
     }
-    // An event is looked at as it arrives, after what told it: a control on screen when listening
-    // began (the button clicked to open a form) may be gone from screen by then.
-    bool wasShown(const QObject* object) const {
-        return object && std::find(shown.begin(), shown.end(), object) != shown.end();
+    // Whether the widget an event is told of was on screen as the program told it (no widget: yes).
+    bool onScreenWhenTold(const Heard& h) const {
+        auto* widget = qobject_cast<const QWidget*>(h.object.data());
+        if (!widget)
+            return true;
+        bool shown = shownAtStart.contains(widget);
+        for (const Shown& s : changes.value(widget))
+            if (s.marker <= h.markersBefore)
+                shown = s.visible;
+        return shown;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && object->isWidgetType())
+            changes[object].append({Ear::instance().mark(), static_cast<QWidget*>(object)->isVisible()});
+        return false;
     }
 
 private:
@@ -262,7 +293,12 @@ private:
         previous(type, context, message);
     }
     static inline QtMessageHandler previous = nullptr;
-    std::vector<QPointer<QObject>> shown;
+    struct Shown {
+        int marker;     // sent as the widget was shown or hidden
+        bool visible;   // what it was then
+    };
+    QSet<const QObject*> shownAtStart;
+    QHash<const QObject*, QList<Shown>> changes;
 };
 
 // Everything heard told by a control on screen (or telling it went), none by a stand-in; returns what
@@ -271,9 +307,12 @@ QStringList ExpectToldByControlsOnScreen(const Listening& listening, const std::
     QStringList told;
     for (const Heard& h : heard) {
         told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
-        const bool itWent = (h.is("object:state-changed:showing") && h.detail1 == 0) ||
+        // That a control went from screen, or lost the focus as it went (told as the focus is told of
+        // the control that took it over).
+        const bool itWent = ((h.is("object:state-changed:showing") || h.is("object:state-changed:focused")) &&
+                             h.detail1 == 0) ||
                             h.is("object:children-changed:remove");
-        EXPECT_TRUE(h.onScreen || itWent || listening.wasShown(h.object)) << told.last().toStdString() << ", not on screen";
+        EXPECT_TRUE(itWent || listening.onScreenWhenTold(h)) << told.last().toStdString() << ", told while not on screen";
         EXPECT_FALSE(h.standIn) << told.last().toStdString() << ", by a stand-in";
     }
     return told;
@@ -457,38 +496,94 @@ TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
 }
 
 // A table or tree reached by Tab is told with the item it stands on as the focus: a reader hears the
-// entry chosen ("Language tree, English"), not the view's name alone. An arrow key tells the next one.
+// entry chosen ("Language tree, English"), not the view's name alone; in a tree the row it stands on
+// among the rows shown, nested or not. An arrow key tells the next one.
 TEST_F(ScreenReaderFocus, AViewReachedByTabTellsTheItemItStandsOn) {
+    struct Case {
+        const char* name;
+        QStringList rows;   // a "-" for each level down
+        const char* current;
+        const char* below;
+    };
+    const Case cases[] = {
+        {"Language", {"English", "German (Deutsch)", "Japanese"}, "German (Deutsch)", "Japanese"},
+        // A folder tree as the export form shows it: no header, one column shown of four.
+        {"Folders", {"/", "-bin", "-home", "--user", "---Documents", "-usr"}, "user", "Documents"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new TEdit(&window);
+        auto* tree = new QTreeWidget(&window);
+        tree->setAccessibleName(QLatin1String(c.name));
+        tree->setColumnCount(4);
+        tree->header()->hide();
+        for (int column = 1; column < 4; ++column)
+            tree->hideColumn(column);
+        QList<QTreeWidgetItem*> levels;
+        for (const QString& row : c.rows) {
+            const qsizetype depth = row.size() - QString(row).remove(u'-').size();
+            levels.resize(depth);
+            auto* item = depth ? new QTreeWidgetItem(levels.last()) : new QTreeWidgetItem(tree);
+            item->setText(0, row.mid(depth));
+            levels.append(item);
+            if (item->text(0) == QLatin1String(c.current))
+                tree->setCurrentItem(item);
+        }
+        tree->expandAll();
+        layout->addWidget(before);
+        layout->addWidget(tree);
+        window.show();
+        ASSERT_TRUE(testsupport::Activate(window));
+        before->setFocus();
+        const auto itemsTold = [](const std::vector<Heard>& heard, QObject* view) {
+            QStringList told;
+            for (const Heard& h : heard)
+                if (h.isFocus() && h.object == view)
+                    told << h.partName;
+            return told;
+        };
+        {
+            Listening listening;
+            Press(before, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), tree);
+            EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QLatin1String(c.current)});
+        }
+        Listening listening;
+        Press(tree, Qt::Key_Down);
+        EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QLatin1String(c.below)});
+    }
+}
+
+// A field's text written anew as the focus moves on is held until the focus is told; a field gone
+// before then (its form closed by the same key) tells nothing, nor takes the program with it.
+TEST_F(ScreenReaderFocus, WhatAFieldGoneMeanwhileHeldBehindTheFocusIsNotTold) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* before = new TEdit(&window);
-    auto* tree = new QTreeWidget(&window);
-    tree->setRootIsDecorated(false);
-    tree->setHeaderLabels({QStringLiteral("Language")});
-    for (const char* language : {"English", "German (Deutsch)", "Japanese"})
-        new QTreeWidgetItem(tree, {QString::fromUtf8(language)});
-    tree->setCurrentItem(tree->topLevelItem(1));
-    layout->addWidget(before);
-    layout->addWidget(tree);
+    auto* left = new TEdit(&window);
+    auto* next = new TEdit(&window);
+    left->setText(QStringLiteral("0.2"));
+    layout->addWidget(left);
+    layout->addWidget(next);
     window.show();
     ASSERT_TRUE(testsupport::Activate(window));
-    before->setFocus();
-    const auto itemsTold = [](const std::vector<Heard>& heard, QObject* view) {
-        QStringList told;
-        for (const Heard& h : heard)
-            if (h.isFocus() && h.object == view)
-                told << h.partName;
-        return told;
-    };
-    {
-        Listening listening;
-        Press(before, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), tree);
-        EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QStringLiteral("German (Deutsch)")});
-    }
+    left->setFocus();
+    QTest::qWait(50);
     Listening listening;
-    Press(tree, Qt::Key_Down);
-    EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QStringLiteral("Japanese")});
+    next->setFocus();   // told once the event loop turns
+    left->setText(QStringLiteral("0.200"));   // held behind that focus
+    delete left;
+    std::vector<Heard> fromNext;
+    for (const Heard& h : listening.heard()) {
+        EXPECT_TRUE(h.object == next || h.is("object:children-changed:remove") || h.is("object:state-changed:showing") ||
+                    (h.is("object:state-changed:focused") && h.detail1 == 0))
+            << h.kind.toStdString() << " of " << h.what.toStdString();
+        if (h.object == next)
+            fromNext.push_back(h);
+    }
+    ASSERT_FALSE(fromNext.empty());
+    EXPECT_TRUE(fromNext.front().isFocus());
 }
 
 // KTD, "1.." typed into an input and Tab pressed: the focus goes on to the unit button, the input's
@@ -521,9 +616,11 @@ TEST_F(ScreenReaderEvents, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereT
         EXPECT_EQ(last, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
         // The button Tab reached held the focus only until the check put it back: a reader told of it
         // would take the field's own focus for a repeat and say no name.
-        for (const Heard& h : heard)
-            if (h.isFocus())
+        for (const Heard& h : heard) {
+            if (h.isFocus()) {
                 EXPECT_EQ(h.object, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+            }
+        }
     }
 }
 
@@ -592,12 +689,17 @@ TEST_F(ScreenReaderEvents, CalculateTellsItsResultsByTheFieldsOnScreen) {
         ASSERT_TRUE(form->find<QAbstractButton>(QStringLiteral("skbPrint"))->isEnabled()) << "calculated";
         const std::vector<Heard>& heard = listening.heard();
         const QStringList told = ExpectToldByControlsOnScreen(listening, heard);
-        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
-                                [](const Heard& h) {
-                                    return h.is("object:text-changed:insert") ||   // a result written
-                                           (h.is("object:state-changed:showing") && h.detail1 == 1);   // a result page
-                                }))
-            << "no result told: " << told.join(u'\n').toStdString();
+        const auto isResult = [](const Heard& h) {
+            return h.isTextChange() ||                                         // a result written
+                   (h.is("object:state-changed:showing") && h.detail1 == 1);   // a result page
+        };
+        const auto result = std::find_if(heard.begin(), heard.end(), isResult);
+        EXPECT_NE(result, heard.end()) << "no result told: " << told.join(u'\n').toStdString();
+        // The click took the focus from the field to Calculate (or on to the result page): a reader told
+        // the results before that focus would hear them as changes of the field it was in.
+        const auto focus = std::find_if(heard.begin(), heard.end(), [](const Heard& h) { return h.isFocus(); });
+        EXPECT_NE(focus, heard.end()) << "the focus is not told: " << told.join(u'\n').toStdString();
+        EXPECT_LT(focus, result) << told.join(u'\n').toStdString();
     }
 }
 
