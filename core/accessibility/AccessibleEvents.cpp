@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -187,16 +189,55 @@ int CurrentItemChild(QWidget* widget) {
     return cell ? iface->indexOfChild(cell) : -1;
 }
 
+// What a field left tells (its value written anew) while the focus it went to is still to be told:
+// told after that focus.
+bool focusPending = false;
+struct Held {
+    QPointer<QObject> object;   // the event keeps a plain pointer: dropped if the object went meanwhile
+    std::unique_ptr<QAccessibleEvent> event;
+};
+std::vector<Held> heldBehindFocus;
+
+// `focused`: the control whose focus was just told, whose text a reader has just read whole; what it
+// held of its own text changes is not told again.
+void PassHeld(const QObject* focused = nullptr) {
+    for (const Held& held : std::exchange(heldBehindFocus, {}))
+        if (held.object && held.object != focused)
+            Pass(held.event.get());
+}
+
+// Whether the control's window is the one Qt has made active (and told a reader so), or a popup over
+// it. Not Qt's `isActiveWindow()`, which is true as soon as the window system has given the window
+// the keys, before Qt has activated it: a focus told then reaches a reader before the window's
+// activation, and is dropped.
+bool InActiveWindow(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    return window == QApplication::activeWindow() || (window->windowType() == Qt::Popup && window->isVisible());
+}
+
+// The control a window gives the keys back to once it is active again (a box over it closed).
+bool AwaitsActivation(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    if (InActiveWindow(widget))
+        return false;
+    QWidget* back = window->focusWidget();
+    return back && (back == widget || FocusHolder(back) == widget);
+}
+
 // A control taking the focus by keys first selects its text, and Qt tells the selection and the caret
 // before the focus: a reader then takes the focus without a word, for a control it already heard of.
-// So the focus of a control is told before anything it tells while it has the focus, and once.
+// So the focus of a control is told before anything it tells while it has the focus, and once. Only
+// in the active window: a reader told a focus before the window's activation takes the one told again
+// after it for a repeat, and says the window and the value with no name (a box closing hands the
+// activation back a moment later).
 void TellFocusFirst(QWidget* widget) {
-    if (focusTold == widget || !widget->hasFocus())
+    if (focusTold == widget || !widget->hasFocus() || !InActiveWindow(widget))
         return;
     focusTold = widget;
     QAccessibleEvent focus(widget, QAccessible::Focus);
     focus.setChild(CurrentItemChild(widget));
     Pass(&focus);
+    PassHeld(widget);
 }
 
 // The focus is told once the event loop turns, of the control that has it then and can take keys: a
@@ -204,12 +245,6 @@ void TellFocusFirst(QWidget* widget) {
 // and put the focus back, the control a closing box gave it to) is not told, or a reader would hear it
 // and take the field's own as a repeat. What a field left tells meanwhile (its value written anew)
 // waits behind that focus.
-bool focusPending = false;
-struct Held {
-    QPointer<QObject> object;   // the event keeps a plain pointer: dropped if the object went meanwhile
-    std::unique_ptr<QAccessibleEvent> event;
-};
-std::vector<Held> heldBehindFocus;
 
 // The control the keys go to, told first if it was not: a control in a window a modal window blocks
 // keeps the focus only until that window takes it (a box shown as the focus came: the window system
@@ -222,9 +257,14 @@ void TellFocusOfTheKeys() {
 void TellPendingFocus() {
     focusPending = false;
     TellFocusOfTheKeys();
-    for (const Held& held : std::exchange(heldBehindFocus, {}))
-        if (held.object)
-            Pass(held.event.get());
+    // Nothing a hand could reach took the focus: what waited is told now, unless its control waits for
+    // its window to be active again, whose focus it then follows.
+    const bool waiting = std::any_of(heldBehindFocus.begin(), heldBehindFocus.end(), [](const Held& held) {
+        auto* widget = qobject_cast<QWidget*>(held.object.data());
+        return widget && AwaitsActivation(widget);
+    });
+    if (!waiting)
+        PassHeld();
 }
 
 void TellFocusSoon() {
@@ -278,9 +318,10 @@ void Filter(QAccessibleEvent* event) {
             }
             // A field's value written anew as the focus leaves it (0.2 shown as 0.200) comes before Qt
             // tells where the focus went: the reader, told that first, hears the change as one of a
-            // field it left, not as its own text replaced.
+            // field it left, not as its own text replaced. So does the value of a field whose window
+            // a box has made inactive: it follows the field's focus told once the window is active.
             if (!widget->hasFocus()) {
-                if (focusPending) {
+                if (focusPending || AwaitsActivation(widget)) {
                     if (auto held = TextEventOf(event, widget))
                         heldBehindFocus.push_back({widget, std::move(held)});
                     return;
@@ -320,6 +361,9 @@ void InstallAccessibleEventFilter() {
             if (old && focusTold == old)
                 focusTold = nullptr;
         });
+        // A window activated tells the control it gives the keys to, also one that took them before
+        // Qt activated the window (and was not told then).
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { TellFocusSoon(); });
         return true;
     }();
     Q_UNUSED(installed);

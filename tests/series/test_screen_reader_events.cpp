@@ -495,6 +495,56 @@ TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
     EXPECT_TRUE(!told.isEmpty() && told.last().contains(QStringLiteral("TEdit"))) << told.join(QStringLiteral(", ")).toStdString();
 }
 
+// A box closed, its window gives the keys back to the field under it, whose value was written anew
+// meanwhile (99999 shown as 99999.000). The field's focus is told once, after the window's activation
+// (a focus told before it reaches a reader while another window is active, which drops it, and takes
+// the one told again for a repeat), and the value is read with that focus: told as a change before
+// it, a reader says the window and the value with no name.
+TEST_F(ScreenReaderFocus, AfterABoxTheFieldsFocusIsToldOnceItsWindowIsActive) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new TEdit(&window);
+    auto* unit = new QPushButton(QStringLiteral("MPa"), &window);
+    line->setText(QStringLiteral("99999"));
+    layout->addWidget(line);
+    layout->addWidget(unit);
+    window.show();
+    ASSERT_TRUE(testsupport::Activate(window));
+    line->setFocus();
+    QTest::qWait(50);
+    Listening listening;
+    {
+        QDialog box(&window);
+        box.setWindowTitle(QStringLiteral("Out of range"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        QTimer::singleShot(300, &box, &QDialog::accept);
+        box.exec();
+    }
+    line->setText(QStringLiteral("99999.000"));
+    window.activateWindow();   // as the program hands the activation back after a box
+    line->setFocus();          // and the field's check puts the focus back
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window && line->hasFocus(); }, 5000));
+    QStringList told;
+    std::ptrdiff_t activated = -1, focused = -1;
+    int focusCount = 0;
+    const std::vector<Heard>& heard = listening.heard();
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const Heard& h = heard[i];
+        told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
+        if (h.is("window:activate") && h.object == &window)
+            activated = std::ptrdiff_t(i);
+        if (h.isFocus() && h.object == line) {
+            ++focusCount;
+            focused = std::ptrdiff_t(i);
+        }
+        EXPECT_FALSE(h.isTextChange() && h.object == line) << told.last().toStdString();
+    }
+    EXPECT_EQ(focusCount, 1) << told.join(u'\n').toStdString();
+    EXPECT_GT(activated, -1) << told.join(u'\n').toStdString();
+    EXPECT_GT(focused, activated) << told.join(u'\n').toStdString();
+}
+
 // A table or tree reached by Tab is told with the item it stands on as the focus: a reader hears the
 // entry chosen ("Language tree, English"), not the view's name alone; in a tree the row it stands on
 // among the rows shown, nested or not. An arrow key tells the next one.
@@ -557,7 +607,8 @@ TEST_F(ScreenReaderFocus, AViewReachedByTabTellsTheItemItStandsOn) {
 }
 
 // A field's text written anew as the focus moves on is held until the focus is told; a field gone
-// before then (its form closed by the same key) tells nothing, nor takes the program with it.
+// before then (its form closed by the same key) tells nothing, nor takes the program with it (an event
+// passed on for it would name freed memory: the sanitizers' run of this test stops there).
 TEST_F(ScreenReaderFocus, WhatAFieldGoneMeanwhileHeldBehindTheFocusIsNotTold) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
