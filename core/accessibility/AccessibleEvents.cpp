@@ -224,6 +224,27 @@ bool AwaitsActivation(const QWidget* widget) {
     return back && (back == widget || FocusHolder(back) == widget);
 }
 
+// The item of a view told as the focus as the view was reached (by Tab, or as its window came back):
+// it also says what the view is for (the view's description), which a reader says of the focus only,
+// not of the view around it. An item reached inside the view by the arrow keys says only itself.
+// The item is known by its row and column as the view's table tells them (a tree makes a new
+// interface for a cell each time it is asked), while the view's current item is still the one told.
+struct Arrival {
+    QPointer<QAbstractItemView> view;
+    QPersistentModelIndex current;
+    int row = -1;
+    int column = -1;
+};
+Arrival arrival;
+
+void Arrive(QWidget* widget, QAccessibleInterface* item) {
+    arrival = {};
+    auto* view = qobject_cast<QAbstractItemView*>(widget);
+    QAccessibleTableCellInterface* cell = item ? item->tableCellInterface() : nullptr;
+    if (view && cell)
+        arrival = {view, view->currentIndex(), cell->rowIndex(), cell->columnIndex()};
+}
+
 // A control taking the focus by keys first selects its text, and Qt tells the selection and the caret
 // before the focus: a reader then takes the focus without a word, for a control it already heard of.
 // So the focus of a control is told before anything it tells while it has the focus, and once. Only
@@ -235,7 +256,9 @@ void TellFocusFirst(QWidget* widget) {
         return;
     focusTold = widget;
     QAccessibleEvent focus(widget, QAccessible::Focus);
-    focus.setChild(CurrentItemChild(widget));
+    const int child = CurrentItemChild(widget);
+    focus.setChild(child);
+    Arrive(widget, child >= 0 ? focus.accessibleInterface() : nullptr);
     Pass(&focus);
     PassHeld(widget);
 }
@@ -301,6 +324,8 @@ void Filter(QAccessibleEvent* event) {
                 TellFocusSoon();
                 return;
             }
+            // The view's first item told (its own focus comes after): the view is reached on it.
+            Arrive(widget, focusTold != widget ? event->accessibleInterface() : nullptr);
             focusTold = widget;
         } else if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged) {
             // The caret of a control without the focus (a line deselected as the focus leaves it) is
@@ -347,6 +372,18 @@ void Filter(QAccessibleEvent* event) {
 }
 
 } // namespace
+
+QString ArrivalDescription(QAccessibleInterface* item) {
+    QAccessibleTableCellInterface* cell = item ? item->tableCellInterface() : nullptr;
+    if (!cell || !arrival.view || !arrival.view->hasFocus() || arrival.view->currentIndex() != arrival.current ||
+        cell->rowIndex() != arrival.row || cell->columnIndex() != arrival.column)
+        return QString();
+    QAccessibleInterface* table = cell->table();
+    if (!table || table->object() != arrival.view)
+        return QString();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(arrival.view);
+    return view ? view->text(QAccessible::Description) : QString();
+}
 
 void WhenSettled(std::function<void()> then) {
     QCoreApplication::postEvent(new SettledRun(std::move(then)), new QEvent(SettledRun::kType), Qt::LowEventPriority);

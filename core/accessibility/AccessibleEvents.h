@@ -27,6 +27,11 @@ namespace widgets {
 // Installs the filter (once), before any event reaches the platform's accessibility bridge.
 void InstallAccessibleEventFilter();
 
+// What the item a view was reached on says beside itself: the view's description while the focus is
+// still on that item (a reader says the description of the focus, not of the view around it); else
+// nothing.
+QString ArrivalDescription(QAccessibleInterface* item);
+
 // Runs `then` from the event loop once the work queued so far, and all it queues in turn, is done
 // (posted events and queued calls: layouts, scroll bars shown or hidden by their range): what a
 // window's showing set off has settled. Timers and the window system's events do not count.

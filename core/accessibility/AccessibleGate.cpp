@@ -80,7 +80,15 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return inner() && child ? m_inner->indexOfChild(Ungated(child)) : -1;
     }
-    QString text(QAccessible::Text t) const override { return inner() ? m_inner->text(t) : QString(); }
+    QString text(QAccessible::Text t) const override {
+        if (!inner())
+            return QString();
+        QString text = m_inner->text(t);
+        // The item a view was reached on says what the view is for.
+        if (t == QAccessible::Description && text.isEmpty() && !m_inner->object())
+            text = ArrivalDescription(const_cast<Gate*>(this));
+        return text;
+    }
     void setText(QAccessible::Text t, const QString& text) override {
         if (takesText() || (t != QAccessible::Value && workable()))
             m_inner->setText(t, text);

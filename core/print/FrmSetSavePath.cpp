@@ -125,21 +125,10 @@ void TfrmSetSavePath::FormCreate() {
     printdialogs::CopyLabelHint(Label2, ediFileName, hint);
     TFrmSplash::StepProgress(20);
 
-    // Start in the user's home folder, scrolled into view once its parent has been read.
+    // Start in the user's home folder.
     const QString home = QDir::homePath();
     SelectFolder(home);
     tvPath->expand(m_folders->index(home));
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this, once, home](const QString& path) {
-        if (path != QFileInfo(home).path())
-            return;
-        disconnect(*once);
-        // The rows of the folder arrive after the signal and are sorted later still.
-        *once = connect(m_folders, &QAbstractItemModel::layoutChanged, this, [this, once] {
-            disconnect(*once);
-            tvPath->scrollTo(tvPath->currentIndex(), QAbstractItemView::PositionAtCenter);
-        });
-    });
 }
 
 // Folders only, from the file-system root, read as the user opens them. Not watched: a fresh tree
@@ -174,14 +163,28 @@ QString TfrmSetSavePath::TargetFolder() const {
 
 QString TfrmSetSavePath::PageName() const { return ediFileName->text().trimmed(); }
 
+// The folder chosen, in view: also once the folders beside it have been read, which push it down
+// (a folder out of view is neither seen nor read by a screen reader, which reads only what shows).
 void TfrmSetSavePath::SelectFolder(const QString& path) {
     const QModelIndex index = m_folders->index(path);
-    if (index.isValid()) {
-        tvPath->setCurrentIndex(index);
-        tvPath->scrollTo(index);
-    } else {
+    if (!index.isValid()) {
         ediPath->setText(path);
+        return;
     }
+    tvPath->setCurrentIndex(index);
+    tvPath->scrollTo(index);
+    const QString parent = m_folders->filePath(index.parent());
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this, once, parent](const QString& loaded) {
+        if (loaded != parent)
+            return;
+        disconnect(*once);
+        // The rows of the folder arrive after the signal and are sorted later still.
+        *once = connect(m_folders, &QAbstractItemModel::layoutChanged, this, [this, once] {
+            disconnect(*once);
+            tvPath->scrollTo(tvPath->currentIndex(), QAbstractItemView::PositionAtCenter);
+        });
+    });
 }
 
 bool TfrmSetSavePath::IsValidName(const QString& name) {

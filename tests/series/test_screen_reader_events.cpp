@@ -47,6 +47,7 @@ struct Heard {
     QPointer<QObject> object;
     QString what;          // class and name, for the failure message
     QString partName;      // the name of a part without an object of its own (a view's cell), as told
+    QString partDescription;   // and its description, as a reader reads it with the event
     int markersBefore = 0; // the markers heard before it: where it stands among the program's events
     bool standIn = false;  // a widget whose focus goes to another one
 
@@ -203,8 +204,10 @@ private:
         bool numbered = false;
         const QAccessible::Id id = path.startsWith(prefix) ? path.mid(prefix.size()).toUInt(&numbered) : 0;
         QAccessibleInterface* iface = numbered ? QAccessible::accessibleInterface(id) : nullptr;
-        if (iface && !iface->object())
+        if (iface && !iface->object()) {
             h.partName = iface->text(QAccessible::Name);
+            h.partDescription = iface->text(QAccessible::Description);
+        }
         while (iface && !iface->object())
             iface = iface->parent();   // a part without an object of its own: its widget
         if (!iface) {
@@ -412,7 +415,12 @@ TEST_F(ScreenReaderEvents, TheCaretIsToldByTheControlWithTheFocus) {
         Press(field, Qt::Key_Right);
         std::vector<int> carets;
         for (const Heard& h : listening.heard()) {
-            EXPECT_EQ(h.object, field) << h.kind.toStdString() << " told by " << h.what.toStdString();
+            // What the keys tell (a scroll bar the form shows or hides as a late picture changes its
+            // size is no concern of theirs).
+            EXPECT_FALSE(h.standIn) << h.kind.toStdString() << " told by " << h.what.toStdString();
+            if (h.kind.startsWith(QLatin1String("object:text")) || h.is("object:state-changed:focused")) {
+                EXPECT_EQ(h.object, field) << h.kind.toStdString() << " told by " << h.what.toStdString();
+            }
             if (h.is("object:text-caret-moved") && h.object == field)
                 carets.push_back(h.detail1);
         }
@@ -547,7 +555,8 @@ TEST_F(ScreenReaderFocus, AfterABoxTheFieldsFocusIsToldOnceItsWindowIsActive) {
 
 // A table or tree reached by Tab is told with the item it stands on as the focus: a reader hears the
 // entry chosen ("Language tree, English"), not the view's name alone; in a tree the row it stands on
-// among the rows shown, nested or not. An arrow key tells the next one.
+// among the rows shown, nested or not. That item also says what the view is for (a reader says the
+// description of the focus, not of the view around it); an arrow key tells the next one, alone.
 TEST_F(ScreenReaderFocus, AViewReachedByTabTellsTheItemItStandsOn) {
     struct Case {
         const char* name;
@@ -567,6 +576,8 @@ TEST_F(ScreenReaderFocus, AViewReachedByTabTellsTheItemItStandsOn) {
         auto* before = new TEdit(&window);
         auto* tree = new QTreeWidget(&window);
         tree->setAccessibleName(QLatin1String(c.name));
+        const QString purpose = QStringLiteral("Choose the %1").arg(QLatin1String(c.name));
+        tree->setAccessibleDescription(purpose);
         tree->setColumnCount(4);
         tree->header()->hide();
         for (int column = 1; column < 4; ++column)
@@ -591,14 +602,14 @@ TEST_F(ScreenReaderFocus, AViewReachedByTabTellsTheItemItStandsOn) {
             QStringList told;
             for (const Heard& h : heard)
                 if (h.isFocus() && h.object == view)
-                    told << h.partName;
+                    told << (h.partDescription.isEmpty() ? h.partName : h.partName + u'|' + h.partDescription);
             return told;
         };
         {
             Listening listening;
             Press(before, Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), tree);
-            EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QLatin1String(c.current)});
+            EXPECT_EQ(itemsTold(listening.heard(), tree), QStringList{QLatin1String(c.current) + u'|' + purpose});
         }
         Listening listening;
         Press(tree, Qt::Key_Down);

@@ -281,7 +281,8 @@ press space "Print dialog" "Title: text"
 tabs "User: text" "Date: .* spin button" "unselected .* selected" "unselected .* selected" "Remarks text" \
   "Export HTML push button"
 press space "Export as HTML dialog" "Chosen folder read only text"
-tabs "Folders tree" "Folder name text" "File name text"
+# The folder tree by its name, the folder it stands on and what it is for.
+tabs "Folders tree .* selected .*Choose the folder in which the export folder is made" "Folder name text" "File name text"
 press Escape "Export HTML push button"
 press Escape "Print push button"
 tabs "Save push button" "Help push button" "Return push button"
@@ -315,7 +316,9 @@ tab_to "Return push button" 12
 press space "RV4K push button"
 tab_to "All Settings push button" 14
 press space "All settings-Value lists dialog"
-tabs "Series: combo box\. KTN\b" "Value lists\. table" "Unit: combo box\. MPa\b"
+# The value grid by the list it holds, the value it stands on, and the unit and range of its values.
+tabs "Series: combo box\. KTN\b" "Value lists\. table" "Unit: combo box\. MPa\b" \
+  "Operating pressure\. table with 6 rows 2 columns 1\. 0\.2\. Megapascal, Input range 0\.15 - 0\.7"
 press Escape "Actuator Selection frame" "All Settings push button"
 
 # History's file dialog: its lists by their captions.
