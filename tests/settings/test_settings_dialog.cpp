@@ -1020,12 +1020,13 @@ void ExpectGridReadable(const QTableWidget* grid, const char* what) {
     EXPECT_LE(total, grid->viewport()->width()) << what;
 }
 
-// In languages with texts of their own, the value list's headings are the language file's, and the
-// scheme grids fit their columns to their texts: the built-in schemes' names whole, anything cut
-// readable as tool tip. KVS_GRAB_DIR keeps a picture of each page per language.
+// In languages with texts of their own, the headings of the value list and of the grids are the
+// language file's, as shown and as a screen reader reads them, and the scheme grids fit their columns
+// to their texts: the built-in schemes' names whole, anything cut readable as tool tip. KVS_GRAB_DIR
+// keeps a picture of each page per language.
 TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
     const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
-    for (const char* language : {"English", "Russian", "Japanese"}) {
+    for (const char* language : {"English", "German", "Russian", "Japanese"}) {
         SCOPED_TRACE(language);
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const TXMLLan texts(dir.filePath(QStringLiteral("Language/%1.xml").arg(QLatin1String(language))));
@@ -1047,6 +1048,7 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
                 EXPECT_TRUE(d.SgUnitGroup->item(r, 0)->toolTip().isEmpty()) << d.SgUnitGroup->Cell(0, r).toStdString();
             ClickRow(d.SgUnitGroup, 2);   // "Metric, bar": its items
             ExpectGridReadable(d.SgUnitGroupDetail, "scheme items");
+            settingstest::ExpectGridHeadings(d, texts);
             if (!grabs.isEmpty()) {
                 int page = 0;
                 for (QAbstractButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
