@@ -477,8 +477,10 @@ void TFrmAllSetting::layoutComponents() {
 
 void TFrmAllSetting::FormCreate() {
     const MouseMoveHandler hint = [this](QObject* sender) { ShowControlHint(sender); };
-    if (BaseClass && BaseClass->Lan)
+    if (BaseClass && BaseClass->Lan) {
         BaseClass->Lan->TranslateForm(this, nullptr, hint);
+        translateHeadings(*BaseClass->Lan);
+    }
     // The combo boxes show their hints in the status line too.
     for (QWidget* combo : {static_cast<QWidget*>(cboModel), static_cast<QWidget*>(cboUnitList),
                            static_cast<QWidget*>(cboAreaProduct), static_cast<QWidget*>(CmbModule),
@@ -507,6 +509,21 @@ void TFrmAllSetting::FormCreate() {
     nbMain->setCurrentIndex(0);
     updateTitle();
     cboModelChange();   // the first series' parameters and list, as showing the form does
+}
+
+void TFrmAllSetting::translateHeadings(const TXMLLan& lan) {
+    // A grid's heading row is row 0 of its cells in the file, as the built-in schemes below it are
+    // rows 1 and 2. Only the headings shown in words: the ID columns and the hidden ones keep theirs.
+    const struct {
+        TStringGrid* grid;
+        int column;
+    } headings[] = {{SgUnit, 1}, {SgUnitGroup, 0}, {SgUnitGroup, 1}, {SgUnitGroupDetail, 0}, {SgUnitGroupDetail, 1}};
+    for (const auto& h : headings) {
+        const QString text =
+            lan.GetItemValue(Name(), QStringLiteral("%1.Cells[%2,0]").arg(h.grid->objectName()).arg(h.column));
+        if (!text.isEmpty())
+            h.grid->horizontalHeaderItem(h.column)->setText(text);
+    }
 }
 
 void TFrmAllSetting::Execute(QWidget* parent) {

@@ -158,6 +158,8 @@ private:
     void createComponents();
     void layoutComponents();
     void FormCreate();
+    // The grids' column headings in the language in use.
+    void translateHeadings(const TXMLLan& lan);
     void showPage(int index);
     void updateTitle();
     void reportCheck(const settings::CheckResult& result);

@@ -1,5 +1,7 @@
 #include "core/dialogs/FrmShell.h"
 
+#include "core/BaseClass.h"
+#include "core/XMLLan.h"
 #include "core/dialogs/FrmSplash.h"
 #include "core/dialogs/ModalForm.h"
 #include "core/accessibility/InputAccessible.h"
@@ -115,9 +117,20 @@ void TFrmShell::CloseButtonMouseMove(QObject*) {}
 void TFrmShell::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     NameAfterTitle();
-    // The hidden label sbClose carries the translated close hint: it also names the button.
-    if (const QObject* carrier = findComponent(QStringLiteral("sbClose")); carrier && !hintOf(carrier).isEmpty())
-        setHint(CloseButton, hintOf(carrier));
+    NameCloseButton();
+}
+
+void TFrmShell::NameCloseButton() {
+    // The dialog's own close hint (the one its hidden sbClose label shows in the status line), else
+    // the shell's plain "Close": a dialog without a hint of its own is not heard in English.
+    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
+    if (!lan)
+        return;
+    QString hint = lan->ItemText(Name(), QStringLiteral("sbClose.Hint")).value_or(QString());
+    if (hint.isEmpty())
+        hint = lan->GetItemValue(QStringLiteral("FrmShell"), QStringLiteral("sbClose.Hint"));
+    if (!hint.isEmpty())
+        setHint(CloseButton, hint);
 }
 
 void TFrmShell::CloseButtonClick(QObject* sender) {

@@ -68,6 +68,8 @@ protected:
 
 private:
     void FormCreate();
+    // Names the close button, as its hint, in the language in use (done when the dialog shows).
+    void NameCloseButton();
     void FormResize();
     void imaTopCMouseDown(QMouseEvent* event);
     void titleMouseMove(QMouseEvent* event);

@@ -66,7 +66,6 @@ public:
         printer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         printer.setFullPage(true);   // the layouts place their own 10 mm margins
-        printer.setDocName(QStringLiteral("KVS report"));
     }
     QPrinter printer;
 };
@@ -244,6 +243,9 @@ QPrinter& TFrmPrint::SessionPrinter() {
     static QPointer<PrinterHolder> holder;
     if (!holder)
         holder = new PrinterHolder(QCoreApplication::instance());
+    // Named afresh each time: the language may have changed since the last print.
+    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
+    holder->printer.setDocName(MessageTextOrBuiltIn(lan, QStringLiteral("MSGReportFileName")));
     return holder->printer;
 }
 

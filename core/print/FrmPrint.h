@@ -65,7 +65,8 @@ public:
     void CloseButtonMouseMove(QObject* sender) override;
 
     // The printer of the session: what the user chooses in the set-up holds until the program ends.
-    // A4, full page.
+    // A4, full page. Its document name, which Qt's print dialog offers as the PDF file's name and a
+    // print queue shows as the job's, is the language's (MSGReportFileName).
     static QPrinter& SessionPrinter();
 
     // A series whose report and page differ from the shared layouts registers them under its series

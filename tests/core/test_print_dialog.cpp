@@ -38,6 +38,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
@@ -561,6 +562,37 @@ TEST_F(PrintDialogTest, PressOnThePreviewsToolButtonsReturnsBeforeTheirDialogOpe
         EXPECT_EQ(openedAfter, QStringList({print, pageSetup}));
         const QString cancel = QString::fromUtf8(words.cancel);
         EXPECT_EQ(heard, QStringList({print, cancel, QString::fromUtf8(words.pageSetupTitle), cancel}));
+    }
+}
+
+// Qt's print dialog offers the report's document name as the name of a PDF file printed to: the
+// language's, the English one again once the language changes back. On X the dialog shows it in its
+// file name field, which is read there; elsewhere Qt leaves the field without it.
+TEST_F(PrintDialogTest, TheReportsFileNameOfferedIsInTheUsersLanguage) {
+    for (const char* language : {"English", "German", "English"}) {
+        SCOPED_TRACE(language);
+        ApplicationObject lan;
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), language));
+        const QString name = lan.message("MSGReportFileName");
+        ASSERT_FALSE(name.isEmpty());
+        if (QLatin1String(language) == QLatin1String("German"))
+            EXPECT_NE(name, "KVS report");
+        QString offered = QStringLiteral("<no print dialog>");
+        script.answerExec([&](QDialog* shown) {
+            auto* setup = qobject_cast<QPrintDialog*>(shown);
+            if (!setup)
+                return 0;
+            setup->show();
+            const auto* field = setup->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (QGuiApplication::platformName() == QLatin1String("xcb"))
+                offered = field ? QFileInfo(field->text()).completeBaseName() : QStringLiteral("<no file name field>");
+            else
+                offered = setup->printer()->docName();
+            setup->hide();
+            return 0;
+        });
+        QTest::mouseClick(dialog->btnprintSet, Qt::LeftButton);
+        EXPECT_EQ(offered, name);
     }
 }
 

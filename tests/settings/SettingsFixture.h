@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "settings/FrmAllSetting.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QSaveFile>
@@ -62,6 +63,41 @@ inline void ArrowTo(QComboBox* list, const QString& text) {
     while (list->currentText() != text && list->currentIndex() < list->count() - 1)
         QTest::keyClick(list, Qt::Key_Down);
     ASSERT_EQ(list->currentText(), text);
+}
+
+// A grid's column headings as a screen reader reads them: the header cells of the table, in column
+// order, each by its name.
+inline QStringList SpokenHeadings(QAbstractItemView* grid) {
+    QStringList out;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    for (int i = 0; table && i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child && child->role() == QAccessible::ColumnHeader)
+            out << child->text(QAccessible::Name);
+        else if (child && child->role() == QAccessible::Cell)
+            break;   // past the heading row
+    }
+    return out;
+}
+
+// The grids' headings shown in words are the language file's (row 0 of a grid's cells), on screen and
+// to a screen reader: the value lists' parameters, the schemes' names and memos, a scheme's items and
+// units.
+inline void ExpectGridHeadings(TFrmAllSetting& d, const TXMLLan& texts) {
+    const struct {
+        QTableWidget* grid;
+        int column;
+    } headings[] = {{d.SgUnit, 1}, {d.SgUnitGroup, 0}, {d.SgUnitGroup, 1}, {d.SgUnitGroupDetail, 0},
+                    {d.SgUnitGroupDetail, 1}};
+    for (const auto& h : headings) {
+        const QString key = QStringLiteral("%1.Cells[%2,0]").arg(h.grid->objectName()).arg(h.column);
+        const QString heading = texts.GetItemValue(QStringLiteral("FrmAllSetting"), key);
+        SCOPED_TRACE(key.toStdString() + " = " + heading.toStdString());
+        ASSERT_FALSE(heading.isEmpty());
+        EXPECT_FALSE(h.grid->isColumnHidden(h.column));
+        EXPECT_EQ(h.grid->model()->headerData(h.column, Qt::Horizontal).toString(), heading);
+        EXPECT_EQ(SpokenHeadings(h.grid).value(h.column, QStringLiteral("<none>")), heading);
+    }
 }
 
 // The window the user works in holds the keyboard, as the window system gives it on a click; false

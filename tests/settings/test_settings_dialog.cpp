@@ -824,6 +824,46 @@ TEST_F(Dialog, HintsOfCombosTheCloseButtonAndTheBuiltInSchemes) {
     });
 }
 
+// In German the title-bar close buttons are heard in German: All Settings' by its own hint, the unit
+// window's and the text dialog's, which have none of their own, by the skinned dialogs' common one.
+TEST_F(Dialog, TheTitleBarCloseButtonsAreNamedInTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(useLanguage("German"));
+    const TXMLLan german(dir.filePath(QStringLiteral("Language/German.xml")));
+    const QString ownClose = german.GetItemValue(QStringLiteral("FrmAllSetting"), QStringLiteral("sbClose.Hint"));
+    const QString close = german.GetItemValue(QStringLiteral("FrmShell"), QStringLiteral("sbClose.Hint"));
+    ASSERT_FALSE(ownClose.isEmpty());
+    ASSERT_FALSE(close.isEmpty());
+    ASSERT_NE(close, "Close");
+    const auto spoken = [](TFrmShell* shell) {
+        return QAccessible::queryAccessibleInterface(shell->CloseButton)->text(QAccessible::Name);
+    };
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        EXPECT_EQ(spoken(&d), ownClose);
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        boxes.answerExec([&](QDialog* host) {
+            host->show();
+            auto* unitWindow = host->findChild<TFrmUnitAdd*>();
+            EXPECT_NE(unitWindow, nullptr);
+            if (!unitWindow)
+                return 0;
+            EXPECT_EQ(spoken(unitWindow), close);
+            QTest::mouseClick(unitWindow->CloseButton, Qt::LeftButton);
+            return host->result();
+        });
+        QTest::mouseClick(d.BitBtnAdd, Qt::LeftButton);
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    TFrmModifyXML text;
+    boxes.answerExec([&](QDialog* host) {
+        host->show();
+        EXPECT_EQ(spoken(&text), close);
+        QTest::mouseClick(text.CloseButton, Qt::LeftButton);
+        return host->result();
+    });
+    EXPECT_EQ(text.ShowModal(), int(platform::mrCancel));
+}
+
 // Each page behind its button, with the title naming it. KVS_GRAB_DIR keeps a picture of each.
 // Clicked, or toggled by assistive technology (the buttons are checkable, one down at a time).
 TEST_F(Dialog, PageButtonsShowTheirPages) {
@@ -1020,12 +1060,13 @@ void ExpectGridReadable(const QTableWidget* grid, const char* what) {
     EXPECT_LE(total, grid->viewport()->width()) << what;
 }
 
-// In languages with texts of their own, the value list's headings are the language file's, and the
-// scheme grids fit their columns to their texts: the built-in schemes' names whole, anything cut
-// readable as tool tip. KVS_GRAB_DIR keeps a picture of each page per language.
+// In languages with texts of their own, the headings of the value list and of the grids are the
+// language file's, as shown and as a screen reader reads them, and the scheme grids fit their columns
+// to their texts: the built-in schemes' names whole, anything cut readable as tool tip. KVS_GRAB_DIR
+// keeps a picture of each page per language.
 TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
     const QString grabs = qEnvironmentVariable("KVS_GRAB_DIR");
-    for (const char* language : {"English", "Russian", "Japanese"}) {
+    for (const char* language : {"English", "German", "Russian", "Japanese"}) {
         SCOPED_TRACE(language);
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
         const TXMLLan texts(dir.filePath(QStringLiteral("Language/%1.xml").arg(QLatin1String(language))));
@@ -1047,6 +1088,7 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
                 EXPECT_TRUE(d.SgUnitGroup->item(r, 0)->toolTip().isEmpty()) << d.SgUnitGroup->Cell(0, r).toStdString();
             ClickRow(d.SgUnitGroup, 2);   // "Metric, bar": its items
             ExpectGridReadable(d.SgUnitGroupDetail, "scheme items");
+            settingstest::ExpectGridHeadings(d, texts);
             if (!grabs.isEmpty()) {
                 int page = 0;
                 for (QAbstractButton* b : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {

@@ -431,7 +431,9 @@ TEST_F(AllSettings, ARunWhileTheDialogIsUpDoesNothing) {
 // and the value lists named as they are shown, in that language: the main window after its title
 // bar, which changes while the window stays up; All Settings after the page it shows; the list of
 // value lists after its page, and the values after the list they belong to, or, for a series with no
-// value lists, after the page's heading in that language (not left unnamed, not in English).
+// value lists, after the page's heading in that language (not left unnamed, not in English). All
+// Settings opened again after each change heads its grids in that language too, English ones after
+// English is chosen back.
 TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
     const QStringList built = QDir(QStringLiteral(KVS_APP_DIR "/Language")).entryList({QStringLiteral("*.xml")}, QDir::Files);
     ASSERT_TRUE(built.contains(QStringLiteral("English.xml")));
@@ -475,6 +477,7 @@ TEST_F(AllSettings, EveryBuiltLanguageIsChosenThroughTheDialog) {
             const auto spoken = [](QWidget* table) {
                 return QAccessible::queryAccessibleInterface(table)->text(QAccessible::Name);
             };
+            settingstest::ExpectGridHeadings(d, texts);
             EXPECT_EQ(spoken(d.SgUnit), item(QStringLiteral("BitBtnGenaral")));
             for (const int row : {0, 1}) {
                 settingstest::ClickRow(d.SgUnit, row, 1);
