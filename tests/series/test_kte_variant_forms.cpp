@@ -910,4 +910,39 @@ INSTANTIATE_TEST_SUITE_P(BothForms, KteHistory,
                          testing::Values(HistoryCase{"KTE2", "KTE-Z"}, HistoryCase{"KTEW7KV", "KTEW7KV"}),
                          [](const testing::TestParamInfo<HistoryCase>& i) { return std::string(i.param.code); });
 
+// ---------------------------------------------------------------------------------------------
+// In another language
+
+class KteFormsInGerman : public KteForms {
+protected:
+    KteFormsInGerman() { language.name = QStringLiteral("German"); }
+};
+
+// The printed page names the series in the language's words, KTE-W7KV's own report too, and so does
+// the HTML page; the English title only chooses the layout.
+TEST_F(KteFormsInGerman, PrintedPagesNameTheSeriesInTheLanguagesWords) {
+    const struct {
+        const char* code;
+        const char* english;
+        const char* shown;
+    } forms[] = {{"KTE2", "KTE-Z Series", "Baureihe KTE-Z"}, {"KTEW7KV", "KTE-W7KV Series", "Baureihe KTE-W7KV"}};
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.code);
+        auto* f = open<TKteVariantForm>(c.code);
+        ASSERT_TRUE(f);
+        calculateAtStroke50(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        const Printed p = printAndExport(f);
+        const QString english = QString::fromUtf8(c.english), shown = QString::fromUtf8(c.shown);
+        EXPECT_EQ(p.para.SeriesTitle, english);
+        EXPECT_EQ(p.seriesLine, shown);
+        EXPECT_FALSE(p.report.contains(english));
+        EXPECT_TRUE(p.html.contains(shown));
+        EXPECT_FALSE(p.html.contains(english));
+        if (!printtest::PdfToText().isEmpty())
+            EXPECT_TRUE(FlatText(p.pdf).has(shown));
+        QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
+    }
+}
+
 } // namespace
