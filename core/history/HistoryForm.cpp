@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -47,10 +48,17 @@ QString cellKey(const QString& name, int col, int row) {
     return name + QStringLiteral(".Cells[%1,%2]").arg(col).arg(row);
 }
 
+// A string grid's fixed row is its header; the file counts it as its first row.
 int fixedRowsOf(const QTableWidget* grid) {
     bool ok = false;
     const int rows = grid->property("FixedRows").toInt(&ok);
-    return ok && rows > 0 ? rows : 0;
+    return ok && rows > 0 ? 1 : 0;
+}
+
+QString fileCell(const QTableWidget* grid, int col, int row) {
+    const int fixed = fixedRowsOf(grid);
+    const QTableWidgetItem* item = row < fixed ? grid->horizontalHeaderItem(col) : grid->item(row - fixed, col);
+    return item ? item->text() : QString();
 }
 
 // ---- value parsers: nullopt when the text is no valid value
@@ -225,19 +233,20 @@ private:
     }
 
     void stringGrid(QTableWidget* grid, const QString& name) {
+        const int fixed = fixedRowsOf(grid);
         const auto count = [](int most) { return [most](const QString& t) { return intIn(t, 1, most); }; };
         const std::optional<int> rows =
             prop<int>(name + QStringLiteral(".RowCount"), QStringLiteral("1"), count(history::MaxGridRows),
-                      [grid](int n) { grid->setRowCount(n); });
+                      [grid, fixed](int n) { grid->setRowCount(std::max(0, n - fixed)); });
         const std::optional<int> cols =
             prop<int>(name + QStringLiteral(".ColCount"), QStringLiteral("1"), count(history::MaxGridColumns),
                       [grid](int n) { grid->setColumnCount(n); });
-        const int rowCount = m_phase == Phase::Count ? rows.value_or(grid->rowCount()) : grid->rowCount();
+        const int rowCount = m_phase == Phase::Count ? rows.value_or(grid->rowCount() + fixed) : grid->rowCount() + fixed;
         const int colCount = m_phase == Phase::Count ? cols.value_or(grid->columnCount()) : grid->columnCount();
-        // The header rows keep the texts the form gave them.
+        // The heading row keeps the texts the form gave it.
         for (int c = 0; c < colCount; ++c)
-            for (int r = fixedRowsOf(grid); r < rowCount; ++r)
-                text(cellKey(name, c, r), [grid, c, r](const QString& t) {
+            for (int r = fixed; r < rowCount; ++r)
+                text(cellKey(name, c, r), [grid, c, r = r - fixed](const QString& t) {
                     auto* item = grid->item(r, c);
                     if (!item)
                         grid->setItem(r, c, item = new QTableWidgetItem);
@@ -315,13 +324,12 @@ QList<HistoryEntry> CollectHistoryEntries(const TForm& form) {
                 add(name + QStringLiteral(".Enabled"), enabledText(w));
         if (kinds & vkStringGrid)
             if (auto* grid = qobject_cast<QTableWidget*>(obj)) {
-                add(name + QStringLiteral(".RowCount"), QString::number(grid->rowCount()));
+                const int rows = grid->rowCount() + fixedRowsOf(grid);
+                add(name + QStringLiteral(".RowCount"), QString::number(rows));
                 add(name + QStringLiteral(".ColCount"), QString::number(grid->columnCount()));
                 for (int c = 0; c < grid->columnCount(); ++c)
-                    for (int r = 0; r < grid->rowCount(); ++r) {
-                        const QTableWidgetItem* item = grid->item(r, c);
-                        add(cellKey(name, c, r), item ? item->text() : QString());
-                    }
+                    for (int r = 0; r < rows; ++r)
+                        add(cellKey(name, c, r), fileCell(grid, c, r));
             }
         if (kinds & vkPageControl)
             if (auto* pages = qobject_cast<QTabWidget*>(obj))

@@ -13,8 +13,9 @@
 //   string grid            .RowCount, .ColCount, .Cells[c,r] column by column
 //   page control           .ActivePageIndex
 //
-// A string grid's fixed rows (kept only for the restore, which starts below them) come from its
-// "FixedRows" property, 0 when unset.
+// A string grid's fixed row (its "FixedRows" property, 0 when unset) is its header: the file
+// counts it among the rows, first, with the headings as its cells; a restore keeps the headings
+// the form gave and starts below them.
 #include "core/history/HistoryFile.h"
 
 #include <QList>

@@ -6,6 +6,7 @@
 #include "core/accessibility/InputAccessible.h"
 #include "core/widgets/ProgramStyle.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -408,11 +409,104 @@ bool TPageControl::eventFilter(QObject* watched, QEvent* event) {
     return QTabWidget::eventFilter(watched, event);
 }
 
+namespace {
+// The heading row of a string grid: each heading drawn as the grid draws a cell (its item's
+// background, alignment and colour, the grid's font, elision and lines), not as a header's button;
+// neither clicked nor dragged wider, as the row it stands for.
+class HeadingRow : public QHeaderView {
+public:
+    explicit HeadingRow(QTableView* grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid) {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setSectionResizeMode(QHeaderView::Fixed);
+    }
+
+    QSize sizeHint() const override {
+        QSize size = QHeaderView::sizeHint();
+        size.setHeight(m_grid->verticalHeader()->defaultSectionSize());
+        return size;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int column) const override {
+        const auto data = [&](int role) { return model()->headerData(column, Qt::Horizontal, role); };
+        QStyleOptionViewItem cell;
+        cell.initFrom(m_grid);
+        cell.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        if (cell.state & QStyle::State_Enabled)
+            cell.palette.setCurrentColorGroup(QPalette::Normal);
+        cell.widget = m_grid;
+        cell.font = m_grid->font();
+        cell.fontMetrics = QFontMetrics(cell.font);
+        cell.textElideMode = m_grid->textElideMode();
+        if (m_grid->wordWrap())
+            cell.features |= QStyleOptionViewItem::WrapText;
+        cell.text = data(Qt::DisplayRole).toString();
+        if (!cell.text.isEmpty())
+            cell.features |= QStyleOptionViewItem::HasDisplay;
+        const QVariant alignment = data(Qt::TextAlignmentRole);
+        cell.displayAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+        cell.backgroundBrush = qvariant_cast<QBrush>(data(Qt::BackgroundRole));
+        if (const QVariant colour = data(Qt::ForegroundRole); colour.canConvert<QBrush>())
+            cell.palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(colour));
+        // The grid's lines take the last column and row of a cell's pixels.
+        const int line = m_grid->showGrid() ? 1 : 0;
+        cell.rect = rect.adjusted(0, 0, -line, -line);
+        painter->fillRect(rect, cell.palette.brush(QPalette::Base));
+        m_grid->style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, painter, m_grid);
+        m_grid->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, m_grid);
+        if (!line)
+            return;
+        const int colour = m_grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, m_grid);
+        painter->setPen(QPen(QColor::fromRgba(static_cast<QRgb>(colour)), 1, m_grid->gridStyle()));
+        painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    }
+
+private:
+    QTableView* m_grid;
+};
+} // namespace
+
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setVclKinds(this, vkStringGrid);
     // The arrow keys move between the cells; Tab moves on to the next control, as from any other.
     // (Qt's table keeps Tab and wraps round its cells: the keys could never leave it.)
     setTabKeyNavigation(false);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { giveEveryColumnAHeading(); });
+}
+
+void TStringGrid::setFixedRows(int rows) {
+    m_fixedRows = rows > 0 ? 1 : 0;
+    if (m_fixedRows && !dynamic_cast<HeadingRow*>(horizontalHeader()))
+        setHorizontalHeader(new HeadingRow(this));
+    horizontalHeader()->setVisible(m_fixedRows > 0);
+    giveEveryColumnAHeading();
+}
+
+void TStringGrid::giveEveryColumnAHeading() {
+    if (!m_fixedRows)
+        return;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!horizontalHeaderItem(c))
+            setHorizontalHeaderItem(c, new QTableWidgetItem);
+}
+
+QString TStringGrid::Heading(int col) const {
+    const QTableWidgetItem* heading = horizontalHeaderItem(col);
+    return heading ? heading->text() : QString();
+}
+
+QTableWidgetItem* TStringGrid::setHeading(int col, const QString& text) {
+    if (col < 0)
+        return nullptr;
+    if (col >= columnCount())
+        setColumnCount(col + 1);
+    QTableWidgetItem* heading = horizontalHeaderItem(col);
+    if (!heading)
+        setHorizontalHeaderItem(col, heading = new QTableWidgetItem);
+    heading->setText(text);
+    return heading;
 }
 
 namespace {
@@ -491,14 +585,6 @@ void TStringGrid::setCell(int col, int row, const QString& text) {
         cell->setText(text);
     else
         setItem(row, col, new QTableWidgetItem(text));
-    // A fixed row is the grid's heading, drawn in its cells: a screen reader takes the columns'
-    // headings from the header, so it holds the same texts (shown or not).
-    if (row < property("FixedRows").toInt()) {
-        if (QTableWidgetItem* heading = horizontalHeaderItem(col))
-            heading->setText(text);
-        else
-            setHorizontalHeaderItem(col, new QTableWidgetItem(text));
-    }
 }
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) { setVclKinds(this, vkTabSheet); }

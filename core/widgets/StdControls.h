@@ -286,14 +286,30 @@ public:
     explicit TMemo(QWidget* parent = nullptr);
 };
 
-// Cells are addressed column first, as the layouts and the language file do.
+// Cells are addressed column first, as the layouts and the language file do. A fixed row (FixedRows
+// 1) is the grid's heading row: the header's labels, drawn as the grid draws its cells, which a
+// screen reader reads as the columns' headings and never as one of the rows. Cells and rows are those
+// below it (a history file counts it as its first row). A column of the heading row has no heading
+// until it is given one (Qt would number it).
 class TStringGrid : public QTableWidget {
     Q_OBJECT
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows)
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
     QString Cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
+
+    int FixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);   // 0 or 1: the header holds one row
+    QString Heading(int col) const;
+    // The item of the heading, for its look (background, alignment, tip) as a cell's.
+    QTableWidgetItem* setHeading(int col, const QString& text);
+
+private:
+    void giveEveryColumnAHeading();
+
+    int m_fixedRows = 0;
 };
 
 // Tab leaves the grid after its last cell and Shift+Tab before its first; in between they move from

@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kte {
 
 namespace {
@@ -48,8 +50,7 @@ TfrmKTE2::TfrmKTE2(QWidget* parent) : TKteVariantForm(QStringLiteral("frmKTE2"),
                                      std::pair<TStringGrid**, const char*>{&sgReSult2, "sgReSult2"}}) {
         *grid = own(new TStringGrid(TabReSult), QLatin1String(name), vkStringGrid);
         TStringGrid* g = *grid;
-        g->setProperty("FixedRows", 1);
-        g->horizontalHeader()->hide();
+        g->setFixedRows(1);
         g->verticalHeader()->hide();
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -151,25 +152,38 @@ void TfrmKTE2::ClearResultGrids() {
         const QSignalBlocker block(g);
         g->clearContents();
         g->setColumnCount(3);
-        g->setRowCount(4);
+        g->setRowCount(3);
         g->setColumnWidth(0, 0);
-        g->setColumnHidden(0, true);
+        g->setColumnHidden(0, true);   // the candidate's ID
         g->setColumnWidth(1, 270);
         g->setColumnWidth(2, 40);
         g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        g->setCell(1, 0, CaptionOf("LblType"));
-        g->setCell(2, 0, CaptionOf("LblValueResult"));
-        if (const QString name = CaptionOf("LblType"); g->accessibleName() != name)
-            g->setAccessibleName(name);   // read by its heading, as the eye reads it
-        for (int c = 1; c < 3; ++c)
-            if (QTableWidgetItem* item = g->item(0, c)) {
-                item->setBackground(QColor(0xE0, 0xE0, 0xE0));
-                item->setTextAlignment(Qt::AlignCenter);
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setToolTip(item->text());   // the narrow verdict column elides its heading
-            }
+        for (const auto& [column, caption] : {std::pair{1, "LblType"}, std::pair{2, "LblValueResult"}}) {
+            QTableWidgetItem* heading = g->setHeading(column, CaptionOf(caption));
+            heading->setBackground(QColor(0xE0, 0xE0, 0xE0));
+            heading->setTextAlignment(Qt::AlignCenter);
+            heading->setToolTip(heading->text());   // the narrow verdict column elides its heading
+        }
         g->setEnabled(false);
     }
+    NameResultGrids(0);
+}
+
+void TfrmKTE2::NameResultGrids(int listed) {
+    // Both show the heading "Model": each is read by the candidates it lists ("Model 1 ~ 3", "Model
+    // 4 ~ 7"), as the eye tells the first three from the rest beside them; an empty one by its heading.
+    const auto name = [this](TStringGrid* g, int first, int last) {
+        if (!g)
+            return;
+        QString text = CaptionOf("LblType");
+        if (last >= first)
+            text += QLatin1Char(' ') + QString::number(first) +
+                    (last > first ? RangeSeparatorText + QString::number(last) : QString());
+        if (g->accessibleName() != text)
+            g->setAccessibleName(text);
+    };
+    name(sgResult1, 1, std::min(listed, 3));
+    name(sgReSult2, 4, listed);
 }
 
 void TfrmKTE2::EnableTypeButtons() {
@@ -201,7 +215,7 @@ void TfrmKTE2::ListCandidates(int typeIndex) {
             continue;
         ++n;
         TStringGrid* g = n <= 3 ? sgResult1 : sgReSult2;
-        const int row = n <= 3 ? n : n - 3;
+        const int row = n <= 3 ? n - 1 : n - 4;
         if (row >= g->rowCount())
             g->setRowCount(row + 1);
         const QSignalBlocker block(g);
@@ -216,14 +230,15 @@ void TfrmKTE2::ListCandidates(int typeIndex) {
     }
     if (n == 0)
         return;
+    NameResultGrids(n);
     sgResult1->setEnabled(true);
     sgReSult2->setEnabled(n > 3);
-    SelectRow(sgResult1, 1);
+    SelectRow(sgResult1, 0);
 }
 
 void TfrmKTE2::SelectRow(TStringGrid* grid, int row) {
-    if (row < 1 || row >= grid->rowCount() || grid->Cell(0, row).isEmpty())
-        return;   // the heading and empty rows cannot be chosen
+    if (row < 0 || row >= grid->rowCount() || grid->Cell(0, row).isEmpty())
+        return;   // empty rows cannot be chosen
     m_selectedGrid = grid == sgResult1 ? 1 : 2;
     TStringGrid* other = grid == sgResult1 ? sgReSult2 : sgResult1;
     {

@@ -33,6 +33,7 @@ protected:
 
 private:
     void ClearResultGrids();
+    void NameResultGrids(int listed);
     void EnableTypeButtons();
     void SelectRow(TStringGrid* grid, int row);
     void debugBox(const TKTE2& c);

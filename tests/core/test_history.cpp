@@ -268,10 +268,9 @@ TEST_F(HistoryTest, RestoreAppliesTheGoldenFile) {
     s.LblTitle->setText(QStringLiteral("Kept"));
     s.LblWide->setText(QStringLiteral("Kept too"));
     setTextColour(s.EdtResult0, Qt::blue);
-    s.GrdList->setProperty("FixedRows", 1);
-    s.GrdList->setColumnCount(2);
-    s.GrdList->setCell(0, 0, QStringLiteral("Header 0"));
-    s.GrdList->setCell(1, 0, QStringLiteral("Header 1"));
+    s.GrdList->setFixedRows(1);
+    s.GrdList->setHeading(0, QStringLiteral("Header 0"));
+    s.GrdList->setHeading(1, QStringLiteral("Header 1"));
     beingOpened(goldenPlain());
 
     ASSERT_TRUE(RestoreFormHistory(&s.form));
@@ -296,11 +295,12 @@ TEST_F(HistoryTest, RestoreAppliesTheGoldenFile) {
     EXPECT_EQ(s.SBUnit0->CurNum, 1e-7);
     EXPECT_FALSE(s.SBShuoming0->isEnabled());
     EXPECT_FALSE(s.skbPrint->isEnabled());
-    EXPECT_EQ(s.GrdList->rowCount(), 2);
-    EXPECT_EQ(s.GrdList->Cell(0, 0), "Header 0");   // the fixed row keeps the form's texts
-    EXPECT_EQ(s.GrdList->Cell(1, 0), "Header 1");
-    EXPECT_EQ(s.GrdList->Cell(0, 1), "a");
-    EXPECT_EQ(s.GrdList->Cell(1, 1), "1.5");
+    // The file's two rows: the fixed row, which keeps the form's headings, and one row of cells.
+    EXPECT_EQ(s.GrdList->rowCount(), 1);
+    EXPECT_EQ(s.GrdList->Heading(0), "Header 0");
+    EXPECT_EQ(s.GrdList->Heading(1), "Header 1");
+    EXPECT_EQ(s.GrdList->Cell(0, 0), "a");
+    EXPECT_EQ(s.GrdList->Cell(1, 0), "1.5");
     EXPECT_EQ(s.PgcMain->currentIndex(), 1);
 
     // Saving the restored form gives the golden text again (but for what the form keeps itself).
@@ -310,6 +310,11 @@ TEST_F(HistoryTest, RestoreAppliesTheGoldenFile) {
     SampleForm copy;
     ASSERT_TRUE(RestoreFormHistory(&copy.form));
     EXPECT_EQ(BuildHistoryText(CollectHistoryEntries(copy.form), QLatin1Char('.')), goldenPlain());
+
+    // A grid with a fixed row saves its headings as the file's first row.
+    s.GrdList->setHeading(0, QStringLiteral("Name"));
+    s.GrdList->setHeading(1, QStringLiteral("Value"));
+    EXPECT_EQ(BuildHistoryText(CollectHistoryEntries(s.form), QLatin1Char('.')), goldenPlain());
 }
 
 TEST_F(HistoryTest, KeysMissingFromTheFileTakeTheirDefaults) {

@@ -92,12 +92,23 @@ protected:
         Pick(c, i);
     }
     void calculate(TKteVariantForm* f) { QTest::mouseClick(f->sbcacle, Qt::LeftButton); }
+    // A stroke of 50 mm: KTE-Z finds seven sizes of type A, KTE-W7KV a model with these adjusters.
+    void calculateAtStroke50(TKteVariantForm* f) {
+        pickText(f, "CBst", QStringLiteral("50"));
+        if (f->CallerKey == QLatin1String("KTE-W7KV")) {
+            pick(f, "CBAdjuste1", 1);   // "ASBT"
+            pick(f, "CBAdjuste2", 2);
+        }
+        calculate(f);
+    }
 
     // Prints and exports the page; the record, the PDF's text and the HTML page's text.
     struct Printed {
         TPrintPara para;
         QString pdf;
         QString html;
+        QStringList report;   // the texts of the report page
+        QString seriesLine;   // the report's line naming the series
     };
     Printed printAndExport(TKteVariantForm* f) {
         Printed out;
@@ -106,6 +117,9 @@ protected:
             out.para = FrmPrint->PrintPara;
             FrmPrint->CollectPrintHeader();
             if (TReportForm* report = FrmPrint->BuildReport()) {
+                out.report = report->QuickRMain.texts();
+                if (const TReportItem* line = report->QuickRMain.item(QStringLiteral("QRLabSeriesName")))
+                    out.seriesLine = line->text;
                 const QString pdf = pdfDir.filePath(QStringLiteral("report.pdf"));
                 if (WriteReportPdf(report->QuickRMain, pdf))
                     out.pdf = printtest::PdfText(pdf);
@@ -199,6 +213,53 @@ protected:
         return out;
     }
 
+    // KTE-Z at a stroke of 50 mm: seven candidates of type A, the first three in the first table,
+    // the rest in the second.
+    void expectCandidateTablesReadAsSeen(kte::TfrmKTE2* f, const QList<QTableWidget*>& tables) {
+        QStringList typeA;
+        for (const kte::TKTE2& k : f->Candidates())
+            if (k.Type == QLatin1String("A"))
+                typeA << k.Number;
+        ASSERT_EQ(typeA.size(), 7);
+        const QString model = w<QLabel>(f, "LblType")->text(), verdict = w<QLabel>(f, "LblValueResult")->text();
+        const QString headings[] = {QString(), model, verdict};
+        const struct {
+            QTableWidget* table;
+            QStringList lists;
+            QString name;
+        } seen[] = {{tables[0], typeA.mid(0, 3), model + QStringLiteral(" 1") + RangeSeparatorText + QStringLiteral("3")},
+                    {tables[1], typeA.mid(3), model + QStringLiteral(" 4") + RangeSeparatorText + QStringLiteral("7")}};
+        for (const auto& t : seen) {
+            SCOPED_TRACE(t.table->objectName().toStdString());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t.table);
+            ASSERT_TRUE(a && a->tableInterface());
+            QAccessibleTableInterface* told = a->tableInterface();
+            EXPECT_EQ(a->text(QAccessible::Name), t.name);
+            // The headings shown above the columns, and the ones told: the hidden column has none.
+            const QHeaderView* headingRow = t.table->horizontalHeader();
+            EXPECT_TRUE(headingRow->isVisibleTo(f));
+            ASSERT_EQ(told->columnCount(), 3);
+            for (int col = 0; col < 3; ++col) {
+                SCOPED_TRACE(col);
+                EXPECT_EQ(!headingRow->isSectionHidden(col), !headings[col].isEmpty());
+                if (!headingRow->isSectionHidden(col))
+                    EXPECT_EQ(t.table->model()->headerData(col, Qt::Horizontal).toString(), headings[col]);
+                EXPECT_EQ(told->columnDescription(col), headings[col]);
+                QAccessibleInterface* first = told->cellAt(0, col);
+                ASSERT_TRUE(first && first->tableCellInterface());
+                const QList<QAccessibleInterface*> header = first->tableCellInterface()->columnHeaderCells();
+                ASSERT_EQ(header.size(), 1);
+                EXPECT_EQ(header[0]->text(QAccessible::Name), headings[col]);
+            }
+            // Its rows: the candidates it lists, from the first.
+            ASSERT_EQ(told->rowCount(), t.lists.size());
+            for (int row = 0; row < t.lists.size(); ++row) {
+                EXPECT_EQ(told->cellAt(row, 1)->text(QAccessible::Name).trimmed(), t.lists[row]) << "row " << row;
+                EXPECT_EQ(told->cellAt(row, 2)->text(QAccessible::Name), QStringLiteral("OK")) << "row " << row;
+            }
+        }
+    }
+
     std::unique_ptr<TFrmMainShell> window;
 };
 
@@ -244,17 +305,17 @@ TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     // The verdict column is as narrow as its "OK" and "NG" allow; the model column takes the rest.
     for (TStringGrid* grid : {f->sgResult1, f->sgReSult2}) {
         EXPECT_EQ(grid->columnWidth(2), 40);
-        EXPECT_LT(grid->fontMetrics().horizontalAdvance(grid->Cell(2, 1)), 40);
+        EXPECT_LT(grid->fontMetrics().horizontalAdvance(grid->Cell(2, 0)), 40);
     }
     EXPECT_TRUE(f->TypeButton(0)->isChecked());
-    EXPECT_EQ(f->sgReSult2->rowCount() - 1, 4);
-    EXPECT_FALSE(f->sgReSult2->Cell(1, 4).isEmpty());
+    EXPECT_EQ(f->sgReSult2->rowCount(), 4);
+    EXPECT_FALSE(f->sgReSult2->Cell(1, 3).isEmpty());
     EXPECT_TRUE(f->sgReSult2->isEnabled());
 
     // The seventh candidate, clicked in the second grid, fills the detail and the heading.
-    const QString seventh = f->sgReSult2->Cell(1, 4);
-    f->sgReSult2->scrollToItem(f->sgReSult2->item(4, 1));
-    const QRect cell = f->sgReSult2->visualItemRect(f->sgReSult2->item(4, 1));
+    const QString seventh = f->sgReSult2->Cell(1, 3);
+    f->sgReSult2->scrollToItem(f->sgReSult2->item(3, 1));
+    const QRect cell = f->sgReSult2->visualItemRect(f->sgReSult2->item(3, 1));
     QTest::mouseClick(f->sgReSult2->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_TRUE(f->find<QLabel>(QStringLiteral("Label3"))->text().endsWith(QLatin1Char('(') + seventh + QLatin1Char(')')));
     EXPECT_TRUE(seventh.contains(QLatin1String("KTE32A-50")));
@@ -267,35 +328,46 @@ TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     EXPECT_FALSE(f->ShownRows().isEmpty());
 }
 
-// Both pages of KTE-Z are read as they are seen: the description beside the product picture by its
-// name, the candidate tables by the heading they show ("Model") with their columns by their headings,
-// every unit button with what it does or means ("G" too, which has no other unit).
-TEST_F(KteForms, KteZPagesAreReadAsTheyAreSeen) {
-    auto* f = open<kte::TfrmKTE2>("KTE2");
-    ASSERT_TRUE(f);
-    EXPECT_EQ(testsupport::UnnamedStops(f), QStringList());
-    calculate(f);
-    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(testsupport::UnnamedStops(f), QStringList());
-    const QString model = f->sgResult1->Cell(1, 0), verdict = f->sgResult1->Cell(2, 0);
-    ASSERT_EQ(model, QStringLiteral("Model"));
-    for (TStringGrid* grid : {f->sgResult1, f->sgReSult2}) {
-        SCOPED_TRACE(grid->objectName().toStdString());
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
-        ASSERT_TRUE(a && a->tableInterface());
-        EXPECT_EQ(a->text(QAccessible::Name), model);
-        EXPECT_EQ(a->tableInterface()->columnDescription(1), model);
-        EXPECT_EQ(a->tableInterface()->columnDescription(2), verdict);
+// Both pages of both forms are read as they are seen: every stop by a name (the description beside
+// the product picture too), every unit button with what it does or means ("G" too, which has no
+// other unit) and the unit it shows. KTE-Z's candidate tables: each by what it lists, its rows the
+// candidates only (the grey row above them is their columns' headings, as seen), and no heading for
+// the column nobody sees.
+TEST_F(KteForms, BothFormsPagesAreReadAsTheyAreSeen) {
+    const struct {
+        const char* code;
+        int tables;
+    } forms[] = {{"KTE2", 2}, {"KTEW7KV", 0}};
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.code);
+        auto* f = open<TKteVariantForm>(c.code);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(testsupport::UnnamedStops(f), QStringList());
+        calculateAtStroke50(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(testsupport::UnnamedStops(f), QStringList());
+
+        int units = 0;
+        for (TSpeedButtonEx* unit : f->findChildren<TSpeedButtonEx*>()) {
+            const QString name = unit->objectName();
+            if (!unit->isVisibleTo(f) || !(name.startsWith(QLatin1String("Lu")) || name.startsWith(QLatin1String("SBUnit"))))
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(unit);
+            const QString description = a->text(QAccessible::Description);
+            EXPECT_FALSE(description.isEmpty());
+            EXPECT_TRUE((a->text(QAccessible::Name) + QLatin1Char(' ') + description).contains(unit->text()))
+                << "heard: " << a->text(QAccessible::Name).toStdString() << " / " << description.toStdString();
+            ++units;
+        }
+        EXPECT_GT(units, 9);   // the inputs' echoes and the result rows
+
+        const QList<QTableWidget*> tables = f->findChildren<QTableWidget*>();
+        EXPECT_EQ(tables.size(), c.tables);
+        if (tables.size() == 2)
+            expectCandidateTablesReadAsSeen(static_cast<kte::TfrmKTE2*>(f), tables);
+        QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
     }
-    int units = 0;
-    for (TSpeedButtonEx* unit : f->findChildren<TSpeedButtonEx*>()) {
-        if (!unit->isVisibleTo(f) || !unit->objectName().startsWith(QLatin1String("Lu")))
-            continue;
-        SCOPED_TRACE(unit->objectName().toStdString());
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(unit)->text(QAccessible::Description).isEmpty());
-        ++units;
-    }
-    EXPECT_GT(units, 0);
 }
 
 struct RowCase {
@@ -837,5 +909,40 @@ TEST_P(KteHistory, SavedFileReopensThroughTheHistoryButtonWithItsResults) {
 INSTANTIATE_TEST_SUITE_P(BothForms, KteHistory,
                          testing::Values(HistoryCase{"KTE2", "KTE-Z"}, HistoryCase{"KTEW7KV", "KTEW7KV"}),
                          [](const testing::TestParamInfo<HistoryCase>& i) { return std::string(i.param.code); });
+
+// ---------------------------------------------------------------------------------------------
+// In another language
+
+class KteFormsInGerman : public KteForms {
+protected:
+    KteFormsInGerman() { language.name = QStringLiteral("German"); }
+};
+
+// The printed page names the series in the language's words, KTE-W7KV's own report too, and so does
+// the HTML page; the English title only chooses the layout.
+TEST_F(KteFormsInGerman, PrintedPagesNameTheSeriesInTheLanguagesWords) {
+    const struct {
+        const char* code;
+        const char* english;
+        const char* shown;
+    } forms[] = {{"KTE2", "KTE-Z Series", "Baureihe KTE-Z"}, {"KTEW7KV", "KTE-W7KV Series", "Baureihe KTE-W7KV"}};
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.code);
+        auto* f = open<TKteVariantForm>(c.code);
+        ASSERT_TRUE(f);
+        calculateAtStroke50(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        const Printed p = printAndExport(f);
+        const QString english = QString::fromUtf8(c.english), shown = QString::fromUtf8(c.shown);
+        EXPECT_EQ(p.para.SeriesTitle, english);
+        EXPECT_EQ(p.seriesLine, shown);
+        EXPECT_FALSE(p.report.contains(english));
+        EXPECT_TRUE(p.html.contains(shown));
+        EXPECT_FALSE(p.html.contains(english));
+        if (!printtest::PdfToText().isEmpty())
+            EXPECT_TRUE(FlatText(p.pdf).has(shown));
+        QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
+    }
+}
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/accessibility/AccessibleEvents.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/StdControls.h"
+#include "series/kte_variants/FrmKTE2.h"
 #include "series/kte_variants/KTEVariantForms.h"
 #include "support/WindowKeys.h"
 
@@ -646,6 +647,39 @@ TEST_F(ScreenReaderFocus, WhatAFieldGoneMeanwhileHeldBehindTheFocusIsNotTold) {
     }
     ASSERT_FALSE(fromNext.empty());
     EXPECT_TRUE(fromNext.front().isFocus());
+}
+
+// KTE-Z's candidate tables, reached by Tab, are told with the candidate they stand on: the second one,
+// where none was chosen, its first candidate, not the heading above it. An arrow key tells the next.
+TEST_F(ScreenReaderEvents, KteZCandidateTablesReachedByTabTellTheCandidateTheyStandOn) {
+    QTest::mouseClick(window->SeriesButton(QStringLiteral("KTE2")), Qt::LeftButton);
+    auto* form = dynamic_cast<kte::TfrmKTE2*>(window->CurrentSeriesForm.data());
+    ASSERT_TRUE(form);
+    QTest::mouseClick(form->sbcacle, Qt::LeftButton);
+    ASSERT_EQ(form->ActivePage(), 1);
+    QStringList typeA;
+    for (const kte::TKTE2& c : form->Candidates())
+        if (c.Type == QLatin1String("A"))
+            typeA << c.Number;
+    ASSERT_GT(typeA.size(), 4) << "the second table lists a few";
+    form->sgResult1->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), form->sgResult1);
+    const auto candidatesTold = [](const std::vector<Heard>& heard, QObject* table) {
+        QStringList told;
+        for (const Heard& h : heard)
+            if (h.isFocus() && h.object == table)
+                told << h.partName.trimmed();
+        return told;
+    };
+    {
+        Listening listening;
+        Press(form->sgResult1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form->sgReSult2);
+        EXPECT_EQ(candidatesTold(listening.heard(), form->sgReSult2), QStringList{typeA[3]});
+    }
+    Listening listening;
+    Press(form->sgReSult2, Qt::Key_Down);
+    EXPECT_EQ(candidatesTold(listening.heard(), form->sgReSult2), QStringList{typeA[4]});
 }
 
 // KTD, "1.." typed into an input and Tab pressed: the focus goes on to the unit button, the input's

@@ -296,9 +296,11 @@ press Return "Mounting orientation read only text\. Horizontal\b"
 tabs "Operating pressure read only text\. 0\.200\b" "MPa push button" "Stroke read only text\. 10\b" \
   "mm push button" "Mean speed, extension read only text\. 50\b"
 tab_to "Return push button" 30
-# Its candidate tables, after the buttons, by the heading they show.
-tabs "Body type panel" "Model\. table with 4 rows" "Model\. table with 5 rows"
-press shift+Tab "Model\. table with 4 rows"
+# Its candidate tables, after the buttons, each by the candidates it lists, its rows those below its
+# heading, and the candidate it stands on (the second one's first, not its heading).
+tabs "Body type panel" "Model 1 ~ 3\. table with 3 rows 3 columns *KTE6A-10Z\." \
+  "Model 4 ~ 7\. table with 4 rows 3 columns *KTE16A-10Z\."
+press shift+Tab "Model 1 ~ 3\. table with 3 rows"
 press shift+Tab "Body type panel"
 press shift+Tab "Return push button"
 
