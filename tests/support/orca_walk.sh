@@ -282,7 +282,7 @@ tabs "User: text" "Date: .* spin button" "unselected .* selected" "unselected .*
   "Export HTML push button"
 press space "Export as HTML dialog" "Chosen folder read only text"
 # The folder tree by its name, the folder it stands on and what it is for.
-tabs "Folders tree .* selected .*Choose the folder in which the export folder is made" "Folder name text" "File name text"
+tabs "Folders tree home .*Choose the folder in which the export folder is made" "Folder name text" "File name text"
 press Escape "Export HTML push button"
 press Escape "Print push button"
 tabs "Save push button" "Help push button" "Return push button"
