@@ -4,7 +4,13 @@
 #include "core/accessibility/InputAccessible.h"
 #include "core/accessibility/TextBoundaries.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QHash>
+#include <QLineEdit>
+#include <QListView>
+#include <QTreeView>
+#include <QValidator>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +30,45 @@ QWidget* WidgetOf(const QAccessibleInterface* iface) {
         if (QObject* object = iface->object(); object && object->isWidgetType())
             return static_cast<QWidget*>(object);
     return nullptr;
+}
+
+// The item a view's cell stands for, found again from the row and column its interface tells: a tree
+// tells the row as it shows it (the rows of expanded items counted), a list its one column.
+QModelIndex ItemOfCell(const QAbstractItemView* view, const QAccessibleTableCellInterface* cell) {
+    const QAbstractItemModel* model = view->model();
+    const int row = cell->rowIndex(), column = cell->columnIndex();
+    if (!model || row < 0 || column < 0)
+        return {};
+    const QModelIndex root = view->rootIndex();
+    if (const auto* tree = qobject_cast<const QTreeView*>(view)) {
+        QModelIndex item;
+        for (int r = 0; r < model->rowCount(root) && !item.isValid(); ++r)
+            if (!tree->isRowHidden(r, root))
+                item = model->index(r, 0, root);
+        for (int r = 0; r < row && item.isValid(); ++r)
+            item = tree->indexBelow(item);
+        return item.isValid() ? item.siblingAtColumn(column) : QModelIndex();
+    }
+    if (const auto* list = qobject_cast<const QListView*>(view))
+        return model->index(row, list->modelColumn(), root);
+    return model->index(row, column, root);
+}
+
+// Whether a hand can edit the item: the view opens an editor for it on a key or a click, and the item
+// may be edited (what QAbstractItemView::edit asks).
+bool HandEdits(const QAbstractItemView* view, const QModelIndex& item) {
+    const Qt::ItemFlags flags = item.flags();
+    return view->editTriggers() != QAbstractItemView::NoEditTriggers && (flags & Qt::ItemIsEnabled) &&
+           (flags & Qt::ItemIsEditable);
+}
+
+// A value a hand could set: within the range the object states. An object that states none (a date
+// box: it has no number) takes none.
+bool InStatedRange(QAccessibleValueInterface* v, const QVariant& value) {
+    bool number = false, low = false, high = false;
+    const double x = value.toDouble(&number);
+    const double min = v->minimumValue().toDouble(&low), max = v->maximumValue().toDouble(&high);
+    return number && low && high && min <= x && x <= max;
 }
 
 class Gate;
@@ -90,17 +135,29 @@ public:
         return text;
     }
     void setText(QAccessible::Text t, const QString& text) override {
-        if (takesText() || (t != QAccessible::Value && workable()))
+        // Qt's bridge sends every edit of an object without editing of its own (a cell, a label) here,
+        // the whole text it made; and a cell sets its item's data whichever text is named.
+        if (t == QAccessible::Value ? takesText(text) : workable() && !viewOfCell())
             m_inner->setText(t, text);
     }
     QRect rect() const override { return inner() ? m_inner->rect() : QRect(); }
     QAccessible::Role role() const override { return inner() ? m_inner->role() : QAccessible::NoRole; }
     QAccessible::State state() const override {
-        if (inner())
-            return m_inner->state();
-        QAccessible::State gone;
-        gone.invalid = true;
-        return gone;
+        if (!inner()) {
+            QAccessible::State gone;
+            gone.invalid = true;
+            return gone;
+        }
+        QAccessible::State s = m_inner->state();
+        // Qt's cells tell neither read-only nor editable, and a read-only spin box tells it not.
+        if (const QAbstractItemView* view = viewOfCell()) {
+            s.editable = HandEdits(view, ItemOfCell(view, cellOf()));
+            s.readOnly = !s.editable;
+        } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(m_inner->object()); spin && spin->isReadOnly()) {
+            s.readOnly = true;
+            s.editable = false;
+        }
+        return s;
     }
     QColor foregroundColor() const override { return inner() ? m_inner->foregroundColor() : QColor(); }
     QColor backgroundColor() const override { return inner() ? m_inner->backgroundColor() : QColor(); }
@@ -118,7 +175,7 @@ public:
             // A text that is read-only is never made editable again (results, descriptions, paths):
             // offered no editing, a client asked to change it is refused and knows it, where the
             // bridge would answer success for a change the gate let not through.
-            if (m_inner->state().readOnly)
+            if (state().readOnly)
                 return nullptr;
             return static_cast<QAccessibleEditableTextInterface*>(this);
         case QAccessible::ValueInterface:
@@ -182,24 +239,24 @@ public:
         return QString();
     }
 
-    // ---- editable text: only into a text a hand could type into
+    // ---- editable text: only into a text a hand could type into, and only what typing could leave
     void deleteText(int start, int end) override {
-        if (auto* e = editableOf(); e && takesText())
+        if (auto* e = editableOf(); e && takesText(edited(start, end, QString())))
             e->deleteText(start, end);
     }
     void insertText(int offset, const QString& text) override {
-        if (auto* e = editableOf(); e && takesText())
+        if (auto* e = editableOf(); e && takesText(edited(offset, offset, text)))
             e->insertText(offset, text);
     }
     void replaceText(int start, int end, const QString& text) override {
-        if (auto* e = editableOf(); e && takesText())
+        if (auto* e = editableOf(); e && takesText(edited(start, end, text)))
             e->replaceText(start, end, text);
     }
 
     // ---- value
     QVariant currentValue() const override { return valueOf() ? valueOf()->currentValue() : QVariant(); }
     void setCurrentValue(const QVariant& value) override {
-        if (auto* v = valueOf(); v && workable() && !m_inner->state().readOnly)
+        if (auto* v = valueOf(); v && workable() && !state().readOnly && InStatedRange(v, value))
             v->setCurrentValue(value);
     }
     QVariant maximumValue() const override { return valueOf() ? valueOf()->maximumValue() : QVariant(); }
@@ -288,7 +345,37 @@ private:
         const QWidget* w = inner() ? WidgetOf(m_inner) : nullptr;
         return w && Workable(w);
     }
-    bool takesText() const { return workable() && !m_inner->state().readOnly; }
+    // The view whose cell this is; none for anything else.
+    const QAbstractItemView* viewOfCell() const {
+        return cellOf() ? qobject_cast<const QAbstractItemView*>(WidgetOf(m_inner)) : nullptr;
+    }
+    // Whether a client's text may leave the object's as `result`: only where a hand could type, and only
+    // what the check typing meets lets stand (a spin box's: no letters in a date, no 79 in a box of 1 to
+    // 10). No cell takes text. A hand edits a cell in the editor its view opens, a line gated as every
+    // line; and Qt's bridge hands every edit of a cell over as one whole text made from the cell's value
+    // text, which a cell answers empty: what it let through could be another text than the one asked
+    // for (an insertion before a file's name would rename the file to the insertion alone).
+    bool takesText(const QString& result) const {
+        return workable() && !viewOfCell() && !state().readOnly && typingAccepts(result);
+    }
+    // The check typing meets: the validator of the line the keys go to (a line's own, a spin box's
+    // line's). It refuses only what it calls invalid, as a line refuses a keystroke.
+    bool typingAccepts(QString text) const {
+        const QObject* object = m_inner->object();
+        const auto* line = qobject_cast<const QLineEdit*>(object);
+        if (qobject_cast<const QAbstractSpinBox*>(object))
+            line = object->findChild<const QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        const QValidator* check = line ? line->validator() : nullptr;
+        int position = int(text.size());
+        return !check || check->validate(text, position) != QValidator::Invalid;
+    }
+    // The text as an edit from `start` to `end` would leave it.
+    QString edited(int start, int end, const QString& text) const {
+        QString whole = wholeText();
+        start = std::clamp(start, 0, int(whole.size()));
+        end = std::clamp(end, start, int(whole.size()));
+        return whole.replace(start, end - start, text);
+    }
 
     static QList<QAccessibleInterface*> AllGated(const QList<QAccessibleInterface*>& list) {
         QList<QAccessibleInterface*> out;

@@ -5,7 +5,10 @@
 // stands over the one the program or Qt made for the object and passes on what it is asked, except:
 //  - nothing changes an object no hand could work (disabled, not on screen, or in a window a modal
 //    window blocks): no action is offered or done, no text, caret, selection, row or value is set;
-//  - a read-only text takes no text;
+//  - a read-only text takes no text, and a text takes none that the check typing meets refuses (a
+//    spin box's validator); a value only within the range the object states;
+//  - no cell of a table, tree or list takes text: a hand edits a cell only in the editor its view
+//    opens, and a cell no hand can edit tells that it is read-only;
 //  - the text's pieces (character, word, sentence, line) and attribute runs are answered from the
 //    text itself (accessibility/TextBoundaries), so every text is read whole and no question goes
 //    unanswered.

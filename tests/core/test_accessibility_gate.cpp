@@ -1,8 +1,10 @@
 // What a screen reader gets from every text, list, table and control the program shows, its own and
 // Qt's: every text read whole and every question about it answered; nothing changed in a window a
-// modal window blocks, nor in a text no hand can type into; caret and text events told by the object
+// modal window blocks, nor in a text no hand can type into, nor in a cell; a spin box takes only what
+// its check lets through, a file dialog renames no file; caret and text events told by the object
 // that has the focus, and none by controls not on screen.
 #include "core/accessibility/AccessibleGate.h"
+#include "core/accessibility/InputAccessible.h"
 #include "core/widgets/RichEditNew.h"
 #include "core/accessibility/TextBoundaries.h"
 #include "core/widgets/StdControls.h"
@@ -16,12 +18,16 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -349,6 +355,199 @@ TEST(AccessibleGate, AReadOnlyTextTakesNoText) {
     }
     testsupport::RunQueuedActions();
     EXPECT_EQ(texts(), before);
+}
+
+namespace {
+
+// The text of every item of a view, as shown and as an edit would find it.
+QStringList ItemsOf(const QAbstractItemView* view) {
+    QStringList out;
+    testsupport::AddItems(view->model(), view->rootIndex(), out);
+    return out;
+}
+
+} // namespace
+
+// No cell of a table or a tree takes a client's text, whatever the call (a text set under any name,
+// the editable-text calls, a value): neither a cell no hand edits (a result in a view that opens no
+// editor, or an item that may not be edited), which says it is read-only, nor one a hand edits in the
+// editor its view opens. That editor's line takes the client's text as typing does, and the cell
+// gets it when the editor closes, as a hand's edit.
+TEST(AccessibleGate, NoCellTakesAClientsText) {
+    widgets::InstallInputAccessibility();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* results = new QTableWidget(2, 2, &window);   // items editable, as Qt makes them
+    results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* grid = new QTableWidget(2, 2, &window);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    for (QTableWidget* t : {results, grid})
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                t->setItem(r, c, new QTableWidgetItem(c == 0 ? QStringLiteral("OK") : QStringLiteral("0.%1").arg(r)));
+    QTableWidgetItem* id = grid->item(0, 0);
+    id->setFlags(id->flags() & ~Qt::ItemIsEditable);
+    // A tree's rows as it shows them: the second one is the first item's child.
+    auto* tree = new QTreeWidget(&window);
+    tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    auto* english = new QTreeWidgetItem(tree, {QStringLiteral("English")});
+    auto* british = new QTreeWidgetItem(english, {QStringLiteral("British")});
+    british->setFlags(british->flags() | Qt::ItemIsEditable);
+    new QTreeWidgetItem(tree, {QStringLiteral("German")});
+    tree->expandAll();
+    for (QWidget* w : std::initializer_list<QWidget*>{results, grid, tree})
+        layout->addWidget(w);
+    window.show();
+    ASSERT_TRUE(Activate(window));
+
+    const struct {
+        QAbstractItemView* view;
+        int rows, columns;
+        std::function<bool(int, int)> handEdits;
+    } views[] = {
+        {results, 2, 2, [](int, int) { return false; }},
+        {grid, 2, 2, [](int r, int c) { return r != 0 || c != 0; }},
+        {tree, 3, 1, [](int r, int) { return r == 1; }},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.view->metaObject()->className());
+        const QStringList before = ItemsOf(v.view);
+        QAccessibleTableInterface* table = AccessibleOf(v.view)->tableInterface();
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->rowCount(), v.rows);
+        for (int r = 0; r < v.rows; ++r)
+            for (int c = 0; c < v.columns; ++c) {
+                SCOPED_TRACE(testing::Message() << "cell " << r << '/' << c);
+                QAccessibleInterface* cell = table->cellAt(r, c);
+                ASSERT_TRUE(cell);
+                EXPECT_EQ(cell->state().readOnly, !v.handEdits(r, c));
+                EXPECT_EQ(cell->state().editable, v.handEdits(r, c));
+                testsupport::SendEveryEdit(cell, QStringLiteral("Z"));
+            }
+        testsupport::RunQueuedActions();
+        EXPECT_EQ(ItemsOf(v.view), before);
+    }
+
+    // A hand's way in: F2 opens the cell's editor, whose line takes the client's text as typed; Enter
+    // stores it.
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    AccessibleOf(editor)->editableTextInterface()->replaceText(0, int(editor->text().size()), QStringLiteral("Z"));
+    testsupport::RunQueuedActions();
+    EXPECT_EQ(editor->text(), u"Z");
+    QTest::keyClick(editor, Qt::Key_Return);
+    testsupport::RunQueuedActions();   // the delegate stores the edit once the key has reached the line
+    EXPECT_EQ(grid->item(1, 1)->text(), u"Z");
+}
+
+// A spin box takes a client's text only as typing would: what its check refuses (letters in a date,
+// a number above the maximum) is neither shown nor stored, whichever call brings it; a value only
+// within its range; a read-only box nothing, and it offers no editing. What the check lets through
+// goes in.
+TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
+    widgets::InstallInputAccessibility();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* loads = new QSpinBox(&window);
+    loads->setRange(1, 10);
+    loads->setValue(2);
+    auto* date = new QDateEdit(QDate(2026, 12, 16), &window);
+    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* fixed = new QSpinBox(&window);
+    fixed->setRange(1, 10);
+    fixed->setValue(3);
+    fixed->setReadOnly(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{loads, date, fixed})
+        layout->addWidget(w);
+    window.show();
+    ASSERT_TRUE(Activate(window));
+    const auto held = [&] {
+        return QStringList{loads->text(), QString::number(loads->value()), date->text(),
+                           date->date().toString(Qt::ISODate), fixed->text(), QString::number(fixed->value())};
+    };
+    const QStringList before = held();
+
+    // Each call as Qt's bridge makes it: through the editable-text interface, or where none is offered
+    // as the whole text it made, set as the value.
+    using Call = std::function<void(QAccessibleInterface*)>;
+    const auto edit = [](int from, int to, const char* text) {
+        return Call([from, to, text](QAccessibleInterface* a) {
+            QAccessibleTextInterface* t = a->textInterface();
+            const int end = to < 0 ? t->characterCount() : to;
+            if (QAccessibleEditableTextInterface* e = a->editableTextInterface())
+                e->replaceText(from, end, QString::fromUtf8(text));
+            else
+                a->setText(QAccessible::Value, t->text(0, t->characterCount()).replace(from, end - from, QString::fromUtf8(text)));
+        });
+    };
+    const auto value = [](double v) { return Call([v](QAccessibleInterface* a) { a->valueInterface()->setCurrentValue(v); }); };
+    const struct {
+        const char* what;
+        QWidget* box;
+        Call call;
+    } refused[] = {
+        {"letters set", date, edit(0, -1, "abc")},
+        {"letters inserted", date, edit(0, 0, "abc")},
+        {"a separator deleted", date, edit(2, 3, "")},
+        {"letters as its value", date, [](QAccessibleInterface* a) { a->setText(QAccessible::Value, QStringLiteral("abc")); }},
+        {"a number as a date's value", date, value(5)},
+        {"a number above the maximum set", loads, edit(0, -1, "79")},
+        {"a digit inserted above the maximum", loads, edit(1, 1, "9")},
+        {"a value above the maximum", loads, value(79)},
+        {"a value below the minimum", loads, value(0)},
+        {"a number into a read-only box", fixed, edit(0, -1, "5")},
+        {"a value into a read-only box", fixed, value(5)},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        r.call(AccessibleOf(r.box));
+        testsupport::RunQueuedActions();
+        EXPECT_EQ(held(), before);
+    }
+    EXPECT_TRUE(AccessibleOf(fixed)->state().readOnly);
+    EXPECT_EQ(AccessibleOf(fixed)->editableTextInterface(), nullptr);
+
+    QAccessibleInterface* a = AccessibleOf(loads);
+    edit(0, -1, "7")(a);
+    EXPECT_EQ(loads->value(), 7);
+    value(10)(a);
+    EXPECT_EQ(loads->value(), 10);
+}
+
+// A file dialog's cells (Qt's own dialog, over the files on disk) take no client text either: no
+// edit call renames a file, where Qt's cell would write its text as the file's new name.
+TEST(AccessibleGate, AFileDialogsCellRenamesNoFile) {
+    widgets::InstallInputAccessibility();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("calc.KTE-Z")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFileDialog dialog(nullptr, QStringLiteral("History"), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    ASSERT_TRUE(Activate(dialog));
+    // The files as a list and in detail (last: the dialog keeps the view it closes with for the next
+    // one); once the dialog has read the file, a hand could rename it (F2).
+    for (const char* name : {"listView", "treeView"}) {
+        SCOPED_TRACE(name);
+        auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name));
+        ASSERT_TRUE(view);
+        dialog.setViewMode(qobject_cast<QTreeView*>(view) ? QFileDialog::Detail : QFileDialog::List);
+        ASSERT_TRUE(QTest::qWaitFor([view] {
+            return view->isVisible() && view->model()->index(0, 0, view->rootIndex()).flags().testFlag(Qt::ItemIsEditable);
+        }));
+        QAccessibleTableInterface* table = AccessibleOf(view)->tableInterface();
+        ASSERT_TRUE(table);
+        for (int c = 0; c < table->columnCount(); ++c)
+            testsupport::SendEveryEdit(table->cellAt(0, c), QStringLiteral("Z"));
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("calc.KTE-Z")});
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "support/QStringPrinter.h"
 #include "support/UnnamedStops.h"
 #include "support/UseLanguage.h"
+#include "support/WindowState.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -161,6 +163,30 @@ protected:
         QByteArray data("[History]\r\nCBType.ItemIndex=1\r\nDecimalSeparator=.\r\n");
         ScrambleHistoryData(data);
         return data;
+    }
+
+    // Clicks the History button with Qt's own file dialog (the real dialog service), has `look` at the
+    // dialog once it shows and closes it; false when it never showed.
+    bool lookAtFileDialog(const std::function<void(QFileDialog*)>& look) {
+        platform::QtDialogService real;
+        platform::setDialogService(&real);
+        bool seen = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            watch.stop();
+            seen = true;
+            look(d);
+            d->reject();
+        });
+        watch.start();
+        window->SkbHistory->click();
+        watch.stop();
+        platform::setDialogService(&boxes);
+        return seen;
     }
 
     QTemporaryDir dir;
@@ -418,20 +444,10 @@ TEST_F(HistoryOpen, TheFileDialogReadsItsListsAndFieldsByTheirCaptions) {
          "Alle Dateien (*)"},
         english,
     };
-    platform::QtDialogService real;
-    platform::setDialogService(&real);
     for (const Words& words : languages) {
         SCOPED_TRACE(words.language);
         ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(dir.path(), words.language));
-        bool seen = false;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
-                return;
-            watch.stop();
-            seen = true;
+        EXPECT_TRUE(lookAtFileDialog([&](QFileDialog* d) {
             EXPECT_EQ(testsupport::UnnamedStops(d), QStringList());
             struct Captioned {
                 const char* control;
@@ -464,14 +480,28 @@ TEST_F(HistoryOpen, TheFileDialogReadsItsListsAndFieldsByTheirCaptions) {
             QAccessibleInterface* types =
                 QAccessible::queryAccessibleInterface(d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")));
             EXPECT_EQ(types ? types->text(QAccessible::Value) : QString(), QString::fromUtf8(words.filter));
-            d->reject();
-        });
-        watch.start();
-        window->SkbHistory->click();
-        watch.stop();
-        EXPECT_TRUE(seen);
+        }));
     }
-    platform::setDialogService(&boxes);
+}
+
+// No object of the History button's file dialog (Qt's own, over the files on disk) takes a client's
+// text where no hand types, whatever edit call it is sent: no file's cell (Qt's would write the text
+// as the file's new name, and the file's name would be lost), no list, label or button.
+TEST_F(HistoryOpen, TheFileDialogTakesNoClientTextWhereNoHandTypes) {
+    const QString file = desktop(QStringLiteral("calc.KTE-Z"));
+    writeFile(file, validFile());
+    EXPECT_TRUE(lookAtFileDialog([&](QFileDialog* d) {
+        // Once the dialog has read the file, a hand could rename it there (F2).
+        auto* files = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        EXPECT_TRUE(files && QTest::qWaitFor([files] {
+            return files->isVisible() &&
+                   files->model()->index(0, 0, files->rootIndex()).flags().testFlag(Qt::ItemIsEditable);
+        })) << "the file never listed";
+        testsupport::ExpectEditsOnlyWhereAHandTypes(d);
+        QTest::qWait(50);
+        EXPECT_EQ(QDir(HistoryDir).entryList(QDir::Files), QStringList{QStringLiteral("calc.KTE-Z")});
+    }));
+    EXPECT_EQ(readAll(file), validFile());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/UnnamedStops.h"
 #include "support/WindowKeys.h"
+#include "support/WindowState.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -368,6 +369,17 @@ TEST_F(KteForms, BothFormsPagesAreReadAsTheyAreSeen) {
             expectCandidateTablesReadAsSeen(static_cast<kte::TfrmKTE2*>(f), tables);
         QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
     }
+}
+
+// No object of KTE-Z's result page takes a client's text, whatever edit call it is sent, offering
+// editing or not: the candidate tables' cells (Qt's bridge writes a text into a cell through its
+// value), the result fields, the labels and buttons. No hand types into any of them.
+TEST_F(KteForms, KteZResultPageTakesNoClientText) {
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    testsupport::ExpectEditsOnlyWhereAHandTypes(window.get());
 }
 
 struct RowCase {

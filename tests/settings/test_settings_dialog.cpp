@@ -1124,6 +1124,23 @@ TEST_F(Dialog, TheTextDialogAnswersOkOrCancel) {
 
 } // namespace
 
+// No object of any page takes a client's text where no hand types, whatever edit call it is sent: no
+// cell of the value lists, the value grid (a hand edits it in the editor it opens), the language tree,
+// the scheme list or the built-in scheme's units table, nor a label or a list that cannot be edited.
+TEST_F(Dialog, NoPageTakesAClientsTextWhereNoHandTypes) {
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        for (QAbstractButton* page : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+            SCOPED_TRACE(page->objectName().toStdString());
+            QTest::mouseClick(page, Qt::LeftButton);
+            if (page == d.BitBtnUnit)
+                ClickRow(d.SgUnitGroup, 1);   // a built-in scheme, its units shown
+            testsupport::ExpectEditsOnlyWhereAHandTypes(d.window());
+        }
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
 // Behind a window a modal window blocks (a question, a name dialog), no object of any page of the
 // dialog, the program's or Qt's (the value grids, the language tree and their cells, the schemes
 // table), offers or takes an action, text, caret, selection or value, and each such call leaves the

@@ -6,12 +6,14 @@
 #include "core/widgets/RichEditNew.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -136,6 +139,97 @@ inline void ExpectNothingTakenBehindAModalWindow(QWidget* window, const Offered&
     }
     QTest::qWait(150);   // what was queued has run, and a push button's press would have ended
     EXPECT_EQ(WindowState(window), before);
+}
+
+// Every item below `parent`, as shown and as an edit would find it.
+inline void AddItems(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& out, int depth = 0) {
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        for (int c = 0; c < model->columnCount(parent); ++c) {
+            const QModelIndex i = model->index(r, c, parent);
+            out << QStringLiteral("  %1/%2 %3 | %4").arg(r).arg(c).arg(i.data(Qt::DisplayRole).toString(), i.data(Qt::EditRole).toString());
+        }
+        if (depth < 3)
+            AddItems(model, model->index(r, 0, parent), out, depth + 1);
+    }
+}
+
+// The text a control shows, and whether a hand types into it (a line, memo, field or spin box not
+// read-only, an editable list); nothing for a control without a text.
+struct ShownText {
+    QString text;
+    bool typed = false;
+};
+inline std::optional<ShownText> TextOf(const QWidget* w) {
+    if (const auto* field = qobject_cast<const TRichEdit*>(w))
+        return ShownText{field->text(), !field->isReadOnly()};
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return ShownText{line->text(), !line->isReadOnly()};
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+        return ShownText{memo->toPlainText(), !memo->isReadOnly()};
+    if (const auto* rich = qobject_cast<const QTextEdit*>(w))
+        return ShownText{rich->toPlainText(), !rich->isReadOnly()};
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return ShownText{spin->text(), !spin->isReadOnly()};
+    if (const auto* list = qobject_cast<const QComboBox*>(w))
+        return ShownText{list->currentText(), list->isEditable()};
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return ShownText{label->text()};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return ShownText{button->text()};
+    return std::nullopt;
+}
+
+// What a window holds that no hand types into: every cell of its tables, trees and lists, and the text
+// of its labels, buttons, lists that cannot be edited, and read-only lines, memos, fields and spin boxes.
+inline QStringList HeldBeyondTyping(const QWidget* window) {
+    QStringList out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window)
+            continue;
+        const QString name = QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model()) {
+            out << name;
+            AddItems(view->model(), view->rootIndex(), out);
+        } else if (const std::optional<ShownText> shown = TextOf(w); shown && !shown->typed) {
+            out << name + QStringLiteral(": ") + shown->text;
+        }
+    }
+    return out;
+}
+
+// Every edit a screen reader's bridge may make of an object, whether it offers editing or not: the
+// editable-text calls, and what Qt's bridge does with them where none is offered (a cell, a label):
+// the whole text it made from the object's text (`text` inserted, set, a character deleted) set as
+// its value; a text set under another name (a cell sets its data whatever the name); a value just
+// outside the range the object states.
+inline void SendEveryEdit(QAccessibleInterface* a, const QString& text) {
+    QAccessibleTextInterface* t = a->textInterface();
+    const QString whole = t ? t->text(0, t->characterCount()) : a->text(QAccessible::Value);
+    if (QAccessibleEditableTextInterface* e = a->editableTextInterface()) {
+        e->insertText(0, text);
+        e->replaceText(0, int(whole.size()), text);
+        e->deleteText(0, 1);
+    }
+    for (const QString& value : {text + whole, text, whole.mid(1)})
+        a->setText(QAccessible::Value, value);
+    a->setText(QAccessible::Name, text);
+    if (QAccessibleValueInterface* v = a->valueInterface()) {
+        v->setCurrentValue(v->maximumValue().toDouble() + 1);
+        v->setCurrentValue(v->minimumValue().toDouble() - 1);
+    }
+}
+
+// Every edit call sent to every accessible object below `window`, the program's and Qt's, cells
+// included, offering editing or not: nothing changes that no hand types into.
+inline void ExpectEditsOnlyWhereAHandTypes(QWidget* window) {
+    QList<QAccessibleInterface*> objects;
+    CollectAccessible(QAccessible::queryAccessibleInterface(window), objects);
+    const QStringList before = HeldBeyondTyping(window);
+    for (QAccessibleInterface* a : objects)
+        if (a->isValid())
+            SendEveryEdit(a, QStringLiteral("Z"));
+    QTest::qWait(1);   // what was queued has run
+    EXPECT_EQ(HeldBeyondTyping(window), before);
 }
 
 } // namespace testsupport
