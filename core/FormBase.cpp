@@ -121,7 +121,7 @@ void fireMouseMove(QWidget* w) {
 }
 
 TForm::TForm(const QString& name, QWidget* parent) : QWidget(parent) {
-    widgets::InstallAccessibleRoles();   // a window to screen readers while it is one, else a part
+    accessibility::InstallAccessibleRoles();   // a window to screen readers while it is one, else a part
     setObjectName(name);
 }
 

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace widgets {
+namespace accessibility {
 
 namespace {
 
@@ -406,4 +406,4 @@ void InstallAccessibleEventFilter() {
     Q_UNUSED(installed);
 }
 
-} // namespace widgets
+} // namespace accessibility

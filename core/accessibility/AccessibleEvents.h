@@ -22,7 +22,7 @@
 
 #include <functional>
 
-namespace widgets {
+namespace accessibility {
 
 // Installs the filter (once), before any event reaches the platform's accessibility bridge.
 void InstallAccessibleEventFilter();
@@ -37,4 +37,4 @@ QString ArrivalDescription(QAccessibleInterface* item);
 // window's showing set off has settled. Timers and the window system's events do not count.
 void WhenSettled(std::function<void()> then);
 
-} // namespace widgets
+} // namespace accessibility

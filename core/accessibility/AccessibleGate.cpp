@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace widgets {
+namespace accessibility {
 
 namespace {
 
@@ -468,4 +468,4 @@ void RaiseAccessibleGate() {
     QAccessible::installFactory(gateFactory);
 }
 
-} // namespace widgets
+} // namespace accessibility

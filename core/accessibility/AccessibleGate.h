@@ -15,11 +15,11 @@
 // Installed with the program's interfaces, after them, so it stands over all of them.
 #include <QAccessible>
 
-namespace widgets {
+namespace accessibility {
 
 // Installs the gate, or moves it over the interfaces installed since: called by every install of
 // the program's interfaces, after its own factory. Installs the filter of what a screen reader is
 // told (AccessibleEvents) too.
 void RaiseAccessibleGate();
 
-} // namespace widgets
+} // namespace accessibility

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace widgets {
+namespace accessibility {
 
 namespace {
 
@@ -98,4 +98,4 @@ QString CaptionBeside(const QWidget* control) {
     return QString();
 }
 
-} // namespace widgets
+} // namespace accessibility

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace widgets {
+namespace accessibility {
 
 // The caption a sighted user reads beside `control`, as it reads now, without its mnemonic: the label
 // whose buddy it is (anywhere in its window), else the label that stands just before it in the same
@@ -14,4 +14,4 @@ namespace widgets {
 // box). Empty when there is none, and for a line that stands in for a list or spin box.
 QString CaptionBeside(const QWidget* control);
 
-} // namespace widgets
+} // namespace accessibility

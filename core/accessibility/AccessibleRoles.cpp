@@ -7,7 +7,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-namespace widgets {
+namespace accessibility {
 
 namespace {
 
@@ -53,4 +53,4 @@ void InstallAccessibleRoles() {
     Q_UNUSED(installed);
 }
 
-} // namespace widgets
+} // namespace accessibility

@@ -7,9 +7,9 @@
 // panes, and a form put into a dialog host for its modal run is a part of that host, not a window.
 // Lists tell the entry they show as their text, which is where a screen reader reads the value of
 // a list that cannot be edited.
-namespace widgets {
+namespace accessibility {
 
 // Installs the interfaces above. Installed once, by the first form, panel or list made.
 void InstallAccessibleRoles();
 
-} // namespace widgets
+} // namespace accessibility

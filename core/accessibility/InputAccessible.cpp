@@ -25,7 +25,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace widgets {
+namespace accessibility {
 
 // Whether a modal window keeps the pointer and the keys from `control`'s window, as Qt decides it
 // for a click: the window on top of the modal ones, and the windows it owns, are free; an
@@ -645,4 +645,4 @@ QString CaptionWithoutMnemonic(const QString& caption) {
     return out;
 }
 
-} // namespace widgets
+} // namespace accessibility

@@ -18,7 +18,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace widgets {
+namespace accessibility {
 
 // An editable line as assistive technology sees it: read through the text interface and edited
 // through replaceText, which a value set, an insertion and a deletion all come down to.
@@ -81,4 +81,4 @@ void EditAsTyped(QLineEdit* edit, int start, int end, const QString& text);
 // A caption as a screen reader says it: "&Print" reads "Print", "A && B" reads "A & B".
 QString CaptionWithoutMnemonic(const QString& caption);
 
-} // namespace widgets
+} // namespace accessibility

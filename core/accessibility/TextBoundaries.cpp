@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
-namespace widgets {
+namespace accessibility {
 
 namespace {
 
@@ -159,4 +159,4 @@ QString AttributesAt(QAccessibleTextInterface* text, int offset, int* start, int
     return attributes;
 }
 
-} // namespace widgets
+} // namespace accessibility

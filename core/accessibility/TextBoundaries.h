@@ -8,7 +8,7 @@
 #include <QAccessible>
 #include <QString>
 
-namespace widgets {
+namespace accessibility {
 
 enum class TextSide { Before, At, After };
 
@@ -44,4 +44,4 @@ public:
     }
 };
 
-} // namespace widgets
+} // namespace accessibility

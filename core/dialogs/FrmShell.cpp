@@ -158,7 +158,7 @@ int TFrmShell::ShowModal(QWidget* parent) {
     return ShowModalForm(this, parent);
 }
 
-void TFrmShell::NameAfterTitle() { widgets::NameAfterTitleBar(this, panTop); }
+void TFrmShell::NameAfterTitle() { accessibility::NameAfterTitleBar(this, panTop); }
 
 QRegion TFrmShell::RoundedRegion(const QSize& size) {
     const int w = size.width(), h = size.height();

@@ -62,7 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    // Names the window after the title its title bar shows (widgets::NameAfterTitleBar, which names
+    // Names the window after the title its title bar shows (accessibility::NameAfterTitleBar, which names
     // the main window too; done when it shows, again when a dialog changes its title while it is up).
     void NameAfterTitle();
 

@@ -481,7 +481,7 @@ void TFrmMainShell::Retranslate() {
         if (const QString hint = hintOf(arrow); !hint.isEmpty())
             arrow->setAccessibleName(hint);
     // Translating is what changes the title bar's title: the window follows it.
-    widgets::NameAfterTitleBar(this, panTop);
+    accessibility::NameAfterTitleBar(this, panTop);
 }
 
 void TFrmMainShell::LoadTitleHints() {

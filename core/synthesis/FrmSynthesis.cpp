@@ -392,7 +392,7 @@ void TFrmSynthesis::nameFields() {
     const TLabel* captions[4] = {LblLx, LblLy, LblLz, Lblm};
     for (int c = 0; c < 4; ++c) {
         const QString column = captions[c]->text().trimmed() + QStringLiteral(", ");
-        widgets::NameAfterCaptionTellingOwnText(columnButton(c), captions[c]);
+        accessibility::NameAfterCaptionTellingOwnText(columnButton(c), captions[c]);
         for (int row = 1; row <= MaxLoads; ++row)
             rowField(row, c)->setAccessibleName(column + LblLoadNo->text().trimmed() + QLatin1Char(' ') +
                                                 LblLoad[size_t(row - 1)]->text().trimmed());

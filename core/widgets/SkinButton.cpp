@@ -32,7 +32,7 @@ TSkinButton::TSkinButton(QWidget* parent) : TSkinButton(sbsClose, parent) {}
 
 TSkinButton::TSkinButton(TSkinButtonStyle style, QWidget* parent) : QAbstractButton(parent) {
     // Screen readers find a button named by its caption that they can press while it is on screen.
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     setVclKinds(this, vkSkinButton);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

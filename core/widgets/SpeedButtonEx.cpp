@@ -12,7 +12,7 @@ const QColor kAccent(31, 78, 121);
 }
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     setVclKinds(this, vkSpeedButton);
     // Reachable by Tab, but a click leaves the focus in the field being edited, as the original
     // speed buttons did: leaving a field runs its range check.

@@ -30,7 +30,7 @@ bool TakesClickAt(const QAbstractButton* button, const QPoint& pos) { return but
 // --- TPanel
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
-    widgets::InstallAccessibleRoles();   // a pane, not a frame
+    accessibility::InstallAccessibleRoles();   // a pane, not a frame
     setVclKinds(this, vkPanel);
     setFrameShape(QFrame::NoFrame);
 }
@@ -306,12 +306,12 @@ void TShape::paintEvent(QPaintEvent*) {
     p.drawRect(r);
 }
 
-ButtonLabel::ButtonLabel(QWidget* parent) : TLabel(parent) { widgets::InstallInputAccessibility(); }
+ButtonLabel::ButtonLabel(QWidget* parent) : TLabel(parent) { accessibility::InstallInputAccessibility(); }
 
 // --- thin controls
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    widgets::InstallInputAccessibility();   // the list and the line edit of an editable list
+    accessibility::InstallInputAccessibility();   // the list and the line edit of an editable list
     setVclKinds(this, vkComboBox);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { shownText(); });
 }
@@ -358,17 +358,17 @@ bool TComboBox::event(QEvent* event) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     setVclKinds(this, vkEdit);
 }
 
 TCheckBox::TCheckBox(QWidget* parent) : ElidingButton(parent) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     setVclKinds(this, vkCheckBox);
     mayShrink(this);
 }
 TRadioButton::TRadioButton(QWidget* parent) : ElidingButton(parent) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     setVclKinds(this, vkRadioButton);
     mayShrink(this);
     // Every click starts with a press (the pointer's, a key's, click() and animateClick() alike).
@@ -383,7 +383,7 @@ bool TCheckBox::hitButton(const QPoint& pos) const { return TakesClickAt(this, p
 bool TRadioButton::hitButton(const QPoint& pos) const { return TakesClickAt(this, pos); }
 
 TButton::TButton(QWidget* parent) : ElidingButton(parent) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     setVclKinds(this, vkButton);
     mayShrink(this);
 }

@@ -826,8 +826,8 @@ void TSeriesFormEngine::FormCreate() {
     // Result fields are read by row and column ("Load mass, Judgement"), unit buttons so too ("Load
     // mass, Unit") and explanation buttons by their row.
     for (RowWidgets& r : m_rows) {
-        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name, m_columnHeadings[1]);
-        widgets::NameAfterCaption(r.explain, r.name);
+        accessibility::NameAfterCaptionTellingOwnText(r.unit, r.name, m_columnHeadings[1]);
+        accessibility::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, m_columnHeadings[2]);
         NameResultField(r.range, r.name, m_columnHeadings[3]);
         NameResultField(r.verdict, r.name, m_columnHeadings[4]);

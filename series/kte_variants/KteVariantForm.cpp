@@ -478,8 +478,8 @@ void TKteVariantForm::FinishCreate() {
     // shows).
     const auto heading = [this](const char* name) { return find<TLabel>(QLatin1String(name)); };
     for (RowWidgets& r : m_rows) {
-        widgets::NameAfterCaptionTellingOwnText(r.unit, r.name, heading("LblUnit"));
-        widgets::NameAfterCaption(r.explain, r.name);
+        accessibility::NameAfterCaptionTellingOwnText(r.unit, r.name, heading("LblUnit"));
+        accessibility::NameAfterCaption(r.explain, r.name);
         NameResultField(r.value, r.name, heading("LblValue"));
         NameResultField(r.range, r.name, heading("LblMax"));
         NameResultField(r.verdict, r.name, heading("LblValueResult"));

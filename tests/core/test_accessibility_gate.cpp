@@ -89,8 +89,8 @@ struct TextKinds {
     }
 };
 
-QString SideName(widgets::TextSide side) {
-    return side == widgets::TextSide::Before ? QStringLiteral("before") : side == widgets::TextSide::At ? QStringLiteral("at") : QStringLiteral("after");
+QString SideName(accessibility::TextSide side) {
+    return side == accessibility::TextSide::Before ? QStringLiteral("before") : side == accessibility::TextSide::At ? QStringLiteral("at") : QStringLiteral("after");
 }
 
 } // namespace
@@ -99,7 +99,7 @@ QString SideName(widgets::TextSide side) {
 // span a reader expects; the end of a text belongs to its last word, sentence and line.
 TEST(AccessibleText, EveryTextAnswersEveryPieceAtEveryOffset) {
     using B = QAccessible::TextBoundaryType;
-    using S = widgets::TextSide;
+    using S = accessibility::TextSide;
     const struct Expected {
         const char* text;
         B boundary;
@@ -374,7 +374,7 @@ QStringList ItemsOf(const QAbstractItemView* view) {
 // editor its view opens. That editor's line takes the client's text as typing does, and the cell
 // gets it when the editor closes, as a hand's edit.
 TEST(AccessibleGate, NoCellTakesAClientsText) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* results = new QTableWidget(2, 2, &window);   // items editable, as Qt makes them
@@ -449,7 +449,7 @@ TEST(AccessibleGate, NoCellTakesAClientsText) {
 // within its range; a read-only box nothing, and it offers no editing. What the check lets through
 // goes in.
 TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* loads = new QSpinBox(&window);
@@ -521,7 +521,7 @@ TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
 // A file dialog's cells (Qt's own dialog, over the files on disk) take no client text either: no
 // edit call renames a file, where Qt's cell would write its text as the file's new name.
 TEST(AccessibleGate, AFileDialogsCellRenamesNoFile) {
-    widgets::InstallInputAccessibility();
+    accessibility::InstallInputAccessibility();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QFile file(QDir(folder.path()).filePath(QStringLiteral("calc.KTE-Z")));
@@ -572,9 +572,9 @@ QAccessibleInterface* lateFactory(const QString& className, QObject* object) {
 // The gate stands over every factory, also one installed after it: every install of the program's
 // interfaces raises it over those installed before, so its rule alone decides what a client may do.
 TEST(AccessibleGate, StandsOverAFactoryInstalledAfterIt) {
-    widgets::RaiseAccessibleGate();   // as the program's first install of interfaces does
+    accessibility::RaiseAccessibleGate();   // as the program's first install of interfaces does
     QAccessible::installFactory(lateFactory);
-    widgets::RaiseAccessibleGate();   // as the program's next install of interfaces does
+    accessibility::RaiseAccessibleGate();   // as the program's next install of interfaces does
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* button = new QPushButton;   // named before anything asks for its interface

@@ -463,7 +463,7 @@ TEST_F(HistoryOpen, TheFileDialogReadsItsListsAndFieldsByTheirCaptions) {
                 EXPECT_TRUE(c && l) << control;
                 if (!c || !l)
                     continue;
-                EXPECT_EQ(widgets::CaptionWithoutMnemonic(l->text()).trimmed(), QString::fromUtf8(text)) << caption;
+                EXPECT_EQ(accessibility::CaptionWithoutMnemonic(l->text()).trimmed(), QString::fromUtf8(text)) << caption;
                 EXPECT_EQ(testsupport::SpokenName(c), QString::fromUtf8(text)) << control;
             }
             const auto* buttons = d->findChild<QDialogButtonBox*>();

@@ -1687,7 +1687,7 @@ TEST(NameAfterTitleBar, TheFirstShownTitleOnTheBarNamesTheWindow) {
         auto* child = new QWidget(bar);
         for (const Label& l : c.labels)
             (new QLabel(l.text, l.inChild ? child : bar))->setHidden(l.hidden);
-        widgets::NameAfterTitleBar(&form, bar);
+        accessibility::NameAfterTitleBar(&form, bar);
         EXPECT_EQ(form.windowTitle(), c.name) << c.what;
     }
 
@@ -1696,7 +1696,7 @@ TEST(NameAfterTitleBar, TheFirstShownTitleOnTheBarNamesTheWindow) {
     auto* form = new QWidget(&host);
     auto* bar = new QWidget(form);
     new QLabel(QStringLiteral("Set Proxy"), bar);
-    widgets::NameAfterTitleBar(form, bar);
+    accessibility::NameAfterTitleBar(form, bar);
     EXPECT_EQ(form->windowTitle(), u"Set Proxy");
     EXPECT_EQ(host.windowTitle(), u"Set Proxy");
 }

@@ -91,7 +91,7 @@ public:
         // Controls shown or hidden are told once the work the event loop has queued is done; what that
         // work showed is told by a run queued behind ours, so ours waits for it in turn.
         bool settled = false;
-        widgets::WhenSettled([&] { widgets::WhenSettled([&] { settled = true; }); });
+        accessibility::WhenSettled([&] { accessibility::WhenSettled([&] { settled = true; }); });
         if (!QTest::qWaitFor([&] { return settled; }, 5000))
             return false;
         const int want = mark();
