@@ -263,12 +263,6 @@ void TellFocusFirst(QWidget* widget) {
     PassHeld(widget);
 }
 
-// The focus is told once the event loop turns, of the control that has it then and can take keys: a
-// control that held it only on the way (the button Tab reached before a field's check showed its box
-// and put the focus back, the control a closing box gave it to) is not told, or a reader would hear it
-// and take the field's own as a repeat. What a field left tells meanwhile (its value written anew)
-// waits behind that focus.
-
 // The control the keys go to, told first if it was not: a control in a window a modal window blocks
 // keeps the focus only until that window takes it (a box shown as the focus came: the window system
 // hands it the keys a moment later).
@@ -277,6 +271,11 @@ void TellFocusOfTheKeys() {
         TellFocusFirst(now);
 }
 
+// The focus is told once the event loop turns, of the control that has it then and can take keys: a
+// control that held it only on the way (the button Tab reached before a field's check showed its box
+// and put the focus back, the control a closing box gave it to) is not told, or a reader would hear it
+// and take the field's own as a repeat. What a field left tells meanwhile (its value written anew)
+// waits behind that focus.
 void TellPendingFocus() {
     focusPending = false;
     TellFocusOfTheKeys();

@@ -762,6 +762,35 @@ TEST_F(SavePathTest, TheFolderTreeIsCurrentEachTimeItIsShown) {
     EXPECT_EQ(QDir(form.ediPath->text()), QDir(target.path()));   // the chosen folder stays chosen
 }
 
+// The chosen folder is in view when the form shows, also once the many folders beside it are read and
+// sorted above it: out of view, neither the user nor a screen reader (which reads what shows) finds it.
+TEST_F(SavePathTest, TheChosenFolderIsInViewOnceTheFoldersBesideItAreRead) {
+    QDir parent(target.path());
+    for (int i = 0; i < 80; ++i)
+        ASSERT_TRUE(parent.mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(parent.mkdir(QStringLiteral("zz chosen")));
+    form.SelectFolder(parent.filePath(QStringLiteral("zz chosen")));
+    bool inView = false;
+    QString current;
+    script.answerExec([&](QDialog* dialog) {
+        dialog->show();
+        QTreeView* tree = form.tvPath;
+        // Once the rows above it have arrived and are sorted, the chosen folder stands below them all.
+        const int folders = int(parent.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        const auto sortedBelowTheRest = [&] {
+            return tree->currentIndex().row() == folders - 1 && tree->model()->rowCount(tree->currentIndex().parent()) == folders;
+        };
+        inView = QTest::qWaitFor(sortedBelowTheRest, 5000) && QTest::qWaitFor([&] {
+            return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()));
+        }, 3000);
+        current = tree->currentIndex().data().toString();
+        return int(mrCancel);
+    });
+    form.Execute();
+    EXPECT_EQ(current, QStringLiteral("zz chosen"));
+    EXPECT_TRUE(inView);
+}
+
 TEST_F(SavePathTest, OkChecksTheNamesInOrder) {
     struct Case {
         const char* name;

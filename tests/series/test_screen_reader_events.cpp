@@ -379,6 +379,30 @@ protected:
     void SetUp() override { ListenOnTheBus(); }
 };
 
+// A window with a field holding an out-of-range value and its unit button, active, the field focused.
+struct FieldAndUnit {
+    QWidget window;
+    TEdit* line = new TEdit(&window);
+    QPushButton* unit = new QPushButton(QStringLiteral("MPa"), &window);
+    FieldAndUnit() {
+        auto* layout = new QVBoxLayout(&window);
+        line->setText(QStringLiteral("99999"));
+        layout->addWidget(line);
+        layout->addWidget(unit);
+        window.show();
+    }
+};
+
+// The box a field's check shows over `window`, answered a moment later.
+void ShowOutOfRangeBox(QWidget* window) {
+    QDialog box(window);
+    box.setWindowTitle(QStringLiteral("Out of range"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    QTimer::singleShot(300, &box, &QDialog::accept);
+    box.exec();
+}
+
 } // namespace
 
 // A form of each family opens with few events, all of controls on screen: the controls filled and
@@ -461,14 +485,9 @@ TEST_F(ScreenReaderFocus, ALineReachedByTabTellsItsFocusFirstAndOnce) {
 // line. The button held the focus only on the way and is not told: a reader told of it would take the
 // line's focus that follows for a repeat, and say the line's value with no name.
 TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* line = new TEdit(&window);
-    auto* unit = new QPushButton(QStringLiteral("MPa"), &window);
-    line->setText(QStringLiteral("99999"));
-    layout->addWidget(line);
-    layout->addWidget(unit);
-    window.show();
+    FieldAndUnit form;
+    QWidget& window = form.window;
+    TEdit* line = form.line;
     ASSERT_TRUE(testsupport::Activate(window));
     line->setFocus();
     bool refused = false;
@@ -479,12 +498,7 @@ TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
         QMetaObject::invokeMethod(
             &window,
             [&] {
-                QDialog box(&window);
-                box.setWindowTitle(QStringLiteral("Out of range"));
-                auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-                QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-                QTimer::singleShot(300, &box, &QDialog::accept);
-                box.exec();
+                ShowOutOfRangeBox(&window);
                 window.activateWindow();   // as the program hands the activation back after a box
                 line->setFocus();
             },
@@ -500,7 +514,7 @@ TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
             told << h.what;
     EXPECT_FALSE(told.isEmpty());
     for (const Heard& h : listening.heard())
-        EXPECT_FALSE(h.isFocus() && h.object == unit) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+        EXPECT_FALSE(h.isFocus() && h.object == form.unit) << "told: " << told.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(!told.isEmpty() && told.last().contains(QStringLiteral("TEdit"))) << told.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -510,26 +524,14 @@ TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
 // the one told again for a repeat), and the value is read with that focus: told as a change before
 // it, a reader says the window and the value with no name.
 TEST_F(ScreenReaderFocus, AfterABoxTheFieldsFocusIsToldOnceItsWindowIsActive) {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* line = new TEdit(&window);
-    auto* unit = new QPushButton(QStringLiteral("MPa"), &window);
-    line->setText(QStringLiteral("99999"));
-    layout->addWidget(line);
-    layout->addWidget(unit);
-    window.show();
+    FieldAndUnit form;
+    QWidget& window = form.window;
+    TEdit* line = form.line;
     ASSERT_TRUE(testsupport::Activate(window));
     line->setFocus();
     QTest::qWait(50);
     Listening listening;
-    {
-        QDialog box(&window);
-        box.setWindowTitle(QStringLiteral("Out of range"));
-        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-        QTimer::singleShot(300, &box, &QDialog::accept);
-        box.exec();
-    }
+    ShowOutOfRangeBox(&window);
     line->setText(QStringLiteral("99999.000"));
     window.activateWindow();   // as the program hands the activation back after a box
     line->setFocus();          // and the field's check puts the focus back
