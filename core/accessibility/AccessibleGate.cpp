@@ -1,5 +1,6 @@
 #include "core/accessibility/AccessibleGate.h"
 
+#include "core/accessibility/AccessibleBusGuard.h"
 #include "core/accessibility/AccessibleEvents.h"
 #include "core/accessibility/InputAccessible.h"
 #include "core/accessibility/TextBoundaries.h"
@@ -119,7 +120,10 @@ public:
     }
     QAccessibleInterface* parent() const override { return inner() ? Gated(m_inner->parent()) : nullptr; }
     QAccessibleInterface* child(int index) const override {
-        return inner() ? Gated(m_inner->child(index)) : nullptr;
+        // Not every interface of Qt's checks the index it is given (a scroll area's does not).
+        if (!inner() || index < 0 || index >= m_inner->childCount())
+            return nullptr;
+        return Gated(m_inner->child(index));
     }
     int childCount() const override { return inner() ? m_inner->childCount() : 0; }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -463,6 +467,7 @@ QAccessibleInterface* gateFactory(const QString&, QObject* object) {
 
 void RaiseAccessibleGate() {
     InstallAccessibleEventFilter();
+    InstallAccessibleBusGuard();
     // The factory asked first is the one installed last.
     QAccessible::removeFactory(gateFactory);
     QAccessible::installFactory(gateFactory);

@@ -19,7 +19,8 @@ namespace accessibility {
 
 // Installs the gate, or moves it over the interfaces installed since: called by every install of
 // the program's interfaces, after its own factory. Installs the filter of what a screen reader is
-// told (AccessibleEvents) too.
+// told (AccessibleEvents) and the guard of what a client may call over the bus (AccessibleBusGuard)
+// too.
 void RaiseAccessibleGate();
 
 } // namespace accessibility

@@ -18,6 +18,7 @@
 #include "support/QStringPrinter.h"
 #include "support/UnnamedStops.h"
 #include "support/UseLanguage.h"
+#include "support/BusCensus.h"
 #include "support/WindowState.h"
 
 #include <QAccessible>
@@ -418,6 +419,22 @@ TEST_F(HistoryOpen, AFileOfRV4EZ1ReplacesTheStartUpInstance) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->CBType->currentIndex(), 1);
     EXPECT_EQ(LiveSeriesForms(), QList<TSeriesForm*>{f});
+}
+
+// Every call a client of the accessibility bus can make, sent raw over the bus to every kind of
+// object of History's file dialog (its file list and side bar, their cells among them), and every
+// list reached with no current item: each answered, nothing changed, no file renamed.
+TEST_F(HistoryOpen, TheFileDialogAnswersEveryCallOverTheBus) {
+    testsupport::BusClient client;
+    REQUIRE_BUS(client);
+    HistoryTestForm* f = launch("KTN");
+    ASSERT_NE(f, nullptr);
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_TRUE(lookAtFileDialog([&](QFileDialog* d) {
+        testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, d);
+        testsupport::ExpectEveryViewReachedWithNoCurrentItemAnswered(client, d);
+    }));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files);
 }
 
 // The History button's file dialog is Qt's own, which captions its lists and its name field with

@@ -14,6 +14,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/UnnamedStops.h"
 #include "support/WindowKeys.h"
+#include "support/BusCensus.h"
 #include "support/WindowState.h"
 
 #include <QAccessible>
@@ -380,6 +381,20 @@ TEST_F(KteForms, KteZResultPageTakesNoClientText) {
     calculate(f);
     ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
     testsupport::ExpectEditsOnlyWhereAHandTypes(window.get());
+}
+
+// Every call a client of the accessibility bus can make, sent raw over the bus to every kind of
+// object of KTE-Z's result page (the candidate tables, their cells and headings among them) and to its
+// tables reached with no current item: each answered, nothing a hand could not change changed.
+TEST_F(KteForms, KteZResultPageAnswersEveryCallOverTheBus) {
+    testsupport::BusClient client;
+    REQUIRE_BUS(client);
+    auto* f = open<kte::TfrmKTE2>("KTE2");
+    ASSERT_TRUE(f);
+    calculate(f);
+    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, window.get());
+    testsupport::ExpectEveryViewReachedWithNoCurrentItemAnswered(client, window.get());
 }
 
 struct RowCase {

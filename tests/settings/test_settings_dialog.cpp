@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "settings/FrmModifyXML.h"
 #include "settings/FrmUnitAdd.h"
+#include "support/BusCensus.h"
 #include "support/WindowState.h"
 #include "support/QueuedActions.h"
 #include "support/FileBytes.h"
@@ -1136,6 +1137,24 @@ TEST_F(Dialog, NoPageTakesAClientsTextWhereNoHandTypes) {
             if (page == d.BitBtnUnit)
                 ClickRow(d.SgUnitGroup, 1);   // a built-in scheme, its units shown
             testsupport::ExpectEditsOnlyWhereAHandTypes(d.window());
+        }
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
+// Every call a client of the accessibility bus can make, sent raw over the bus to every kind of
+// object of each page (the value lists, the units and the schemes' tables, their cells and headings),
+// and every table and list reached with no current item: each answered, nothing changed.
+TEST_F(Dialog, EveryPageAnswersEveryCallOverTheBus) {
+    testsupport::BusClient client;
+    REQUIRE_BUS(client);
+    Run([&](TFrmAllSetting& d) {
+        QWidget* dialog = d.window();
+        for (QAbstractButton* page : {d.BitBtnGenaral, d.BitBtnLanguage, d.BitBtnUnit, d.BitBtnAbout}) {
+            SCOPED_TRACE(page->objectName().toStdString());
+            QTest::mouseClick(page, Qt::LeftButton);
+            testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, dialog);
+            testsupport::ExpectEveryViewReachedWithNoCurrentItemAnswered(client, dialog);
         }
         QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
     });

@@ -1,0 +1,361 @@
+#include "core/accessibility/AccessibleBusGuard.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <algorithm>
+#include <iterator>
+
+namespace accessibility {
+
+namespace {
+
+// Where Qt's bridge answers for every accessible object, and the name of its connection to the bus.
+const QLatin1StringView kObjectsPath("/org/a11y/atspi/accessible");
+const QLatin1StringView kRootPath("/org/a11y/atspi/accessible/root");
+const QLatin1StringView kNullPath("/org/a11y/atspi/null");
+const QLatin1StringView kBridgeConnection("a11y");
+
+const QLatin1StringView kAccessible("org.a11y.atspi.Accessible");
+const QLatin1StringView kAction("org.a11y.atspi.Action");
+const QLatin1StringView kApplication("org.a11y.atspi.Application");
+const QLatin1StringView kComponent("org.a11y.atspi.Component");
+const QLatin1StringView kEditableText("org.a11y.atspi.EditableText");
+const QLatin1StringView kTable("org.a11y.atspi.Table");
+const QLatin1StringView kText("org.a11y.atspi.Text");
+const QLatin1StringView kValue("org.a11y.atspi.Value");
+const QLatin1StringView kProperties("org.freedesktop.DBus.Properties");
+
+// The methods the bridge answers, with the arguments each takes (D-Bus signatures). Not the text's
+// bounded ranges: the bridge cannot write its answer, and the caller would wait for it in vain.
+struct Method {
+    QLatin1StringView interface;
+    const char* member;
+    const char* signature;
+};
+const Method kMethods[] = {
+    {kAccessible, "GetChildAtIndex", "i"},
+    {kAccessible, "GetChildren", ""},
+    {kAccessible, "GetIndexInParent", ""},
+    {kAccessible, "GetRelationSet", ""},
+    {kAccessible, "GetRole", ""},
+    {kAccessible, "GetRoleName", ""},
+    {kAccessible, "GetLocalizedRoleName", ""},
+    {kAccessible, "GetState", ""},
+    {kAccessible, "GetAttributes", ""},
+    {kAccessible, "GetApplication", ""},
+    {kAccessible, "GetInterfaces", ""},
+    {kAction, "GetDescription", "i"},
+    {kAction, "GetName", "i"},
+    {kAction, "GetKeyBinding", "i"},
+    {kAction, "GetActions", ""},
+    {kAction, "DoAction", "i"},
+    {kApplication, "GetLocale", "u"},
+    {kApplication, "GetApplicationBusAddress", ""},
+    {kComponent, "Contains", "iiu"},
+    {kComponent, "GetAccessibleAtPoint", "iiu"},
+    {kComponent, "GetExtents", "u"},
+    {kComponent, "GetPosition", "u"},
+    {kComponent, "GetSize", ""},
+    {kComponent, "GetLayer", ""},
+    {kComponent, "GetMDIZOrder", ""},
+    {kComponent, "GrabFocus", ""},
+    {kComponent, "GetAlpha", ""},
+    {kComponent, "SetExtents", "iiiiu"},
+    {kComponent, "SetPosition", "iiu"},
+    {kComponent, "SetSize", "ii"},
+    {kEditableText, "SetTextContents", "s"},
+    {kEditableText, "InsertText", "isi"},
+    {kEditableText, "CopyText", "ii"},
+    {kEditableText, "CutText", "ii"},
+    {kEditableText, "DeleteText", "ii"},
+    {kEditableText, "PasteText", "i"},
+    {kTable, "GetAccessibleAt", "ii"},
+    {kTable, "GetIndexAt", "ii"},
+    {kTable, "GetRowAtIndex", "i"},
+    {kTable, "GetColumnAtIndex", "i"},
+    {kTable, "GetRowDescription", "i"},
+    {kTable, "GetColumnDescription", "i"},
+    {kTable, "GetRowExtentAt", "ii"},
+    {kTable, "GetColumnExtentAt", "ii"},
+    {kTable, "GetRowHeader", "i"},
+    {kTable, "GetColumnHeader", "i"},
+    {kTable, "GetSelectedRows", ""},
+    {kTable, "GetSelectedColumns", ""},
+    {kTable, "IsRowSelected", "i"},
+    {kTable, "IsColumnSelected", "i"},
+    {kTable, "IsSelected", "ii"},
+    {kTable, "AddRowSelection", "i"},
+    {kTable, "AddColumnSelection", "i"},
+    {kTable, "RemoveRowSelection", "i"},
+    {kTable, "RemoveColumnSelection", "i"},
+    {kTable, "GetRowColumnExtentsAtIndex", "i"},
+    {kText, "GetText", "ii"},
+    {kText, "SetCaretOffset", "i"},
+    {kText, "GetTextBeforeOffset", "iu"},
+    {kText, "GetTextAtOffset", "iu"},
+    {kText, "GetTextAfterOffset", "iu"},
+    {kText, "GetCharacterAtOffset", "i"},
+    {kText, "GetAttributeValue", "is"},
+    {kText, "GetAttributes", "i"},
+    {kText, "GetDefaultAttributes", ""},
+    {kText, "GetCharacterExtents", "iu"},
+    {kText, "GetOffsetAtPoint", "iiu"},
+    {kText, "GetNSelections", ""},
+    {kText, "GetSelection", "i"},
+    {kText, "AddSelection", "ii"},
+    {kText, "RemoveSelection", "i"},
+    {kText, "SetSelection", "iii"},
+    {kText, "GetRangeExtents", "iiu"},
+    {kText, "GetAttributeRun", "ib"},
+    {kText, "GetDefaultAttributeSet", ""},
+};
+
+// The properties the bridge answers; the writable ones take a number. A property is also answered
+// when asked for by its reading method with no arguments (GetNRows for NRows).
+struct Property {
+    QLatin1StringView interface;
+    const char* name;
+    bool writable;
+};
+const Property kPropertyList[] = {
+    {kAccessible, "Name", false},
+    {kAccessible, "Description", false},
+    {kAccessible, "Parent", false},
+    {kAccessible, "ChildCount", false},
+    {kAction, "NActions", false},
+    {kApplication, "ToolkitName", false},
+    {kApplication, "Version", false},
+    {kApplication, "Id", true},
+    {kTable, "NRows", false},
+    {kTable, "NColumns", false},
+    {kTable, "Caption", false},
+    {kTable, "Summary", false},
+    {kTable, "NSelectedRows", false},
+    {kTable, "NSelectedColumns", false},
+    {kText, "CharacterCount", false},
+    {kText, "CaretOffset", false},
+    {kValue, "MinimumValue", false},
+    {kValue, "MaximumValue", false},
+    {kValue, "MinimumIncrement", false},
+    {kValue, "CurrentValue", true},
+};
+
+bool KnownMethod(const QString& interface, const QString& member, const QString& signature) {
+    return std::any_of(std::begin(kMethods), std::end(kMethods), [&](const Method& m) {
+               return interface == m.interface && member == QLatin1StringView(m.member) &&
+                      signature == QLatin1StringView(m.signature);
+           }) ||
+           (signature.isEmpty() && member.startsWith(QLatin1StringView("Get")) &&
+            std::any_of(std::begin(kPropertyList), std::end(kPropertyList), [&](const Property& p) {
+                return interface == p.interface && QStringView(member).mid(3) == QLatin1StringView(p.name);
+            }));
+}
+
+const Property* KnownProperty(const QString& interface, const QString& name) {
+    const auto* found = std::find_if(std::begin(kPropertyList), std::end(kPropertyList), [&](const Property& p) {
+        return interface == p.interface && name == QLatin1StringView(p.name);
+    });
+    return found == std::end(kPropertyList) ? nullptr : found;
+}
+
+bool IsNumber(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the object offers what a call of `interface` needs: the bridge uses the object's text,
+// value or table interface for such a call without asking whether it has one.
+bool Offers(QAccessibleInterface* object, const QString& interface) {
+    if (interface == kText)
+        return object->textInterface();
+    if (interface == kEditableText)
+        return object->editableTextInterface() && object->textInterface();
+    if (interface == kValue)
+        return object->valueInterface();
+    if (interface == kTable)
+        return object->tableInterface();
+    return true;
+}
+
+// The object a path names, found as the bridge finds it: the application, or an object by its id.
+QAccessibleInterface* ObjectAt(const QString& path) {
+    if (path == kRootPath)
+        return QAccessible::queryAccessibleInterface(qApp);
+    if (!path.startsWith(QString(kObjectsPath) + u'/'))
+        return nullptr;
+    bool number = false;
+    const QAccessible::Id id = QStringView(path).mid(kObjectsPath.size() + 1).toUInt(&number);
+    return number ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+// Whether the table has a cell at the row and column.
+bool HasCell(QAccessibleTableInterface* table, int row, int column) {
+    if (row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount())
+        return false;
+    QAccessibleInterface* cell = table->cellAt(row, column);
+    return cell && cell->tableCellInterface();
+}
+
+int IntArgument(const QDBusMessage& call, int index) { return call.arguments().at(index).toInt(); }
+
+// A reference to no object, as the bus writes it.
+QVariant NoObject(const QDBusConnection& bus) {
+    QDBusArgument reference;
+    reference.beginStructure();
+    reference << bus.baseService() << QDBusObjectPath(kNullPath);
+    reference.endStructure();
+    return QVariant::fromValue(reference);
+}
+
+// Answers a table question about a cell that is not there as the bridge answers the others (no,
+// -1, no object), where the bridge would use the cell it did not get. True when answered.
+bool AnswerNoCell(QAccessibleTableInterface* table, const QString& member, const QDBusMessage& call,
+                  const QDBusConnection& bus) {
+    if (member == QLatin1StringView("IsSelected") || member == QLatin1StringView("GetRowExtentAt") ||
+        member == QLatin1StringView("GetColumnExtentAt")) {
+        if (HasCell(table, IntArgument(call, 0), IntArgument(call, 1)))
+            return false;
+        bus.send(member == QLatin1StringView("IsSelected") ? call.createReply(false) : call.createReply(-1));
+        return true;
+    }
+    if (member == QLatin1StringView("GetRowHeader")) {
+        if (HasCell(table, IntArgument(call, 0), 0))
+            return false;
+        bus.send(call.createReply(NoObject(bus)));
+        return true;
+    }
+    if (member == QLatin1StringView("GetRowColumnExtentsAtIndex")) {
+        const int index = IntArgument(call, 0), columns = table->columnCount();
+        if (columns <= 0 || HasCell(table, index / columns, index % columns))
+            return false;
+        bus.send(call.createReply(QVariantList{false, -1, -1, -1, -1, false}));
+        return true;
+    }
+    if (member == QLatin1StringView("GetRowAtIndex") && table->columnCount() <= 0) {
+        // The bridge would divide by the number of columns to tell a row header's row.
+        bus.send(call.createReply(-1));
+        return true;
+    }
+    return false;
+}
+
+class BusGuard : public QDBusVirtualObject {
+public:
+    explicit BusGuard(QDBusVirtualObject* bridge) : m_bridge(bridge) {}
+
+    QDBusVirtualObject* bridge() const { return m_bridge; }
+
+    QString introspect(const QString& path) const override {
+        return m_bridge ? m_bridge->introspect(path) : QString();
+    }
+
+    bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
+        if (!m_bridge || call.type() != QDBusMessage::MethodCallMessage)
+            return false;
+        QAccessibleInterface* object = ObjectAt(call.path());
+        if (!object || !object->isValid())
+            return false;
+        QString interface = call.interface();
+        QString member = call.member();
+        const QString signature = call.signature();
+        if (interface == kProperties) {
+            // The bridge takes a property's interface and name from the first two arguments, and a
+            // value written from the third.
+            const QList<QVariant> args = call.arguments();
+            const bool get = member == QLatin1StringView("Get") && signature == QLatin1StringView("ss");
+            const bool set = member == QLatin1StringView("Set") && signature == QLatin1StringView("ssv");
+            if (!get && !set)
+                return false;
+            interface = args.at(0).toString();
+            const Property* property = KnownProperty(interface, args.at(1).toString());
+            if (!property || (set && !(property->writable && IsNumber(args.at(2).value<QDBusVariant>().variant()))))
+                return false;
+            member = QString(get ? QLatin1StringView("Get") : QLatin1StringView("Set")) + args.at(1).toString();
+        } else if (!KnownMethod(interface, member, signature)) {
+            return false;
+        }
+        if (!Offers(object, interface))
+            return false;
+        if (interface == kTable && AnswerNoCell(object->tableInterface(), member, call, bus))
+            return true;
+        if (interface == kEditableText && member == QLatin1StringView("InsertText")) {
+            // The bridge cuts or pads the text to the length given: a length that is not the text's
+            // (bytes, or -1 for all of it) would pad it with whatever lies in memory.
+            const QList<QVariant> args = call.arguments();
+            const QString text = args.at(1).toString();
+            const int length = args.at(2).toInt();
+            if (length < 0 || length > text.size()) {
+                QDBusMessage whole = call;
+                whole.setArguments({args.at(0), text, int(text.size())});
+                return m_bridge->handleMessage(whole, bus);
+            }
+        }
+        return m_bridge->handleMessage(call, bus);
+    }
+
+private:
+    QPointer<QDBusVirtualObject> m_bridge;
+};
+
+QPointer<BusGuard> guard;
+
+// Puts the guard where the bridge has put itself, with the bridge behind it.
+void PlaceGuard() {
+    QDBusConnection bus(kBridgeConnection);
+    if (!bus.isConnected())
+        return;
+    auto* registered = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kObjectsPath));
+    if (!registered || registered == guard)
+        return;
+    delete guard;
+    guard = new BusGuard(registered);
+    bus.unregisterObject(kObjectsPath, QDBusConnection::UnregisterTree);
+    if (!bus.registerVirtualObject(kObjectsPath, guard, QDBusConnection::SubPath)) {
+        bus.registerVirtualObject(kObjectsPath, registered, QDBusConnection::SubPath);
+        delete guard;
+    }
+}
+
+// The bridge puts itself on the bus as it is switched on (at start, or when a screen reader starts),
+// right after it tells that it is.
+class BridgeWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active)
+            QMetaObject::invokeMethod(qApp, PlaceGuard, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+void InstallAccessibleBusGuard() {
+    static BridgeWatch watch;
+    static const bool installed = [] {
+        QAccessible::installActivationObserver(&watch);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    PlaceGuard();
+}
+
+} // namespace accessibility

@@ -1,0 +1,23 @@
+#pragma once
+// What any client of the accessibility bus (a screen reader, a voice-control tool, an inspector) may
+// ask of the program. Qt's bridge answers the bus's calls from the accessible interfaces without
+// checking them: it reads the arguments a call should have whether it has them or not, uses the
+// table interface of whatever object a table call names (a cell has none), and the cell it gets for
+// a row and column whether there is one or not. A guard stands in front of it on the bus, as the
+// one object the bridge's calls are sent to, and hands on only calls it can answer:
+//  - a call to a method or property the bridge has, with the arguments that method takes (a
+//    property read or written only through the properties interface, as the bus defines it);
+//  - of an interface the object offers: text, editable text, value and table calls to an object
+//    without that interface are refused, as a call of an unknown method is;
+//  - a table question about a cell that is not there (a row or column outside the table) is
+//    answered as the bridge answers the others: no, -1, no object;
+//  - an insertion whose length is outside the text given takes the text given (a length in bytes,
+//    or -1 for all of it, is what the bus's clients send).
+// What a call may change once it passes is the gate's to decide (AccessibleGate).
+namespace accessibility {
+
+// Places the guard in front of Qt's bridge now if the bridge is on the bus, else as soon as it is
+// (when a screen reader starts). Called by every install of the program's interfaces; once is enough.
+void InstallAccessibleBusGuard();
+
+} // namespace accessibility
