@@ -447,7 +447,8 @@ TEST(AccessibleGate, NoCellTakesAClientsText) {
 // A spin box takes a client's text only as typing would: what its check refuses (letters in a date,
 // a number above the maximum) is neither shown nor stored, whichever call brings it; a value only
 // within its range; a read-only box nothing, and it offers no editing. What the check lets through
-// goes in.
+// goes in, judged as the whole text it leaves (a digit that makes 10 of 1), a text still being typed
+// too (a box emptied), and the range's ends are in it: each leaves the box as the same keys would.
 TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
     accessibility::InstallInputAccessibility();
     QWidget window;
@@ -461,7 +462,9 @@ TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
     fixed->setRange(1, 10);
     fixed->setValue(3);
     fixed->setReadOnly(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{loads, date, fixed})
+    auto* typed = new QSpinBox(&window);   // typed into by keys, beside what a client sets
+    typed->setRange(loads->minimum(), loads->maximum());
+    for (QWidget* w : std::initializer_list<QWidget*>{loads, date, fixed, typed})
         layout->addWidget(w);
     window.show();
     ASSERT_TRUE(Activate(window));
@@ -485,6 +488,14 @@ TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
         });
     };
     const auto value = [](double v) { return Call([v](QAccessibleInterface* a) { a->valueInterface()->setCurrentValue(v); }); };
+    const auto insert = [](int at, const char* text) {
+        return Call([at, text](QAccessibleInterface* a) { a->editableTextInterface()->insertText(at, QString::fromUtf8(text)); });
+    };
+    const auto remove = [](int from, int to) {
+        return Call([from, to](QAccessibleInterface* a) {
+            a->editableTextInterface()->deleteText(from, to < 0 ? a->textInterface()->characterCount() : to);
+        });
+    };
     const struct {
         const char* what;
         QWidget* box;
@@ -497,6 +508,7 @@ TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
         {"a number as a date's value", date, value(5)},
         {"a number above the maximum set", loads, edit(0, -1, "79")},
         {"a digit inserted above the maximum", loads, edit(1, 1, "9")},
+        {"a digit put in by the insertion call, leaving a number above the maximum", loads, insert(1, "9")},
         {"a value above the maximum", loads, value(79)},
         {"a value below the minimum", loads, value(0)},
         {"a number into a read-only box", fixed, edit(0, -1, "5")},
@@ -516,6 +528,39 @@ TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
     EXPECT_EQ(loads->value(), 7);
     value(10)(a);
     EXPECT_EQ(loads->value(), 10);
+
+    // Each accepted call beside the keys a hand presses for the same change, in a box like it.
+    using Keys = std::function<void(QWidget*)>;
+    const struct {
+        const char* what;
+        int from;   // the value both boxes hold first
+        Call call;
+        Keys keys;
+    } accepted[] = {
+        {"a digit inserted that leaves a number in range", 1, insert(1, "0"),
+         [](QWidget* box) {
+             QTest::keyClick(box, Qt::Key_End);
+             QTest::keyClick(box, Qt::Key_0);
+         }},
+        {"the box emptied, which a hand does before typing anew", 2, remove(0, -1),
+         [](QWidget* box) {
+             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+        {"the minimum as its value", 2, value(1), [](QWidget* box) { QTest::keyClick(box, Qt::Key_Down); }},
+    };
+    for (const auto& r : accepted) {
+        SCOPED_TRACE(r.what);
+        loads->setValue(r.from);
+        typed->setValue(r.from);
+        const QString start = loads->text();
+        r.keys(typed);
+        ASSERT_NE(typed->text(), start) << "the keys changed nothing";
+        r.call(a);
+        testsupport::RunQueuedActions();
+        EXPECT_EQ(loads->text(), typed->text());
+        EXPECT_EQ(loads->value(), typed->value());
+    }
 }
 
 // A file dialog's cells (Qt's own dialog, over the files on disk) take no client text either: no

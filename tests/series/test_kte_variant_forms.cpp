@@ -202,6 +202,13 @@ protected:
         }
     }
 
+    // Each row's value, range and verdict.
+    static QStringList detail(const QList<ShownRow>& rows) {
+        QStringList out;
+        for (const ShownRow& r : rows)
+            out << r.key + u' ' + r.value + u' ' + r.range + u' ' + r.verdict;
+        return out;
+    }
     static QStringList keys(const QList<ShownRow>& rows) {
         QStringList out;
         for (const ShownRow& r : rows)
@@ -293,6 +300,8 @@ TEST_F(KteForms, KteZBarredCombinationAndNoCandidateStayOnTheInputs) {
     EXPECT_FALSE(f->skbSave->isEnabled());
 }
 
+// Calculate lists every candidate of the first body type and chooses the first of them; the one
+// clicked is shown in its place.
 TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     auto* f = open<kte::TfrmKTE2>("KTE2");
     ASSERT_TRUE(f);
@@ -300,10 +309,27 @@ TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     calculate(f);
     ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
     // Seven sizes of type A: three in the first grid, four in the second.
-    int typeA = 0;
+    QStringList typeA;
     for (const kte::TKTE2& c : f->Candidates())
-        typeA += c.Type == QLatin1String("A");
-    ASSERT_EQ(typeA, 7);
+        if (c.Type == QLatin1String("A"))
+            typeA << c.Number;
+    ASSERT_EQ(typeA.size(), 7);
+    const QString first = typeA.front();
+    // Calculate chooses the first of them: the heading names it (printing and saving take the
+    // heading), and the first table stands on its row, as a reader asks the table too.
+    auto* heading = f->find<QLabel>(QStringLiteral("Label3"));
+    EXPECT_TRUE(heading->text().endsWith(QLatin1Char(' ') + first + QLatin1Char(')'))) << heading->text().toStdString();
+    EXPECT_EQ(f->sgResult1->currentRow(), 0);
+    EXPECT_EQ(f->sgResult1->Cell(1, 0).trimmed(), first);
+    EXPECT_TRUE(f->sgReSult2->selectedItems().isEmpty());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f->sgResult1);
+    ASSERT_TRUE(table && table->tableInterface());
+    EXPECT_EQ(table->tableInterface()->selectedRows(), QList<int>{0});
+    QAccessibleInterface* current = table->focusChild();
+    ASSERT_TRUE(current && current->tableCellInterface());
+    EXPECT_EQ(current->tableCellInterface()->rowIndex(), 0);
+    EXPECT_EQ(current->text(QAccessible::Name).trimmed(), first);
+    const QStringList firstDetail = detail(f->ShownRows());
     // The verdict column is as narrow as its "OK" and "NG" allow; the model column takes the rest.
     for (TStringGrid* grid : {f->sgResult1, f->sgReSult2}) {
         EXPECT_EQ(grid->columnWidth(2), 40);
@@ -322,6 +348,11 @@ TEST_F(KteForms, KteZListsEveryCandidateOfATypeAndShowsTheOneClicked) {
     EXPECT_TRUE(f->find<QLabel>(QStringLiteral("Label3"))->text().endsWith(QLatin1Char('(') + seventh + QLatin1Char(')')));
     EXPECT_TRUE(seventh.contains(QLatin1String("KTE32A-50")));
     EXPECT_EQ(f->ShownRows().size(), 17);   // no external actuator, workpiece on the table
+    EXPECT_NE(detail(f->ShownRows()), firstDetail);
+    // The first clicked again shows the detail Calculate showed.
+    const QRect firstCell = f->sgResult1->visualItemRect(f->sgResult1->item(0, 1));
+    QTest::mouseClick(f->sgResult1->viewport(), Qt::LeftButton, {}, firstCell.center());
+    EXPECT_EQ(detail(f->ShownRows()), firstDetail);
 
     // Type Nil has three sizes: the second grid has none and cannot be used.
     QTest::mouseClick(f->TypeButton(3), Qt::LeftButton);
