@@ -392,9 +392,11 @@ void InstallAccessibleEventFilter() {
     static const bool installed = [] {
         previous = QAccessible::installUpdateHandler(Filter);
         // A control that loses the focus (to another one, or its window to another program's) is
-        // told again when it takes it again.
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
-            if (old && focusTold == old)
+        // told again when it takes it again. Not one that had it back within the same change: a field
+        // left by Tab whose check put the focus back (after its box) never lost it, and Qt ends that
+        // change telling the focus went from the field to the field.
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+            if (old && old != now && focusTold == old)
                 focusTold = nullptr;
         });
         // A window activated tells the control it gives the keys to, also one that took them before

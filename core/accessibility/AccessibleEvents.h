@@ -14,10 +14,17 @@
 //    set to what it held already;
 //  - the focus is told once the event loop turns, of the control that has it then (if a hand could
 //    reach it), and once: a control that held it only on the way (a field's check put it back, a box
-//    came up) is not told, and what a field left tells meanwhile waits behind it; a control that tells
-//    its caret or selection as it takes the focus (a line reached by Tab) is told first, at once; an
-//    item view is told with its current item; a caret or selection of a control without the focus is
-//    not told.
+//    came up) is not told, and what a field left tells meanwhile waits behind it; a control that had
+//    it back within the same change (a field whose check put it back) is not told again; a control
+//    that tells its caret or selection as it takes the focus (a line reached by Tab) is told first, at
+//    once; a caret or selection of a control without the focus is not told;
+//  - the focus is told only in the window Qt has activated (or a popup over it), not as soon as the
+//    window system gives a window the keys: a window activated tells the control it gives the keys
+//    back to, and what that control told while its window waited (its value written anew after a box)
+//    is read with its focus;
+//  - an item view is told with its current item, and that item, while it is still the view's current
+//    one, also answers the view's description (`ArrivalDescription`): a reader says the description of
+//    the focus, not of the view around it.
 #include <QAccessible>
 
 #include <functional>

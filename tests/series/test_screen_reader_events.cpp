@@ -711,7 +711,9 @@ TEST_F(ScreenReaderEvents, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereT
                 told << h.what;
                 last = h.object;
             }
-        EXPECT_EQ(last, control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
+        // The field kept the focus through the change (this box is no window of its own): a reader
+        // already there is told nothing new, or the field.
+        EXPECT_TRUE(last == nullptr || last == control) << "told: " << told.join(QStringLiteral(", ")).toStdString();
         // The button Tab reached held the focus only until the check put it back: a reader told of it
         // would take the field's own focus for a repeat and say no name.
         for (const Heard& h : heard) {
@@ -720,6 +722,72 @@ TEST_F(ScreenReaderEvents, AfterAFieldsCheckKeptTheFocusTheLastFocusToldIsWhereT
             }
         }
     }
+}
+
+// The real box of a field's check, answered by Return once it has the keys; the program goes on only
+// once the form's window has the activation back, as a window manager hands it back on a busy machine
+// before the program has put the focus back in the field and written its value anew.
+class BoxesActivationFirst : public platform::QtDialogService {
+public:
+    int message(QWidget* parent, const platform::MessageRequest& request) override {
+        QWidget* form = QApplication::activeWindow();
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && box->isActiveWindow() && box == QApplication::activeWindow()) {
+                answer.stop();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start();
+        const int result = QtDialogService::message(parent, request);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, 10000))
+            << "the window manager never gave the activation back";
+        return result;
+    }
+};
+
+// A field's check answered by Return in its box, under a window manager: each return tells the
+// field's focus once, after its window's activation, whether the window manager gave the activation
+// back before or after the check put the focus back (a focus handed on and back within one change
+// is no new focus). Only under a window manager (series_screen_reader_events_wm_on_x).
+TEST_F(ScreenReaderEvents, AfterABoxUnderAWindowManagerTheFieldsFocusIsToldOnce) {
+    if (!qEnvironmentVariableIsSet("KVS_WINDOW_MANAGER"))
+        GTEST_SKIP() << "needs a window manager: run by series_screen_reader_events_wm_on_x";
+    BoxesActivationFirst real;
+    platform::setDialogService(&real);
+    for (const char* code : {"KTD", "RV4K", "LW4R"}) {
+        SCOPED_TRACE(code);
+        window->FreeSeriesForms();
+        auto* form = open(code);
+        ASSERT_TRUE(form);
+        QWidget* pressure = form->Input(QStringLiteral("CBPress"))->control();
+        QTest::mouseClick(pressure, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pressure; }, 5000));
+        QTest::keyClick(pressure, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pressure, QStringLiteral("99999"));
+        Listening listening;
+        QTest::keyClick(pressure, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pressure && pressure->isActiveWindow(); }, 10000));
+        QTest::qWait(300);   // what the return told is all on its way
+        const std::vector<Heard>& heard = listening.heard();
+        QStringList told;
+        std::ptrdiff_t activated = -1;
+        int after = 0, before = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            const Heard& h = heard[i];
+            told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
+            if (h.is("window:activate") && h.object == pressure->window())
+                activated = std::ptrdiff_t(i);
+            if (h.isFocus() && h.object == pressure)
+                ++(activated >= 0 ? after : before);
+        }
+        EXPECT_GT(activated, -1) << told.join(u'\n').toStdString();
+        EXPECT_EQ(after, 1) << told.join(u'\n').toStdString();
+        EXPECT_EQ(before, 0) << told.join(u'\n').toStdString();
+    }
+    platform::setDialogService(&boxes);
 }
 
 // A list's value written anew as the focus leaves it (0.2 shown as 0.200): the reader is told where the
