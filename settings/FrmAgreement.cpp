@@ -225,6 +225,7 @@ TFrmAgreement_Japen::TFrmAgreement_Japen(QWidget* parent)
 
 void TFrmAgreement_Japen::skbPrint1Click() { PreviewAgreement(this, m_picture, labTitle1->text()); }
 void TFrmAgreement_Japen::skbCloseClick() { EndModalForm(this, platform::mrCancel); }
+QString TFrmAgreement_Japen::CloseHint() const { return skbClose->Caption(); }
 
 void PreviewAgreement(QWidget* parent, const QImage& picture, const QString& title) {
     QPrinter printer(QPrinter::HighResolution);

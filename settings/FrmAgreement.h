@@ -48,6 +48,10 @@ public:
     void PrintClick();
     void skbJapenClick();
 
+protected:
+    // The section's word for closing (skbClose), as the Japanese agreement's Close button shows it.
+    QString CloseHint() const override { return CloseCaption; }
+
 private:
     QImage m_picture;
 };
@@ -68,6 +72,10 @@ public:
     const QImage& picture() const { return m_picture; }
     void skbPrint1Click();
     void skbCloseClick();
+
+protected:
+    // The calling agreement's word for closing, which its Close button shows.
+    QString CloseHint() const override;
 
 private:
     QImage m_picture;

@@ -402,7 +402,10 @@ void TFrmAllSetting::layoutComponents() {
     SgUnitGroup->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Memo"), QStringLiteral("ID"), QString()});
     SgUnitGroup->viewport()->setMouseTracking(true);
     SgUnitGroup->viewport()->installEventFilter(this);
-    prepareGrid(SgUnitGroupDetail, {140, 140, 0, 0, 0});
+    // Only the columns shown: a screen reader counts every column a grid has, a hidden one too, and
+    // would read it by a heading nobody sees. The items' unit categories and identifiers are kept
+    // beside the rows (m_schemeItems).
+    prepareGrid(SgUnitGroupDetail, {140, 140});
     SgUnitGroupDetail->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Unit")});
     SgUnitGroupDetail->viewport()->installEventFilter(this);
     auto* groupRow = new QHBoxLayout(GroupBox1);
@@ -1030,15 +1033,13 @@ void TFrmAllSetting::LoadSchemeDetail(int schemeId, int seriesId) {
     }
     const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
     SgUnitGroupDetail->setRowCount(0);
+    m_schemeItems = items;
     for (int r = 0; r < items.size(); ++r) {
         const settings::SchemeItem& it = items.at(r);
         const QString key = QString::number(it.unitCategoryId) + QString::number(it.subUnitCategoryId);
         setCellText(SgUnitGroupDetail, 0, r, seriesItemCaption(it.itemTag));
         setCellText(SgUnitGroupDetail, 1, r,
                     lan ? lan->GetTableText(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitName")) : key);
-        setCellText(SgUnitGroupDetail, 2, r, QString::number(it.unitCategoryId));
-        setCellText(SgUnitGroupDetail, 3, r, QString::number(it.subUnitCategoryId));
-        setCellText(SgUnitGroupDetail, 4, r, QString::number(it.itemId));
     }
     fitColumns(SgUnitGroupDetail);
     SgUnitGroupDetail->setCurrentCell(-1, -1);
@@ -1059,7 +1060,7 @@ void TFrmAllSetting::SgUnitGroupDetailSelectCell(int row) {
     QRect cell = SgUnitGroupDetail->visualRect(SgUnitGroupDetail->model()->index(row, 1));
     cell.moveTopLeft(SgUnitGroupDetail->viewport()->mapTo(panUnitScheme, cell.topLeft()));
     CmbCheck->setGeometry(cell.adjusted(1, 1, 0, 4));
-    if (!SgUnitGroupDetail->Cell(2, row).isEmpty() && !SgUnitGroupDetail->Cell(1, row).isEmpty()) {
+    if (row < m_schemeItems.size() && !SgUnitGroupDetail->Cell(1, row).isEmpty()) {
         FillSubUnitCombo();
         CmbCheck->show();
         CmbCheck->raise();
@@ -1069,12 +1070,13 @@ void TFrmAllSetting::SgUnitGroupDetailSelectCell(int row) {
 }
 
 void TFrmAllSetting::FillSubUnitCombo() {
-    if (m_detailRow < 0 || SgUnitGroupDetail->Cell(2, m_detailRow).isEmpty())
+    if (m_detailRow < 0 || m_detailRow >= m_schemeItems.size())
         return;
     const QSignalBlocker block(CmbCheck);
     CmbCheck->clear();
     m_subUnitIds.clear();
-    const int category = SgUnitGroupDetail->Cell(2, m_detailRow).toInt();
+    const settings::SchemeItem& item = m_schemeItems.at(m_detailRow);
+    const int category = item.unitCategoryId;
     const QString current = SgUnitGroupDetail->Cell(1, m_detailRow);
     const TSingleUnit* unit =
         category != 99 && BaseClass && BaseClass->UnitManager ? BaseClass->UnitManager->FindUnitCategory(category) : nullptr;
@@ -1088,7 +1090,7 @@ void TFrmAllSetting::FillSubUnitCombo() {
         }
     } else {
         // No unit, or a category the unit tables do not know: only the unit it has.
-        m_subUnitIds.append(SgUnitGroupDetail->Cell(3, m_detailRow).toInt());
+        m_subUnitIds.append(item.subUnitCategoryId);
         CmbCheck->addItem(current);
     }
     CmbCheck->setCurrentIndex(qMax(0, CmbCheck->findText(current)));
@@ -1096,16 +1098,17 @@ void TFrmAllSetting::FillSubUnitCombo() {
 
 void TFrmAllSetting::CmbCheckChange() {
     const int i = CmbCheck->currentIndex();
-    if (m_detailRow < 0 || i < 0 || CmbCheck->currentText() == SgUnitGroupDetail->Cell(1, m_detailRow))
+    if (m_detailRow < 0 || m_detailRow >= m_schemeItems.size() || i < 0 ||
+        CmbCheck->currentText() == SgUnitGroupDetail->Cell(1, m_detailRow))
         return;
     const int sub = m_subUnitIds.value(i);
     if (!settings::SetSchemeUnit(m_session, SelectedSchemeId(), seriesIdOf(CmbModule),
-                                 SgUnitGroupDetail->Cell(4, m_detailRow).toInt(), sub)) {
+                                 m_schemeItems.at(m_detailRow).itemId, sub)) {
         FillSubUnitCombo();   // back to the unit the scheme still has
         return;
     }
     setCellText(SgUnitGroupDetail, 1, m_detailRow, CmbCheck->currentText());
-    setCellText(SgUnitGroupDetail, 3, m_detailRow, QString::number(sub));
+    m_schemeItems[m_detailRow].subUnitCategoryId = sub;
 }
 
 void TFrmAllSetting::BitBtnAddClick() {

@@ -193,6 +193,7 @@ private:
     int m_lastParaRow = -1;
     bool m_paraGuard = false;
     QList<settings::SchemeEntry> m_schemes;
+    QList<settings::SchemeItem> m_schemeItems;   // the rows of SgUnitGroupDetail
     QList<int> m_subUnitIds;
     int m_lastSchemeRow = -1;
     int m_detailRow = -1;

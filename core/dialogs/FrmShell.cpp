@@ -121,16 +121,19 @@ void TFrmShell::showEvent(QShowEvent* event) {
 }
 
 void TFrmShell::NameCloseButton() {
-    // The dialog's own close hint (the one its hidden sbClose label shows in the status line), else
-    // the shell's plain "Close": a dialog without a hint of its own is not heard in English.
-    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
-    if (!lan)
-        return;
-    QString hint = lan->ItemText(Name(), QStringLiteral("sbClose.Hint")).value_or(QString());
-    if (hint.isEmpty())
-        hint = lan->GetItemValue(QStringLiteral("FrmShell"), QStringLiteral("sbClose.Hint"));
+    const QString hint = CloseHint();
     if (!hint.isEmpty())
         setHint(CloseButton, hint);
+}
+
+QString TFrmShell::CloseHint() const {
+    // The dialog's own close hint is the one its hidden sbClose label shows in the status line; the
+    // shell's plain "Close" keeps a dialog without one from being heard in English.
+    const TXMLLan* lan = BaseClass ? BaseClass->Lan : nullptr;
+    if (!lan)
+        return QString();
+    const QString hint = lan->ItemText(Name(), QStringLiteral("sbClose.Hint")).value_or(QString());
+    return hint.isEmpty() ? lan->GetItemValue(QStringLiteral("FrmShell"), QStringLiteral("sbClose.Hint")) : hint;
 }
 
 void TFrmShell::CloseButtonClick(QObject* sender) {

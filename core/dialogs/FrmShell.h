@@ -66,9 +66,14 @@ protected:
     // the main window too; done when it shows, again when a dialog changes its title while it is up).
     void NameAfterTitle();
 
+    // The close button's hint, and so its name, in the language the dialog shows: the dialog's own
+    // close hint in the language file, else the skinned dialogs' common one. A dialog shown before
+    // the language file is read gives its own. Empty leaves the button named after its style.
+    virtual QString CloseHint() const;
+
 private:
     void FormCreate();
-    // Names the close button, as its hint, in the language in use (done when the dialog shows).
+    // Names the close button, as its hint, by CloseHint (done when the dialog shows).
     void NameCloseButton();
     void FormResize();
     void imaTopCMouseDown(QMouseEvent* event);

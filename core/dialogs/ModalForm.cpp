@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,27 +21,48 @@ const char* const kHostMarker = "kvsModalHost";
 // declares none, and keep the last one the user tabbed past as the default, so Return in a field
 // would press a button nobody chose. The buttons therefore run without Qt's auto-default here and
 // the host decides.
+//
+// A form has one host, made at its first run and kept between runs as a hidden child of the form
+// (so it goes with the form): a screen reader keeps the parent it has learned of each object, and Qt
+// tells it of no widget's new parent, so a form put into a new dialog at each run would be read
+// under the first run's dialog, gone by then: a second dialog, without a name.
 class ModalHost : public QDialog {
 public:
-    ModalHost(TForm* form, QWidget* parent) : QDialog(parent), m_form(form) {
+    explicit ModalHost(TForm* form) : m_form(form) {
         setProperty(kHostMarker, true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+
+    // The host the form ran in before, else a new one.
+    static ModalHost* of(TForm* form) {
+        for (QDialog* kept : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            if (kept->property(kHostMarker).toBool())
+                return static_cast<ModalHost*>(kept);
+        return new ModalHost(form);
+    }
+
+    // Takes the form in for a run over `parent`, as a dialog of its own made for the run would.
+    void takeIn(QWidget* parent) {
+        TForm* form = m_form;
         setObjectName(form->objectName());
         setWindowTitle(form->windowTitle());
+        setResult(0);
         // The control the form made active before it was shown; the move into the host drops it.
         QWidget* active = form->focusWidget();
         if (active && !form->isAncestorOf(active))
             active = nullptr;
+        m_default = nullptr;
         for (QPushButton* b : form->findChildren<QPushButton*>())
             if (b->isDefault())
                 m_default = b;
 
         const Qt::WindowFlags flags = form->windowFlags();
-        setWindowFlags((flags & ~Qt::WindowType_Mask) | Qt::Dialog);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
+        setParent(parent, (flags & ~Qt::WindowType_Mask) | Qt::Dialog);
+        setAttribute(Qt::WA_Moved, false);   // placed over its parent, as at the first run
         form->setParent(this, Qt::Widget);
-        layout->addWidget(form);
+        layout()->addWidget(form);
 
         // Inside a dialog a push button's auto-default resolves: on unless the form turned it off.
         for (QPushButton* b : form->findChildren<QPushButton*>())
@@ -59,20 +81,19 @@ public:
         if (active)
             active->setFocus(Qt::OtherFocusReason);
     }
-    ~ModalHost() override {
-        for (const QPointer<QPushButton>& b : m_takesReturn)
+
+    // Gives the form back its own parent and flags once the run is over, and stays with it for the
+    // next run.
+    void release(QWidget* oldParent, Qt::WindowFlags oldFlags, const QSize& size) {
+        for (const QPointer<QPushButton>& b : std::exchange(m_takesReturn, {}))
             if (b)
                 b->setAutoDefault(true);
-    }
-
-    // Gives the form back its own parent and flags once the run is over.
-    void release(QWidget* oldParent, Qt::WindowFlags oldFlags, const QSize& size) {
-        if (!m_form)
-            return;
+        hide();
         layout()->removeWidget(m_form);
         m_form->hide();
         m_form->setParent(oldParent, oldFlags);
         m_form->resize(size);
+        setParent(m_form, Qt::Widget);
     }
 
 protected:
@@ -122,12 +143,17 @@ int ShowModalForm(TForm* form, QWidget* parent) {
     const Qt::WindowFlags oldFlags = form->windowFlags();
     const QSize size = form->size();
 
-    ModalHost host(form, parent ? parent : (oldParent ? oldParent->window() : nullptr));
-    host.resize(size);
+    const QPointer<TForm> alive = form;
+    const QPointer<ModalHost> host = ModalHost::of(form);
+    host->takeIn(parent ? parent : (oldParent ? oldParent->window() : nullptr));
+    host->resize(size);
 
-    const int result = platform::dialogs().exec(&host);
+    const int result = platform::dialogs().exec(host);
 
-    host.release(oldParent, oldFlags, size);
+    if (host && alive)   // neither gone meanwhile (the host with the window it ran over)
+        host->release(oldParent, oldFlags, size);
+    else
+        delete host;   // a host without its form
     return result == QDialog::Rejected ? int(platform::mrCancel) : result;
 }
 

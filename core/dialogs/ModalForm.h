@@ -1,7 +1,8 @@
 #pragma once
 // Forms are plain widgets (TForm). A modal run puts the form into a QDialog host for the time of
 // the run and runs that host through the dialog service, so scripted tests can answer it. The
-// host takes the form's window flags and title, and the form's objectName as its own.
+// host takes the form's window flags and title, and the form's objectName as its own. A form has
+// one host, made at its first run and kept with it (a hidden child of the form between runs).
 class QWidget;
 class TForm;
 

@@ -47,6 +47,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -696,13 +698,21 @@ TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) 
 
 // The export form: the chosen folder's path is named, in the user's language, as every field, list
 // and button it shows.
-TEST_F(PrintDialogTest, TheExportFormsFieldsAreNamedInTheUsersLanguage) {
+// Runs `body` with the program in English, then in German, the export form made again in each.
+void InEnglishAndGermanWithANewExportForm(const QString& program,
+                                           const std::function<void(const ApplicationObject&)>& body) {
     for (const char* language : {"English", "German"}) {
         SCOPED_TRACE(language);
         ApplicationObject lan;
-        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program.path(), language));
-        delete frmSetSavePath;   // made again in this language
+        ASSERT_NO_FATAL_FAILURE(testsupport::UseLanguage(program, language));
+        delete frmSetSavePath;
         frmSetSavePath = nullptr;
+        body(lan);
+    }
+}
+
+TEST_F(PrintDialogTest, TheExportFormsFieldsAreNamedInTheUsersLanguage) {
+    InEnglishAndGermanWithANewExportForm(program.path(), [&](const ApplicationObject& lan) {
         script.answerExec([&](QDialog* d) {
             d->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
@@ -718,7 +728,58 @@ TEST_F(PrintDialogTest, TheExportFormsFieldsAreNamedInTheUsersLanguage) {
             return int(mrCancel);
         });
         dialog->btnexprot->click();
+    });
+}
+
+// What a screen reader finds walking a control's accessible parents up to its window: the names of
+// the dialogs among them, and each object by the id a reader knows it by.
+struct Above {
+    QStringList dialogs;
+    QList<QAccessible::Id> chain;   // from the control up
+};
+Above ReadAbove(QWidget* control) {
+    Above above;
+    for (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control); a && a->isValid(); a = a->parent()) {
+        if (a->role() == QAccessible::Application)
+            break;
+        above.chain << QAccessible::uniqueId(a);
+        if (a->role() == QAccessible::Dialog)
+            above.dialogs << a->text(QAccessible::Name);
     }
+    return above;
+}
+
+// Opened again after Escape, the export form is read as at its first opening: the chosen folder's
+// field stands in one dialog, named by the form's title, and under the same objects up to it. A
+// screen reader keeps the parent it has learned of each object and is told of no new one.
+TEST_F(PrintDialogTest, TheExportFormOpenedAgainStandsInTheOneNamedDialogOfItsFirstOpening) {
+    InEnglishAndGermanWithANewExportForm(program.path(), [&](const ApplicationObject& lan) {
+        QList<Above> openings;
+        const auto readAndEscape = [&](QDialog* form) {
+            form->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+            openings << ReadAbove(frmSetSavePath->ediPath);
+            QTest::keyClick(frmSetSavePath->ediFileName, Qt::Key_Escape);
+            EXPECT_FALSE(form->isVisible());
+            return form->result();
+        };
+        script.answerExec([&](QDialog* print) {
+            print->show();
+            QTest::mouseClick(dialog->btnexprot, Qt::LeftButton);
+            QTest::mouseClick(dialog->btnexprot, Qt::LeftButton);
+            QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+            return print->result();
+        });
+        script.answerExec(readAndEscape);
+        script.answerExec(readAndEscape);
+        dialog->ShowPrintDialog();
+        ASSERT_EQ(openings.size(), 2);
+        const QString title = lan.item("frmSetSavePath", "LabTitle.Caption");
+        ASSERT_FALSE(title.isEmpty());
+        for (const Above& opening : openings)
+            EXPECT_EQ(opening.dialogs, QStringList{title});
+        EXPECT_EQ(openings[1].chain, openings[0].chain);
+    });
 }
 
 class SavePathTest : public ::testing::Test {

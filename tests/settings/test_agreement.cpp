@@ -11,6 +11,8 @@
 #include "settings/FrmAgreement.h"
 #include "support/WindowKeys.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QScrollArea>
 #include <QDir>
@@ -285,6 +287,48 @@ TEST_F(Agreement, TheJapaneseAgreementFromAnotherLanguage) {
         EXPECT_EQ(d.imgAgree->height(), 900);
         QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
     });
+}
+
+// The agreement is shown before the language file is read, in the language of its settings section:
+// the title-bar close button, reached by Tab past its buttons, and the Japanese agreement's are heard
+// in that language too, named and described by the section's word for closing, as the skinned
+// dialogs name theirs by their close hint.
+TEST_F(Agreement, TheTitleBarCloseButtonsAreHeardInTheAgreementsLanguage) {
+    writePicture(900, "Japanese");
+    for (const char* language : {"German", "Russian"}) {
+        SCOPED_TRACE(language);
+        const QString close = ShippedText(language, "skbClose");
+        ASSERT_FALSE(close.isEmpty());
+        ASSERT_NE(close, "Close");
+        writePicture(900, language);
+        writeShippedIni(language);
+        const auto expectHeard = [&](QWidget* button) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->role(), QAccessible::Button);
+            EXPECT_EQ(a->text(QAccessible::Name), close);
+            EXPECT_EQ(a->text(QAccessible::Description), close);
+        };
+        run([&](TFrmAgreement& d) {
+            ASSERT_TRUE(testsupport::Activate(*d.window()));
+            for (int tabs = 0; tabs < 10 && !testsupport::OnTitleBar(QApplication::focusWidget()); ++tabs)
+                ASSERT_TRUE(testsupport::PressKey(Qt::Key_Tab));
+            EXPECT_EQ(QApplication::focusWidget(), d.CloseButton);
+            expectHeard(QApplication::focusWidget());
+            boxes.answerExec([&](QDialog* host) {
+                host->show();
+                if (auto* japanese = host->findChild<TFrmAgreement_Japen*>()) {
+                    expectHeard(japanese->CloseButton);
+                    QTest::mouseClick(japanese->CloseButton, Qt::LeftButton);
+                } else {
+                    ADD_FAILURE() << "no Japanese agreement";
+                }
+                return host->result();
+            });
+            QTest::mouseClick(d.skbJapen, Qt::LeftButton);
+            QTest::mouseClick(d.skbUnAgree, Qt::LeftButton);
+        });
+    }
 }
 
 TEST_F(Agreement, AMissingPictureOrAnUnknownLanguage) {

@@ -1102,6 +1102,43 @@ TEST_F(Dialog, TheValueListAndSchemeGridsInOtherLanguages) {
     }
 }
 
+// A scheme's units are heard as they are seen: the columns the grid shows, each by its heading from
+// the language file, as many as a screen reader counts; no column hidden from sight, nor a heading
+// Qt would number.
+TEST_F(Dialog, ASchemesUnitsAreHeardInTheColumnsSeen) {
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
+        const TXMLLan texts(dir.filePath(QStringLiteral("Language/%1.xml").arg(QLatin1String(language))));
+        QStringList headings;
+        for (int c = 0; c < 2; ++c)
+            headings << texts.GetItemValue(QStringLiteral("FrmAllSetting"), QStringLiteral("SgUnitGroupDetail.Cells[%1,0]").arg(c));
+        boxes.answerMessage(platform::mrNo);
+        Run([&](TFrmAllSetting& d) {
+            QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+            ClickRow(d.SgUnitGroup, 2);   // a scheme of the user's
+            const TStringGrid* units = d.SgUnitGroupDetail;
+            ASSERT_GT(units->rowCount(), 0);
+            QStringList seen;
+            for (int c = 0; c < units->columnCount(); ++c)
+                if (!units->isColumnHidden(c))
+                    seen << units->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_EQ(seen, headings);
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(d.SgUnitGroupDetail);
+            ASSERT_TRUE(table && table->tableInterface());
+            QAccessibleTableInterface* told = table->tableInterface();
+            EXPECT_EQ(told->columnCount(), seen.size());
+            EXPECT_EQ(told->rowCount(), units->rowCount());
+            EXPECT_EQ(settingstest::SpokenHeadings(d.SgUnitGroupDetail), seen);
+            for (int c = 0; c < told->columnCount(); ++c) {
+                EXPECT_EQ(told->columnDescription(c), seen.value(c)) << c;
+                EXPECT_EQ(told->cellAt(0, c)->text(QAccessible::Name), units->Cell(c, 0)) << c;
+            }
+            QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+        });
+    }
+}
+
 } // namespace
 
 namespace {

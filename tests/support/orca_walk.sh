@@ -284,6 +284,9 @@ press space "Export as HTML dialog" "Chosen folder read only text"
 # The folder tree by its name, the folder it stands on and what it is for.
 tabs "Folders tree home .*Choose the folder in which the export folder is made" "Folder name text" "File name text"
 press Escape "Export HTML push button"
+# Opened again, it is read as the first time: its window, then the field, with no dialog between.
+press space "Export as HTML dialog\. Chosen folder read only text"
+press Escape "Export HTML push button"
 press Escape "Print push button"
 tabs "Save push button" "Help push button" "Return push button"
 press space "KTD push button"
