@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -93,15 +94,48 @@ bool ToldOfHidden(QAccessible::Event type) {
     return type == QAccessible::ObjectHide || type == QAccessible::ObjectDestroyed || type == QAccessible::ParentChanged;
 }
 
+// Counts the events the application delivers: whether any other event came between two moments.
+class Deliveries : public QObject {
+public:
+    static quint64 Count() {
+        static Deliveries* counter = [] {
+            auto* c = new Deliveries;
+            qApp->installEventFilter(c);
+            return c;
+        }();
+        return counter->m_count;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++m_count;
+        return false;
+    }
+
+private:
+    quint64 m_count = 0;
+};
+
 // Runs its work as a posted event of the lowest priority: Qt delivers every posted event of a higher
-// priority first, also those posted while it waits (a layout request, a scroll area's queued check of
-// its scroll bars).
+// priority first (a layout request, a scroll area's queued check of its scroll bars). What those
+// events post in turn Qt delivers only after it, in its next round: while any other event came
+// between its posting and its delivery, it is posted again, behind them (a few rounds at most, so that
+// a steady stream of events, an animation, does not hold it back for good).
 class SettledRun : public QObject {
 public:
     explicit SettledRun(std::function<void()> then) : m_then(std::move(then)) {}
+    void post() {
+        m_posted = Deliveries::Count();
+        QCoreApplication::postEvent(this, new QEvent(kType), Qt::LowEventPriority);
+    }
     bool event(QEvent* event) override {
         if (event->type() != kType)
             return QObject::event(event);
+        // This event itself is counted too.
+        if (Deliveries::Count() > m_posted + 1 && ++m_rounds < kRounds) {
+            post();
+            return true;
+        }
         const auto then = std::move(m_then);
         deleteLater();
         then();
@@ -110,7 +144,10 @@ public:
     static inline const QEvent::Type kType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 private:
+    static constexpr int kRounds = 16;
     std::function<void()> m_then;
+    quint64 m_posted = 0;
+    int m_rounds = 0;
 };
 
 // Controls shown or hidden together with a container (a form shown in the main window, a window and
@@ -198,13 +235,6 @@ struct Held {
 };
 std::vector<Held> heldBehindFocus;
 
-// `focused`: the control whose focus was just told, whose text a reader has just read whole; what it
-// held of its own text changes is not told again.
-void PassHeld(const QObject* focused = nullptr) {
-    for (const Held& held : std::exchange(heldBehindFocus, {}))
-        if (held.object && held.object != focused)
-            Pass(held.event.get());
-}
 
 // Whether the control's window is the one Qt has made active (and told a reader so), or a popup over
 // it. Not Qt's `isActiveWindow()`, which is true as soon as the window system has given the window
@@ -222,6 +252,23 @@ bool AwaitsActivation(const QWidget* widget) {
         return false;
     QWidget* back = window->focusWidget();
     return back && (back == widget || FocusHolder(back) == widget);
+}
+
+// What waited behind the focus is told now, but for what a control told while its window awaits the
+// activation back (its value written anew after a box), which waits for that control's own focus,
+// whatever other focus is told meanwhile. `focused`: the control whose focus was just told, whose
+// text a reader has just read whole; what it held of its own text changes is not told again.
+void PassHeld(const QObject* focused = nullptr) {
+    std::vector<Held> waiting;
+    for (Held& held : std::exchange(heldBehindFocus, {})) {
+        if (!held.object || held.object == focused)
+            continue;
+        if (const auto* widget = qobject_cast<const QWidget*>(held.object.data()); widget && AwaitsActivation(widget))
+            waiting.push_back(std::move(held));
+        else
+            Pass(held.event.get());
+    }
+    std::move(waiting.begin(), waiting.end(), std::back_inserter(heldBehindFocus));
 }
 
 // The item of a view told as the focus as the view was reached (by Tab, or as its window came back):
@@ -279,14 +326,8 @@ void TellFocusOfTheKeys() {
 void TellPendingFocus() {
     focusPending = false;
     TellFocusOfTheKeys();
-    // Nothing a hand could reach took the focus: what waited is told now, unless its control waits for
-    // its window to be active again, whose focus it then follows.
-    const bool waiting = std::any_of(heldBehindFocus.begin(), heldBehindFocus.end(), [](const Held& held) {
-        auto* widget = qobject_cast<QWidget*>(held.object.data());
-        return widget && AwaitsActivation(widget);
-    });
-    if (!waiting)
-        PassHeld();
+    // Nothing a hand could reach took the focus: what waited is told now.
+    PassHeld();
 }
 
 void TellFocusSoon() {
@@ -385,7 +426,7 @@ QString ArrivalDescription(QAccessibleInterface* item) {
 }
 
 void WhenSettled(std::function<void()> then) {
-    QCoreApplication::postEvent(new SettledRun(std::move(then)), new QEvent(SettledRun::kType), Qt::LowEventPriority);
+    (new SettledRun(std::move(then)))->post();
 }
 
 void InstallAccessibleEventFilter() {

@@ -159,3 +159,22 @@ TEST_F(ShownAndHidden, AControlShownTwiceIsToldOnce) {
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(ToldOf({&window, panel}), QStringList{QStringLiteral("shown panel")});
 }
+
+// Work that queued work queues (two hops after the showing) counts too: a control it hides again
+// tells nothing.
+TEST_F(ShownAndHidden, AControlHiddenByWorkQueuedByQueuedWorkTellsNothing) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto* bar = new QWidget(&window);
+    bar->setObjectName(QStringLiteral("bar"));
+    bar->hide();
+    bool done = true;
+    window.show();
+    ASSERT_NO_FATAL_FAILURE(Settle(done));
+    passed.clear();
+    done = false;
+    bar->show();
+    Queue(&window, {[&] { Queue(&window, {[&] { bar->hide(); done = true; }}); }});
+    ASSERT_NO_FATAL_FAILURE(Settle(done));
+    EXPECT_EQ(ToldOf({&window, bar}), QStringList{});
+}

@@ -651,6 +651,73 @@ TEST_F(ScreenReaderFocus, WhatAFieldGoneMeanwhileHeldBehindTheFocusIsNotTold) {
     EXPECT_TRUE(fromNext.front().isFocus());
 }
 
+// A field's value written anew while a box had its window's keys waits for the field's focus, also when
+// another focus is told meanwhile (another window had the keys before the field's window has them
+// back). The field's focus, once its window is active, reads it.
+TEST_F(ScreenReaderFocus, WhatAFieldToldWhileItsWindowAwaitsTheKeysWaitsForItsFocus) {
+    FieldAndUnit form;
+    QWidget& window = form.window;
+    TEdit* line = form.line;
+    ASSERT_TRUE(testsupport::Activate(window));
+    line->setFocus();
+    QTest::qWait(50);
+    Listening listening;
+    ShowOutOfRangeBox(&window);
+    line->setText(QStringLiteral("99999.000"));   // written anew as the field's check goes on
+    {
+        QWidget other;
+        auto* elsewhere = new TEdit(&other);
+        other.show();
+        ASSERT_TRUE(testsupport::Activate(other));
+        elsewhere->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return std::any_of(listening.heard().begin(), listening.heard().end(),
+                               [&](const Heard& h) { return h.isFocus() && h.object == elsewhere; });
+        }, 5000));
+    }
+    window.activateWindow();
+    line->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window && line->hasFocus(); }, 5000));
+    QStringList told;
+    int focused = 0;
+    for (const Heard& h : listening.heard()) {
+        told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
+        EXPECT_FALSE(h.isTextChange() && h.object == line) << told.join(u'\n').toStdString();
+        if (h.isFocus() && h.object == line)
+            ++focused;
+    }
+    EXPECT_EQ(focused, 1) << told.join(u'\n').toStdString();
+}
+
+// A list opened by Alt+Down is told with the entry its list stands on: the list is a popup over the
+// active window, which has the keys while it is open.
+TEST_F(ScreenReaderFocus, AListOpenedByAltDownTellsItsEntry) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* cushion = new QComboBox(&window);
+    cushion->setAccessibleName(QStringLiteral("Cushion"));
+    cushion->addItems({QStringLiteral("Rubber bumper"), QStringLiteral("Air cushion")});
+    layout->addWidget(new TEdit(&window));
+    layout->addWidget(cushion);
+    window.show();
+    ASSERT_TRUE(testsupport::Activate(window));
+    cushion->setFocus();
+    QTest::qWait(50);
+    Listening listening;
+    QTest::keyClick(cushion, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cushion->view()->isVisible() && cushion->view()->hasFocus(); }, 5000));
+    QTest::qWait(200);   // the focus is told once the event loop turns
+    QStringList told;
+    bool entryTold = false;
+    for (const Heard& h : listening.heard()) {
+        told << QStringLiteral("%1 %2 of %3 %4").arg(h.kind).arg(h.detail1).arg(h.what, h.partName);
+        if (h.isFocus() && h.object == cushion->view())
+            entryTold = entryTold || h.partName == QLatin1String("Rubber bumper");
+    }
+    EXPECT_TRUE(entryTold) << told.join(u'\n').toStdString();
+    QTest::keyClick(cushion->view(), Qt::Key_Escape);
+}
+
 // KTE-Z's candidate tables, reached by Tab, are told with the candidate they stand on: the second one,
 // where none was chosen, its first candidate, not the heading above it. An arrow key tells the next.
 TEST_F(ScreenReaderEvents, KteZCandidateTablesReachedByTabTellTheCandidateTheyStandOn) {
