@@ -13,7 +13,10 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "kvs-fuzz";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Kept to the end of the process: a static one would be destroyed at exit after Qt's own globals
+    // made since (its accessibility's), and Qt's clean-up as it goes would use them.
+    static QApplication* const app = new QApplication(argc, argv);
+    Q_UNUSED(app);
 }
 
 void Fail(const char* what) {

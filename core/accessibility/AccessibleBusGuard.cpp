@@ -321,6 +321,9 @@ QPointer<BusGuard> guard;
 
 // Puts the guard where the bridge has put itself, with the bridge behind it.
 void PlaceGuard() {
+    // Without the bridge on there is nothing to stand in front of, and no bus to be asked about.
+    if (!QAccessible::isActive())
+        return;
     QDBusConnection bus(kBridgeConnection);
     if (!bus.isConnected())
         return;
@@ -349,9 +352,10 @@ public:
 } // namespace
 
 void InstallAccessibleBusGuard() {
-    static BridgeWatch watch;
+    // Kept to the end of the process: Qt tells its observers the bridge went off as it ends, after
+    // the program's statics are gone.
     static const bool installed = [] {
-        QAccessible::installActivationObserver(&watch);
+        QAccessible::installActivationObserver(new BridgeWatch);
         return true;
     }();
     Q_UNUSED(installed);

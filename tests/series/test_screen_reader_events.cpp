@@ -523,37 +523,53 @@ TEST_F(ScreenReaderFocus, AControlThatHeldTheFocusOnlyOnTheWayIsNotTold) {
 // (a focus told before it reaches a reader while another window is active, which drops it, and takes
 // the one told again for a repeat), and the value is read with that focus: told as a change before
 // it, a reader says the window and the value with no name.
+// So also when another window had the keys meanwhile, and its focus was told while the field's window
+// awaited them back: what the field told then still waits for its own focus.
 TEST_F(ScreenReaderFocus, AfterABoxTheFieldsFocusIsToldOnceItsWindowIsActive) {
-    FieldAndUnit form;
-    QWidget& window = form.window;
-    TEdit* line = form.line;
-    ASSERT_TRUE(testsupport::Activate(window));
-    line->setFocus();
-    QTest::qWait(50);
-    Listening listening;
-    ShowOutOfRangeBox(&window);
-    line->setText(QStringLiteral("99999.000"));
-    window.activateWindow();   // as the program hands the activation back after a box
-    line->setFocus();          // and the field's check puts the focus back
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window && line->hasFocus(); }, 5000));
-    QStringList told;
-    std::ptrdiff_t activated = -1, focused = -1;
-    int focusCount = 0;
-    const std::vector<Heard>& heard = listening.heard();
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        const Heard& h = heard[i];
-        told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
-        if (h.is("window:activate") && h.object == &window)
-            activated = std::ptrdiff_t(i);
-        if (h.isFocus() && h.object == line) {
-            ++focusCount;
-            focused = std::ptrdiff_t(i);
+    for (const bool otherWindowMeanwhile : {false, true}) {
+        SCOPED_TRACE(otherWindowMeanwhile ? "another window had the keys meanwhile" : "the box alone");
+        FieldAndUnit form;
+        QWidget& window = form.window;
+        TEdit* line = form.line;
+        ASSERT_TRUE(testsupport::Activate(window));
+        line->setFocus();
+        QTest::qWait(50);
+        Listening listening;
+        ShowOutOfRangeBox(&window);
+        line->setText(QStringLiteral("99999.000"));   // written anew as the field's check goes on
+        if (otherWindowMeanwhile) {
+            QWidget other;
+            auto* elsewhere = new TEdit(&other);
+            other.show();
+            ASSERT_TRUE(testsupport::Activate(other));
+            elsewhere->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return std::any_of(listening.heard().begin(), listening.heard().end(),
+                                   [&](const Heard& h) { return h.isFocus() && h.object == elsewhere; });
+            }, 5000));
         }
-        EXPECT_FALSE(h.isTextChange() && h.object == line) << told.last().toStdString();
+        window.activateWindow();   // as the program hands the activation back after a box
+        line->setFocus();          // and the field's check puts the focus back
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window && line->hasFocus(); }, 5000));
+        QStringList told;
+        std::ptrdiff_t activated = -1, focused = -1;
+        int focusCount = 0;
+        const std::vector<Heard>& heard = listening.heard();
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            const Heard& h = heard[i];
+            told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
+            if (h.is("window:activate") && h.object == &window)
+                activated = std::ptrdiff_t(i);
+            if (h.isFocus() && h.object == line) {
+                ++focusCount;
+                focused = std::ptrdiff_t(i);
+            }
+            EXPECT_FALSE(h.isTextChange() && h.object == line) << told.last().toStdString();
+        }
+        EXPECT_EQ(focusCount, 1) << told.join(u'\n').toStdString();
+        EXPECT_GT(activated, -1) << told.join(u'\n').toStdString();
+        EXPECT_GT(focused, activated) << told.join(u'\n').toStdString();
     }
-    EXPECT_EQ(focusCount, 1) << told.join(u'\n').toStdString();
-    EXPECT_GT(activated, -1) << told.join(u'\n').toStdString();
-    EXPECT_GT(focused, activated) << told.join(u'\n').toStdString();
 }
 
 // A table or tree reached by Tab is told with the item it stands on as the focus: a reader hears the
@@ -651,43 +667,6 @@ TEST_F(ScreenReaderFocus, WhatAFieldGoneMeanwhileHeldBehindTheFocusIsNotTold) {
     EXPECT_TRUE(fromNext.front().isFocus());
 }
 
-// A field's value written anew while a box had its window's keys waits for the field's focus, also when
-// another focus is told meanwhile (another window had the keys before the field's window has them
-// back). The field's focus, once its window is active, reads it.
-TEST_F(ScreenReaderFocus, WhatAFieldToldWhileItsWindowAwaitsTheKeysWaitsForItsFocus) {
-    FieldAndUnit form;
-    QWidget& window = form.window;
-    TEdit* line = form.line;
-    ASSERT_TRUE(testsupport::Activate(window));
-    line->setFocus();
-    QTest::qWait(50);
-    Listening listening;
-    ShowOutOfRangeBox(&window);
-    line->setText(QStringLiteral("99999.000"));   // written anew as the field's check goes on
-    {
-        QWidget other;
-        auto* elsewhere = new TEdit(&other);
-        other.show();
-        ASSERT_TRUE(testsupport::Activate(other));
-        elsewhere->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return std::any_of(listening.heard().begin(), listening.heard().end(),
-                               [&](const Heard& h) { return h.isFocus() && h.object == elsewhere; });
-        }, 5000));
-    }
-    window.activateWindow();
-    line->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window && line->hasFocus(); }, 5000));
-    QStringList told;
-    int focused = 0;
-    for (const Heard& h : listening.heard()) {
-        told << QStringLiteral("%1 %2 of %3").arg(h.kind).arg(h.detail1).arg(h.what);
-        EXPECT_FALSE(h.isTextChange() && h.object == line) << told.join(u'\n').toStdString();
-        if (h.isFocus() && h.object == line)
-            ++focused;
-    }
-    EXPECT_EQ(focused, 1) << told.join(u'\n').toStdString();
-}
 
 // A list opened by Alt+Down is told with the entry its list stands on: the list is a popup over the
 // active window, which has the keys while it is open.
