@@ -30,6 +30,7 @@
 #include <QFileSystemModel>
 #include <QWindow>
 #include "core/widgets/SkinButton.h"
+#include "support/BusCensus.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/QueuedActions.h"
@@ -694,6 +695,32 @@ TEST_F(PrintDialogTest, ThePreviewsFieldsAreNamedAndItsToolButtonsWorkedByKeys) 
                   QString::fromUtf8(words.title));
         EXPECT_EQ(dialog->PrintPara.SeriesTitle, QStringLiteral("KTN Series"));
     }
+}
+
+// Every call a client of the accessibility bus can make, sent raw over the bus to every kind of
+// object of the print dialog and of Qt's print preview (its tool bars, page view, zoom list and page
+// field): each answered, nothing a hand could not change changed.
+TEST_F(PrintDialogTest, ThePrintDialogAndItsPreviewAnswerEveryCallOverTheBus) {
+    testsupport::BusClient client;
+    REQUIRE_BUS(client);
+    QWidget* print = dialog->window();
+    print->show();
+    print->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(print));
+    testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, print);
+    bool previewed = false;
+    script.answerExec([&](QDialog* preview) {
+        preview->resize(1600, 900);
+        preview->show();
+        preview->activateWindow();   // with no window manager the window asks for the keys itself
+        EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+        testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, preview);
+        previewed = true;
+        preview->hide();
+        return 0;
+    });
+    dialog->tbnSave->click();   // the preview
+    EXPECT_TRUE(previewed);
 }
 
 // The export form: the chosen folder's path is named, in the user's language, as every field, list
