@@ -235,7 +235,6 @@ struct Held {
 };
 std::vector<Held> heldBehindFocus;
 
-
 // Whether the control's window is the one Qt has made active (and told a reader so), or a popup over
 // it. Not Qt's `isActiveWindow()`, which is true as soon as the window system has given the window
 // the keys, before Qt has activated it: a focus told then reaches a reader before the window's

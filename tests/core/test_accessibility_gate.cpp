@@ -8,6 +8,7 @@
 #include "core/widgets/RichEditNew.h"
 #include "core/accessibility/TextBoundaries.h"
 #include "core/widgets/StdControls.h"
+#include "support/FileDialogOverAFile.h"
 #include "support/QueuedActions.h"
 #include "support/WindowKeys.h"
 #include "support/WindowState.h"
@@ -18,8 +19,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -27,7 +26,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -567,13 +565,9 @@ TEST(AccessibleGate, ASpinBoxTakesOnlyWhatItsCheckLetsThrough) {
 // edit call renames a file, where Qt's cell would write its text as the file's new name.
 TEST(AccessibleGate, AFileDialogsCellRenamesNoFile) {
     accessibility::InstallInputAccessibility();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("calc.KTE-Z")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    QFileDialog dialog(nullptr, QStringLiteral("History"), folder.path());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    testsupport::FileDialogOverAFile over;
+    ASSERT_TRUE(over.made());
+    QFileDialog& dialog = over.dialog;
     dialog.show();
     ASSERT_TRUE(Activate(dialog));
     // The files as a list and in detail (last: the dialog keeps the view it closes with for the next
@@ -592,7 +586,7 @@ TEST(AccessibleGate, AFileDialogsCellRenamesNoFile) {
             testsupport::SendEveryEdit(table->cellAt(0, c), QStringLiteral("Z"));
         QTest::qWait(20);
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("calc.KTE-Z")});
+    EXPECT_EQ(over.files(), QStringList{testsupport::FileDialogOverAFile::fileName()});
 }
 
 namespace {

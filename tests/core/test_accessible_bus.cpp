@@ -8,14 +8,13 @@
 #include "core/widgets/RichEditNew.h"
 #include "core/widgets/StdControls.h"
 #include "support/BusCensus.h"
+#include "support/FileDialogOverAFile.h"
 #include "support/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusArgument>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +25,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,24 +83,28 @@ QString Table() { return QStringLiteral("org.a11y.atspi.Table"); }
 
 } // namespace
 
+// A client of the bus and a window of every kind, shown with the keys; the tests skip where no bridge
+// can be and fail where the bus was started for them.
+class AccessibleBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_BUS(client);
+        kinds = std::make_unique<EveryKind>();
+        ASSERT_TRUE(testsupport::Activate(kinds->window));
+    }
+    BusClient client;
+    std::unique_ptr<EveryKind> kinds;
+};
+
 // Every call, offered or not, at every edge and with arguments it does not take: answered, and
 // nothing changed that a hand could not change. Then the same of Qt's file dialog over a folder whose
 // file keeps its name.
-TEST(AccessibleBus, EveryCallToEveryObjectIsAnsweredAndChangesNothing) {
-    BusClient client;
-    REQUIRE_BUS(client);
-    {
-        EveryKind kinds;
-        ASSERT_TRUE(testsupport::Activate(kinds.window));
-        testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, &kinds.window);
-    }
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("calc.KTE-Z")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    QFileDialog dialog(nullptr, QStringLiteral("History"), folder.path());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+TEST_F(AccessibleBus, EveryCallToEveryObjectIsAnsweredAndChangesNothing) {
+    testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, &kinds->window);
+    kinds.reset();
+    testsupport::FileDialogOverAFile over;
+    ASSERT_TRUE(over.made());
+    QFileDialog& dialog = over.dialog;
     dialog.setViewMode(QFileDialog::Detail);
     dialog.show();
     ASSERT_TRUE(testsupport::Activate(dialog));
@@ -110,18 +112,14 @@ TEST(AccessibleBus, EveryCallToEveryObjectIsAnsweredAndChangesNothing) {
     ASSERT_TRUE(files);
     ASSERT_TRUE(QTest::qWaitFor([files] { return files->model()->rowCount(files->rootIndex()) == 1; }));
     testsupport::ExpectEveryBusCallAnsweredAndNothingChanged(client, &dialog);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("calc.KTE-Z")});
+    EXPECT_EQ(over.files(), QStringList{testsupport::FileDialogOverAFile::fileName()});
 }
 
 // The questions that used the cell at a row and column whether there was one or not, and the table
 // calls sent to a cell, which has no table to answer for: answered as the bridge answers the others
 // (no, -1, no object) and refused.
-TEST(AccessibleBus, AQuestionOutsideTheTableIsAnsweredAndACellRefusesTableCalls) {
-    BusClient client;
-    REQUIRE_BUS(client);
-    EveryKind kinds;
-    ASSERT_TRUE(testsupport::Activate(kinds.window));
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(kinds.grid);
+TEST_F(AccessibleBus, AQuestionOutsideTheTableIsAnsweredAndACellRefusesTableCalls) {
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(kinds->grid);
     const QString path = BusClient::PathOf(grid);
 
     EXPECT_EQ(client.call(path, Table(), QStringLiteral("IsSelected"), {14, 0}).arguments(), QVariantList{false});
@@ -139,11 +137,11 @@ TEST(AccessibleBus, AQuestionOutsideTheTableIsAnsweredAndACellRefusesTableCalls)
     reference.endStructure();
     EXPECT_EQ(object.path(), QStringLiteral("/org/a11y/atspi/null"));
     // A cell inside is still answered by the bridge.
-    kinds.grid->setCurrentCell(3, 1);
+    kinds->grid->setCurrentCell(3, 1);
     EXPECT_EQ(client.call(path, Table(), QStringLiteral("IsSelected"), {3, 1}).arguments(), QVariantList{true});
     EXPECT_EQ(client.call(path, Table(), QStringLiteral("GetRowExtentAt"), {3, 1}).arguments(), QVariantList{1});
     // Rows with no column: no row to tell of an index.
-    EXPECT_EQ(client.call(BusClient::PathOf(QAccessible::queryAccessibleInterface(kinds.noColumns)), Table(),
+    EXPECT_EQ(client.call(BusClient::PathOf(QAccessible::queryAccessibleInterface(kinds->noColumns)), Table(),
                           QStringLiteral("GetRowAtIndex"), {1})
                   .arguments(),
               QVariantList{-1});
@@ -155,18 +153,14 @@ TEST(AccessibleBus, AQuestionOutsideTheTableIsAnsweredAndACellRefusesTableCalls)
         EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << member;
         EXPECT_NE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NoReply")) << member;
     }
-    EXPECT_TRUE(kinds.grid->selectionModel()->isSelected(kinds.grid->model()->index(3, 1)));
-    EXPECT_FALSE(kinds.grid->selectionModel()->isRowSelected(0, {}));
+    EXPECT_TRUE(kinds->grid->selectionModel()->isSelected(kinds->grid->model()->index(3, 1)));
+    EXPECT_FALSE(kinds->grid->selectionModel()->isRowSelected(0, {}));
 }
 
 // Calls whose arguments the bridge would read whether they were sent or not, and an insertion whose
 // length is not its text's: refused, or the text given inserted as it stands.
-TEST(AccessibleBus, ACallWithArgumentsItDoesNotTakeIsRefused) {
-    BusClient client;
-    REQUIRE_BUS(client);
-    EveryKind kinds;
-    ASSERT_TRUE(testsupport::Activate(kinds.window));
-    const QString spin = BusClient::PathOf(QAccessible::queryAccessibleInterface(kinds.spin));
+TEST_F(AccessibleBus, ACallWithArgumentsItDoesNotTakeIsRefused) {
+    const QString spin = BusClient::PathOf(QAccessible::queryAccessibleInterface(kinds->spin));
     const QString value = QStringLiteral("org.a11y.atspi.Value"), properties = QStringLiteral("org.freedesktop.DBus.Properties");
     for (const auto& [interface, member, args] : std::initializer_list<std::tuple<QString, const char*, QVariantList>>{
              {value, "SetCurrentValue", {7.0}},
@@ -179,26 +173,22 @@ TEST(AccessibleBus, ACallWithArgumentsItDoesNotTakeIsRefused) {
         EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << member;
         EXPECT_NE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NoReply")) << member;
     }
-    EXPECT_EQ(kinds.spin->value(), 1);
+    EXPECT_EQ(kinds->spin->value(), 1);
     // The value written as the bus defines it still is.
     const QDBusMessage set = client.call(spin, properties, QStringLiteral("Set"),
                                          {value, QStringLiteral("CurrentValue"), QVariant::fromValue(QDBusVariant(7.0))});
     EXPECT_EQ(set.type(), QDBusMessage::ReplyMessage) << set.errorMessage().toStdString();
-    EXPECT_EQ(kinds.spin->value(), 7);
+    EXPECT_EQ(kinds->spin->value(), 7);
 
-    const QString line = BusClient::PathOf(QAccessible::queryAccessibleInterface(kinds.line));
+    const QString line = BusClient::PathOf(QAccessible::queryAccessibleInterface(kinds->line));
     const QString editable = QStringLiteral("org.a11y.atspi.EditableText");
     for (int length : {-1, 1, 1 << 30})
         client.call(line, editable, QStringLiteral("InsertText"), {0, QStringLiteral("1"), length});
-    EXPECT_EQ(kinds.line->text(), QStringLiteral("1110.5"));
+    EXPECT_EQ(kinds->line->text(), QStringLiteral("1110.5"));
 }
 
 // Every table, tree and list reached by Tab with no current item, asked for the item at -1, -1 as
 // a screen reader asks then: answered.
-TEST(AccessibleBus, EveryViewReachedWithNoCurrentItemIsAnswered) {
-    BusClient client;
-    REQUIRE_BUS(client);
-    EveryKind kinds;
-    ASSERT_TRUE(testsupport::Activate(kinds.window));
-    testsupport::ExpectEveryViewReachedWithNoCurrentItemAnswered(client, &kinds.window);
+TEST_F(AccessibleBus, EveryViewReachedWithNoCurrentItemIsAnswered) {
+    testsupport::ExpectEveryViewReachedWithNoCurrentItemAnswered(client, &kinds->window);
 }

@@ -10,6 +10,7 @@
 #include "core/widgets/StdControls.h"
 #include "series/kte_variants/FrmKTE2.h"
 #include "series/kte_variants/KTEVariantForms.h"
+#include "support/AccessibilityBus.h"
 #include "support/WindowKeys.h"
 
 #include <QAccessible>
@@ -132,23 +133,9 @@ private:
     static constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
 
     Ear() {
-        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
-            problem = QStringLiteral("Qt's accessibility bridge is off");
+        bus = testsupport::ConnectToAccessibilityBus(QStringLiteral("screen-reader-events"), problem);
+        if (!bus)
             return;
-        }
-        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress")));
-        if (!address.isValid()) {
-            problem = QStringLiteral("no accessibility bus: ") + address.error().message();
-            return;
-        }
-        bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(address.value(), QStringLiteral("screen-reader-events")));
-        if (!bus->isConnected()) {
-            problem = QStringLiteral("cannot connect to the accessibility bus at ") + address.value();
-            return;
-        }
         // What a screen reader (Orca) registers for, as far as Qt's bridge tells it.
         for (const char* kind : {"object:state-changed:focused", "object:state-changed:showing", "object:text-caret-moved",
                                  "object:text-changed:insert", "object:text-changed:delete",

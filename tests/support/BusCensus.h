@@ -5,6 +5,7 @@
 // offered by the object or not, with the arguments -1, 0, the count, the count + 1 and a large
 // number, and with arguments the method does not take. The program must answer each, and nothing a
 // hand could not change may change. A call that ended the program ends the test program with it.
+#include "support/AccessibilityBus.h"
 #include "support/WindowState.h"
 
 #include <QAbstractItemView>
@@ -39,27 +40,14 @@ public:
             problem = QStringLiteral("no accessibility bridge on the offscreen platform");
             return;
         }
-        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
-            problem = QStringLiteral("Qt's accessibility bridge is off");
+        bus = ConnectToAccessibilityBus(QStringLiteral("bus-census"), problem);
+        if (!bus)
             return;
-        }
-        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress")));
-        if (!address.isValid()) {
-            problem = QStringLiteral("no accessibility bus: ") + address.error().message();
-            return;
-        }
         // The bridge connects in its own time once it is on.
         (void)QTest::qWaitFor([] { return QDBusConnection(QStringLiteral("a11y")).isConnected(); }, 10000);
         program = QDBusConnection(QStringLiteral("a11y")).baseService();
-        if (program.isEmpty()) {
+        if (program.isEmpty())
             problem = QStringLiteral("the program's bridge is not on the accessibility bus");
-            return;
-        }
-        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address.value(), QStringLiteral("bus-census")));
-        if (!bus->isConnected())
-            problem = QStringLiteral("cannot connect to the accessibility bus at ") + address.value();
     }
     ~BusClient() { QDBusConnection::disconnectFromBus(QStringLiteral("bus-census")); }
 
