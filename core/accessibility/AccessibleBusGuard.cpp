@@ -263,8 +263,6 @@ class BusGuard : public QDBusVirtualObject {
 public:
     explicit BusGuard(QDBusVirtualObject* bridge) : m_bridge(bridge) {}
 
-    QDBusVirtualObject* bridge() const { return m_bridge; }
-
     QString introspect(const QString& path) const override {
         return m_bridge ? m_bridge->introspect(path) : QString();
     }
