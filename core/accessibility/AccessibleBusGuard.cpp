@@ -349,6 +349,20 @@ public:
 
 } // namespace
 
+QList<GuardedMethod> MethodsHandedOn() {
+    QList<GuardedMethod> out;
+    for (const Method& m : kMethods)
+        out.append({QString(m.interface), QString::fromLatin1(m.member), QString::fromLatin1(m.signature)});
+    return out;
+}
+
+QList<GuardedProperty> PropertiesHandedOn() {
+    QList<GuardedProperty> out;
+    for (const Property& p : kPropertyList)
+        out.append({QString(p.interface), QString::fromLatin1(p.name), p.writable});
+    return out;
+}
+
 void InstallAccessibleBusGuard() {
     // Kept to the end of the process: Qt tells its observers the bridge went off as it ends, after
     // the program's statics are gone.

@@ -14,7 +14,25 @@
 //  - an insertion whose length is outside the text given takes the text given (a length in bytes,
 //    or -1 for all of it, is what the bus's clients send).
 // What a call may change once it passes is the gate's to decide (AccessibleGate).
+#include <QList>
+#include <QString>
+
 namespace accessibility {
+
+// What the guard hands on to Qt's bridge (its tables): each method with the D-Bus signature of the
+// arguments it takes, and each property, read or written through org.freedesktop.DBus.Properties.
+struct GuardedMethod {
+    QString interface;
+    QString member;
+    QString signature;
+};
+struct GuardedProperty {
+    QString interface;
+    QString name;
+    bool writable;
+};
+QList<GuardedMethod> MethodsHandedOn();
+QList<GuardedProperty> PropertiesHandedOn();
 
 // Places the guard in front of Qt's bridge now if the bridge is on the bus, else as soon as it is
 // (when a screen reader starts). Called by every install of the program's interfaces; once is enough.
