@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "core/StartUp.h"
+#include "core/accessibility/ScreenReaderSwitches.h"
 #include "core/dialogs/FrmShell.h"
 #include "core/dialogs/FrmSplash.h"
 #include "core/history/History.h"
@@ -80,6 +81,7 @@ int RunProgram(int argc, char** argv, const QString& programFolder) {
     // The font configuration loads on a worker while the steps up to the first window run.
     platform::LoadFontsAhead();
     QApplication app(argc, argv);
+    accessibility::FollowScreenReaderSwitches();
     // Made after the application object, so it goes before it, however this function is left.
     struct WorkersFinished {
         ~WorkersFinished() { FinishStartUpWorkers(); }

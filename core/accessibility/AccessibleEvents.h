@@ -13,9 +13,10 @@
 //  - a value change of an object that has no value to read (a text field) is not told, nor a text
 //    set to what it held already;
 //  - the focus is told once the event loop turns, of the control that has it then (if a hand could
-//    reach it), and once: a control that held it only on the way (a field's check put it back, a box
-//    came up) is not told, and what a field left tells meanwhile waits behind it; a control that had
-//    it back within the same change (a field whose check put it back) is not told again; a control
+//    reach it), and once: a control that held it only on the way (the button Tab reached before a
+//    field's check put the focus back, the one a closing box gave it to) is not told, and what a field
+//    left tells meanwhile waits behind it; a control that had it back within the same change (the
+//    field whose check put the focus back to it) is not told again; a control
 //    that tells its caret or selection as it takes the focus (a line reached by Tab) is told first, at
 //    once; a caret or selection of a control without the focus is not told;
 //  - the focus is told only in the window Qt has activated (or a popup over it), not as soon as the

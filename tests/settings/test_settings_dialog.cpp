@@ -756,6 +756,53 @@ TEST_F(Dialog, ChoosingAUnitStoresItAndYesMakesTheSchemeTheOneInUse) {
     EXPECT_EQ(CatalogueCount(itemUnit), 4);
 }
 
+// A scheme's rows follow the series chosen above them: after the series changed, a row's unit list and
+// the unit chosen there are its new item's, not the item that stood in that row before.
+TEST_F(Dialog, AUnitChosenAfterTheSeriesChangedIsThatSeriesItems) {
+    // Row 7 of scheme 2 holds a pressure of series 1 (item 8) and a length of series 20 (its item 8).
+    const int row = 7, before = 1, after = 20;
+    const QString itemAt = QStringLiteral(
+        "SELECT a.%1 FROM UnitSchemeDetail AS a JOIN SeriesDetail AS b ON a.ItemID=b.ItemID AND b.SeriesID=a.SeriesID "
+        "WHERE a.SchemeID=2 AND a.SeriesID=? ORDER BY a.ItemID LIMIT 1 OFFSET ?");
+    const int item = CatalogueCount(itemAt.arg(QStringLiteral("ItemID")), {after, row});
+    const int category = CatalogueCount(itemAt.arg(QStringLiteral("UnitCategoryID")), {after, row});
+    ASSERT_NE(CatalogueCount(itemAt.arg(QStringLiteral("UnitCategoryID")), {before, row}), category);
+    const QString unitOf = QStringLiteral(
+        "SELECT SubUnitCategoryID FROM UnitSchemeDetail WHERE SchemeID=2 AND SeriesID=? AND ItemID=?");
+    const int oldItem = CatalogueCount(itemAt.arg(QStringLiteral("ItemID")), {before, row});
+    const int oldItemUnit = CatalogueCount(unitOf, {before, oldItem});
+    const int unitBefore = CatalogueCount(unitOf, {after, item});
+    QString chosen;
+    boxes.answerMessage(platform::mrYes);
+    Run([&](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        ClickRow(d.SgUnitGroup, 2);
+        ASSERT_EQ(d.CmbModule->currentData().toInt(), before);
+        ArrowTo(d.CmbModule, d.CmbModule->itemText(d.CmbModule->findData(after)));
+        ASSERT_EQ(d.CmbModule->currentData().toInt(), after);
+        ClickRow(d.SgUnitGroupDetail, row, 1);
+        ASSERT_TRUE(d.CmbCheck->isVisible());
+        // Only units of the row's own quantity are offered, its current one chosen.
+        ASSERT_GT(d.CmbCheck->count(), 1);
+        for (int i = 0; i < d.CmbCheck->count(); ++i)
+            EXPECT_EQ(CatalogueCount(QStringLiteral("SELECT COUNT(*) FROM UnitCategory WHERE UnitCategoryId=? AND UnitName=?"),
+                                     {category, d.CmbCheck->itemText(i)}),
+                      1)
+                << d.CmbCheck->itemText(i).toStdString();
+        EXPECT_EQ(d.CmbCheck->currentText(), d.SgUnitGroupDetail->Cell(1, row));
+        d.CmbCheck->setFocus();
+        QTest::keyClick(d.CmbCheck, d.CmbCheck->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        chosen = d.CmbCheck->currentText();
+        EXPECT_EQ(d.SgUnitGroupDetail->Cell(1, row), chosen);
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+    const int stored = CatalogueCount(unitOf, {after, item});
+    EXPECT_NE(stored, unitBefore);
+    EXPECT_EQ(stored, CatalogueCount(QStringLiteral("SELECT SubUnitCategoryId FROM UnitCategory WHERE UnitCategoryId=? AND UnitName=?"),
+                                     {category, chosen}));
+    EXPECT_EQ(CatalogueCount(unitOf, {before, oldItem}), oldItemUnit);
+}
+
 TEST_F(Dialog, OnlyYesToTheDeleteQuestionDeletesAScheme) {
     for (const int answer : {int(platform::mrCancel), int(platform::mrNo), int(platform::mrYes)}) {
         boxes.answerMessage(answer);

@@ -7,7 +7,10 @@
 # Orca speaks in its own time: after each key the walk waits for what Orca must say for it (patience
 # below), so a check holds only once its utterance came, and a key costs what Orca takes to answer.
 # Runs inside tests/support/on_x_server.sh (an X server and a session bus of its own):
-#   on_x_server.sh sh orca_walk.sh <program folder>
+#   on_x_server.sh sh orca_walk.sh <program folder> [later]
+# With "later", Orca is started after the program instead, on a session whose accessibility switches
+# are off (no screen reader ran before): the program must join the bus as Orca switches them on, and
+# Orca hear the next key; the walk itself is not taken then.
 # Orca speaks into its log only: speech is on, with no speech server to wait for. Orca refuses to
 # start beside another Orca of the same user, the user's own screen reader or another such run: the
 # walk is skipped then (exit status 77), and the other Orca is left alone.
@@ -26,6 +29,8 @@ if others=$(pgrep -u "$(id -u)" -x orca); then
   exit "$skipped"
 fi
 app=$(cd "$1" && pwd)   # the links below must hold from the copy's folder too
+# "later": Orca is started after the program, on a session whose accessibility switches are off.
+mode=${2:-}
 work=$(mktemp -d)
 orca_pid=""
 program_pid=""
@@ -80,7 +85,13 @@ cat >"$work/orca/user-settings.conf" <<'EOF'
 }
 EOF
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 GTK_A11Y=atspi
+export NO_AT_BRIDGE=0 GTK_A11Y=atspi
+# The services the session bus starts (the accessibility bus's launcher keeps the session's switches in
+# the desktop's settings) keep their settings in memory, in the walk's own home: Orca switching
+# accessibility on must not switch it on in the user's own desktop, nor a run find it on from the last.
+dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.UpdateActivationEnvironment \
+  "dict:string:string:HOME,$HOME,XDG_CONFIG_HOME,$XDG_CONFIG_HOME,XDG_DATA_HOME,$XDG_DATA_HOME,GSETTINGS_BACKEND,memory" >/dev/null
 log="$work/orca.log"
 # Orca writes its debug log through a buffer, so the log would tell what was said only a few keys
 # later: it is started, by its own interpreter, with that one file written line by line.
@@ -96,11 +107,6 @@ builtins.open = line_by_line
 sys.argv = [orca] + sys.argv[3:]
 runpy.run_path(orca, run_name="__main__")
 EOF
-orca=$(command -v orca)
-interpreter=$(sed -n '1s/^#! *//p' "$orca")
-$interpreter "$work/orca_line_log.py" "$orca" "$log" -u "$work/orca" --debug-file "$log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
-
 lines() { wc -l <"$log" 2>/dev/null || echo 0; }
 # What Orca said from line `from` on, an utterance a line (the log adds the voice after the quote).
 spoken() { tail -n "+$1" "$log" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[*{.*/\1/p" | sed 's/ *$//'; }
@@ -116,16 +122,22 @@ orca_started() {
     sleep 0.1
   done
 }
-if ! orca_started; then
-  if grep -q "$refused" "$work/orca.out" 2>/dev/null; then   # one started just before ours
-    echo "skipped: Orca says \"$refused\"" >&2
-    exit "$skipped"
+start_orca() {
+  orca=$(command -v orca)
+  interpreter=$(sed -n '1s/^#! *//p' "$orca")
+  $interpreter "$work/orca_line_log.py" "$orca" "$log" -u "$work/orca" --debug-file "$log" >"$work/orca.out" 2>&1 &
+  orca_pid=$!
+  if ! orca_started; then
+    if grep -q "$refused" "$work/orca.out" 2>/dev/null; then   # one started just before ours
+      echo "skipped: Orca says \"$refused\"" >&2
+      exit "$skipped"
+    fi
+    echo "Orca did not start; its output:" >&2
+    cat "$work/orca.out" >&2
+    tail -n 40 "$log" >&2 || true
+    exit 1
   fi
-  echo "Orca did not start; its output:" >&2
-  cat "$work/orca.out" >&2
-  tail -n 40 "$log" >&2 || true
-  exit 1
-fi
+}
 
 # Orca answers a key within a fraction of a second; the patience is for a machine busy with other work.
 patience=30
@@ -218,22 +230,92 @@ expect_last() {
   fi
 }
 
+# Starts the program and waits until its main window, titled `title`, shows.
+launch_program() {
+  (cd "$work/app" && exec ./KVS >"$work/program.out" 2>&1) &
+  program_pid=$!
+  if ! timeout 60 xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1; then
+    echo "the main window never showed" >&2
+    exit 1
+  fi
+}
+
+# The accessibility bus as the session has it, whose registry lists the programs on it.
+a11y_bus() {
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' '
+}
+a11y_switch() {
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Get string:org.a11y.Status "string:$1" | grep -q true
+}
+# Whether the registry lists the program (its application is named after it).
+on_the_bus() {
+  for peer in $(dbus-send --bus="$bus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+                  org.a11y.atspi.Accessible.GetChildren 2>/dev/null | sed -n 's/^ *string "\(:[0-9.]*\)"$/\1/p'); do
+    if dbus-send --bus="$bus" --print-reply=literal --dest="$peer" /org/a11y/atspi/accessible/root \
+         org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name 2>/dev/null | grep -q KVS; then
+      program=$peer
+      return 0
+    fi
+  done
+  return 1
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# A screen reader started after the program, on a desktop where none ran before (the session's switches
+# off): the program joins the bus within 2 s of Orca switching them on, and Orca hears the keys then.
+later_then_heard() {
+  title=$1
+  bus=$(a11y_bus)
+  if a11y_switch IsEnabled || a11y_switch ScreenReaderEnabled; then
+    echo "the session's accessibility switches are on before any screen reader ran" >&2
+    exit 1
+  fi
+  launch_program "$title"
+  sleep 1
+  if on_the_bus; then
+    echo "the program is on the accessibility bus with the switches off: nothing to join later" >&2
+    exit 1
+  fi
+  start_orca
+  until a11y_switch IsEnabled || a11y_switch ScreenReaderEnabled; do
+    kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended without switching accessibility on" >&2; exit 1; }
+    sleep 0.05
+  done
+  switched=$(now_ms)
+  until on_the_bus; do
+    if [ $(($(now_ms) - switched)) -gt 2000 ]; then
+      echo "FAILED: the program is not on the accessibility bus 2 s after Orca switched it on" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+  echo "on the bus $(($(now_ms) - switched)) ms after the switch"
+  # The program's answers pass its guard from the first: a call with an argument missing is refused.
+  if dbus-send --bus="$bus" --print-reply --dest="$program" /org/a11y/atspi/accessible/root \
+       org.a11y.atspi.Accessible.GetChildAtIndex >/dev/null 2>&1; then
+    fail "GetChildAtIndex without its index was answered"
+  fi
+  press Tab "push button"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+  exit "$failed"
+}
+
 # Starts the program and waits until Orca has it: it has named the main window, titled `title`, and
 # the control with the focus.
 start_program() {
   title=$1
   start=$(($(lines) + 1))
-  (cd "$work/app" && exec ./KVS >"$work/program.out" 2>&1) &
-  program_pid=$!
-  if ! timeout 60 xdotool search --sync --onlyvisible --name "$title" >/dev/null 2>&1; then
-    echo "the main window never showed" >&2
-    exit 1
-  fi
+  launch_program "$title"
   from=$start
   for what in "$title frame" "push button"; do
     await says "$from" "$what" || lost "the program's start, $patience s" "$what"
   done
 }
+if [ "$mode" = later ]; then
+  later_then_heard "Actuator Selection"
+  exit 0
+fi
+start_orca
 start_program "Actuator Selection"
 
 # The main window: its series buttons.
