@@ -122,10 +122,12 @@ public:
     BusQuestions(BusClient& client, QAccessibleInterface* a, QString what)
         : m_client(client), m_path(BusPathOf(a)), m_what(std::move(what)) {}
 
+    // `call` names the call in a failure: by default its interface and member.
     std::optional<QVariantList> ask(const QString& interface, const QString& member, const QVariantList& args,
-                                    const char* signature) {
+                                    const char* signature, QString call = {}) {
         const QDBusMessage reply = m_client.call(m_path, interface, member, args);
-        const QString call = interface.section(u'.', -1) + u'.' + member;
+        if (call.isEmpty())
+            call = interface.section(u'.', -1) + u'.' + member;
         if (reply.type() != QDBusMessage::ReplyMessage) {
             ADD_FAILURE() << call.toStdString() << " of " << m_what.toStdString() << " got no answer of the bridge's: "
                           << reply.errorName().toStdString() << " " << reply.errorMessage().toStdString();
@@ -141,7 +143,8 @@ public:
     // A property, read as a reader reads it (the properties interface).
     std::optional<QVariant> property(const QString& interface, const char* name) {
         const auto answer = ask(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                {interface, QString::fromLatin1(name)}, "v");
+                                {interface, QString::fromLatin1(name)}, "v",
+                                interface.section(u'.', -1) + u'.' + QLatin1String(name) + QStringLiteral(" (property)"));
         return answer ? std::optional<QVariant>(Unwrapped(answer->value(0))) : std::nullopt;
     }
     std::string about(const char* call) const { return std::string(call) + " of " + m_what.toStdString(); }
