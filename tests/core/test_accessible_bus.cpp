@@ -54,6 +54,7 @@ struct EveryKind {
     QPlainTextEdit* memo = new QPlainTextEdit(QStringLiteral("a memo\nof two lines"), &window);
     QCheckBox* check = new QCheckBox(QStringLiteral("Cushion"), &window);
     QPushButton* button = new QPushButton(QStringLiteral("Calculate"), &window);
+    QComboBox* combo = new QComboBox(&window);
 
     EveryKind() {
         auto* layout = new QVBoxLayout(&window);
@@ -71,7 +72,6 @@ struct EveryKind {
         spin->setRange(1, 10);
         memo->setReadOnly(true);
         auto* rich = new QTextEdit(QStringLiteral("rich"), &window);
-        auto* combo = new QComboBox(&window);
         combo->setEditable(true);
         combo->addItems({QStringLiteral("0.2"), QStringLiteral("0.3")});
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -241,7 +241,9 @@ TEST_F(AccessibleBus, EveryKindOfObjectAnswersAReadersQuestionsAsItsInterfaceDoe
         {"a table", grid, {"Component", "Table"}},
         {"a table's cell", grid->tableInterface()->cellAt(1, 1), {"Component", "Action"}},
         {"a tree", of(kinds->tree), {"Component", "Table"}},
-        {"a list", of(kinds->list), {"Component", "Table"}},
+        {"a tree's item", of(kinds->tree)->tableInterface()->cellAt(1, 0), {"Component", "Action"}},
+        {"a list box", of(kinds->list), {"Component", "Table"}},
+        {"an editable list", of(kinds->combo), {"Component", "Text", "EditableText", "Action"}},
     };
     for (const auto& o : objects)
         testsupport::ExpectScreenReadersQuestionsAnswered(client, o.object, QString::fromLatin1(o.what), o.offers);
