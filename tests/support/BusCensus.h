@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
-#include <optional>
 
 namespace testsupport {
 
@@ -304,45 +303,19 @@ inline QList<CensusCall> CensusCalls(QAccessibleInterface* a) {
     return calls;
 }
 
-// Where an object sits below `top`: the child indexes from `top` down to it; none when its parents do
-// not lead to `top`. A view deletes its cells' interfaces and makes new ones when its model is reset or
-// laid out anew (Qt's file dialog sorts its folder once it is read), so an object kept across calls,
-// under which the event loop runs, is found again by its place, never used as it was kept.
-inline std::optional<QList<int>> PlaceOf(QAccessibleInterface* top, QAccessibleInterface* a) {
-    QList<int> place;
-    for (QAccessibleInterface* at = a; at && at != top; at = at->parent()) {
-        QAccessibleInterface* parent = at->parent();
-        const int index = parent ? parent->indexOfChild(at) : -1;
-        if (index < 0)
-            return std::nullopt;
-        place.prepend(index);
-    }
-    return place;
-}
-inline QAccessibleInterface* AtPlace(QAccessibleInterface* top, const QList<int>& place) {
-    QAccessibleInterface* at = top;
-    for (int index : place)
-        at = at && index < at->childCount() ? at->child(index) : nullptr;
-    return at;
-}
-
 // Sends the whole census to every chosen object below the window: each call answered, and nothing a
 // hand could not change changed after it.
 inline void ExpectEveryBusCallAnsweredAndNothingChanged(BusClient& client, QWidget* window) {
     const QStringList before = UnchangeableState(window);
     int sent = 0;
-    QList<QList<int>> places;
-    for (QAccessibleInterface* a : CensusObjects(window)) {
-        // A header is made anew each time it is asked for: found again as its role and name.
-        const auto place = PlaceOf(QAccessible::queryAccessibleInterface(window), a);
-        QAccessibleInterface* found = place ? AtPlace(QAccessible::queryAccessibleInterface(window), *place) : nullptr;
-        ASSERT_TRUE(found && found->role() == a->role() && found->text(QAccessible::Name) == a->text(QAccessible::Name))
-            << "no place below the window for " << a->role() << ' ' << a->text(QAccessible::Name).toStdString();
-        places << *place;
-    }
-    for (const QList<int>& place : places) {
-        QAccessibleInterface* a = AtPlace(QAccessible::queryAccessibleInterface(window), place);
-        ASSERT_TRUE(a) << "the census's objects changed under it";
+    const qsizetype count = CensusObjects(window).size();
+    for (qsizetype k = 0; k < count; ++k) {
+        // The objects are chosen again before each is asked: a view deletes its cells' interfaces and
+        // makes new ones as its model is laid out anew (Qt's file dialog sorts its folder once it is
+        // read), so one kept across the calls before it, under which the event loop runs, may be gone.
+        const QList<QAccessibleInterface*> objects = CensusObjects(window);
+        ASSERT_EQ(objects.size(), count) << "the window's objects changed under the census";
+        QAccessibleInterface* a = objects[k];
         const QString path = BusClient::PathOf(a);
         const QString what = QString::number(a->role()) + u' ' + a->text(QAccessible::Name);
         for (const CensusCall& c : CensusCalls(a)) {
