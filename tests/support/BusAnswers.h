@@ -23,7 +23,7 @@ namespace testsupport {
 inline const QString kNoObjectPath = QStringLiteral("/org/a11y/atspi/null");
 
 // The path the bridge gives an object: the application is the root, no object the null path.
-inline QString BusPathOf(QAccessibleInterface* a) {
+inline QString BusPathOf(QAccessibleInterface *a) {
     if (!a)
         return kNoObjectPath;
     if (a->role() == QAccessible::Application)
@@ -32,7 +32,7 @@ inline QString BusPathOf(QAccessibleInterface* a) {
 }
 
 // The object a path of this program's bridge names, found by its id.
-inline QAccessibleInterface* ObjectAtBusPath(const QString& path) {
+inline QAccessibleInterface *ObjectAtBusPath(const QString &path) {
     if (path == QLatin1String("/org/a11y/atspi/accessible/root"))
         return QAccessible::queryAccessibleInterface(qApp);
     bool number = false;
@@ -42,7 +42,7 @@ inline QAccessibleInterface* ObjectAtBusPath(const QString& path) {
 
 // An object as a reader tells it apart: its role, name and place. A header cell Qt makes anew for
 // each question is the same header by this.
-inline QString Described(QAccessibleInterface* a) {
+inline QString Described(QAccessibleInterface *a) {
     if (!a)
         return QStringLiteral("no object");
     const QRect r = a->rect();
@@ -56,10 +56,10 @@ inline QString Described(QAccessibleInterface* a) {
 }
 
 // The parts of an answer, as the bus writes them.
-inline QVariant Unwrapped(const QVariant& v) {
+inline QVariant Unwrapped(const QVariant &v) {
     return v.metaType() == QMetaType::fromType<QDBusVariant>() ? v.value<QDBusVariant>().variant() : v;
 }
-inline QString ReferencedPath(const QVariant& v) {   // (so)
+inline QString ReferencedPath(const QVariant &v) { // (so)
     const QDBusArgument arg = Unwrapped(v).value<QDBusArgument>();
     QString service;
     QDBusObjectPath path;
@@ -68,7 +68,7 @@ inline QString ReferencedPath(const QVariant& v) {   // (so)
     arg.endStructure();
     return path.path();
 }
-inline QStringList ReferencedPaths(const QVariant& v) {   // a(so)
+inline QStringList ReferencedPaths(const QVariant &v) { // a(so)
     const QDBusArgument arg = v.value<QDBusArgument>();
     QStringList out;
     arg.beginArray();
@@ -83,7 +83,7 @@ inline QStringList ReferencedPaths(const QVariant& v) {   // a(so)
     arg.endArray();
     return out;
 }
-inline QRect RectIn(const QVariant& v) {   // (iiii)
+inline QRect RectIn(const QVariant &v) { // (iiii)
     const QDBusArgument arg = v.value<QDBusArgument>();
     int x = 0, y = 0, w = 0, h = 0;
     arg.beginStructure();
@@ -91,16 +91,17 @@ inline QRect RectIn(const QVariant& v) {   // (iiii)
     arg.endStructure();
     return QRect(x, y, w, h);
 }
-inline QRect RectOf(const QVariantList& four) {   // i i i i
-    return four.size() == 4 ? QRect(four[0].toInt(), four[1].toInt(), four[2].toInt(), four[3].toInt()) : QRect();
+inline QRect RectOf(const QVariantList &four) { // i i i i
+    return four.size() == 4 ? QRect(four[0].toInt(), four[1].toInt(), four[2].toInt(), four[3].toInt())
+                            : QRect();
 }
-inline quint64 StateBitsIn(const QVariant& v) {   // au: the low word, then the high one
+inline quint64 StateBitsIn(const QVariant &v) { // au: the low word, then the high one
     const QDBusArgument arg = v.value<QDBusArgument>();
     QList<uint> words;
     arg >> words;
     return words.size() == 2 ? (quint64(words[1]) << 32) | words[0] : 0;
 }
-inline QStringList ActionNamesIn(const QVariant& v) {   // a(sss): name, description, key
+inline QStringList ActionNamesIn(const QVariant &v) { // a(sss): name, description, key
     const QDBusArgument arg = v.value<QDBusArgument>();
     QStringList out;
     arg.beginArray();
@@ -118,19 +119,20 @@ inline QStringList ActionNamesIn(const QVariant& v) {   // a(sss): name, descrip
 // Asks one object over the bus; a call not answered by a method return of the signature a reader
 // reads is a failure named by the call.
 class BusQuestions {
-public:
-    BusQuestions(BusClient& client, QAccessibleInterface* a, QString what)
+  public:
+    BusQuestions(BusClient &client, QAccessibleInterface *a, QString what)
         : m_client(client), m_path(BusPathOf(a)), m_what(std::move(what)) {}
 
     // `call` names the call in a failure: by default its interface and member.
-    std::optional<QVariantList> ask(const QString& interface, const QString& member, const QVariantList& args,
-                                    const char* signature, QString call = {}) {
+    std::optional<QVariantList> ask(const QString &interface, const QString &member, const QVariantList &args,
+                                    const char *signature, QString call = {}) {
         const QDBusMessage reply = m_client.call(m_path, interface, member, args);
         if (call.isEmpty())
             call = interface.section(u'.', -1) + u'.' + member;
         if (reply.type() != QDBusMessage::ReplyMessage) {
-            ADD_FAILURE() << call.toStdString() << " of " << m_what.toStdString() << " got no answer of the bridge's: "
-                          << reply.errorName().toStdString() << " " << reply.errorMessage().toStdString();
+            ADD_FAILURE() << call.toStdString() << " of " << m_what.toStdString()
+                          << " got no answer of the bridge's: " << reply.errorName().toStdString() << " "
+                          << reply.errorMessage().toStdString();
             return std::nullopt;
         }
         if (reply.signature() != QLatin1String(signature)) {
@@ -141,16 +143,17 @@ public:
         return reply.arguments();
     }
     // A property, read as a reader reads it (the properties interface).
-    std::optional<QVariant> property(const QString& interface, const char* name) {
-        const auto answer = ask(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                {interface, QString::fromLatin1(name)}, "v",
-                                interface.section(u'.', -1) + u'.' + QLatin1String(name) + QStringLiteral(" (property)"));
+    std::optional<QVariant> property(const QString &interface, const char *name) {
+        const auto answer =
+            ask(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                {interface, QString::fromLatin1(name)}, "v",
+                interface.section(u'.', -1) + u'.' + QLatin1String(name) + QStringLiteral(" (property)"));
         return answer ? std::optional<QVariant>(Unwrapped(answer->value(0))) : std::nullopt;
     }
-    std::string about(const char* call) const { return std::string(call) + " of " + m_what.toStdString(); }
+    std::string about(const char *call) const { return std::string(call) + " of " + m_what.toStdString(); }
 
-private:
-    BusClient& m_client;
+  private:
+    BusClient &m_client;
     QString m_path;
     QString m_what;
 };
@@ -166,9 +169,9 @@ inline const QString kApplicationBus = QStringLiteral("org.a11y.atspi.Applicatio
 
 // What every object answers: its role, state, children, place among its parent's, interfaces,
 // attributes and relations, and its name, description, parent and number of children.
-inline void ExpectAccessibleAnswered(BusQuestions& q, QAccessibleInterface* a) {
+inline void ExpectAccessibleAnswered(BusQuestions &q, QAccessibleInterface *a) {
     if (const auto r = q.ask(kAccessibleBus, QStringLiteral("GetRole"), {}, "u")) {
-        EXPECT_NE(r->value(0).toUInt(), 0u) << q.about("GetRole");   // 0: no role
+        EXPECT_NE(r->value(0).toUInt(), 0u) << q.about("GetRole"); // 0: no role
     }
     if (const auto r = q.ask(kAccessibleBus, QStringLiteral("GetState"), {}, "au")) {
         // AT-SPI's state bits a reader says: checked, enabled, focusable, focused, selected.
@@ -186,15 +189,16 @@ inline void ExpectAccessibleAnswered(BusQuestions& q, QAccessibleInterface* a) {
         children << Described(a->child(i));
     if (const auto r = q.ask(kAccessibleBus, QStringLiteral("GetChildren"), {}, "a(so)")) {
         QStringList told;
-        for (const QString& path : ReferencedPaths(r->value(0)))
+        for (const QString &path : ReferencedPaths(r->value(0)))
             told << Described(ObjectAtBusPath(path));
         EXPECT_EQ(told, children) << q.about("GetChildren");
     }
     if (!children.isEmpty())
         if (const auto r = q.ask(kAccessibleBus, QStringLiteral("GetChildAtIndex"), {0}, "(so)")) {
-            EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))), children.first()) << q.about("GetChildAtIndex(0)");
+            EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))), children.first())
+                << q.about("GetChildAtIndex(0)");
         }
-    QAccessibleInterface* parent = a->parent();
+    QAccessibleInterface *parent = a->parent();
     if (const auto r = q.ask(kAccessibleBus, QStringLiteral("GetIndexInParent"), {}, "i")) {
         EXPECT_EQ(r->value(0).toInt(), parent ? parent->indexOfChild(a) : -1) << q.about("GetIndexInParent");
     }
@@ -215,7 +219,7 @@ inline void ExpectAccessibleAnswered(BusQuestions& q, QAccessibleInterface* a) {
 }
 
 // Where the object is (screen coordinates), and what lies at its middle.
-inline void ExpectComponentAnswered(BusQuestions& q, QAccessibleInterface* a) {
+inline void ExpectComponentAnswered(BusQuestions &q, QAccessibleInterface *a) {
     const QRect rect = a->rect();
     const uint screen = 0;
     if (const auto r = q.ask(kComponentBus, QStringLiteral("GetExtents"), {screen}, "(iiii)")) {
@@ -228,33 +232,38 @@ inline void ExpectComponentAnswered(BusQuestions& q, QAccessibleInterface* a) {
         EXPECT_EQ(QSize(r->value(0).toInt(), r->value(1).toInt()), rect.size()) << q.about("GetSize");
     }
     const QPoint middle = rect.center();
-    if (const auto r = q.ask(kComponentBus, QStringLiteral("Contains"), {middle.x(), middle.y(), screen}, "b")) {
+    if (const auto r =
+            q.ask(kComponentBus, QStringLiteral("Contains"), {middle.x(), middle.y(), screen}, "b")) {
         EXPECT_EQ(r->value(0).toBool(), rect.contains(middle)) << q.about("Contains");
     }
     // The innermost object at the point, as the object's children tell it.
-    QAccessibleInterface* at = nullptr;
-    for (QAccessibleInterface* in = a->childAt(middle.x(), middle.y()); in; in = in->childAt(middle.x(), middle.y()))
+    QAccessibleInterface *at = nullptr;
+    for (QAccessibleInterface *in = a->childAt(middle.x(), middle.y()); in;
+         in = in->childAt(middle.x(), middle.y()))
         at = in;
-    if (const auto r = q.ask(kComponentBus, QStringLiteral("GetAccessibleAtPoint"), {middle.x(), middle.y(), screen}, "(so)")) {
-        EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))), Described(at)) << q.about("GetAccessibleAtPoint");
+    if (const auto r = q.ask(kComponentBus, QStringLiteral("GetAccessibleAtPoint"),
+                             {middle.x(), middle.y(), screen}, "(so)")) {
+        EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))), Described(at))
+            << q.about("GetAccessibleAtPoint");
     }
 }
 
 // The text, a character, word, sentence and line of it, where its characters are, its caret,
 // length, attribute run and selections.
-inline void ExpectTextAnswered(BusQuestions& q, QAccessibleInterface* a) {
-    QAccessibleTextInterface* t = a->textInterface();
+inline void ExpectTextAnswered(BusQuestions &q, QAccessibleInterface *a) {
+    QAccessibleTextInterface *t = a->textInterface();
     const int count = t->characterCount();
     ASSERT_GT(count, 0) << q.about("a text to read");
     if (const auto r = q.ask(kTextBus, QStringLiteral("GetText"), {0, count}, "s")) {
         EXPECT_EQ(r->value(0).toString(), t->text(0, count)) << q.about("GetText");
     }
     // AT-SPI's boundaries: a character, a word's start, a sentence's start, a line's start.
-    const std::pair<uint, QAccessible::TextBoundaryType> pieces[] = {
-        {0u, QAccessible::CharBoundary}, {1u, QAccessible::WordBoundary}, {3u, QAccessible::SentenceBoundary},
-        {5u, QAccessible::LineBoundary}};
+    const std::pair<uint, QAccessible::TextBoundaryType> pieces[] = {{0u, QAccessible::CharBoundary},
+                                                                     {1u, QAccessible::WordBoundary},
+                                                                     {3u, QAccessible::SentenceBoundary},
+                                                                     {5u, QAccessible::LineBoundary}};
     for (int offset : {0, count / 2})
-        for (const auto& [atspi, boundary] : pieces) {
+        for (const auto &[atspi, boundary] : pieces) {
             int start = -1, end = -1;
             const QString piece = t->textAtOffset(offset, boundary, &start, &end);
             if (const auto r = q.ask(kTextBus, QStringLiteral("GetTextAtOffset"), {offset, atspi}, "sii")) {
@@ -265,7 +274,8 @@ inline void ExpectTextAnswered(BusQuestions& q, QAccessibleInterface* a) {
     const uint screen = 0;
     for (int offset : {0, count - 1})
         if (const auto r = q.ask(kTextBus, QStringLiteral("GetCharacterExtents"), {offset, screen}, "iiii")) {
-            EXPECT_EQ(RectOf(*r), t->characterRect(offset)) << q.about("GetCharacterExtents") << " at " << offset;
+            EXPECT_EQ(RectOf(*r), t->characterRect(offset))
+                << q.about("GetCharacterExtents") << " at " << offset;
         }
     if (const auto r = q.ask(kTextBus, QStringLiteral("GetRangeExtents"), {0, count, screen}, "iiii")) {
         const QRect range = RectOf(*r);
@@ -290,13 +300,13 @@ inline void ExpectTextAnswered(BusQuestions& q, QAccessibleInterface* a) {
 }
 
 // The value and its range.
-inline void ExpectValueAnswered(BusQuestions& q, QAccessibleInterface* a) {
-    QAccessibleValueInterface* v = a->valueInterface();
-    const std::pair<const char*, QVariant> values[] = {{"CurrentValue", v->currentValue()},
-                                                       {"MinimumValue", v->minimumValue()},
-                                                       {"MaximumValue", v->maximumValue()},
-                                                       {"MinimumIncrement", v->minimumStepSize()}};
-    for (const auto& [name, value] : values)
+inline void ExpectValueAnswered(BusQuestions &q, QAccessibleInterface *a) {
+    QAccessibleValueInterface *v = a->valueInterface();
+    const std::pair<const char *, QVariant> values[] = {{"CurrentValue", v->currentValue()},
+                                                        {"MinimumValue", v->minimumValue()},
+                                                        {"MaximumValue", v->maximumValue()},
+                                                        {"MinimumIncrement", v->minimumStepSize()}};
+    for (const auto &[name, value] : values)
         if (const auto told = q.property(kValueBus, name)) {
             EXPECT_EQ(told->toDouble(), value.toDouble()) << q.about(name);
         }
@@ -304,8 +314,8 @@ inline void ExpectValueAnswered(BusQuestions& q, QAccessibleInterface* a) {
 
 // The size of the table, its first and last cell, the headers of the first row and column, and the
 // row of a cell's index.
-inline void ExpectTableAnswered(BusQuestions& q, QAccessibleInterface* a) {
-    QAccessibleTableInterface* t = a->tableInterface();
+inline void ExpectTableAnswered(BusQuestions &q, QAccessibleInterface *a) {
+    QAccessibleTableInterface *t = a->tableInterface();
     const int rows = t->rowCount(), columns = t->columnCount();
     ASSERT_GT(rows, 1) << q.about("rows to read");
     ASSERT_GT(columns, 0) << q.about("columns to read");
@@ -315,22 +325,25 @@ inline void ExpectTableAnswered(BusQuestions& q, QAccessibleInterface* a) {
     if (const auto v = q.property(kTableBus, "NColumns")) {
         EXPECT_EQ(v->toInt(), columns) << q.about("NColumns");
     }
-    for (const auto& [row, column] : {std::pair{0, 0}, std::pair{rows - 1, columns - 1}})
+    for (const auto &[row, column] : {std::pair{0, 0}, std::pair{rows - 1, columns - 1}})
         if (const auto r = q.ask(kTableBus, QStringLiteral("GetAccessibleAt"), {row, column}, "(so)")) {
-            EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))), Described(t->cellAt(row, column)))
+            EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))),
+                      Described(t->cellAt(row, column)))
                 << q.about("GetAccessibleAt") << " " << row << ", " << column;
         }
-    QAccessibleTableCellInterface* first = t->cellAt(0, 0)->tableCellInterface();
+    QAccessibleTableCellInterface *first = t->cellAt(0, 0)->tableCellInterface();
     ASSERT_TRUE(first) << q.about("its first cell");
     if (const auto r = q.ask(kTableBus, QStringLiteral("GetRowHeader"), {0}, "(so)")) {
-        EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))), Described(first->rowHeaderCells().value(0)))
+        EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))),
+                  Described(first->rowHeaderCells().value(0)))
             << q.about("GetRowHeader");
     }
     if (const auto r = q.ask(kTableBus, QStringLiteral("GetColumnHeader"), {0}, "(so)")) {
-        EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))), Described(first->columnHeaderCells().value(0)))
+        EXPECT_EQ(Described(ObjectAtBusPath(ReferencedPath(r->value(0)))),
+                  Described(first->columnHeaderCells().value(0)))
             << q.about("GetColumnHeader");
     }
-    QAccessibleInterface* second = t->cellAt(1, 0);
+    QAccessibleInterface *second = t->cellAt(1, 0);
     if (const auto r = q.ask(kTableBus, QStringLiteral("GetRowAtIndex"), {a->indexOfChild(second)}, "i")) {
         EXPECT_EQ(r->value(0).toInt(), second->tableCellInterface()->rowIndex()) << q.about("GetRowAtIndex");
     }
@@ -338,10 +351,11 @@ inline void ExpectTableAnswered(BusQuestions& q, QAccessibleInterface* a) {
 
 // The actions a reader offers: the object's own, and a value's steps (which the bridge offers for
 // every object with a value).
-inline void ExpectActionAnswered(BusQuestions& q, QAccessibleInterface* a) {
+inline void ExpectActionAnswered(BusQuestions &q, QAccessibleInterface *a) {
     QStringList names = a->actionInterface() ? a->actionInterface()->actionNames() : QStringList();
     if (a->valueInterface())
-        for (const QString& step : {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()})
+        for (const QString &step :
+             {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()})
             if (!names.contains(step))
                 names << step;
     if (const auto r = q.ask(kActionBus, QStringLiteral("GetActions"), {}, "a(sss)")) {
@@ -358,7 +372,7 @@ inline void ExpectActionAnswered(BusQuestions& q, QAccessibleInterface* a) {
 }
 
 // The application: its toolkit, version and locale.
-inline void ExpectApplicationAnswered(BusQuestions& q) {
+inline void ExpectApplicationAnswered(BusQuestions &q) {
     if (const auto v = q.property(kApplicationBus, "ToolkitName")) {
         EXPECT_EQ(v->toString(), QStringLiteral("Qt")) << q.about("ToolkitName");
     }
@@ -372,22 +386,22 @@ inline void ExpectApplicationAnswered(BusQuestions& q) {
 
 // Asks the object what a reader asks of each interface it offers; `offers` names those interfaces
 // (besides Accessible), and the object must offer them, in this process and on the bus.
-inline void ExpectScreenReadersQuestionsAnswered(BusClient& client, QAccessibleInterface* a, const QString& what,
-                                                 const QStringList& offers) {
+inline void ExpectScreenReadersQuestionsAnswered(BusClient &client, QAccessibleInterface *a,
+                                                 const QString &what, const QStringList &offers) {
     ASSERT_TRUE(a && a->isValid()) << what.toStdString();
     BusQuestions q(client, a, what);
     if (const auto r = q.ask(kAccessibleBus, QStringLiteral("GetInterfaces"), {}, "as")) {
         QStringList told = r->value(0).toStringList();
         told.removeAll(kAccessibleBus);
         QStringList wanted;
-        for (const QString& i : offers)
+        for (const QString &i : offers)
             wanted << QStringLiteral("org.a11y.atspi.") + i;
         told.sort();
         wanted.sort();
         EXPECT_EQ(told, wanted) << q.about("GetInterfaces");
     }
     ExpectAccessibleAnswered(q, a);
-    for (const QString& i : offers) {
+    for (const QString &i : offers) {
         if (i == QLatin1String("Component"))
             ExpectComponentAnswered(q, a);
         else if (i == QLatin1String("Text"))
