@@ -308,7 +308,14 @@ inline QList<CensusCall> CensusCalls(QAccessibleInterface* a) {
 inline void ExpectEveryBusCallAnsweredAndNothingChanged(BusClient& client, QWidget* window) {
     const QStringList before = UnchangeableState(window);
     int sent = 0;
-    for (QAccessibleInterface* a : CensusObjects(window)) {
+    const qsizetype count = CensusObjects(window).size();
+    for (qsizetype k = 0; k < count; ++k) {
+        // The objects are chosen again before each is asked: a view deletes its cells' interfaces and
+        // makes new ones as its model is laid out anew (Qt's file dialog sorts its folder once it is
+        // read), so one kept across the calls before it, under which the event loop runs, may be gone.
+        const QList<QAccessibleInterface*> objects = CensusObjects(window);
+        ASSERT_EQ(objects.size(), count) << "the window's objects changed under the census";
+        QAccessibleInterface* a = objects[k];
         const QString path = BusClient::PathOf(a);
         const QString what = QString::number(a->role()) + u' ' + a->text(QAccessible::Name);
         for (const CensusCall& c : CensusCalls(a)) {
