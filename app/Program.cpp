@@ -16,6 +16,7 @@
 #include "core/DataModule.h"
 #include "core/FormServices.h"
 #include "core/XMLLan.h"
+#include "core/accessibility/AccessibleBusGuard.h"
 #include "core/widgets/SkinImages.h"
 #include "platform/FileWriter.h"
 #include "platform/FontsAhead.h"
@@ -80,6 +81,7 @@ int RunProgram(int argc, char** argv, const QString& programFolder) {
     // The font configuration loads on a worker while the steps up to the first window run.
     platform::LoadFontsAhead();
     QApplication app(argc, argv);
+    accessibility::InstallAccessibleBusGuard();
     // Made after the application object, so it goes before it, however this function is left.
     struct WorkersFinished {
         ~WorkersFinished() { FinishStartUpWorkers(); }
