@@ -115,7 +115,7 @@ QList<testsupport::CensusCall> ExtremeCalls(QAccessibleInterface* a) {
 }
 
 // Sends the extreme calls to every object the census chooses below the window: each answered within
-// the census's second, and a plain question answered after each object's calls.
+// the census's second, and a plain question (the application's role) answered after each object's.
 void ExpectEveryExtremeCallAnsweredInTime(BusClient& client, QWidget* window) {
     int sent = 0;
     for (QAccessibleInterface* a : testsupport::CensusObjects(window)) {
@@ -129,8 +129,9 @@ void ExpectEveryExtremeCallAnsweredInTime(BusClient& client, QWidget* window) {
                 << QVariant(c.args).toString().toStdString() << " of " << what;
         }
         const QDBusMessage plain =
-            client.call(path, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetRole"), {});
-        ASSERT_EQ(plain.type(), QDBusMessage::ReplyMessage) << what << ": " << plain.errorMessage().toStdString();
+            client.call(kRoot, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetRoleName"), {});
+        ASSERT_EQ(plain.arguments(), QVariantList{QStringLiteral("application")})
+            << "after the calls to " << what << ": " << plain.errorMessage().toStdString();
     }
     EXPECT_GT(sent, 0);
 }
