@@ -46,7 +46,8 @@ public:
         EXPECT_TRUE(settings.open(QIODevice::ReadOnly));
         QByteArray text = settings.readAll();
         settings.close();
-        text.replace("DisplayAgree=1", "DisplayAgree=0");
+        EXPECT_TRUE(text.contains("DisplayAgree=1\n"));
+        text.replace("DisplayAgree=1\n", "DisplayAgree=0\n");
         EXPECT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         settings.write(text);
     }
