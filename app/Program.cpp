@@ -17,6 +17,7 @@
 #include "core/DataModule.h"
 #include "core/FormServices.h"
 #include "core/XMLLan.h"
+#include "core/accessibility/AccessibleBusGuard.h"
 #include "core/widgets/SkinImages.h"
 #include "platform/FileWriter.h"
 #include "platform/FontsAhead.h"
@@ -81,6 +82,9 @@ int RunProgram(int argc, char** argv, const QString& programFolder) {
     // The font configuration loads on a worker while the steps up to the first window run.
     platform::LoadFontsAhead();
     QApplication app(argc, argv);
+    // The guard stands in front of the accessibility bridge before the bridge can come on: at the
+    // session's switches now, or as they turn on later.
+    accessibility::InstallAccessibleBusGuard();
     accessibility::FollowScreenReaderSwitches();
     // Made after the application object, so it goes before it, however this function is left.
     struct WorkersFinished {

@@ -1,9 +1,12 @@
 #include "core/accessibility/AccessibleBusGuard.h"
 
+#include "core/accessibility/QtAccessibilityBridge.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
@@ -22,7 +25,6 @@ namespace {
 const QLatin1StringView kObjectsPath("/org/a11y/atspi/accessible");
 const QLatin1StringView kRootPath("/org/a11y/atspi/accessible/root");
 const QLatin1StringView kNullPath("/org/a11y/atspi/null");
-const QLatin1StringView kBridgeConnection("a11y");
 
 const QLatin1StringView kAccessible("org.a11y.atspi.Accessible");
 const QLatin1StringView kAction("org.a11y.atspi.Action");
@@ -33,6 +35,7 @@ const QLatin1StringView kTable("org.a11y.atspi.Table");
 const QLatin1StringView kText("org.a11y.atspi.Text");
 const QLatin1StringView kValue("org.a11y.atspi.Value");
 const QLatin1StringView kProperties("org.freedesktop.DBus.Properties");
+const QLatin1StringView kIntrospectable("org.freedesktop.DBus.Introspectable");
 
 // The methods the bridge answers, with the arguments each takes (D-Bus signatures). Not the text's
 // bounded ranges: the bridge cannot write its answer, and the caller would wait for it in vain.
@@ -218,6 +221,43 @@ bool HasCell(QAccessibleTableInterface* table, int row, int column) {
 
 int IntArgument(const QDBusMessage& call, int index) { return call.arguments().at(index).toInt(); }
 
+// The guard's own answer to a call; none to a caller that asked for none.
+void Answer(const QDBusConnection& bus, const QDBusMessage& call, const QDBusMessage& answer) {
+    if (call.isReplyRequired())
+        bus.send(answer);
+}
+
+// A refused call is answered as QtDBus answers a method the object does not offer, in its words: the
+// object is there, and a client must not take it for gone.
+void Refuse(const QDBusConnection& bus, const QDBusMessage& call) {
+    const QString in = call.interface().isEmpty() ? QStringLiteral("any interface")
+                                                  : QStringLiteral("interface '%1'").arg(call.interface());
+    Answer(bus, call,
+           call.createErrorReply(QDBusError::UnknownMethod,
+                                 QStringLiteral("No such method '%1' in %2 at object path '%3' (signature '%4')")
+                                     .arg(call.member(), in, call.path(), call.signature())));
+}
+
+// A call to an object that is gone, answered as QtDBus answers a path with no object.
+void AnswerGone(const QDBusConnection& bus, const QDBusMessage& call) {
+    Answer(bus, call,
+           call.createErrorReply(QDBusError::UnknownObject, QStringLiteral("No such object path '%1'").arg(call.path())));
+}
+
+// The span of a range call cut to the text: the bridge asks the text for every offset of the span
+// one by one, so a span far past the text (to INT_MAX, from INT_MIN) would keep the program busy for
+// minutes, and one to INT_MAX never ends. -1 as the end is the text's end, as the bus defines it.
+QDBusMessage SpanWithinText(const QDBusMessage& call, QAccessibleTextInterface* text) {
+    const int count = text->characterCount();
+    QList<QVariant> args = call.arguments();
+    const int end = args.at(1).toInt();
+    args[0] = std::clamp(args.at(0).toInt(), 0, count);
+    args[1] = end == -1 ? count : std::clamp(end, 0, count);
+    QDBusMessage within = call;
+    within.setArguments(args);
+    return within;
+}
+
 // A reference to no object, as the bus writes it.
 QVariant NoObject(const QDBusConnection& bus) {
     QDBusArgument reference;
@@ -235,44 +275,66 @@ bool AnswerNoCell(QAccessibleTableInterface* table, const QString& member, const
         member == QLatin1StringView("GetColumnExtentAt")) {
         if (HasCell(table, IntArgument(call, 0), IntArgument(call, 1)))
             return false;
-        bus.send(member == QLatin1StringView("IsSelected") ? call.createReply(false) : call.createReply(-1));
+        Answer(bus, call, member == QLatin1StringView("IsSelected") ? call.createReply(false) : call.createReply(-1));
         return true;
     }
     if (member == QLatin1StringView("GetRowHeader")) {
         if (HasCell(table, IntArgument(call, 0), 0))
             return false;
-        bus.send(call.createReply(NoObject(bus)));
+        Answer(bus, call, call.createReply(NoObject(bus)));
         return true;
     }
     if (member == QLatin1StringView("GetRowColumnExtentsAtIndex")) {
         const int index = IntArgument(call, 0), columns = table->columnCount();
         if (columns <= 0 || HasCell(table, index / columns, index % columns))
             return false;
-        bus.send(call.createReply(QVariantList{false, -1, -1, -1, -1, false}));
+        Answer(bus, call, call.createReply(QVariantList{false, -1, -1, -1, -1, false}));
         return true;
     }
     if (member == QLatin1StringView("GetRowAtIndex") && table->columnCount() <= 0) {
         // The bridge would divide by the number of columns to tell a row header's row.
-        bus.send(call.createReply(-1));
+        Answer(bus, call, call.createReply(-1));
         return true;
     }
     return false;
 }
 
+// The one object the bus's calls for every accessible object are sent to. It answers every call: what
+// it hands on the bridge answers, what it refuses or the bridge declines it answers as a method the
+// object does not offer.
 class BusGuard : public QDBusVirtualObject {
 public:
-    explicit BusGuard(QDBusVirtualObject* bridge) : m_bridge(bridge) {}
-
     QString introspect(const QString& path) const override {
-        return m_bridge ? m_bridge->introspect(path) : QString();
+        QDBusVirtualObject* bridge = QtAccessibilityBridgeAnswerer();
+        return bridge ? bridge->introspect(path) : QString();
     }
 
     bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
-        if (!m_bridge || call.type() != QDBusMessage::MethodCallMessage)
+        if (call.type() != QDBusMessage::MethodCallMessage)
+            return false;
+        // Introspection QtDBus answers from introspect() above.
+        if (call.interface() == kIntrospectable ||
+            (call.interface().isEmpty() && call.member() == QLatin1StringView("Introspect")))
             return false;
         QAccessibleInterface* object = ObjectAt(call.path());
         if (!object || !object->isValid())
-            return false;
+            AnswerGone(bus, call);
+        else if (!Hand(object, call, bus))
+            Refuse(bus, call);
+        return true;
+    }
+
+private:
+    // The bridge's answerer, made as the bridge is switched on, right after the guard took its place.
+    QDBusVirtualObject* bridge() {
+        if (!m_bridge)
+            m_bridge = QtAccessibilityBridgeAnswerer();
+        return m_bridge;
+    }
+
+    // Hands the call on to the bridge, or answers it here, if it is one the bridge can answer; false
+    // when it is refused.
+    bool Hand(QAccessibleInterface* object, const QDBusMessage& call, const QDBusConnection& bus) {
         QString interface = call.interface();
         QString member = call.member();
         const QString signature = call.signature();
@@ -292,58 +354,65 @@ public:
         } else if (!KnownMethod(interface, member, signature)) {
             return false;
         }
-        if (!Offers(object, interface))
+        QDBusVirtualObject* answerer = bridge();
+        if (!answerer || !Offers(object, interface))
             return false;
         if (interface == kTable && AnswerNoCell(object->tableInterface(), member, call, bus))
             return true;
+        QDBusMessage handed = call;
         if (interface == kEditableText && member == QLatin1StringView("InsertText")) {
             // The bridge cuts or pads the text to the length given: a length that is not the text's
             // (bytes, or -1 for all of it) would pad it with whatever lies in memory.
             const QList<QVariant> args = call.arguments();
             const QString text = args.at(1).toString();
             const int length = args.at(2).toInt();
-            if (length < 0 || length > text.size()) {
-                QDBusMessage whole = call;
-                whole.setArguments({args.at(0), text, int(text.size())});
-                return m_bridge->handleMessage(whole, bus);
-            }
+            if (length < 0 || length > text.size())
+                handed.setArguments({args.at(0), text, int(text.size())});
+        } else if (interface == kText && member == QLatin1StringView("GetRangeExtents")) {
+            handed = SpanWithinText(call, object->textInterface());
         }
-        return m_bridge->handleMessage(call, bus);
+        // The bridge answers each call itself: one whose caller asked for no answer it is given no
+        // connection to answer on.
+        if (!answerer->handleMessage(handed, call.isReplyRequired() ? bus : QDBusConnection(QString())))
+            return false;
+        // The bridge takes the application's id written and sends no answer: the caller would wait
+        // for one until its time ran out.
+        if (member == QLatin1StringView("SetId"))
+            Answer(bus, call, call.createReply());
+        return true;
     }
 
-private:
     QPointer<QDBusVirtualObject> m_bridge;
 };
 
 QPointer<BusGuard> guard;
 
-// Puts the guard where the bridge has put itself, with the bridge behind it.
+// Puts the guard at the bridge's place on the bridge's connection: before the bridge takes it, so no
+// call ever reaches the bridge past the guard (QtDBus hands a call to the object at its path as the
+// call arrives), or in front of a bridge that is there already.
 void PlaceGuard() {
-    // Without the bridge on there is nothing to stand in front of, and no bus to be asked about.
-    if (!QAccessible::isActive())
-        return;
-    QDBusConnection bus(kBridgeConnection);
+    QDBusConnection bus = QtAccessibilityBridgeConnection();
     if (!bus.isConnected())
         return;
-    auto* registered = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kObjectsPath));
-    if (!registered || registered == guard)
+    QObject* registered = bus.objectRegisteredAt(kObjectsPath);
+    if (registered && registered == guard)
         return;
-    delete guard;
-    guard = new BusGuard(registered);
-    bus.unregisterObject(kObjectsPath, QDBusConnection::UnregisterTree);
-    if (!bus.registerVirtualObject(kObjectsPath, guard, QDBusConnection::SubPath)) {
-        bus.registerVirtualObject(kObjectsPath, registered, QDBusConnection::SubPath);
-        delete guard;
-    }
+    if (!guard)
+        guard = new BusGuard;
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(registered);
+    if (bridge)
+        bus.unregisterObject(kObjectsPath, QDBusConnection::UnregisterTree);
+    if (!bus.registerVirtualObject(kObjectsPath, guard, QDBusConnection::SubPath) && bridge)
+        bus.registerVirtualObject(kObjectsPath, bridge, QDBusConnection::SubPath);
 }
 
-// The bridge puts itself on the bus as it is switched on (at start, or when a screen reader starts),
-// right after it tells that it is.
+// The bridge tells it is switched on (at start, when a screen reader starts, when it comes on again)
+// before it makes its answerer and puts it on the bus: the guard takes the place first.
 class BridgeWatch : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override {
         if (active)
-            QMetaObject::invokeMethod(qApp, PlaceGuard, Qt::QueuedConnection);
+            PlaceGuard();
     }
 };
 

@@ -12,7 +12,12 @@
 //  - a table question about a cell that is not there (a row or column outside the table) is
 //    answered as the bridge answers the others: no, -1, no object;
 //  - an insertion whose length is outside the text given takes the text given (a length in bytes,
-//    or -1 for all of it, is what the bus's clients send).
+//    or -1 for all of it, is what the bus's clients send);
+//  - a range of text (its extents) is cut to the text: the bridge's work follows the span asked for.
+// Every call is answered, at once: a call refused, or one the bridge declines, as a method the object
+// does not offer (a call to an object that is gone as a path without one); the application's id
+// written, which the bridge takes without an answer, with an empty one; a caller that asked for no
+// answer gets none.
 // What a call may change once it passes is the gate's to decide (AccessibleGate).
 #include <QList>
 #include <QString>
@@ -34,8 +39,11 @@ struct GuardedProperty {
 QList<GuardedMethod> MethodsHandedOn();
 QList<GuardedProperty> PropertiesHandedOn();
 
-// Places the guard in front of Qt's bridge now if the bridge is on the bus, else as soon as it is
-// (when a screen reader starts). Called by every install of the program's interfaces; once is enough.
+// Puts the guard at the bridge's place on the bus: now if the bridge's connection is there (in front
+// of the bridge if the bridge is there already), and each time the bridge is switched on (at start,
+// when a screen reader starts), before the bridge can put itself there, so no call reaches the bridge
+// past the guard at any moment. Called at start before the event loop first turns, and by every
+// install of the program's interfaces; once is enough.
 void InstallAccessibleBusGuard();
 
 } // namespace accessibility

@@ -12,22 +12,31 @@
 
 namespace testsupport {
 
+// The address of the session's accessibility bus, as a client asks the session bus for it; empty when
+// there is none, and why in `problem`.
+inline QString AccessibilityBusAddress(QString& problem) {
+    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+        QStringLiteral("GetAddress")));
+    if (!address.isValid()) {
+        problem = QStringLiteral("no accessibility bus: ") + address.error().message();
+        return QString();
+    }
+    return address.value();
+}
+
 // The connection, named `name`; none when it cannot be made, and why in `problem`.
 inline std::unique_ptr<QDBusConnection> ConnectToAccessibilityBus(const QString& name, QString& problem) {
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
         problem = QStringLiteral("Qt's accessibility bridge is off");
         return nullptr;
     }
-    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-        QStringLiteral("GetAddress")));
-    if (!address.isValid()) {
-        problem = QStringLiteral("no accessibility bus: ") + address.error().message();
+    const QString address = AccessibilityBusAddress(problem);
+    if (address.isEmpty())
         return nullptr;
-    }
-    auto bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address.value(), name));
+    auto bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, name));
     if (!bus->isConnected()) {
-        problem = QStringLiteral("cannot connect to the accessibility bus at ") + address.value();
+        problem = QStringLiteral("cannot connect to the accessibility bus at ") + address;
         return nullptr;
     }
     return bus;

@@ -58,11 +58,12 @@ public:
     }
 
     // Sends the call and waits for the program's answer while the program (this process) answers it.
-    // An empty message when no answer came.
+    // The answer must come within a second, whatever the arguments: one later counts as none (the
+    // error NoReply), as one that never comes.
     QDBusMessage call(const QString& path, const QString& interface, const QString& member, const QVariantList& args) {
         QDBusMessage m = QDBusMessage::createMethodCall(program, path, interface, member);
         m.setArguments(args);
-        QDBusPendingCallWatcher watcher(bus->asyncCall(m, 10000));
+        QDBusPendingCallWatcher watcher(bus->asyncCall(m, 1000));
         if (!watcher.isFinished()) {
             QEventLoop loop;
             QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
