@@ -37,8 +37,14 @@ const QLatin1StringView kValue("org.a11y.atspi.Value");
 const QLatin1StringView kProperties("org.freedesktop.DBus.Properties");
 const QLatin1StringView kIntrospectable("org.freedesktop.DBus.Introspectable");
 
-// The methods the bridge answers, with the arguments each takes (D-Bus signatures). Not the text's
-// bounded ranges: the bridge cannot write its answer, and the caller would wait for it in vain.
+// The methods Qt 6.4's bridge answers (as it lists them when introspected, and GetInterfaces, which it
+// answers without listing it), with the arguments each takes (D-Bus signatures), less two held back:
+//  - the text's bounded ranges: the bridge cannot write its answer, and the caller would wait in vain;
+//  - the value's SetCurrentValue as a method: the bridge reads the value from a third argument, which
+//    only the properties' Set has.
+// These tables and the properties' below are that bridge's: another Qt asks them to be read against its
+// bridge's methods and their handling again. core_accessible_bus_on_x compares them with what the
+// installed bridge lists and fails on any method or property added, changed or gone.
 struct Method {
     QLatin1StringView interface;
     const char* member;
