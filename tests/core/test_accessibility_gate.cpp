@@ -684,6 +684,7 @@ TEST(AccessibleGate, InAFileDialogOnlyTheControlWithTheKeysSaysItIsFocused) {
 // row (its first cell's), nor among the view's children; a header shown stays all three. A tree's
 // column heading likewise. The children still number every cell once, as the table places them.
 TEST(AccessibleGate, AHiddenHeaderIsNoHeading) {
+    accessibility::InstallInputAccessibility();
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     const auto grid = [&](bool rowNumbers, bool headings) {
