@@ -1,5 +1,6 @@
 #include "core/accessibility/AccessibleEvents.h"
 
+#include "core/accessibility/AccessibleGate.h"
 #include "core/accessibility/InputAccessible.h"
 
 #include <QAbstractItemView>
@@ -341,6 +342,14 @@ void Filter(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TableModelChanged)
         return;
     QObject* object = event->object();
+    // Qt numbers a view's children with the headers it has; a reader knows them as the gate numbers
+    // them, without a header no one sees, and hears nothing of a child of such a header.
+    if (object && event->child() >= 0) {
+        const int child = GatedChildIndex(object, event->child());
+        if (child < 0)
+            return;
+        event->setChild(child);
+    }
     if (object && object->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(object);
         if (QWidget* holder = FocusHolder(widget); holder != widget) {

@@ -7,14 +7,18 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QTableView>
 #include <QTreeView>
 #include <QValidator>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace accessibility {
 
@@ -62,6 +66,62 @@ bool HandEdits(const QAbstractItemView* view, const QModelIndex& item) {
     return view->editTriggers() != QAbstractItemView::NoEditTriggers && (flags & Qt::ItemIsEnabled) &&
            (flags & Qt::ItemIsEditable);
 }
+
+// Whether the keys are in a widget with parts (a view, a tab bar): it (or its focus proxy) is the focus
+// widget of the active window, or an editor open in one of a view's cells is.
+bool HasTheKeys(const QWidget* widget) {
+    const QWidget* keys = QApplication::focusWidget();
+    if (!keys)
+        return false;
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    return widget->hasFocus() || (view && view->viewport()->isAncestorOf(keys));
+}
+
+// The header of a view's rows or columns that Qt counts among its children and answers as its cells'
+// headers: a table's two, a tree's one; none for a list.
+const QHeaderView* HeaderOf(const QAbstractItemView* view, Qt::Orientation orientation) {
+    if (const auto* table = qobject_cast<const QTableView*>(view))
+        return orientation == Qt::Vertical ? table->verticalHeader() : table->horizontalHeader();
+    if (const auto* tree = qobject_cast<const QTreeView*>(view))
+        return orientation == Qt::Horizontal ? tree->header() : nullptr;
+    return nullptr;
+}
+
+// A heading a sighted user sees: a view's header that is not hidden. A hidden one (a grid's row
+// numbers, hidden by every grid of the program but the value grid) is no header.
+bool HeaderShown(const QAbstractItemView* view, Qt::Orientation orientation) {
+    const QHeaderView* header = view ? HeaderOf(view, orientation) : nullptr;
+    return header && !header->isHidden();
+}
+
+// A view's children as Qt numbers them: the header row (if the view has a column header) above the
+// cells, the header column (if it has a row header) before them, as `rows` x `columns` cells; and as
+// the gate numbers them, without a header no one sees.
+struct ChildGrid {
+    int rows = 0, columns = 0;
+    int qtHeaderRows = 0, qtHeaderColumns = 0;   // Qt's: one each for every header the view has
+    int headerRows = 0, headerColumns = 0;       // the gate's: one each for every header shown
+
+    int count() const { return (rows + headerRows) * (columns + headerColumns); }
+    // The child Qt numbers `child`, as the gate numbers it; -1 for a child of a hidden header.
+    int fromQt(int child) const {
+        const int width = columns + qtHeaderColumns;
+        if (child < 0 || width <= 0)
+            return -1;
+        const int row = child / width - (qtHeaderRows - headerRows);
+        const int column = child % width - (qtHeaderColumns - headerColumns);
+        return row < 0 || column < 0 ? -1 : row * (columns + headerColumns) + column;
+    }
+    // The gate's child `child` as Qt numbers it.
+    int toQt(int child) const {
+        const int width = columns + headerColumns;
+        if (child < 0 || width <= 0)
+            return -1;
+        const int row = child / width + (qtHeaderRows - headerRows);
+        const int column = child % width + (qtHeaderColumns - headerColumns);
+        return row * (columns + qtHeaderColumns) + column;
+    }
+};
 
 // A value a hand could set: within the range the object states. An object that states none (a date
 // box: it has no number) takes none.
@@ -121,13 +181,26 @@ public:
     QAccessibleInterface* parent() const override { return inner() ? Gated(m_inner->parent()) : nullptr; }
     QAccessibleInterface* child(int index) const override {
         // Not every interface of Qt's checks the index it is given (a scroll area's does not).
-        if (!inner() || index < 0 || index >= m_inner->childCount())
+        if (!inner() || index < 0 || index >= childCount())
             return nullptr;
+        if (const auto grid = childGrid())
+            index = grid->toQt(index);
         return Gated(m_inner->child(index));
     }
-    int childCount() const override { return inner() ? m_inner->childCount() : 0; }
+    int childCount() const override {
+        if (!inner())
+            return 0;
+        const auto grid = childGrid();
+        return grid ? grid->count() : m_inner->childCount();
+    }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return inner() && child ? m_inner->indexOfChild(Ungated(child)) : -1;
+        return inner() && child ? fromQtChild(m_inner->indexOfChild(Ungated(child))) : -1;
+    }
+    // The child Qt numbers `child` as the gate numbers it: a view's children but those of a header no
+    // one sees; -1 for one of those.
+    int fromQtChild(int child) const {
+        const auto grid = childGrid();
+        return grid ? grid->fromQt(child) : child;
     }
     QString text(QAccessible::Text t) const override {
         if (!inner())
@@ -153,6 +226,16 @@ public:
             return gone;
         }
         QAccessible::State s = m_inner->state();
+        // Only the control with the keys says it is focused, and its current part (a view's item, a tab
+        // bar's tab): Qt says so of the current part whether or not its control has the keys, and of a
+        // control whose focus proxy has them (a list's or a spin box's line, a rich edit); a screen
+        // reader started meanwhile would take that for the focus.
+        if (s.focused) {
+            if (const QObject* object = m_inner->object(); object && object->isWidgetType())
+                s.focused = object == QApplication::focusWidget();
+            else if (const QWidget* widget = WidgetOf(m_inner))
+                s.focused = HasTheKeys(widget);
+        }
         // Qt's cells tell neither read-only nor editable, and a read-only spin box tells it not.
         if (const QAbstractItemView* view = viewOfCell()) {
             s.editable = HandEdits(view, ItemOfCell(view, cellOf()));
@@ -320,10 +403,12 @@ public:
     // ---- table cell
     bool isSelected() const override { return cellOf() && cellOf()->isSelected(); }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return cellOf() ? AllGated(cellOf()->columnHeaderCells()) : QList<QAccessibleInterface*>();
+        return cellOf() && headerShown(Qt::Horizontal) ? AllGated(cellOf()->columnHeaderCells())
+                                                       : QList<QAccessibleInterface*>();
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override {
-        return cellOf() ? AllGated(cellOf()->rowHeaderCells()) : QList<QAccessibleInterface*>();
+        return cellOf() && headerShown(Qt::Vertical) ? AllGated(cellOf()->rowHeaderCells())
+                                                     : QList<QAccessibleInterface*>();
     }
     int columnIndex() const override { return cellOf() ? cellOf()->columnIndex() : -1; }
     int rowIndex() const override { return cellOf() ? cellOf()->rowIndex() : -1; }
@@ -352,6 +437,30 @@ private:
     // The view whose cell this is; none for anything else.
     const QAbstractItemView* viewOfCell() const {
         return cellOf() ? qobject_cast<const QAbstractItemView*>(WidgetOf(m_inner)) : nullptr;
+    }
+    // Whether a cell's view shows the header of that orientation; a cell of anything else keeps what
+    // it answers.
+    bool headerShown(Qt::Orientation orientation) const {
+        const QAbstractItemView* view = viewOfCell();
+        return !view || HeaderShown(view, orientation);
+    }
+    // The children of a view (a table, tree or list) as Qt numbers them and as the gate does; none for
+    // anything else, and none for an interface that does not number them as Qt's own.
+    std::optional<ChildGrid> childGrid() const {
+        const auto* view = qobject_cast<const QAbstractItemView*>(m_inner->object());
+        QAccessibleTableInterface* table = view ? tableOf() : nullptr;
+        if (!table)
+            return std::nullopt;
+        ChildGrid grid;
+        grid.rows = table->rowCount();
+        grid.columns = table->columnCount();
+        grid.qtHeaderRows = HeaderOf(view, Qt::Horizontal) ? 1 : 0;
+        grid.qtHeaderColumns = HeaderOf(view, Qt::Vertical) ? 1 : 0;
+        grid.headerRows = HeaderShown(view, Qt::Horizontal) ? 1 : 0;
+        grid.headerColumns = HeaderShown(view, Qt::Vertical) ? 1 : 0;
+        if ((grid.rows + grid.qtHeaderRows) * (grid.columns + grid.qtHeaderColumns) != m_inner->childCount())
+            return std::nullopt;
+        return grid;
     }
     // Whether a client's text may leave the object's as `result`: only where a hand could type, and only
     // what the check typing meets lets stand (a spin box's: no letters in a date, no 79 in a box of 1 to
@@ -464,6 +573,11 @@ QAccessibleInterface* gateFactory(const QString&, QObject* object) {
 }
 
 } // namespace
+
+int GatedChildIndex(QObject* object, int child) {
+    const auto* gate = dynamic_cast<const Gate*>(QAccessible::queryAccessibleInterface(object));
+    return gate && gate->inner() ? gate->fromQtChild(child) : child;
+}
 
 void RaiseAccessibleGate() {
     InstallAccessibleEventFilter();

@@ -9,6 +9,11 @@
 //    spin box's validator); a value only within the range the object states;
 //  - no cell of a table, tree or list takes text: a hand edits a cell only in the editor its view
 //    opens, and a cell no hand can edit tells that it is read-only;
+//  - only the control with the keys (the focus widget of the active window) says it is focused, and
+//    its current part (a view's item, a tab bar's tab) while it has them (an editor open in a view
+//    counts as the view's);
+//  - no heading a sighted user does not see: a view's hidden header (a grid's row numbers) is neither
+//    among the view's children nor its cells' header;
 //  - the text's pieces (character, word, sentence, line) and attribute runs are answered from the
 //    text itself (accessibility/TextBoundaries), so every text is read whole and no question goes
 //    unanswered.
@@ -22,5 +27,9 @@ namespace accessibility {
 // told (AccessibleEvents) and the guard of what a client may call over the bus (AccessibleBusGuard)
 // too.
 void RaiseAccessibleGate();
+
+// The index the gate gives the child Qt numbers `child` among the object's children (an event's child):
+// -1 for a child it does not show (a cell of a hidden header).
+int GatedChildIndex(QObject* object, int child);
 
 } // namespace accessibility

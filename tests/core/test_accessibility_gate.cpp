@@ -10,6 +10,7 @@
 #include "core/widgets/StdControls.h"
 #include "support/FileDialogOverAFile.h"
 #include "support/QueuedActions.h"
+#include "support/SaidFocused.h"
 #include "support/WindowKeys.h"
 #include "support/WindowState.h"
 
@@ -22,8 +23,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -587,6 +590,175 @@ TEST(AccessibleGate, AFileDialogsCellRenamesNoFile) {
         QTest::qWait(20);
     }
     EXPECT_EQ(over.files(), QStringList{testsupport::FileDialogOverAFile::fileName()});
+}
+
+namespace {
+
+// A click in the middle of a view's item.
+void ClickItem(QAbstractItemView* view, const QModelIndex& item) {
+    const QRect r = view->visualRect(item);
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+// Only the control with the keys says it is focused, and of a view with the keys its current item (an
+// editor open in one of its cells counts as the view's): Qt says it of every view's current item, and
+// of a control whose focus proxy has the keys (a spin box's line, a rich edit around its editor). The
+// keys moved from control to control as a hand moves them, by clicks, the arrow keys and Tab.
+TEST(AccessibleGate, OnlyTheControlWithTheKeysSaysItIsFocused) {
+    accessibility::InstallInputAccessibility();
+    Controls controls;
+    auto* names = new QListWidget(&controls.window);
+    names->addItems({QStringLiteral("KTD8"), QStringLiteral("KTD12"), QStringLiteral("KTD16")});
+    names->setCurrentRow(0);
+    controls.window.layout()->addWidget(names);
+    controls.window.resize(500, 1200);   // every control with room for a click
+    ASSERT_TRUE(Activate(controls.window));
+    QTableWidget* table = controls.table;
+    QTreeWidget* tree = controls.tree;
+    QLineEdit* spinLine = controls.spin->findChild<QLineEdit*>();
+    const struct {
+        const char* step;
+        std::function<void()> hand;
+        QWidget* keys;   // where the keys go
+    } steps[] = {
+        {"a click on a table's cell", [&] { ClickItem(table, table->model()->index(1, 1)); }, table},
+        {"Down in the table", [] { testsupport::PressKey(Qt::Key_Down); }, table},
+        {"a click on the tree's second row", [&] { ClickItem(tree, tree->model()->index(1, 0)); }, tree},
+        {"Tab from the tree", [] { testsupport::PressKey(Qt::Key_Tab); }, controls.memo},
+        {"a click on the list view", [&] { ClickItem(names, names->model()->index(2, 0)); }, names},
+        {"Up in the list view", [] { testsupport::PressKey(Qt::Key_Up); }, names},
+        {"a click on the spin box", [&] { QTest::mouseClick(spinLine, Qt::LeftButton); }, controls.spin},
+        {"a click on the rich edit", [&] { QTest::mouseClick(controls.input, Qt::LeftButton); }, nullptr},
+        {"a click on the editable list", [&] { QTest::mouseClick(controls.editableList->lineEdit(), Qt::LeftButton); },
+         controls.editableList},
+        {"Tab to the check box", [] { testsupport::PressKey(Qt::Key_Tab); }, controls.box},
+        {"F2 on the table's current cell", [&] {
+             ClickItem(table, table->model()->index(0, 1));
+             testsupport::PressKey(Qt::Key_F2);
+         }, table->viewport()},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.hand();
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_TRUE(keys);
+        if (s.keys)
+            ASSERT_TRUE(keys == s.keys || s.keys->isAncestorOf(keys)) << testsupport::Describe(keys).toStdString();
+        else   // the rich edit's editor, its stand-in
+            ASSERT_TRUE(controls.input == keys || controls.input->isAncestorOf(keys)) << testsupport::Describe(keys).toStdString();
+        testsupport::ExpectOnlyTheKeysSayFocused(&controls.window, s.step);
+    }
+}
+
+// Qt's file dialog (History opens it so), as list and in detail: with the keys in the files, in the
+// places beside them, in the file's name and on the buttons, only they (and the files' current one)
+// say they are focused.
+TEST(AccessibleGate, InAFileDialogOnlyTheControlWithTheKeysSaysItIsFocused) {
+    accessibility::InstallInputAccessibility();
+    testsupport::FileDialogOverAFile over;
+    ASSERT_TRUE(over.made());
+    QFileDialog& dialog = over.dialog;
+    dialog.show();
+    ASSERT_TRUE(Activate(dialog));
+    for (const char* name : {"listView", "treeView"}) {
+        SCOPED_TRACE(name);
+        auto* view = dialog.findChild<QAbstractItemView*>(QLatin1String(name));
+        ASSERT_TRUE(view);
+        dialog.setViewMode(qobject_cast<QTreeView*>(view) ? QFileDialog::Detail : QFileDialog::List);
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible() && view->model()->rowCount(view->rootIndex()) > 0; }));
+        ClickItem(view, view->model()->index(0, 0, view->rootIndex()));
+        testsupport::ExpectOnlyTheKeysSayFocused(&dialog, "a click on the file");
+        // Round the dialog by Tab, from the files back to them.
+        for (int i = 0; i < 12; ++i) {
+            testsupport::PressKey(Qt::Key_Tab);
+            testsupport::ExpectOnlyTheKeysSayFocused(&dialog, "Tab " + std::to_string(i + 1));
+        }
+    }
+}
+
+// No heading a sighted user does not see: a view's hidden header (the row numbers every grid of the
+// program hides but the value grid) is no header of its cells, nor the row header Qt's bridge gives a
+// row (its first cell's), nor among the view's children; a header shown stays all three. A tree's
+// column heading likewise. The children still number every cell once, as the table places them.
+TEST(AccessibleGate, AHiddenHeaderIsNoHeading) {
+    accessibility::InstallInputAccessibility();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    const auto grid = [&](bool rowNumbers, bool headings) {
+        auto* t = new QTableWidget(3, 2, &window);
+        t->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Parameter")});
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                t->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.%2").arg(r).arg(c)));
+        t->verticalHeader()->setVisible(rowNumbers);
+        t->horizontalHeader()->setVisible(headings);
+        layout->addWidget(t);
+        return t;
+    };
+    const auto tree = [&](bool headings) {
+        auto* t = new QTreeWidget(&window);
+        t->setHeaderLabels({QStringLiteral("Language")});
+        new QTreeWidgetItem(t, {QStringLiteral("English")});
+        new QTreeWidgetItem(t, {QStringLiteral("German")});
+        t->setHeaderHidden(!headings);
+        layout->addWidget(t);
+        return t;
+    };
+    const struct {
+        const char* what;
+        QAbstractItemView* view;
+        bool rowHeaders, columnHeaders;
+    } views[] = {
+        {"a grid without row numbers", grid(false, true), false, true},
+        {"a grid with row numbers", grid(true, true), true, true},
+        {"a grid with row numbers only", grid(true, false), true, false},
+        {"a grid without headers", grid(false, false), false, false},
+        {"a tree with its heading", tree(true), false, true},
+        {"a tree without it", tree(false), false, false},
+    };
+    window.show();
+    ASSERT_TRUE(Activate(window));
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.what);
+        QAccessibleInterface* view = AccessibleOf(v.view);
+        QAccessibleTableInterface* table = view->tableInterface();
+        ASSERT_TRUE(table);
+        const int rows = table->rowCount(), columns = table->columnCount();
+        ASSERT_EQ(rows, v.view->model()->rowCount());
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                SCOPED_TRACE(testing::Message() << "cell " << r << '/' << c);
+                QAccessibleTableCellInterface* cell = table->cellAt(r, c)->tableCellInterface();
+                ASSERT_TRUE(cell);
+                const QList<QAccessibleInterface*> rowHeader = cell->rowHeaderCells();
+                ASSERT_EQ(rowHeader.size(), v.rowHeaders ? 1 : 0);
+                if (v.rowHeaders)
+                    EXPECT_EQ(rowHeader[0]->text(QAccessible::Name), QString::number(r + 1));
+                const QList<QAccessibleInterface*> columnHeader = cell->columnHeaderCells();
+                ASSERT_EQ(columnHeader.size(), v.columnHeaders ? 1 : 0);
+                if (v.columnHeaders)
+                    EXPECT_EQ(columnHeader[0]->text(QAccessible::Name), v.view->model()->headerData(c, Qt::Horizontal).toString());
+            }
+        // The children: the headers shown and the cells, each once, found again by its index.
+        EXPECT_EQ(view->childCount(), (rows + (v.columnHeaders ? 1 : 0)) * (columns + (v.rowHeaders ? 1 : 0)));
+        int rowHeaders = 0, columnHeaders = 0;
+        QSet<std::pair<int, int>> cells;
+        for (int i = 0; i < view->childCount(); ++i) {
+            QAccessibleInterface* child = view->child(i);
+            ASSERT_TRUE(child) << i;
+            EXPECT_EQ(view->indexOfChild(child), i);
+            rowHeaders += child->role() == QAccessible::RowHeader;
+            columnHeaders += child->role() == QAccessible::ColumnHeader;
+            if (QAccessibleTableCellInterface* cell = child->tableCellInterface())
+                cells.insert({cell->rowIndex(), cell->columnIndex()});
+        }
+        EXPECT_EQ(cells.size(), rows * columns);
+        EXPECT_EQ(rowHeaders, v.rowHeaders ? rows : 0);
+        EXPECT_EQ(columnHeaders, v.columnHeaders ? columns : 0);
+    }
 }
 
 namespace {

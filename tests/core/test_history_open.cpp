@@ -16,9 +16,11 @@
 #include "platform/DialogService.h"
 #include "core/accessibility/InputAccessible.h"
 #include "support/QStringPrinter.h"
+#include "support/SaidFocused.h"
 #include "support/UnnamedStops.h"
 #include "support/UseLanguage.h"
 #include "support/BusCensus.h"
+#include "support/WindowKeys.h"
 #include "support/WindowState.h"
 
 #include <QAccessible>
@@ -435,6 +437,41 @@ TEST_F(HistoryOpen, TheFileDialogAnswersEveryCallOverTheBus) {
         testsupport::ExpectEveryViewReachedWithNoCurrentItemAnswered(client, d);
     }));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files);
+}
+
+// In the main window and in History's file dialog (Qt's own; its files as a list and in detail), only
+// the control with the keys says it is focused, and of a view with the keys its current item: the keys
+// moved by Tab round each window, and by a click on a file.
+TEST_F(HistoryOpen, OnlyTheControlWithTheKeysSaysItIsFocused) {
+    QFile file(QDir(HistoryDir).filePath(QStringLiteral("calc.KTN")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(testsupport::Activate(*window));
+    window->SkbHistory->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 10; ++i) {
+        testsupport::PressKey(Qt::Key_Tab);
+        testsupport::ExpectOnlyTheKeysSayFocused(window.get(), "main window, Tab " + std::to_string(i + 1));
+    }
+    EXPECT_TRUE(lookAtFileDialog([&](QFileDialog* d) {
+        if (!testsupport::Activate(*d)) {
+            ADD_FAILURE() << "the file dialog never had the keys";
+            return;
+        }
+        for (const char* name : {"listView", "treeView"}) {
+            SCOPED_TRACE(name);
+            auto* view = d->findChild<QAbstractItemView*>(QLatin1String(name));
+            ASSERT_TRUE(view);
+            d->setViewMode(qobject_cast<QTreeView*>(view) ? QFileDialog::Detail : QFileDialog::List);
+            ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible() && view->model()->rowCount(view->rootIndex()) > 0; }));
+            const QRect first = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
+            testsupport::ExpectOnlyTheKeysSayFocused(d, "a click on the file");
+            for (int i = 0; i < 12; ++i) {
+                testsupport::PressKey(Qt::Key_Tab);
+                testsupport::ExpectOnlyTheKeysSayFocused(d, "file dialog, Tab " + std::to_string(i + 1));
+            }
+        }
+    }));
 }
 
 // The History button's file dialog is Qt's own, which captions its lists and its name field with

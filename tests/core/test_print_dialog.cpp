@@ -34,8 +34,10 @@
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/QueuedActions.h"
+#include "support/SaidFocused.h"
 #include "support/UnnamedStops.h"
 #include "support/UseLanguage.h"
+#include "support/WindowKeys.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -721,6 +723,53 @@ TEST_F(PrintDialogTest, ThePrintDialogAndItsPreviewAnswerEveryCallOverTheBus) {
     });
     dialog->tbnSave->click();   // the preview
     EXPECT_TRUE(previewed);
+}
+
+// In the print dialog, its preview and the export form (its folders a tree), only the control with
+// the keys says it is focused, and of the folder tree with the keys its current folder: the keys
+// moved by Tab round each window, and by the arrow keys in the tree.
+TEST_F(PrintDialogTest, OnlyTheControlWithTheKeysSaysItIsFocused) {
+    const auto tabRound = [](QWidget* window, const char* what) {
+        for (int i = 0; i < 14; ++i) {
+            testsupport::PressKey(Qt::Key_Tab);
+            testsupport::ExpectOnlyTheKeysSayFocused(window, std::string(what) + ", Tab " + std::to_string(i + 1));
+        }
+    };
+    QWidget* print = dialog->window();
+    print->show();
+    ASSERT_TRUE(testsupport::Activate(*print));
+    dialog->EdtCaption->setFocus(Qt::TabFocusReason);
+    tabRound(print, "print dialog");
+    bool previewed = false;
+    script.answerExec([&](QDialog* preview) {
+        preview->resize(1600, 900);
+        preview->show();
+        EXPECT_TRUE(testsupport::Activate(*preview));
+        tabRound(preview, "preview");
+        previewed = true;
+        preview->hide();
+        return 0;
+    });
+    dialog->tbnSave->click();   // the preview
+    EXPECT_TRUE(previewed);
+    bool exported = false;
+    script.answerExec([&](QDialog* d) {
+        d->show();
+        EXPECT_TRUE(testsupport::Activate(*d));
+        frmSetSavePath->SelectFolder(target.path());
+        QTreeView* folders = frmSetSavePath->tvPath;
+        folders->setFocus(Qt::TabFocusReason);
+        testsupport::ExpectOnlyTheKeysSayFocused(d, "the folders");
+        testsupport::PressKey(Qt::Key_Up);
+        testsupport::ExpectOnlyTheKeysSayFocused(d, "Up in the folders");
+        tabRound(d, "export form");
+        exported = true;
+        d->hide();
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(testsupport::Activate(*print));
+    dialog->btnexprot->click();
+    EXPECT_TRUE(exported);
 }
 
 // The export form: the chosen folder's path is named, in the user's language, as every field, list

@@ -12,6 +12,7 @@
 #include "series/kte_variants/KTEVariantForms.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/SaidFocused.h"
 #include "support/UnnamedStops.h"
 #include "support/WindowKeys.h"
 #include "support/BusCensus.h"
@@ -260,12 +261,17 @@ protected:
                 ASSERT_EQ(header.size(), 1);
                 EXPECT_EQ(header[0]->text(QAccessible::Name), headings[col]);
             }
-            // Its rows: the candidates it lists, from the first.
+            // Its rows: the candidates it lists, from the first, with no row number (the table shows
+            // none): neither a cell's row header, nor the one the bridge gives (the first cell's), nor a
+            // child of the table beside the headings and the cells.
             ASSERT_EQ(told->rowCount(), t.lists.size());
             for (int row = 0; row < t.lists.size(); ++row) {
                 EXPECT_EQ(told->cellAt(row, 1)->text(QAccessible::Name).trimmed(), t.lists[row]) << "row " << row;
                 EXPECT_EQ(told->cellAt(row, 2)->text(QAccessible::Name), QStringLiteral("OK")) << "row " << row;
+                for (int col = 0; col < 3; ++col)
+                    EXPECT_EQ(told->cellAt(row, col)->tableCellInterface()->rowHeaderCells().size(), 0) << row << "/" << col;
             }
+            EXPECT_EQ(a->childCount(), (t.lists.size() + 1) * 3);
         }
     }
 
@@ -399,6 +405,39 @@ TEST_F(KteForms, BothFormsPagesAreReadAsTheyAreSeen) {
         EXPECT_EQ(tables.size(), c.tables);
         if (tables.size() == 2)
             expectCandidateTablesReadAsSeen(static_cast<kte::TfrmKTE2*>(f), tables);
+        QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
+    }
+}
+
+// On both forms' pages only the control with the keys says it is focused, and of a candidate table
+// with the keys its current candidate: the keys moved by a click on a candidate, Tab and the arrow
+// keys in a table, from one table to the other and on.
+TEST_F(KteForms, OnlyTheControlWithTheKeysSaysItIsFocused) {
+    for (const char* code : {"KTE2", "KTEW7KV"}) {
+        SCOPED_TRACE(code);
+        auto* f = open<TKteVariantForm>(code);
+        ASSERT_TRUE(f);
+        calculateAtStroke50(f);
+        ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        QWidget* window = f->window();
+        ASSERT_TRUE(testsupport::Activate(*window));
+        if (auto* z = dynamic_cast<kte::TfrmKTE2*>(f)) {
+            const QRect candidate = z->sgResult1->visualRect(z->sgResult1->model()->index(1, 1));
+            QTest::mouseClick(z->sgResult1->viewport(), Qt::LeftButton, {}, candidate.center());
+            ASSERT_EQ(QApplication::focusWidget(), z->sgResult1);
+        } else {
+            f->sbcacle->setFocus(Qt::TabFocusReason);
+        }
+        testsupport::ExpectOnlyTheKeysSayFocused(window, "the form's first control");
+        for (int i = 0; i < 8; ++i) {
+            const std::string step = "Tab " + std::to_string(i + 1);
+            testsupport::PressKey(Qt::Key_Tab);
+            testsupport::ExpectOnlyTheKeysSayFocused(window, step);
+            if (!testsupport::ViewWithTheKeys())
+                continue;
+            testsupport::PressKey(Qt::Key_Down);
+            testsupport::ExpectOnlyTheKeysSayFocused(window, step + ", then Down in the table");
+        }
         QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
     }
 }

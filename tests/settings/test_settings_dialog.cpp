@@ -18,7 +18,9 @@
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/PointerClicks.h"
+#include "support/SaidFocused.h"
 #include "support/UnnamedStops.h"
+#include "support/WindowKeys.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -1208,6 +1210,99 @@ TEST_F(Dialog, TheTextDialogAnswersOkOrCancel) {
 }
 
 } // namespace
+
+// On every page only the control with the keys says it is focused, and of a table with the keys its
+// current row: with the keys in the value grid, the value lists' current "10" and the schemes' current
+// one said so too, and a screen reader started then read the value lists as where the keys were. The
+// keys moved as a hand moves them: clicks, the arrow keys, Tab, a cell's editor opened and closed.
+TEST_F(Dialog, OnlyTheControlWithTheKeysSaysItIsFocusedOnEveryPage) {
+    using testsupport::PressKey;
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        QWidget* dialog = d.window();
+        if (!settingstest::TakeKeyboard(dialog))
+            return;
+        const struct {
+            const char* step;
+            std::function<void()> hand;
+        } steps[] = {
+            {"a click on the value lists", [&] { ClickRow(d.SgUnit, 1); }},
+            {"Down in the value lists", [] { PressKey(Qt::Key_Down); }},
+            {"a click on the value grid", [&] { ClickRow(d.dbgUnitItem, 0, 1); }},
+            {"F2 in the value grid", [] { PressKey(Qt::Key_F2); }},
+            {"Escape out of the cell's editor", [] { PressKey(Qt::Key_Escape); }},
+            {"Tab on from the value grid", [] { PressKey(Qt::Key_Tab); }},
+            {"Tab on again", [] { PressKey(Qt::Key_Tab); }},
+            {"the language page's tree clicked", [&] {
+                 QTest::mouseClick(d.BitBtnLanguage, Qt::LeftButton);
+                 ClickRow(d.lvLanguage, 3, 1);
+             }},
+            {"Up in the language tree", [] { PressKey(Qt::Key_Up); }},
+            {"Tab on from the language tree", [] { PressKey(Qt::Key_Tab); }},
+            {"the schemes page's list clicked", [&] {
+                 QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+                 ClickRow(d.SgUnitGroup, 1);
+             }},
+            {"a click on the scheme's units", [&] { ClickRow(d.SgUnitGroupDetail, 0); }},
+            {"Down in the scheme's units", [] { PressKey(Qt::Key_Down); }},
+            {"Tab on from the scheme's units", [] { PressKey(Qt::Key_Tab); }},
+            {"the about page", [&] { QTest::mouseClick(d.BitBtnAbout, Qt::LeftButton); }},
+        };
+        for (const auto& s : steps) {
+            s.hand();
+            QCoreApplication::processEvents();
+            testsupport::ExpectOnlyTheKeysSayFocused(dialog, s.step);
+        }
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
+
+// No heading a sighted user does not see: the value lists, the schemes and a scheme's units hide
+// their row numbers, and tell none (as a cell's row header, as the row header Qt's bridge gives a row,
+// from its first cell, nor among the table's children); the value grid shows them and tells them.
+// The "ID" a reader says before a value list's number is its column's heading, shown above it.
+TEST_F(Dialog, TheGridsTellTheRowNumbersTheyShowOnly) {
+    boxes.answerMessage(platform::mrNo);
+    Run([&](TFrmAllSetting& d) {
+        QTest::mouseClick(d.BitBtnUnit, Qt::LeftButton);
+        ClickRow(d.SgUnitGroup, 1);
+        QTest::mouseClick(d.BitBtnGenaral, Qt::LeftButton);
+        const struct {
+            QTableView* grid;
+            bool rowNumbers;
+        } grids[] = {{d.SgUnit, false}, {d.SgUnitGroup, false}, {d.SgUnitGroupDetail, false}, {d.dbgUnitItem, true}};
+        for (const auto& g : grids) {
+            SCOPED_TRACE(g.grid->objectName().toStdString());
+            EXPECT_EQ(!g.grid->verticalHeader()->isHidden(), g.rowNumbers);
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(g.grid);
+            ASSERT_TRUE(table && table->tableInterface());
+            const int rows = table->tableInterface()->rowCount();
+            ASSERT_GT(rows, 1);
+            for (int r = 0; r < rows; ++r) {
+                QAccessibleInterface* first = table->tableInterface()->cellAt(r, 0);
+                ASSERT_TRUE(first && first->tableCellInterface()) << r;
+                const QList<QAccessibleInterface*> header = first->tableCellInterface()->rowHeaderCells();
+                ASSERT_EQ(header.size(), g.rowNumbers ? 1 : 0) << r;
+                if (g.rowNumbers)
+                    EXPECT_EQ(header[0]->text(QAccessible::Name), g.grid->model()->headerData(r, Qt::Vertical).toString());
+            }
+            int rowHeaders = 0;
+            for (int i = 0; i < table->childCount(); ++i)
+                rowHeaders += table->child(i)->role() == QAccessible::RowHeader;
+            EXPECT_EQ(rowHeaders, g.rowNumbers ? rows : 0);
+        }
+        // "ID": the heading of the value lists' first column, both shown.
+        ASSERT_FALSE(d.SgUnit->horizontalHeader()->isHidden());
+        ASSERT_FALSE(d.SgUnit->isColumnHidden(0));
+        EXPECT_GT(d.SgUnit->columnWidth(0), 0);
+        QAccessibleInterface* id = QAccessible::queryAccessibleInterface(d.SgUnit)->tableInterface()->cellAt(1, 0);
+        const QList<QAccessibleInterface*> heading = id->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(heading.size(), 1);
+        EXPECT_EQ(heading[0]->text(QAccessible::Name), QStringLiteral("ID"));
+        EXPECT_EQ(id->text(QAccessible::Name), d.SgUnit->Cell(0, 1));
+        QTest::mouseClick(d.BitBtnClose, Qt::LeftButton);
+    });
+}
 
 // No object of any page takes a client's text where no hand types, whatever edit call it is sent: no
 // cell of the value lists, the value grid (a hand edits it in the editor it opens), the language tree,
