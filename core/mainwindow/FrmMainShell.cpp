@@ -1,5 +1,4 @@
 #include "core/mainwindow/FrmMainShell.h"
-#include "platform/DialogService.h"
 
 #include "core/BaseClass.h"
 #include "core/CommonUnit.h"
@@ -19,6 +18,7 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
 
 #include <QAction>
 #include <QApplication>

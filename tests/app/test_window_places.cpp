@@ -213,7 +213,14 @@ TEST_F(WindowPlaces, EveryWindowIsToldWhereItStandsAndDialogsOpenCentredOverThei
         expectCentredOver(files, window.get(), "History's file dialog");
     });
     QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("SkbHistory")), Qt::LeftButton);
-    EXPECT_EQ(opened, 4);
+
+    whenUp([&](QWidget* box) {
+        ++opened;
+        expectToldWhereItStands(box, "the exit question");
+        expectCentredOver(box, window.get(), "the exit question");
+    });
+    QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("sbExit")), Qt::LeftButton);
+    EXPECT_EQ(opened, 5);
 }
 
 // A form run modally stands in the same dialog at every run; moved by the user (its title dragged, as
