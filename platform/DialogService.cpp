@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <memory>
@@ -210,7 +211,39 @@ private:
 
 } // namespace
 
+void CentreWindow(QWidget* window, const QRect& area) {
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = window->screen();
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(area.center());
+    if (screen) {
+        const QRect inside = screen->availableGeometry();
+        placed.moveLeft(qMax(inside.left(), qMin(placed.left(), inside.right() + 1 - placed.width())));
+        placed.moveTop(qMax(inside.top(), qMin(placed.top(), inside.bottom() + 1 - placed.height())));
+    }
+    window->setGeometry(placed);
+}
+
+namespace {
+
+// Over the window the dialog belongs to, as Qt would place it, but measured: beside a borderless owner
+// Qt guesses a frame of 10 x 40 pixels and sets the dialog off by that much.
+void CentreOverOwner(QDialog* dialog) {
+    if (!dialog->testAttribute(Qt::WA_Resized))
+        dialog->adjustSize();   // the size its showing would give it
+    const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible())
+        CentreWindow(dialog, owner->geometry());
+    else if (const QScreen* screen = dialog->screen())
+        CentreWindow(dialog, screen->availableGeometry());
+}
+
+} // namespace
+
 int ExecGivingActivationBack(QDialog* dialog) {
+    if (!dialog->testAttribute(Qt::WA_Moved))
+        CentreOverOwner(dialog);
     // A box or dialog the user worked in holds the activation when it is answered. Handing it back
     // to the window beneath is left to the window manager, and not every one does (nor does every
     // platform): a window left inactive gets no focus events and no keys, so the form under the box

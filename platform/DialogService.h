@@ -8,6 +8,7 @@
 #include <vector>
 
 class QDialog;
+class QRect;
 class QMessageBox;
 class QWidget;
 
@@ -72,7 +73,19 @@ int modalResultOf(int standardButton);
 // modal one still blocks. A modal window that Qt itself opens over the dialog while it runs (the print
 // set-up's file dialog) gives the activation back to the modal window left on top when it closes, and
 // the popups the dialog leaves open (a completion list) close with it.
+// Unless its caller placed it (Qt::WA_Moved), a dialog run here stands centred over the window it
+// belongs to (CentreWindow), else on its screen.
 int ExecGivingActivationBack(QDialog* dialog);
+
+// Places a window that is not yet shown centred over `area` (in screen coordinates), inside the
+// available area of the screen there; a window larger than that keeps its top left on the screen. Its
+// client area is placed (a frame goes around it). Call it before the window shows: its native window
+// is then made where it stands. A borderless window placed once it was made (as Qt places a dialog
+// as it shows it) tells the window system its move while a window manager takes it into a frame of
+// its own, and Qt reads where the window landed from the frame's place a moment before: the program
+// then believes it at the screen's corner (and tells assistive technology so), and no word from the
+// window manager corrects it.
+void CentreWindow(QWidget* window, const QRect& area);
 
 // The Qt implementation (QMessageBox, QFileDialog, QDialog::exec).
 class QtDialogService : public DialogService {

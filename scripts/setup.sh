@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libfontconfig-dev libexpat1-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libxcb1-dev libfontconfig-dev libexpat1-dev
   libsqlite3-dev sqlite3
   libturbojpeg0-dev
   libmuparser-dev

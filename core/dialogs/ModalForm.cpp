@@ -60,7 +60,7 @@ public:
 
         const Qt::WindowFlags flags = form->windowFlags();
         setParent(parent, (flags & ~Qt::WindowType_Mask) | Qt::Dialog);
-        setAttribute(Qt::WA_Moved, false);   // placed over its parent, as at the first run
+        setAttribute(Qt::WA_Moved, false);   // centred over its parent again, as at the first run
         form->setParent(this, Qt::Widget);
         layout()->addWidget(form);
 

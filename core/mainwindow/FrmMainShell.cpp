@@ -18,6 +18,7 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
+#include "platform/DialogService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -462,7 +463,9 @@ void TFrmMainShell::syncWorkPage() {
 }
 
 void TFrmMainShell::ResetLayout() {
-    move(0, 0);
+    // Placed before it first shows, so its native window is made where it stands (CentreWindow).
+    if (QScreen* screen = this->screen())
+        placeInside(screen->availableGeometry());
     nbMainShell->resize(scbMain->size());
     syncWorkPage();
     setMask(TFrmShell::RoundedRegion(size()));
@@ -529,8 +532,6 @@ void TFrmMainShell::FormShow() {
     FormActivate();   // a window system without activation would otherwise leave it blank
     if (!m_shownOnce) {
         m_shownOnce = true;
-        if (QScreen* screen = this->screen(); screen && !isMaximized())
-            placeInside(screen->availableGeometry());
         // Without a window manager nothing activates a new window: the keys would reach no window
         // until a click. A window manager decides for itself.
         activateWindow();
@@ -543,12 +544,7 @@ void TFrmMainShell::FormShow() {
 void TFrmMainShell::placeInside(const QRect& area) {
     const QSize size = this->size().boundedTo(area.size()).expandedTo(minimumSize());
     resize(size);
-    QRect placed(QPoint(), size);
-    placed.moveCenter(area.center());
-    // Below the minimum size the top left stays on the screen.
-    placed.moveLeft(qMax(area.left(), qMin(placed.left(), area.right() + 1 - size.width())));
-    placed.moveTop(qMax(area.top(), qMin(placed.top(), area.bottom() + 1 - size.height())));
-    move(placed.topLeft());
+    platform::CentreWindow(this, area);   // below the minimum size the top left stays on the screen
 }
 
 void TFrmMainShell::FormActivate() {
