@@ -5,12 +5,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -149,6 +152,9 @@ namespace {
 // closed window drops out of the pointer), so a stale one does no harm.
 QPointer<QWidget> g_handedBackTo;
 
+// Twice the time the X toolkit waits for a focus-in after a focus-out (see letFocusLossSettle).
+constexpr int kFocusLossSettleMs = 200;
+
 // The window the activation goes back to when the dialog is answered: the one active as it opens,
 // else the one the last run handed it back to, else the window the dialog was opened from.
 QWidget* windowBeneath(const QDialog* dialog) {
@@ -209,6 +215,22 @@ private:
     bool m_dialogWasActive = false;
 };
 
+// On X the toolkit takes the keyboard leaving a window as leaving the program unless a focus-in
+// event follows within a tenth of a second, and it destroys a dialog's window as the dialog hides: the
+// dialog's going starts that count. An activation asked for meanwhile arrives as the window manager's
+// activation message, which does not stop it: the window beneath, active for a moment, then loses the
+// activation again while the window system gives it the keys (no focus events reach its controls,
+// and a screen reader hears the focus come, go and come again once the window manager's own focus-in
+// arrives). So the hand-back waits that count out first; the window manager may hand the activation
+// back itself meanwhile. User input waits too: it belongs to the window beneath.
+void letFocusLossSettle() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(kFocusLossSettleMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 void CentreWindow(QWidget* window, const QRect& area) {
@@ -256,6 +278,8 @@ int ExecGivingActivationBack(QDialog* dialog) {
         result = dialog->exec();
         taken = watch.dialogWasActive();
     }
+    if (taken && (!QApplication::activeWindow() || QApplication::activeWindow() == dialog))
+        letFocusLossSettle();
     // Only while nothing else has it (a window manager that handed it on already is not overruled),
     // and never to a window another modal one still blocks.
     QWidget* now = QApplication::activeWindow();

@@ -681,7 +681,9 @@ TEST_F(ScreenReaderFocus, AListOpenedByAltDownTellsItsEntry) {
             entryTold = entryTold || h.partName == QLatin1String("Rubber bumper");
     }
     EXPECT_TRUE(entryTold) << told.join(u'\n').toStdString();
-    QTest::keyClick(cushion->view(), Qt::Key_Escape);
+    // Delivered before the window goes: the bridge holds a copy of each key until the bus has seen it,
+    // and one whose receiver is gone by then it drops without freeing.
+    Press(cushion->view(), Qt::Key_Escape);
 }
 
 // KTE-Z's candidate tables, reached by Tab, are told with the candidate they stand on: the second one,
