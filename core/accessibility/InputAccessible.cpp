@@ -2,6 +2,7 @@
 
 #include "core/accessibility/AccessibleGate.h"
 #include "core/accessibility/AccessibleNames.h"
+#include "core/accessibility/TextBoundaries.h"
 #include "core/widgets/StdControls.h"
 
 #include <QAbstractButton>
@@ -362,9 +363,7 @@ public:
     QString text(int startOffset, int endOffset) const override {
         if (QAccessibleTextInterface* l = line())
             return l->text(startOffset, endOffset);
-        if (startOffset > endOffset)
-            return QString();
-        return shown().mid(startOffset, endOffset - startOffset);
+        return TextBetween(shown(), startOffset, endOffset);
     }
     int characterCount() const override { return int(shown().size()); }
     int cursorPosition() const override { return line() ? line()->cursorPosition() : 0; }
@@ -452,9 +451,7 @@ public:
 
     // ---- the text interface
     QString text(int startOffset, int endOffset) const override {
-        if (!told() || startOffset > endOffset)
-            return QString();
-        return edit()->text().mid(startOffset, endOffset - startOffset);
+        return told() ? TextBetween(edit()->text(), startOffset, endOffset) : QString();
     }
     int characterCount() const override { return int(edit()->text().size()); }
     int cursorPosition() const override { return edit()->cursorPosition(); }
@@ -473,8 +470,12 @@ public:
             edit()->deselect();
     }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0)
-            edit()->setSelection(startOffset, endOffset - startOffset);
+        if (selectionIndex != 0)
+            return;
+        // Cut to the text first: a span a client sends may be any pair of numbers (backwards too).
+        const int size = int(edit()->text().size());
+        startOffset = std::clamp(startOffset, 0, size);
+        edit()->setSelection(startOffset, std::clamp(endOffset, 0, size) - startOffset);
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
         edit()->setCursorPosition(endIndex);

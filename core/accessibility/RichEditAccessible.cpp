@@ -2,6 +2,7 @@
 
 #include "core/accessibility/AccessibleGate.h"
 #include "core/accessibility/InputAccessible.h"
+#include "core/accessibility/TextBoundaries.h"
 #include "core/widgets/RichEditNew.h"
 
 #include <QAccessible>
@@ -55,10 +56,7 @@ public:
     QString text(int startOffset, int endOffset) const override {
         if (QAccessibleTextInterface* e = editor())
             return e->text(startOffset, endOffset);
-        const QString t = field()->text();
-        startOffset = std::clamp(startOffset, 0, int(t.size()));
-        endOffset = std::clamp(endOffset, startOffset, int(t.size()));
-        return t.mid(startOffset, endOffset - startOffset);
+        return TextBetween(field()->text(), startOffset, endOffset);
     }
     int characterCount() const override { return int(field()->text().size()); }
     // Without an editor the cursor is where setting a text leaves it: at the end; nothing is selected.

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace accessibility {
 
 namespace {
@@ -157,6 +159,14 @@ QString AttributesAt(QAccessibleTextInterface* text, int offset, int* start, int
     if (!(*start <= asked && asked < *end && *end <= n))
         return WholeRun(n, offset, start, end) + attributes;
     return attributes;
+}
+
+QString TextBetween(const QString& text, int start, int end) {
+    if (start > end)
+        return QString();
+    start = std::clamp(start, 0, int(text.size()));
+    end = std::clamp(end, start, int(text.size()));
+    return text.mid(start, end - start);
 }
 
 } // namespace accessibility

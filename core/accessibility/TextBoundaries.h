@@ -28,6 +28,10 @@ QString TextPiece(const QString& text, int offset, QAccessible::TextBoundaryType
 // included; an offset outside it has none (both offsets -1). Answers no attributes.
 QString WholeRun(int length, int offset, int* start, int* end);
 
+// The text from `start` to `end`, both cut to the text: any span a client asks for, INT_MIN to INT_MAX
+// too; none where the span runs backwards.
+QString TextBetween(const QString& text, int start, int end);
+
 // The attributes at `offset` and the run [*start, *end) of equal attributes it lies in, as `text`
 // tells them, unless the run it tells is empty or does not hold the offset: then the whole text is one
 // run (one font, one colour). The offset at the end of the text lies in the last run; one outside the

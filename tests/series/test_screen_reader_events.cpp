@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -770,9 +771,13 @@ public:
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (box && box->isActiveWindow() && box == QApplication::activeWindow()) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            if (message && message->isActiveWindow() && message == QApplication::activeWindow()) {
                 answer.stop();
-                QTest::keyClick(box, Qt::Key_Return);
+                // Its button clicked, not Return: Qt's bridge keeps a copy of each key until the bus
+                // answers and never frees one whose receiver is gone by then, as the box is at once.
+                QTest::mouseClick(message->defaultButton() ? message->defaultButton() : message->buttons().value(0),
+                                  Qt::LeftButton);
             }
         });
         answer.start();

@@ -295,7 +295,16 @@ later_then_heard() {
        org.a11y.atspi.Accessible.GetChildAtIndex >/dev/null 2>&1; then
     fail "GetChildAtIndex without its index was answered"
   fi
-  press Tab "push button"
+  # Orca learns of the program from the registry in its own time: a first key before that is heard as
+  # the key alone, and the user presses again.
+  heard=""
+  for try in 1 2 3; do
+    if (patience=10; press Tab "push button"); then
+      heard=1
+      break
+    fi
+  done
+  [ -n "$heard" ] || fail "Orca never said the stop a Tab reached"
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
   exit "$failed"
 }
