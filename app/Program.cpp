@@ -14,11 +14,7 @@
 #include "series/lw_bh/LWBHForms.h"
 #include "series/nq/NQForms.h"
 #include "series/rv/RVForms.h"
-#include "core/DataModule.h"
-#include "core/FormServices.h"
-#include "core/XMLLan.h"
 #include "core/accessibility/AccessibleBusGuard.h"
-#include "core/widgets/SkinImages.h"
 #include "platform/FileWriter.h"
 #include "platform/FontsAhead.h"
 #include "settings/FrmAgreement.h"
@@ -68,15 +64,6 @@ void CloseProgram() {
     DestroyCoreObjects();
 }
 
-void FinishStartUpWorkers() {
-    platform::AwaitFontsAhead();
-    WaitForLanguagePrefetch();
-    WaitForSkinImagePrefetch();
-    DropProgramPicturesAhead();
-    DropAgreementPictureAhead();
-    CloseCatalogueAhead();
-}
-
 int RunProgram(int argc, char** argv, const QString& programFolder) {
     platform::FailWritesPastFileSizeLimit();
     // The font configuration loads on a worker while the steps up to the first window run.
@@ -86,10 +73,8 @@ int RunProgram(int argc, char** argv, const QString& programFolder) {
     // session's switches now, or as they turn on later.
     accessibility::InstallAccessibleBusGuard();
     accessibility::FollowScreenReaderSwitches();
-    // Made after the application object, so it goes before it, however this function is left.
-    struct WorkersFinished {
-        ~WorkersFinished() { FinishStartUpWorkers(); }
-    } workers;
+    // The workers the start-up begins are finished as the application object goes, however this
+    // function is left (platform/ApplicationWorkers).
     QApplication::setApplicationName(QStringLiteral("KVS"));
     QApplication::setApplicationVersion(QStringLiteral(KVS_VERSION));
     PrepareProgram(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);

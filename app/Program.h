@@ -8,10 +8,6 @@
 // exit code. The program folder (AppPath) is the executable's folder unless one is given (the
 // benchmark session, which is built outside the program folder, gives it).
 int RunProgram(int argc, char** argv, const QString& programFolder = QString());
-// Waits for every worker start-up began (font configuration, language file, pictures, catalogue) and
-// drops what they read and nobody took. RunProgram does it on every way out, before the application
-// object goes: a worker still decoding then would use what is being destroyed.
-void FinishStartUpWorkers();
 
 // Registers every series form with its launchers and the catalogue tables it reads; the first call
 // does it, later calls return at once. It needs no window, so main() runs it before the first one.

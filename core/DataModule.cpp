@@ -2,6 +2,7 @@
 
 #include "core/CommonUnit.h"
 #include "core/XMLLan.h"
+#include "platform/ApplicationWorkers.h"
 #include "platform/DialogService.h"
 #include "platform/FileReason.h"
 #include "platform/FileWriter.h"
@@ -344,6 +345,7 @@ void OpenCatalogueAhead(const QString& path) {
     if (ahead.pending.valid())
         sqlite3_close_v2(ahead.pending.get().db);
     ahead.pending = std::async(std::launch::async, openCatalogue, path, true);
+    platform::FinishWithApplication(CloseCatalogueAhead);
 }
 
 void CloseCatalogueAhead() {

@@ -53,7 +53,7 @@ QString DefaultCataloguePath();
 // statement), every table's columns and the unit scheme rows, so start-up goes on meanwhile. The
 // next TDM to open takes that connection with what was read only while it is for its path and the
 // file is still the one opened (device, inode, size, modification time); otherwise it opens the
-// file itself.
+// file itself. Closed when the application object goes and nobody took it.
 void OpenCatalogueAhead(const QString& path);
 // Waits for a catalogue still being opened ahead and closes it when nobody took it.
 void CloseCatalogueAhead();

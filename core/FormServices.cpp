@@ -9,6 +9,7 @@
 #include "core/units/UnitManag.h"
 #include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
+#include "platform/ApplicationWorkers.h"
 #include "platform/DialogService.h"
 #include "platform/FileAhead.h"
 #include "platform/Formats.h"
@@ -342,8 +343,11 @@ void ReadProgramPictureAhead(const QString& name) {
     if (path.isEmpty())
         return;
     platform::FileAhead<QImage> pending(path, [jpeg](const QString& file) { return ReadProgramPicture(file, jpeg); });
-    std::lock_guard lock(g_aheadMutex);
-    g_ahead[name] = std::move(pending);
+    {
+        std::lock_guard lock(g_aheadMutex);
+        g_ahead[name] = std::move(pending);
+    }
+    platform::FinishWithApplication(DropProgramPicturesAhead);
 }
 
 void DropProgramPicturesAhead() {

@@ -56,7 +56,8 @@ QImage DecodePicture(QIODevice* device);
 QImage ReadProgramPicture(const QString& path, bool jpeg);
 // Starts decoding the picture TBaseClass::LoadPicture(..., name, ...) will show, on a worker thread,
 // so start-up goes on meanwhile. LoadPicture takes it only while the file is still the one decoded
-// (same path, device, inode, size, modification time); otherwise it reads the file itself.
+// (same path, device, inode, size, modification time); otherwise it reads the file itself. Dropped
+// when the application object goes.
 void ReadProgramPictureAhead(const QString& name);
 // Waits for every picture still being decoded ahead and drops those nobody took.
 void DropProgramPicturesAhead();

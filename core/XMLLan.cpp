@@ -1,6 +1,7 @@
 #include "core/XMLLan.h"
 
 #include "core/LanguageMisses.h"
+#include "platform/ApplicationWorkers.h"
 #include "platform/FileTimes.h"
 #include "platform/RegularFile.h"
 
@@ -539,6 +540,7 @@ void PrefetchLanguageFile(const QString& fileName) {
     WaitForLanguagePrefetch();   // one read ahead at a time
     p.fileName = fileName;
     p.result = std::async(std::launch::async, [fileName] { return readDocument(fileName); });
+    platform::FinishWithApplication(WaitForLanguagePrefetch);
 }
 
 TXMLLan::TXMLLan(const QString& fileName) : m_fileName(fileName), m_doc(loadDocument(fileName)) {}

@@ -91,7 +91,8 @@ private:
 // Starts reading and checking a language file on a worker thread, so that start-up can go on
 // meanwhile. The next engine to open exactly that file name takes the result when the file is still
 // the same (device, inode, size, modification time); otherwise it reads the file itself. Either way
-// the engine answers as if it had read the file when it opened it.
+// the engine answers as if it had read the file when it opened it. The read is waited for when the
+// application object goes.
 void PrefetchLanguageFile(const QString& fileName);
 // Returns once the file read ahead has been read and checked (at once when no read-ahead waits).
 void WaitForLanguagePrefetch();

@@ -1,6 +1,7 @@
 #include "platform/DialogService.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -9,14 +10,22 @@
 #include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -152,9 +161,6 @@ namespace {
 // closed window drops out of the pointer), so a stale one does no harm.
 QPointer<QWidget> g_handedBackTo;
 
-// Twice the time the X toolkit waits for a focus-in after a focus-out (see letFocusLossSettle).
-constexpr int kFocusLossSettleMs = 200;
-
 // The window the activation goes back to when the dialog is answered: the one active as it opens,
 // else the one the last run handed it back to, else the window the dialog was opened from.
 QWidget* windowBeneath(const QDialog* dialog) {
@@ -176,17 +182,158 @@ void closeLeftPopups() {
         popup->close();
 }
 
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// On X, gives the keyboard focus to `to` if `from` holds it, at once: the server then sends every key
+// typed from this moment to `to`. Asked before `from` is unmapped: once it is, the server hands the
+// focus to the root window, where the keys typed until someone asks for it again are lost. A client
+// may move the focus between its own windows while it holds it; the window manager sees the move.
+bool handKeyboardOver(QWindow* from, QWindow* to) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !from || !to || !from->handle() || !to->handle() || !to->isExposed())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool held = focus && focus->focus == xcb_window_t(from->winId());
+    std::free(focus);
+    if (!held)
+        return false;
+    // The current time: the focus is ours, so no later focus change of another client is overruled.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(to->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return true;
+}
+
+// The keys that come after a dialog is answered, on X. The keyboard was handed to the window beneath
+// before the dialog's window went; the keys typed meanwhile, that Qt had taken for the dialog, and
+// those it reads before the code that ran the dialog is done (a field's check that puts the focus back
+// into its field) are held and given, in their order, once the event loop turns again, to the window
+// that then has the keyboard: they land where the focus then is. Qt's accessibility bridge hands each
+// key to a screen reader first and sends it back to its receiver later: one the dialog's window was
+// to receive goes to the window with the keyboard too, as long as the dialog is kept (`keep`).
+class KeysAfterAnswer : public QObject {
+public:
+    // The application's own: whatever is still held or kept when it goes goes with it.
+    KeysAfterAnswer(QDialog* owner, QWindow* dialog, QWindow* to)
+        : QObject(qApp), m_owner(owner), m_dialog(dialog), m_to(to) {
+        qApp->installEventFilter(this);   // in front of every filter installed before, the bridge's too
+    }
+    ~KeysAfterAnswer() override {
+        if (QCoreApplication* app = QCoreApplication::instance())   // none as the application goes
+            app->removeEventFilter(this);
+        for (const QPointer<QDialog>& d : m_kept)
+            delete d.data();
+    }
+    KeysAfterAnswer(const KeysAfterAnswer&) = delete;
+    KeysAfterAnswer& operator=(const KeysAfterAnswer&) = delete;
+
+    const QDialog* dialog() const { return m_owner; }
+
+    // The dialog, deleted once the keys sent back for its window can no longer come.
+    void keep(QDialog* dialog) { m_kept.emplace_back(dialog); }
+
+    // Called as the run returns: the held keys go once the caller is done and the event loop turns.
+    void releaseWhenLoopTurns() {
+        QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !receiver->isWindowType())
+            return false;
+        auto* window = static_cast<QWindow*>(receiver);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (m_holding) {
+            m_held.push_back(Held{window, copyOf(key), event->spontaneous()});
+            return true;
+        }
+        if (window != m_dialog)
+            return false;
+        deliver(Held{window, copyOf(key), event->spontaneous()});
+        return true;
+    }
+
+private:
+    struct Held {
+        QPointer<QWindow> receiver;
+        std::unique_ptr<QKeyEvent> key;
+        bool spontaneous;
+    };
+
+    static std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent* k) {
+        auto copy = std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->nativeScanCode(),
+                                                k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+                                                k->isAutoRepeat(), ushort(k->count()));
+        copy->setTimestamp(k->timestamp());
+        return copy;
+    }
+
+    // The window with the keyboard: the one Qt has activated, else the one the keyboard was handed to.
+    QWindow* keyboardWindow() const {
+        QWindow* focus = QGuiApplication::focusWindow();
+        if (focus && focus != m_dialog)
+            return focus;
+        return m_to && m_to->isVisible() ? m_to.data() : nullptr;
+    }
+
+    void deliver(const Held& h) {
+        QWindow* to = h.receiver && h.receiver != m_dialog ? h.receiver.data() : keyboardWindow();
+        if (!to)
+            return;
+        const QKeyEvent& k = *h.key;
+        if (h.spontaneous) {
+            // As the window system sends a key: past the shortcuts and the accessibility bridge, as
+            // any other key. Qt's window-system interface takes no native codes with immediate
+            // delivery; nothing beneath asks for them.
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                to, k.timestamp(), k.type(), k.key(), k.modifiers(), k.text(), k.isAutoRepeat(), ushort(k.count()));
+        } else {
+            QCoreApplication::sendEvent(to, copyOf(&k).get());
+        }
+    }
+
+    void release() {
+        m_holding = false;
+        std::vector<Held> held;
+        held.swap(m_held);
+        for (const Held& h : held)
+            deliver(h);
+        // The bridge sends a key back once the screen reader answered, or its call timed out (a tenth
+        // of a second); until then keys may come back for the dialog's window.
+        if (QAccessible::isActive() && !m_kept.empty())
+            QTimer::singleShot(kBridgeKeyAnswerMs, this, [this] { deleteLater(); });
+        else
+            deleteLater();
+    }
+
+    static constexpr int kBridgeKeyAnswerMs = 2000;
+
+    QPointer<QDialog> m_owner;
+    QPointer<QWindow> m_dialog;
+    QPointer<QWindow> m_to;
+    bool m_holding = true;
+    std::vector<Held> m_held;
+    std::vector<QPointer<QDialog>> m_kept;
+};
+
+// The last answered dialog's keys, while they are held or may come back.
+QPointer<KeysAfterAnswer> g_keysAfterAnswer;
+
 // Watches one modal run: whether the dialog held the activation, and the modal windows opened over it
 // that are not run through this service (the print set-up's own file dialog). When one of those closes
-// while it held the activation and nothing holds it now, the modal window left on top takes it.
+// while it held the activation and nothing holds it now, the modal window left on top takes it. On X,
+// as the dialog's window is about to go, the keyboard goes to the window beneath (KeysAfterAnswer).
 class RunWatch : public QObject {
 public:
-    explicit RunWatch(QDialog* dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    RunWatch(QDialog* dialog, QWidget* beneath) : m_dialog(dialog), m_beneath(beneath) {
+        qApp->installEventFilter(this);
+    }
     ~RunWatch() override { qApp->removeEventFilter(this); }
     RunWatch(const RunWatch&) = delete;
     RunWatch& operator=(const RunWatch&) = delete;
 
     bool dialogWasActive() const { return m_dialogWasActive; }
+    bool keyboardHandedOver() const { return m_handedOver; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType())
@@ -197,6 +344,14 @@ public:
         if (event->type() == QEvent::WindowActivate) {
             m_lastActive = window;
             m_dialogWasActive = m_dialogWasActive || window == m_dialog;
+        } else if (event->type() == QEvent::Show && window == m_dialog && window->windowHandle() &&
+                   m_watched != window->windowHandle()) {
+            // Told after the dialog hides, before its native window does.
+            m_watched = window->windowHandle();
+            connect(m_watched, &QWindow::visibleChanged, this, [this](bool visible) {
+                if (!visible)
+                    goingAway();
+            });
         } else if (event->type() == QEvent::Hide && window == m_dialog) {
             closeLeftPopups();   // before the window system's answer to the hide is read
         } else if (event->type() == QEvent::Hide && window != m_dialog && window == m_lastActive &&
@@ -210,62 +365,124 @@ public:
     }
 
 private:
+    void goingAway() {
+        if (m_handedOver || !onX() || !m_dialog || !m_beneath || !m_beneath->isVisible())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != m_dialog && modal != m_beneath)
+            return;   // another modal window still blocks the one beneath
+        QWindow* from = m_dialog->windowHandle();
+        QWindow* to = m_beneath->windowHandle();
+        if (!handKeyboardOver(from, to))
+            return;
+        m_handedOver = true;
+        g_keysAfterAnswer = new KeysAfterAnswer(m_dialog, from, to);
+    }
+
     QPointer<QDialog> m_dialog;
+    QPointer<QWidget> m_beneath;
     QPointer<QWidget> m_lastActive;
+    QPointer<QWindow> m_watched;
     bool m_dialogWasActive = false;
+    bool m_handedOver = false;
 };
 
-// On X the toolkit takes the keyboard leaving a window as leaving the program unless a focus-in
-// event follows within a tenth of a second, and it destroys a dialog's window as the dialog hides: the
-// dialog's going starts that count. An activation asked for meanwhile arrives as the window manager's
-// activation message, which does not stop it: the window beneath, active for a moment, then loses the
-// activation again while the window system gives it the keys (no focus events reach its controls,
-// and a screen reader hears the focus come, go and come again once the window manager's own focus-in
-// arrives). So the hand-back waits that count out first; the window manager may hand the activation
-// back itself meanwhile. User input waits too: it belongs to the window beneath.
-void letFocusLossSettle() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(kFocusLossSettleMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
+const char* const kCentredHere = "kvsCentredOverOwner";
 
-} // namespace
-
-void CentreWindow(QWidget* window, const QRect& area) {
+// Where a window of `size` stands centred over `area` (screen coordinates), inside the available area of
+// the screen there; a window larger than that keeps its top left on the screen.
+QRect centredOver(const QWidget* window, const QSize& size, const QRect& area) {
     QScreen* screen = QGuiApplication::screenAt(area.center());
     if (!screen)
         screen = window->screen();
-    QRect placed(QPoint(), window->size());
+    QRect placed(QPoint(), size);
     placed.moveCenter(area.center());
     if (screen) {
         const QRect inside = screen->availableGeometry();
         placed.moveLeft(qMax(inside.left(), qMin(placed.left(), inside.right() + 1 - placed.width())));
         placed.moveTop(qMax(inside.top(), qMin(placed.top(), inside.bottom() + 1 - placed.height())));
     }
-    window->setGeometry(placed);
+    return placed;
 }
 
-namespace {
-
-// Over the window the dialog belongs to, as Qt would place it, but measured: beside a borderless owner
-// Qt guesses a frame of 10 x 40 pixels and sets the dialog off by that much.
-void CentreOverOwner(QDialog* dialog) {
-    if (!dialog->testAttribute(Qt::WA_Resized))
-        dialog->adjustSize();   // the size its showing would give it
+// Over the window the dialog belongs to, measured: beside a borderless owner Qt's own placing guesses
+// a frame of 10 x 40 pixels and sets the dialog off by that much.
+QRect centredOverOwner(const QDialog* dialog) {
     const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (owner && owner->isVisible())
-        CentreWindow(dialog, owner->geometry());
-    else if (const QScreen* screen = dialog->screen())
-        CentreWindow(dialog, screen->availableGeometry());
+        return centredOver(dialog, dialog->size(), owner->geometry());
+    const QScreen* screen = dialog->screen();
+    return centredOver(dialog, dialog->size(), screen ? screen->availableGeometry() : dialog->geometry());
+}
+
+// Places the client area (a move places the frame: a window manager would add its frame's size to it),
+// leaving the size to the window's own showing if nobody sized it.
+void placeClientArea(QWidget* window, const QRect& placed) {
+    const bool sized = window->testAttribute(Qt::WA_Resized);
+    window->setGeometry(placed);
+    window->setAttribute(Qt::WA_Resized, sized);
 }
 
 } // namespace
 
+void CentreWindow(QWidget* window, const QRect& area) { window->setGeometry(centredOver(window, window->size(), area)); }
+
+namespace {
+
+// Every dialog, whoever opens it (Qt's print preview opens its own), stands centred over its owner
+// unless its opener placed it: placed again as its native window is about to show, once its showing
+// gave it its size (a box sizes itself to its text as it shows, Qt's print dialog lists its printers),
+// and placed anew at each showing, as Qt places a dialog.
+class DialogPlacement : public QObject {
+public:
+    static void install() {
+        static DialogPlacement* placement = [] {
+            auto* p = new DialogPlacement(qApp);
+            qApp->installEventFilter(p);
+            return p;
+        }();
+        (void)placement;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || !dialog->windowHandle())
+            return false;
+        if (dialog->testAttribute(Qt::WA_Moved) && !dialog->property(kCentredHere).toBool())
+            return false;   // its opener placed it
+        dialog->setProperty(kCentredHere, true);
+        dialog->setAttribute(Qt::WA_Moved);   // Qt's own placing stands aside
+        QWindow* native = dialog->windowHandle();
+        if (!native->property(kCentredHere).toBool()) {
+            native->setProperty(kCentredHere, true);
+            connect(native, &QWindow::visibleChanged, dialog, [dialog](bool visible) {
+                if (!visible || !dialog->property(kCentredHere).toBool())
+                    return;
+                placeClientArea(dialog, centredOverOwner(dialog));
+                dialog->setAttribute(Qt::WA_Moved, false);   // not its opener's place: placed anew next time
+            });
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
+
 int ExecGivingActivationBack(QDialog* dialog) {
-    if (!dialog->testAttribute(Qt::WA_Moved))
-        CentreOverOwner(dialog);
+    DialogPlacement::install();
+    // Its native window made over its owner, at the size it has; centred exactly once its showing has
+    // sized it (DialogPlacement). Asking its size here would fix it too early: a list sizes itself to
+    // its entries once, and Qt's print dialog adds "Print to File (PDF)" to its printer list only as it
+    // shows.
+    if (!dialog->testAttribute(Qt::WA_Moved)) {
+        placeClientArea(dialog, centredOverOwner(dialog));
+        dialog->setProperty(kCentredHere, true);
+    }
     // A box or dialog the user worked in holds the activation when it is answered. Handing it back
     // to the window beneath is left to the window manager, and not every one does (nor does every
     // platform): a window left inactive gets no focus events and no keys, so the form under the box
@@ -273,13 +490,21 @@ int ExecGivingActivationBack(QDialog* dialog) {
     const QPointer<QWidget> beneath = windowBeneath(dialog);
     int result = 0;
     bool taken = false;
+    bool handedOver = false;
     {
-        RunWatch watch(dialog);
+        RunWatch watch(dialog, beneath);
         result = dialog->exec();
         taken = watch.dialogWasActive();
+        handedOver = watch.keyboardHandedOver();
     }
-    if (taken && (!QApplication::activeWindow() || QApplication::activeWindow() == dialog))
-        letFocusLossSettle();
+    if (handedOver) {
+        // On X the keyboard went to the window beneath as the dialog's window went; Qt activates that
+        // window as the server's word of it arrives.
+        if (g_keysAfterAnswer)
+            g_keysAfterAnswer->releaseWhenLoopTurns();
+        g_handedBackTo = beneath;
+        return result;
+    }
     // Only while nothing else has it (a window manager that handed it on already is not overruled),
     // and never to a window another modal one still blocks.
     QWidget* now = QApplication::activeWindow();
@@ -292,6 +517,22 @@ int ExecGivingActivationBack(QDialog* dialog) {
     return result;
 }
 
+namespace {
+
+// A dialog this service made, deleted once no key can come back for it.
+void disposeOf(QDialog* dialog) {
+    if (g_keysAfterAnswer && dialog && g_keysAfterAnswer->dialog() == dialog)
+        g_keysAfterAnswer->keep(dialog);
+    else
+        delete dialog;
+}
+
+struct DisposeOfDialog {
+    void operator()(QDialog* d) const { disposeOf(d); }
+};
+
+} // namespace
+
 int modalResultOf(int standardButton) {
     for (const ButtonInfo& b : kButtons)
         if (b.standard == standardButton)
@@ -302,7 +543,7 @@ int modalResultOf(int standardButton) {
 // ---- QtDialogService
 
 int QtDialogService::message(QWidget* parent, const MessageRequest& request) {
-    std::unique_ptr<QMessageBox> box(buildMessageBox(request, parent));
+    std::unique_ptr<QMessageBox, DisposeOfDialog> box(buildMessageBox(request, parent));
     ExecGivingActivationBack(box.get());
     QAbstractButton* clicked = box->clickedButton();
     return clicked ? modalResultOf(box->standardButton(clicked)) : mrCancel;
@@ -318,39 +559,41 @@ QString runFileDialog(QFileDialog& dialog) {
     return files.isEmpty() ? QString() : files.first();
 }
 
+using FileDialog = std::unique_ptr<QFileDialog, DisposeOfDialog>;
+
 } // namespace
 
 QString QtDialogService::openFile(QWidget* parent, const FileRequest& request) {
     QString start = request.directory;
     if (!request.fileName.isEmpty())
         start = QDir(request.directory).filePath(request.fileName);
-    QFileDialog dialog(parent, request.caption, start, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return runFileDialog(dialog);
+    FileDialog dialog(new QFileDialog(parent, request.caption, start, request.filter));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(*dialog);
 }
 
 QString QtDialogService::saveFile(QWidget* parent, const FileRequest& request) {
     // The overwrite question then sees the name with its default suffix.
-    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    FileDialog dialog(new QFileDialog(parent, request.caption, request.directory, request.filter));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
     // The callers ask about overwriting themselves, in the user's language.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     QString suffix = request.defaultSuffix;
     while (suffix.startsWith(u'.'))
         suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
+    dialog->setDefaultSuffix(suffix);
     if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    return withDefaultSuffix(runFileDialog(dialog), suffix);
+        dialog->selectFile(request.fileName);
+    return withDefaultSuffix(runFileDialog(*dialog), suffix);
 }
 
 QString QtDialogService::chooseFolder(QWidget* parent, const QString& caption, const QString& directory) {
-    QFileDialog dialog(parent, caption, directory);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    return runFileDialog(dialog);
+    FileDialog dialog(new QFileDialog(parent, caption, directory));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    return runFileDialog(*dialog);
 }
 
 int QtDialogService::exec(QDialog* dialog) { return dialog ? ExecGivingActivationBack(dialog) : 0; }

@@ -66,15 +66,18 @@ QMessageBox* buildMessageBox(const MessageRequest& request, QWidget* parent = nu
 // The modal result of a standard button of a box built above (mrCancel for none).
 int modalResultOf(int standardButton);
 // Runs a modal dialog or box. When the user answered it while it was the active window, the window
-// beneath gets the activation back (its focus widget its focus): the window active as it opened, else
-// the one the last run handed the activation back to (a box opened before the window system answered
-// that), else the window it was opened from. Two conditions: only while no other window holds the
-// activation (a window manager that handed it on is not overruled), and never to a window another
-// modal one still blocks. A modal window that Qt itself opens over the dialog while it runs (the print
-// set-up's file dialog) gives the activation back to the modal window left on top when it closes, and
-// the popups the dialog leaves open (a completion list) close with it.
+// beneath gets the keys back (its focus widget its focus): the window active as it opened, else the one
+// the last run handed the activation back to (a box opened before the window system answered that),
+// else the window it was opened from; never a window another modal one still blocks. On X the keyboard
+// focus goes to that window as the dialog's window goes, before the server could send a key nowhere,
+// and the keys Qt read meanwhile land, in their order, where the focus is once the caller is done;
+// elsewhere the activation is asked for once the dialog is answered, only while no other window holds
+// it. A modal window that Qt itself opens over the dialog while it runs (the print set-up's file
+// dialog) gives the activation back to the modal window left on top when it closes, and the popups the
+// dialog leaves open (a completion list) close with it.
 // Unless its caller placed it (Qt::WA_Moved), a dialog run here stands centred over the window it
-// belongs to (CentreWindow), else on its screen.
+// belongs to, else on its screen, at the size its own showing gives it; so does every dialog Qt opens
+// over it by itself.
 int ExecGivingActivationBack(QDialog* dialog);
 
 // Places a window that is not yet shown centred over `area` (in screen coordinates), inside the

@@ -1,5 +1,7 @@
 #include "platform/FontsAhead.h"
 
+#include "platform/ApplicationWorkers.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <future>
@@ -30,6 +32,7 @@ void LoadFontsAhead() {
     // Qt's own call later finds it loaded and returns at once. A failure is Qt's to meet and report
     // when it asks again, as it would without this.
     ahead() = std::async(std::launch::async, [] { FcInit(); });
+    FinishWithApplication(AwaitFontsAhead);
 }
 
 void AwaitFontsAhead() {

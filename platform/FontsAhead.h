@@ -6,7 +6,7 @@
 namespace platform {
 
 // Starts loading the font configuration; call once, first thing in main(), before the application
-// object exists. Does nothing when called again.
+// object exists. Does nothing when called again. Waited for when the application object goes.
 void LoadFontsAhead();
 // Returns once the configuration is loaded; at once when loading was never started. Call it before
 // the first widget is built: text measured before it would make Qt load the configuration itself, a

@@ -18,7 +18,7 @@ PACKAGES="
   chromium
   poppler-utils xdg-utils
   xvfb dbus-daemon dbus-bin
-  orca at-spi2-core python3-pyatspi xdotool openbox
+  orca at-spi2-core python3-pyatspi xdotool openbox x11-utils
 "
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi

@@ -9,6 +9,7 @@
 #include "core/widgets/SkinButton.h"
 #include "core/widgets/SkinImages.h"
 #include "core/widgets/StdControls.h"
+#include "platform/ApplicationWorkers.h"
 #include "platform/DialogService.h"
 #include "platform/FileAhead.h"
 #include "platform/IniFile.h"
@@ -275,6 +276,7 @@ void ReadAgreementPictureAhead() {
     const QString language =
         platform::IniFile(AppSetIniPath()).readString(kSystem, QStringLiteral("DefaultLanguage"), QStringLiteral("English"));
     pictureAhead() = platform::FileAhead<QImage>(agreementPictureFile(AppPath, language), ReadBitmapPicture);
+    platform::FinishWithApplication(DropAgreementPictureAhead);
 }
 
 void DropAgreementPictureAhead() { pictureAhead().drop(); }

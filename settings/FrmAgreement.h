@@ -94,7 +94,8 @@ void PaintAgreementPages(QPainter& painter, const QRectF& printable, const QImag
 
 // Decodes the agreement's picture on a worker thread when this start shows the agreement (DisplayAgree,
 // the language in AppSet.ini); the dialog takes it while the file is unchanged. main() calls it right
-// after PrepareProgram, so the picture is ready by the time the first fonts are.
+// after PrepareProgram, so the picture is ready by the time the first fonts are. Dropped when the
+// application object goes.
 void ReadAgreementPictureAhead();
 // Waits for that worker and drops a picture the dialog did not take.
 void DropAgreementPictureAhead();

@@ -21,7 +21,7 @@ namespace accessibility {
 
 namespace {
 
-// Where Qt's bridge answers for every accessible object, and the name of its connection to the bus.
+// Where Qt's bridge answers for every accessible object.
 const QLatin1StringView kObjectsPath("/org/a11y/atspi/accessible");
 const QLatin1StringView kRootPath("/org/a11y/atspi/accessible/root");
 const QLatin1StringView kNullPath("/org/a11y/atspi/null");

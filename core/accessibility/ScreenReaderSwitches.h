@@ -1,13 +1,16 @@
 #pragma once
 // A screen reader started while the program runs reaches it. The session's accessibility switches
 // (org.a11y.Status: IsEnabled, ScreenReaderEnabled) say whether programs are to join the accessibility
-// bus; Qt 6.4 reads them once, when the bus service appears, and watches no change of them, so a program
-// started on a desktop without a screen reader stayed off the bus when the user then started one. The
-// program watches the switches and has Qt's bridge read them again when they change: it joins the bus
-// (and leaves it) as they say, as Qt does at start. Nothing is done while they stay as they are.
+// bus; Qt 6.4 reads them only when the bus's service appears and watches no change of them, and where
+// the bus's address stands on the X root window it connects before its bridge listens and so misses
+// the switches' first change. The program keeps its own view of the two switches, from their change
+// signals (a value the signal lacks read without waiting), and switches Qt's bridge on while either is
+// on and off when both are off: connecting it to the bus first if it is not yet. Nothing is done while
+// the switches stay as they are, nor where Qt keeps the bridge on whatever they say
+// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON, AT_SPI_BUS_ADDRESS).
 namespace accessibility {
 
-// Starts watching; once is enough, later calls do nothing. Does nothing off AT-SPI (offscreen).
+// Starts following; once is enough, later calls do nothing. Does nothing off AT-SPI (offscreen).
 void FollowScreenReaderSwitches();
 
 } // namespace accessibility

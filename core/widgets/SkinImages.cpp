@@ -2,6 +2,7 @@
 
 #include "core/CommonUnit.h"
 #include "core/FormServices.h"
+#include "platform/ApplicationWorkers.h"
 #include "platform/FileTimes.h"
 
 #include <QBuffer>
@@ -59,12 +60,15 @@ struct ReadAhead {
     std::unordered_map<QString, Entry> entries;
     std::vector<QString> order;
     std::future<void> worker;
+    bool stopping = false;   // the worker reads no further picture (the one it is reading it finishes)
 
     void run() {
         for (const QString& path : order) {
             Entry* e = nullptr;
             {
                 std::lock_guard lock(mutex);
+                if (stopping)
+                    return;
                 e = &entries[path];
                 if (e->state != State::Queued)
                     continue;
@@ -124,17 +128,30 @@ void WaitForSkinImagePrefetch() {
         r.worker.wait();
 }
 
+void StopSkinImagePrefetch() {
+    ReadAhead& r = readAhead();
+    if (!r.worker.valid())
+        return;
+    {
+        std::lock_guard lock(r.mutex);
+        r.stopping = true;
+    }
+    r.worker.wait();
+}
+
 void PrefetchSkinImages(const QStringList& names) {
     ReadAhead& r = readAhead();
-    WaitForSkinImagePrefetch();   // pictures read ahead before and not asked for are dropped
+    StopSkinImagePrefetch();   // pictures read ahead before and not asked for are dropped
     r.entries.clear();
     r.order.clear();
+    r.stopping = false;
     for (const QString& name : names) {
         const QString path = SkinImagePath(name);
         if (r.entries.emplace(path, ReadAhead::Entry()).second)
             r.order.push_back(path);
     }
     r.worker = std::async(std::launch::async, [&r] { r.run(); });
+    platform::FinishWithApplication(StopSkinImagePrefetch);
 }
 
 QPixmap ReadSkinImage(const QString& name) {

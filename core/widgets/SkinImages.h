@@ -14,13 +14,17 @@ QPixmap LoadSkinImage(const QString& name);
 // The same, read afresh and not kept: for a picture shown once (the splash).
 QPixmap ReadSkinImage(const QString& name);
 // Starts reading these pictures on a worker thread, so start-up goes on meanwhile (a later call
-// drops what an earlier one read and nobody asked for).
+// stops the earlier one's worker and drops what it read and nobody asked for). The worker is
+// stopped when the application object goes.
 // A picture read ahead is used only while its file is still the one read (device, inode, size,
 // modification time); one the worker has not reached is read where it is asked for. Either way the
 // picture is the file's as it is when asked for.
 void PrefetchSkinImages(const QStringList& names);
 // Returns once the worker has gone through every picture of the read-ahead (at once when none runs).
 void WaitForSkinImagePrefetch();
+// Has the worker read no picture after the one it is reading, and returns once it has stopped; the
+// pictures it did not reach are read where they are asked for.
+void StopSkinImagePrefetch();
 
 // A BMP picture (the user agreement's). An uncompressed 24-bit file, the kind the program ships, is
 // read straight from the file's bytes into the 32-bit opaque format, without Qt's line-by-line reader;

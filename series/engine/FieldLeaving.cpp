@@ -46,13 +46,30 @@ bool LeavesField(const QWidget* field, Qt::FocusReason reason, QWidget*& taking)
     return !Within(field, taking);
 }
 
-bool EntersField(const QWidget* field) { return !OtherListOpen(field); }
+namespace {
 
-bool FieldCheckPasses(const std::function<void()>& check) {
+// The field whose check runs now, if any.
+QPointer<const QWidget> g_checked;
+
+} // namespace
+
+bool EntersField(const QWidget* field) {
+    if (OtherListOpen(field))
+        return false;
+    // While one field's check runs, no other field is entered: a window activated meanwhile (its box
+    // answered) gives the focus back to the control Tab had reached, only on the way back to the field
+    // the check puts it into.
+    return !g_checked || Within(g_checked, field) || Within(field, g_checked);
+}
+
+bool FieldCheckPasses(const QWidget* field, const std::function<void()>& check) {
     TUnitManag* um = BaseClass ? BaseClass->UnitManager : nullptr;
     if (um)
         um->InputValid = true;
+    const QPointer<const QWidget> outer = g_checked;
+    g_checked = field;
     check();
+    g_checked = outer;
     return !um || um->InputValid;
 }
 

@@ -20,12 +20,14 @@ bool Within(const QWidget* outer, const QObject* inner);
 bool LeavesField(const QWidget* field, Qt::FocusReason reason, QWidget*& taking);
 
 // Whether the focus coming into `field` enters it: not while another list's popup is up, whose opening
-// left the field (a check that refused it takes the focus back before the popup has opened).
+// left the field (a check that refused it takes the focus back before the popup has opened), nor while
+// another field's check runs (its box's window going gives the focus back where Tab had taken it, on
+// the way back into the checked field).
 bool EntersField(const QWidget* field);
 
-// Runs a field's check and tells whether it passed: only its own answer counts, not a refusal an
+// Runs the check of `field` and tells whether it passed: only its own answer counts, not a refusal an
 // earlier check left behind.
-bool FieldCheckPasses(const std::function<void()>& check);
+bool FieldCheckPasses(const QWidget* field, const std::function<void()>& check);
 
 // A field's check refused the leaving of the field (its box shown, the focus back in it): what took the
 // focus gets nothing of it and the focus ends in the field. A list whose popup took it closes, and the

@@ -761,7 +761,7 @@ bool TSeriesFormEngine::eventFilter(QObject* watched, QEvent* event) {
         if (!isVisible() || taking == m_return)
             break;
         const bool towardsCalculate = reason == Qt::MouseFocusReason && taking == m_calc;
-        const bool refused = !FieldCheckPasses([&] { runExit(*in); });
+        const bool refused = !FieldCheckPasses(in->control(), [&] { runExit(*in); });
         m_pressRefusedByExit = towardsCalculate && refused;
         // Calculate refuses its own press (above).
         if (refused && !towardsCalculate)
@@ -1453,7 +1453,7 @@ void TSeriesFormEngine::FormKeyPress() {
     // that passed it lets Enter calculate.
     InputWidgets* in = inputOf(focusWidget());
     const int before = m_exitRuns;
-    const bool passed = FieldCheckPasses([&] {
+    const bool passed = FieldCheckPasses(in ? in->control() : nullptr, [&] {
         m_calc->setFocus(Qt::OtherFocusReason);
         if (in && m_exitRuns == before) {
             m_focusedInput = nullptr;

@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -664,8 +665,11 @@ void TKteVariantForm::FormShow() {
     ShowExternalActuatorInputs(CBMou->currentIndex() > 0);
     AfterShow();
     m_showing = false;
-    if (restored)
-        sbcacleClick();   // a reopened calculation shows its results at once
+    if (restored) {
+        // A reopened calculation shows its results at once, each row in the unit the file gave it.
+        const QScopedValueRollback keepUnits(m_rowUnitsFromFile, true);
+        sbcacleClick();
+    }
 }
 
 void TKteVariantForm::ShowExternalActuatorInputs(bool show) {
@@ -797,7 +801,7 @@ bool TKteVariantForm::eventFilter(QObject* watched, QEvent* event) {
         if (!in || in != m_focusedInput || !series::LeavesField(in, reason, taking))
             break;
         m_focusedInput = nullptr;
-        if (!series::FieldCheckPasses([&] { runExit(in); }))
+        if (!series::FieldCheckPasses(in, [&] { runExit(in); }))
             series::RefuseWhatTookTheFocus(in, taking, reason);
         break;
     }
@@ -1000,9 +1004,14 @@ void TKteVariantForm::ShowRow(RowWidgets& r, double value, double low, double hi
     const auto fixed = [](double v, int d) { return units::FixedText(v, d); };
     if (r.bound()) {
         if (TUnitManag* um = unitManager()) {
-            // The row reads in the unit its input was given in, value and range converted.
-            for (TSpeedButtonEx* b : {r.unit, r.unitMin, r.unitMax})
-                um->ShowUnitOf(b, r.follows, language());
+            // The row reads in the unit its input was given in, value and range converted; a
+            // reopened file's rows in the units it saved for them, captioned in the language in use.
+            for (TSpeedButtonEx* b : {r.unit, r.unitMin, r.unitMax}) {
+                if (m_rowUnitsFromFile)
+                    um->SelectUnit(b, b->ItemIndex, language());
+                else
+                    um->ShowUnitOf(b, r.follows, language());
+            }
             um->SetResultValue(r.unit, value);
             um->SetResultValue(r.unitMin, low);
             um->SetResultValue(r.unitMax, high);

@@ -138,6 +138,7 @@ protected:
     TInput m_input;
     std::vector<RowWidgets> m_rows;   // page order
     bool m_showing = false;
+    bool m_rowUnitsFromFile = false;   // the calculation that shows a reopened file: rows keep the file's units
 
     // Pages and the parts the derived forms place things in.
     TPageControl* pMain = nullptr;

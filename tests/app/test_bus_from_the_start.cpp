@@ -3,6 +3,7 @@
 // the program's connection appears on the bus and for a few seconds after. The program lives through
 // every start and answers a plain call after. Runs on an X server with the session's accessibility bus
 // (app_bus_from_the_start_on_x); skips where there is no bus, fails where the bus was started for it.
+#include "app/support/ProgramCopy.h"
 #include "support/AccessibilityBus.h"
 
 #include <QDBusConnection>
@@ -10,13 +11,9 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QGuiApplication>
 #include <QMutex>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -25,37 +22,6 @@
 namespace {
 
 const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
-
-// A copy of the build's program folder, as the screen-reader walk makes one: the executable and what
-// it writes copied, the rest linked, the agreement not shown.
-class ProgramFolder {
-public:
-    ProgramFolder() {
-        const QDir app(QStringLiteral(KVS_APP_DIR));
-        for (const QString& name : app.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            const QString from = app.filePath(name), to = m_dir.filePath(name);
-            if (name == QLatin1String("KVS") || name == QLatin1String("AppSet.ini"))
-                EXPECT_TRUE(QFile::copy(from, to)) << name.toStdString();
-            else if (name == QLatin1String("data"))
-                EXPECT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), from, to}), 0);
-            else
-                EXPECT_TRUE(QFile::link(from, to)) << name.toStdString();
-        }
-        QFile settings(m_dir.filePath(QStringLiteral("AppSet.ini")));
-        EXPECT_TRUE(settings.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        EXPECT_TRUE(settings.open(QIODevice::ReadOnly));
-        QByteArray text = settings.readAll();
-        settings.close();
-        EXPECT_TRUE(text.contains("DisplayAgree=1\n"));
-        text.replace("DisplayAgree=1\n", "DisplayAgree=0\n");
-        EXPECT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        settings.write(text);
-    }
-    QString program() const { return m_dir.filePath(QStringLiteral("KVS")); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // Calls Qt's bridge read past their arguments or used an interface the object lacks on: each sent to
 // the application object, which is there from the moment the bridge is on.
@@ -135,16 +101,10 @@ private:
 // Twenty starts of the program, each met by the calls from the moment its connection appears: none ends
 // the program, and each start then answers a plain call (the application's role name).
 TEST(BusFromTheStart, CallsFromTheMomentTheProgramAppearsOnTheBusNeverEndIt) {
-    QString problem = QStringLiteral("no accessibility bridge on the offscreen platform");
-    const QString address = QGuiApplication::platformName() == QLatin1String("offscreen")
-                                ? QString()
-                                : testsupport::AccessibilityBusAddress(problem);
-    if (address.isEmpty()) {
-        if (qEnvironmentVariableIsSet("KVS_ACCESSIBILITY_BUS_REQUIRED"))
-            FAIL() << problem.toStdString();
-        GTEST_SKIP() << problem.toStdString();
-    }
-    ProgramFolder folder;
+    QString problem;
+    const QString address = testsupport::AccessibilityBusAddressOnX(problem);
+    REQUIRE_ACCESSIBILITY_BUS(address, problem);
+    testsupport::ProgramCopy folder;
     QStringList ended;   // the starts the calls ended, and how
     for (int start = 0; start < 20; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
@@ -160,7 +120,7 @@ TEST(BusFromTheStart, CallsFromTheMomentTheProgramAppearsOnTheBusNeverEndIt) {
             caller.watchFor(program.processId());
             QElapsedTimer clock;
             clock.start();
-            while (!caller.done() && program.state() == QProcess::Running && clock.elapsed() < 60000)
+            while (!caller.done() && program.state() == QProcess::Running && clock.elapsed() < testsupport::buslimits::kWallMs)
                 program.waitForFinished(50);
             if (program.state() != QProcess::Running) {
                 ended << QStringLiteral("start %1 %2 after %3 calls: %4")
@@ -175,7 +135,7 @@ TEST(BusFromTheStart, CallsFromTheMomentTheProgramAppearsOnTheBusNeverEndIt) {
             ASSERT_TRUE(caller.done()) << "the program never appeared on the bus";
             const QDBusMessage role = QDBusMessage::createMethodCall(
                 caller.target(), kRoot, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetRoleName"));
-            const QDBusMessage answer = bus.call(role, QDBus::Block, 20000);
+            const QDBusMessage answer = bus.call(role, QDBus::Block, testsupport::buslimits::kWallMs);
             EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
             EXPECT_EQ(answer.arguments().value(0).toString(), QStringLiteral("application"));
             EXPECT_EQ(program.state(), QProcess::Running);

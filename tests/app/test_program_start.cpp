@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,10 @@ public:
 
     // `fileSizeLimit`: a shell's `ulimit -f` in bytes (0: none), its signal at the default action.
     StartResult start(const char* agreement, rlim_t fileSizeLimit = 0) const {
+        return run(path("start_driver"), {QLatin1String(agreement)}, fileSizeLimit);
+    }
+
+    StartResult run(const QString& program, const QStringList& arguments, rlim_t fileSizeLimit = 0) const {
         StartResult r;
         QProcess p;
         if (fileSizeLimit)
@@ -63,7 +68,7 @@ public:
                 if (!testsupport::SetShellFileSizeLimit(fileSizeLimit))
                     ::_exit(2);
             });
-        p.start(path("start_driver"), {QLatin1String(agreement)});
+        p.start(program, arguments);
         r.finished = p.waitForFinished(60000);
         if (!r.finished) {
             p.kill();
@@ -147,6 +152,26 @@ TEST(ProgramStart, ASettingsOrLanguageFileThatIsNoRegularFileIsRefused) {
 }
 
 // Under a shell's file size limit smaller than the settings file, the first start cannot write the
+// A test program that prepared the program (tests/app/support/PrepareDriver.cpp) lets its application
+// object go while the skin pictures' worker is inside a read, and nothing waits for the worker: it is
+// stopped as the application object goes, after that picture, the rest of its pictures left unread.
+// Every run ends as a normal exit with code 0; a worker that went on would read into Qt's objects
+// destroyed at the process's end.
+TEST(ProgramStart, APictureWorkerIsStoppedWhenTheApplicationGoesWhoeverStartedIt) {
+    StartFolder folder;
+    ASSERT_GT(QDir(folder.path("img")).entryList({QStringLiteral("*.png"), QStringLiteral("*.ppm")}, QDir::Files).size(), 10);
+    for (int i = 0; i < 5; ++i) {
+        const StartResult run = folder.run(QStringLiteral(KVS_PREPARE_DRIVER), {folder.path("")});
+        ASSERT_TRUE(run.finished) << "run " << i << " hangs";
+        ASSERT_EQ(run.status, QProcess::NormalExit) << "run " << i << ":\n" << run.output.toStdString();
+        ASSERT_EQ(run.code, 0) << "run " << i << ":\n" << run.output.toStdString();
+        const QRegularExpressionMatch begun = QRegularExpression(QStringLiteral("pictures begun: (\\d+)")).match(run.output);
+        ASSERT_TRUE(begun.hasMatch()) << run.output.toStdString();
+        // The one it was reading (a second only when this machine held the main thread up for 300 ms).
+        EXPECT_LE(begun.captured(1).toInt(), 2) << "run " << i;
+    }
+}
+
 // language the installer left: the write fails and the program runs on and ends as a normal exit,
 // instead of being ended by the signal in the middle of the write; the settings stay whole and the
 // installer's choice is kept for the next start.

@@ -17,7 +17,12 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QComboBox>
 #include <QTimer>
+#include <QToolButton>
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include <xcb/xcb.h>
 
@@ -185,6 +190,13 @@ TEST_F(WindowPlaces, EveryWindowIsToldWhereItStandsAndDialogsOpenCentredOverThei
     if (!onX())
         GTEST_SKIP() << "no X server: the places are the X server's";
     REQUIRE_BUS(bus);
+    // The main window away from the screen's centre: over its owner is then not over the screen.
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.topLeft() + QPoint(screen.width() / 16, screen.height() / 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const std::optional<QRect> at = placeOf(window.get());
+        return at && (at->center() - screen.center()).manhattanLength() > 100;
+    }, 3000)) << "the main window stands at " << Text(placeOf(window.get()));
     expectToldWhereItStands(window.get(), "the main window");
 
     int opened = 0;
@@ -205,7 +217,51 @@ TEST_F(WindowPlaces, EveryWindowIsToldWhereItStandsAndDialogsOpenCentredOverThei
             expectCentredOver(exportForm, window.get(), "the export form");
         });
         QTest::mouseClick(FrmPrint->btnexprot, Qt::LeftButton);
+        // Qt's print dialog at the size its own showing gives it: its printer list (filled as it
+        // shows) wide enough for its longest entry, "Print to File (PDF)".
+        whenUp([&](QWidget* setup) {
+            ++opened;
+            expectCentredOver(setup, print, "Qt's print dialog");
+            QComboBox* printers = nullptr;
+            for (QComboBox* list : setup->findChildren<QComboBox*>())
+                if (list->findText(QStringLiteral("Print to File (PDF)")) >= 0)
+                    printers = list;
+            ASSERT_TRUE(printers) << "no printer list offers printing to a file";
+            EXPECT_GE(printers->width(), printers->sizeHint().width())
+                << "the printer list cuts its entries: " << printers->width() << " of " << printers->sizeHint().width();
+        });
+        QTest::mouseClick(FrmPrint->btnprintSet, Qt::LeftButton);
+        // Print: the preview, or the box saying no printer is available.
+        whenUp([&](QWidget* shown) {
+            ++opened;
+            if (!qobject_cast<QPrintPreviewDialog*>(shown))
+                expectCentredOver(shown, print, "Print's box");
+        });
+        QTest::mouseClick(FrmPrint->btnprint, Qt::LeftButton);
     });
+
+    // The dialogs Qt's print preview opens itself stand centred over it too.
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, window.get());
+    preview.resize(1000, 700);   // every tool button on its bar
+    whenUp([&](QWidget* shownPreview) {
+        for (const char* tool : {"Print", "Page setup"}) {
+            QToolButton* button = nullptr;
+            for (QToolButton* b : shownPreview->findChildren<QToolButton*>())
+                if (b->defaultAction() && b->defaultAction()->text() == QLatin1String(tool) && b->isVisible())
+                    button = b;
+            if (!button) {
+                ADD_FAILURE() << "the preview shows no tool button " << tool;
+                continue;
+            }
+            whenUp([&](QWidget* dialog) {
+                ++opened;
+                expectCentredOver(dialog, shownPreview, std::string("the preview's ") + tool + " dialog");
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    platform::dialogs().exec(&preview);
 
     whenUp([&](QWidget* files) {
         ++opened;
@@ -220,7 +276,7 @@ TEST_F(WindowPlaces, EveryWindowIsToldWhereItStandsAndDialogsOpenCentredOverThei
         expectCentredOver(box, window.get(), "the exit question");
     });
     QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("sbExit")), Qt::LeftButton);
-    EXPECT_EQ(opened, 5);
+    EXPECT_EQ(opened, 9);
 }
 
 // A form run modally stands in the same dialog at every run; moved by the user (its title dragged, as

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDBusArgument>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,6 +55,7 @@ struct EveryKind {
     QPlainTextEdit* memo = new QPlainTextEdit(QStringLiteral("a memo\nof two lines"), &window);
     QCheckBox* check = new QCheckBox(QStringLiteral("Cushion"), &window);
     QPushButton* button = new QPushButton(QStringLiteral("Calculate"), &window);
+    QPushButton* disabled = new QPushButton(QStringLiteral("Print"), &window);
     QComboBox* combo = new QComboBox(&window);
 
     EveryKind() {
@@ -70,13 +72,14 @@ struct EveryKind {
         tree->expandAll();
         list->addItems({QStringLiteral("Megapascal"), QStringLiteral("Bar")});
         spin->setRange(1, 10);
+        disabled->setEnabled(false);
         memo->setReadOnly(true);
         auto* rich = new QTextEdit(QStringLiteral("rich"), &window);
         combo->setEditable(true);
         combo->addItems({QStringLiteral("0.2"), QStringLiteral("0.3")});
         for (QWidget* w : std::initializer_list<QWidget*>{
                  new QLabel(QStringLiteral("Operating pressure"), &window), line, spin, new QDateEdit(&window), memo, rich,
-                 new TRichEdit(&window), combo, check, button, grid, noColumns, empty, tree, list})
+                 new TRichEdit(&window), combo, check, button, disabled, grid, noColumns, empty, tree, list})
             layout->addWidget(w);
         auto* scroll = new QScrollArea(&window);   // its interface takes any child index as one
         scroll->setWidget(new QLabel(QStringLiteral("inside"), scroll));
@@ -220,16 +223,29 @@ TEST_F(AccessibleBus, EveryViewReachedWithNoCurrentItemIsAnswered) {
 }
 
 // What a screen reader asks of each kind of object as it reads it, inside what the object has (its
-// first child, a piece of its text, its first and last cell), over the bus: each call gets the
-// bridge's own answer, and the answer tells what the object's accessible interface tells.
+// first child, a piece of its text, its first and last cell, a button's press), over the bus: each
+// call gets the bridge's own answer, and the answer tells what the object's accessible interface
+// tells; a press clicks as a hand does, and is refused where no hand could (a disabled button, a check
+// box of a window behind a modal window).
 TEST_F(AccessibleBus, EveryKindOfObjectAnswersAReadersQuestionsAsItsInterfaceDoes) {
     const auto of = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
+    // A window of its own behind a modal window, which blocks that window only.
+    QWidget behind;
+    auto* blocked = new QCheckBox(QStringLiteral("Cushion"), &behind);
+    (new QVBoxLayout(&behind))->addWidget(blocked);
+    behind.show();
+    QDialog over(&behind);
+    over.setWindowModality(Qt::WindowModal);
+    over.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+    ASSERT_EQ(QApplication::activeModalWidget(), &over);
     QAccessibleInterface* grid = of(kinds->grid);
     ASSERT_TRUE(grid && grid->tableInterface());
     const struct {
         const char* what;
         QAccessibleInterface* object;
         QStringList offers;   // besides Accessible
+        bool byHand = true;   // a hand could work it
     } objects[] = {
         {"the application", of(qApp), {"Application"}},
         {"a window", of(&kinds->window), {"Component", "Action"}},
@@ -238,6 +254,8 @@ TEST_F(AccessibleBus, EveryKindOfObjectAnswersAReadersQuestionsAsItsInterfaceDoe
         {"a read-only memo", of(kinds->memo), {"Component", "Text", "Action"}},
         {"a check box", of(kinds->check), {"Component", "Action"}},
         {"a button", of(kinds->button), {"Component", "Action"}},
+        {"a disabled button", of(kinds->disabled), {"Component", "Action"}, false},
+        {"a check box behind a modal window", of(blocked), {"Component", "Action"}, false},
         {"a table", grid, {"Component", "Table"}},
         {"a table's cell", grid->tableInterface()->cellAt(1, 1), {"Component", "Action"}},
         {"a tree", of(kinds->tree), {"Component", "Table"}},
@@ -246,7 +264,7 @@ TEST_F(AccessibleBus, EveryKindOfObjectAnswersAReadersQuestionsAsItsInterfaceDoe
         {"an editable list", of(kinds->combo), {"Component", "Text", "EditableText", "Action"}},
     };
     for (const auto& o : objects)
-        testsupport::ExpectScreenReadersQuestionsAnswered(client, o.object, QString::fromLatin1(o.what), o.offers);
+        testsupport::ExpectScreenReadersQuestionsAnswered(client, o.object, QString::fromLatin1(o.what), o.offers, o.byHand);
 }
 
 namespace {

@@ -1446,8 +1446,10 @@ TEST(InputAccessibility, APressDoesNothingWhenItsWindowIsGoneOrBlockedBeforeItRu
             ASSERT_TRUE(Activate(*form));
             DoAccessibleAction(button, press);
             if (c.afterTheQueuedStep) {
-                testsupport::RunQueuedActions();
-                ASSERT_TRUE(button->isDown());   // seen pressed: the click is still to come
+                // Seen pressed: the click is still to come. The event loop is turned only until the
+                // press shows: a turn more after a stall of this process (a busy machine) would find
+                // the press's 100 ms over and click before the window goes.
+                ASSERT_TRUE(QTest::qWaitFor([&button] { return button->isDown(); }));
             }
             QDialog modal(&main);
             switch (c.then) {

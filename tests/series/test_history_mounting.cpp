@@ -1,9 +1,12 @@
 // A history file saved with another mounting than the first comes back with everything that
 // mounting's click sets: the picture frame on its picture, its own inputs and rows shown and the
-// others hidden. Run over every registered form with more than one mounting.
+// others hidden. Run over every registered form with more than one mounting; a result row's
+// switched unit comes back on every form.
 #include "series/AllFormsFixture.h"
 
 #include "core/history/History.h"
+#include "core/units/UnitManag.h"
+#include "core/widgets/SpeedButtonEx.h"
 #include "core/widgets/StdControls.h"
 #include "series/engine/SeriesServices.h"
 
@@ -27,6 +30,23 @@ protected:
         seriestest::RemoveSeriesHooks();
         SaveHistoryDlg.reset();
         AllFormsFixture::TearDown();
+    }
+    // Saves the form's calculation through Save as <prefix><code>: the file, empty when none was written.
+    QString save(series::TSeriesFormEngine* form, const SeriesLauncher& l, const char* prefix) {
+        const QString name = dir.filePath(QLatin1String(prefix) + QLatin1String(l.code));
+        boxes.answerFile(name);
+        form->SaveButton()->click();
+        const QString file = name + QLatin1Char('.') + form->HistoryKey();
+        return QFile::exists(file) ? file : QString();
+    }
+    // Leaves and frees the form and opens the file through the History button: the form it came back into.
+    series::TSeriesFormEngine* leaveAndReopen(series::TSeriesFormEngine* form, const QString& file) {
+        form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
+        window->FreeSeriesForms();
+        boxes.clear();
+        boxes.answerFile(file);
+        window->SkbHistory->click();
+        return dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
     }
     // What the mounting decides: the framed picture, and which inputs and rows are shown.
     static QStringList mountingState(series::TSeriesFormEngine* f) {
@@ -64,22 +84,52 @@ TEST_F(HistoryMounting, RestoredMountingRunsItsClick) {
         ASSERT_TRUE(before.contains(QStringLiteral("framed=") + form->Mountings().back().picture->objectName()))
             << l.code;
 
-        const QString name = dir.filePath(QStringLiteral("m_") + QLatin1String(l.code));
-        boxes.answerFile(name);
-        form->SaveButton()->click();
-        const QString file = name + QLatin1Char('.') + form->HistoryKey();
-        ASSERT_TRUE(QFile::exists(file)) << l.code;
+        const QString file = save(form, l, "m_");
+        ASSERT_FALSE(file.isEmpty()) << l.code;
 
-        form->find<QAbstractButton>(QStringLiteral("SkbReturn"))->click();
-        window->FreeSeriesForms();
-        boxes.clear();
-        boxes.answerFile(file);
-        window->SkbHistory->click();
-        auto* again = dynamic_cast<series::TSeriesFormEngine*>(window->CurrentSeriesForm.data());
+        series::TSeriesFormEngine* again = leaveAndReopen(form, file);
         ASSERT_TRUE(again) << l.code << ": " << messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(messageTexts().isEmpty()) << l.code << ": " << messageTexts().join('|').toStdString();
         EXPECT_EQ(mountingState(again).join('\n').toStdString(), before.join('\n').toStdString()) << l.code;
         EXPECT_TRUE(again->ResultsValid()) << l.code;
+        ++checked;
+    });
+    EXPECT_GT(checked, 0);
+}
+
+// A result row switched to another unit before saving comes back in that unit, value and range as
+// they were, and steps on from it: the file's unit stands, not the one a calculation would choose.
+TEST_F(HistoryMounting, SwitchedResultUnitComesBack) {
+    int checked = 0;
+    forEachForm([&](const SeriesLauncher& l, series::TSeriesFormEngine* form) {
+        QTest::mouseClick(form->CalculateButton(), Qt::LeftButton);
+        ASSERT_TRUE(form->ResultsValid()) << l.code;
+        int number = -1;   // the first shown row with a unit to switch to
+
+        for (int n = 0; n <= form->RowCount() && number < 0; ++n)
+            if (const auto* r = form->RowWidgetsOf(n); r && r->bound() && r->unit->isVisibleTo(form) &&
+                                                        r->unit->isEnabled() && r->unit->Para &&
+                                                        r->unit->Para->Pops.size() > 1)
+                number = n;
+        if (number < 0)
+            return;   // no row of this form has another unit
+        const QString unitBefore = form->Row(number).unit;
+        QTest::mouseClick(form->RowWidgetsOf(number)->unit, Qt::LeftButton);
+        ASSERT_NE(form->Row(number).unit, unitBefore) << l.code << " row " << number;
+        const QStringList before = seriestest::ShownRows(form, 0, form->RowCount());
+
+        const QString file = save(form, l, "u_");
+        ASSERT_FALSE(file.isEmpty()) << l.code;
+        QTest::mouseClick(form->RowWidgetsOf(number)->unit, Qt::LeftButton);   // where the next click leads
+        const QStringList next = seriestest::ShownRows(form, number, number);
+        series::TSeriesFormEngine* again = leaveAndReopen(form, file);
+        ASSERT_TRUE(again) << l.code << ": " << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messageTexts().isEmpty()) << l.code << ": " << messageTexts().join('|').toStdString();
+        EXPECT_EQ(seriestest::ShownRows(again, 0, again->RowCount()).join('\n').toStdString(),
+                  before.join('\n').toStdString())
+            << l.code;
+        QTest::mouseClick(again->RowWidgetsOf(number)->unit, Qt::LeftButton);
+        EXPECT_EQ(seriestest::ShownRows(again, number, number), next) << l.code;
         ++checked;
     });
     EXPECT_GT(checked, 0);

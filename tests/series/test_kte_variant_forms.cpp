@@ -955,7 +955,29 @@ struct HistoryCase {
     const char* extension;
 };
 
-class KteHistory : public KteForms, public testing::WithParamInterface<HistoryCase> {};
+class KteHistory : public KteForms, public testing::WithParamInterface<HistoryCase> {
+protected:
+    // Saves the calculation through Save as <name>, leaves and frees the form, and opens the file
+    // through the History button; again: the form it came back into.
+    void saveAndReopen(TKteVariantForm* f, const char* name, TKteVariantForm*& again) {
+        again = nullptr;
+        boxes.answerFile(dir.filePath(QLatin1String(name)));
+        QTest::mouseClick(f->skbSave, Qt::LeftButton);
+        const QString file = dir.filePath(QLatin1String(name) + QLatin1Char('.') + QLatin1String(GetParam().extension));
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
+        const QPointer<TKteVariantForm> saved(f);
+        window->FreeSeriesForms();
+        ASSERT_EQ(current<TKteVariantForm>(), nullptr);
+        ASSERT_TRUE(saved.isNull());   // the file must come back into a new form (its address may be reused)
+        boxes.clear();
+        boxes.answerFile(file);
+        QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
+        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        again = current<TKteVariantForm>();
+        ASSERT_TRUE(again);
+    }
+};
 
 TEST_P(KteHistory, SavedFileReopensThroughTheHistoryButtonWithItsResults) {
     const HistoryCase c = GetParam();
@@ -974,21 +996,8 @@ TEST_P(KteHistory, SavedFileReopensThroughTheHistoryButtonWithItsResults) {
     const QList<ShownRow> before = f->ShownRows();
     const QString heading = f->find<QLabel>(QStringLiteral("Label3"))->text();
 
-    boxes.answerFile(dir.filePath(QStringLiteral("saved")));
-    QTest::mouseClick(f->skbSave, Qt::LeftButton);
-    const QString file = dir.filePath(QStringLiteral("saved.") + QLatin1String(c.extension));
-    ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
-    QTest::mouseClick(w(f, "btnCancel"), Qt::LeftButton);
-    const QPointer<TKteVariantForm> saved(f);
-    window->FreeSeriesForms();
-    ASSERT_EQ(current<TKteVariantForm>(), nullptr);
-    ASSERT_TRUE(saved.isNull());   // the file must come back into a new form (its address may be reused)
-    boxes.clear();
-    boxes.answerFile(file);
-    QTest::mouseClick(window->SkbHistory, Qt::LeftButton);
-    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    auto* again = current<TKteVariantForm>();
-    ASSERT_TRUE(again);
+    TKteVariantForm* again = nullptr;
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(f, "saved", again));
     EXPECT_EQ(again->ActivePage(), 1);
     EXPECT_EQ(again->find<QLabel>(QStringLiteral("Label3"))->text(), heading);
     const QList<ShownRow> after = again->ShownRows();
@@ -1001,6 +1010,50 @@ TEST_P(KteHistory, SavedFileReopensThroughTheHistoryButtonWithItsResults) {
     }
     EXPECT_TRUE(again->skbSave->isEnabled());
     EXPECT_FALSE(QFile::exists(HistoryIniPath()));
+}
+
+// A row switched to another unit before saving reads in that unit when the file is opened again,
+// value and range converted; the other rows follow their inputs as calculated. The unit comes back
+// with its value: a further click steps on from it (m/s to m/min).
+TEST_P(KteHistory, RowSwitchedToAnotherUnitComesBackInThatUnit) {
+    const auto read = [](TKteVariantForm* f, const char* field) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->find<QWidget>(QLatin1String(field)));
+        QAccessibleTextInterface* t = a ? a->textInterface() : nullptr;
+        return t ? t->text(0, t->characterCount()) : QStringLiteral("<no text interface>");
+    };
+    auto* f = open<TKteVariantForm>(GetParam().code);
+    ASSERT_TRUE(f);
+    TypeInto(w<QComboBox>(f, "CBSpeed1"), QStringLiteral("300"));
+    calculateAtStroke50(f);
+    ASSERT_EQ(f->ActivePage(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
+    auto* unit = w<TSpeedButtonEx>(f, "SBUnit1");
+    ASSERT_EQ(unit->text(), QStringLiteral("mm/s"));
+    QTest::mouseClick(unit, Qt::LeftButton);
+    ASSERT_EQ(unit->text(), QStringLiteral("m/s"));
+    ASSERT_EQ(read(f, "EdtValue1"), QStringLiteral("0.300"));
+    const QString range = read(f, "EdtMax1");
+    const QList<ShownRow> before = f->ShownRows();
+
+    TKteVariantForm* again = nullptr;
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(f, "units", again));
+    ASSERT_EQ(again->ActivePage(), 1);
+
+    auto* restored = w<TSpeedButtonEx>(again, "SBUnit1");
+    EXPECT_EQ(restored->text(), QStringLiteral("m/s"));
+    EXPECT_EQ(read(again, "EdtValue1"), QStringLiteral("0.300"));
+    EXPECT_EQ(read(again, "EdtMax1"), range);
+    const QList<ShownRow> after = again->ShownRows();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].unit, before[i].unit) << before[i].key.toStdString();
+        EXPECT_EQ(after[i].value, before[i].value) << before[i].key.toStdString();
+        EXPECT_EQ(after[i].range, before[i].range) << before[i].key.toStdString();
+    }
+    EXPECT_EQ(w<TSpeedButtonEx>(again, "SBSpeed1")->text(), QStringLiteral("mm/s"));   // the input kept its unit
+
+    QTest::mouseClick(restored, Qt::LeftButton);
+    EXPECT_EQ(restored->text(), QStringLiteral("m/min"));
+    EXPECT_EQ(read(again, "EdtValue1"), QStringLiteral("18.00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, KteHistory,

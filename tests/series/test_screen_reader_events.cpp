@@ -138,21 +138,14 @@ private:
         if (!bus)
             return;
         // What a screen reader (Orca) registers for, as far as Qt's bridge tells it.
-        for (const char* kind : {"object:state-changed:focused", "object:state-changed:showing", "object:text-caret-moved",
-                                 "object:text-changed:insert", "object:text-changed:delete",
-                                 "object:text-selection-changed", "object:property-change:accessible-value",
-                                 "object:property-change:accessible-name", "object:children-changed",
-                                 "object:selection-changed", "object:value-changed", "window:activate"}) {
-            QDBusMessage registering = QDBusMessage::createMethodCall(
-                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
-                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
-            registering << QString::fromLatin1(kind);
-            const QDBusMessage reply = bus->call(registering);
-            if (reply.type() != QDBusMessage::ReplyMessage) {
-                problem = QStringLiteral("the registry refused %1: %2").arg(QLatin1String(kind), reply.errorMessage());
-                return;
-            }
-        }
+        if (!testsupport::RegisterForEvents(*bus,
+                                            {"object:state-changed:focused", "object:state-changed:showing", "object:text-caret-moved",
+                                             "object:text-changed:insert", "object:text-changed:delete",
+                                             "object:text-selection-changed", "object:property-change:accessible-value",
+                                             "object:property-change:accessible-name", "object:children-changed",
+                                             "object:selection-changed", "object:value-changed", "window:activate"},
+                                            problem))
+            return;
         for (const char* from : {"org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Window"})
             bus->connect(QString(), QString(), QLatin1String(from), QString(), this, SLOT(hear(QDBusMessage)));
         // The bridge hears of the registrations in its own time: markers until one comes back.

@@ -1,11 +1,13 @@
 #pragma once
 // What a screen reader asks of an object as it reads it, asked over the bus with arguments inside what
-// the object has (its first child, a piece of its text, its first and last cell): each call must get
-// the bridge's own answer, a method return, and that answer must say what the object's accessible
-// interface says in this process (its name, the piece of text, the rectangle, the cell, the count).
+// the object has (its first child, a piece of its text, its first and last cell, a button's press):
+// each call must get the bridge's own answer, a method return, and that answer must say what the
+// object's accessible interface says in this process (its name, the piece of text, the rectangle, the
+// cell, the count); a press must do what a click does, and be refused where no hand could click.
 // A call the guard in front of the bridge refused, or handed on wrong, fails here by its name.
 #include "support/BusCensus.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -13,7 +15,9 @@
 #include <QDBusVariant>
 #include <QLocale>
 #include <QRect>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -69,18 +73,9 @@ inline QString ReferencedPath(const QVariant &v) { // (so)
     return path.path();
 }
 inline QStringList ReferencedPaths(const QVariant &v) { // a(so)
-    const QDBusArgument arg = v.value<QDBusArgument>();
     QStringList out;
-    arg.beginArray();
-    while (!arg.atEnd()) {
-        QString service;
-        QDBusObjectPath path;
-        arg.beginStructure();
-        arg >> service >> path;
-        arg.endStructure();
-        out << path.path();
-    }
-    arg.endArray();
+    for (const BusReference &reference : BusReferences(v))
+        out << reference.path;
     return out;
 }
 inline QRect RectIn(const QVariant &v) { // (iiii)
@@ -149,6 +144,10 @@ class BusQuestions {
                 {interface, QString::fromLatin1(name)}, "v",
                 interface.section(u'.', -1) + u'.' + QLatin1String(name) + QStringLiteral(" (property)"));
         return answer ? std::optional<QVariant>(Unwrapped(answer->value(0))) : std::nullopt;
+    }
+    // The call's reply as it comes, a refusal too.
+    QDBusMessage reply(const QString &interface, const QString &member, const QVariantList &args) {
+        return m_client.call(m_path, interface, member, args);
     }
     std::string about(const char *call) const { return std::string(call) + " of " + m_what.toStdString(); }
 
@@ -349,9 +348,45 @@ inline void ExpectTableAnswered(BusQuestions &q, QAccessibleInterface *a) {
     }
 }
 
+// A button's press or a check box's toggle, done as a reader does it (DoAction), does what a user's
+// click does: the button is clicked once, a check box ticked or cleared, and told so (toggled). Where no
+// hand could click (`byHand` false: the control disabled, or its window behind a modal window) the
+// object offers no action, and one asked for all the same is refused: nothing clicked.
+inline void ExpectActionDoneAsAClick(BusQuestions &q, QAccessibleInterface *a, const QStringList &names, bool byHand) {
+    auto *button = qobject_cast<QAbstractButton *>(a->object());
+    if (!button)
+        return;
+    QSignalSpy clicked(button, &QAbstractButton::clicked), toggled(button, &QAbstractButton::toggled);
+    const bool wasChecked = button->isChecked();
+    const bool offered = byHand;
+    const qsizetype press = names.indexOf(button->isCheckable() ? QAccessibleActionInterface::toggleAction()
+                                                                : QAccessibleActionInterface::pressAction());
+    if (byHand) {
+        ASSERT_GE(press, 0) << q.about(button->isCheckable() ? "Toggle" : "Press") << " among " << names.join(u',').toStdString();
+        if (const auto r = q.ask(kActionBus, QStringLiteral("DoAction"), {int(press)}, "b")) {
+            EXPECT_TRUE(r->value(0).toBool()) << q.about("DoAction");
+        }
+        // A push button is shown pressed a moment first, as a click shows it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !clicked.isEmpty(); })) << q.about("DoAction: the click");
+    } else {
+        EXPECT_EQ(names, QStringList()) << q.about("actions offered where no hand could click");
+        const QDBusMessage refused = q.reply(kActionBus, QStringLiteral("DoAction"), {0});
+        EXPECT_EQ(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"))
+            << q.about("DoAction where no hand could click") << ": " << refused.errorMessage().toStdString();
+    }
+    // Time for a second click, or for one refused, to come out.
+    QTest::qWait(300);
+    EXPECT_EQ(clicked.size(), offered ? 1 : 0) << q.about("DoAction: clicks");
+    EXPECT_EQ(button->isChecked(), button->isCheckable() && offered ? !wasChecked : wasChecked) << q.about("DoAction: ticked");
+    EXPECT_EQ(toggled.size(), button->isCheckable() && offered ? 1 : 0) << q.about("DoAction: told toggled");
+    if (!clicked.isEmpty()) {
+        EXPECT_EQ(clicked.first().value(0).toBool(), button->isChecked()) << q.about("DoAction: the click's checked state");
+    }
+}
+
 // The actions a reader offers: the object's own, and a value's steps (which the bridge offers for
 // every object with a value).
-inline void ExpectActionAnswered(BusQuestions &q, QAccessibleInterface *a) {
+inline void ExpectActionAnswered(BusQuestions &q, QAccessibleInterface *a, bool byHand) {
     QStringList names = a->actionInterface() ? a->actionInterface()->actionNames() : QStringList();
     if (a->valueInterface())
         for (const QString &step :
@@ -364,11 +399,11 @@ inline void ExpectActionAnswered(BusQuestions &q, QAccessibleInterface *a) {
     if (const auto v = q.property(kActionBus, "NActions")) {
         EXPECT_EQ(v->toInt(), names.size()) << q.about("NActions");
     }
-    if (names.isEmpty())
-        return;
-    if (const auto r = q.ask(kActionBus, QStringLiteral("GetName"), {0}, "s")) {
-        EXPECT_EQ(r->value(0).toString(), names.first()) << q.about("GetName(0)");
-    }
+    if (!names.isEmpty())
+        if (const auto r = q.ask(kActionBus, QStringLiteral("GetName"), {0}, "s")) {
+            EXPECT_EQ(r->value(0).toString(), names.first()) << q.about("GetName(0)");
+        }
+    ExpectActionDoneAsAClick(q, a, names, byHand);
 }
 
 // The application: its toolkit, version and locale.
@@ -385,9 +420,11 @@ inline void ExpectApplicationAnswered(BusQuestions &q) {
 }
 
 // Asks the object what a reader asks of each interface it offers; `offers` names those interfaces
-// (besides Accessible), and the object must offer them, in this process and on the bus.
+// (besides Accessible), and the object must offer them, in this process and on the bus; `byHand`,
+// whether a hand could work the object (false: disabled, or behind a modal window).
 inline void ExpectScreenReadersQuestionsAnswered(BusClient &client, QAccessibleInterface *a,
-                                                 const QString &what, const QStringList &offers) {
+                                                 const QString &what, const QStringList &offers,
+                                                 bool byHand = true) {
     ASSERT_TRUE(a && a->isValid()) << what.toStdString();
     BusQuestions q(client, a, what);
     if (const auto r = q.ask(kAccessibleBus, QStringLiteral("GetInterfaces"), {}, "as")) {
@@ -411,7 +448,7 @@ inline void ExpectScreenReadersQuestionsAnswered(BusClient &client, QAccessibleI
         else if (i == QLatin1String("Table"))
             ExpectTableAnswered(q, a);
         else if (i == QLatin1String("Action"))
-            ExpectActionAnswered(q, a);
+            ExpectActionAnswered(q, a, byHand);
         else if (i == QLatin1String("Application"))
             ExpectApplicationAnswered(q);
     }

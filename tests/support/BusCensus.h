@@ -4,14 +4,17 @@
 // method of the table, selection, text, editable text, value, action and component interfaces,
 // offered by the object or not, with the arguments -1, 0, the count, the count + 1 and a large
 // number, and with arguments the method does not take. The program must answer each, and nothing a
-// hand could not change may change. A call that ended the program ends the test program with it.
+// hand could not change may change. A call that ended the program ends the test program with it; one
+// that hung it (support/BusTimeLimits.h tells a hang from a machine busy with other work) fails named.
 #include "support/AccessibilityBus.h"
+#include "support/BusTimeLimits.h"
 #include "support/WindowState.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
@@ -25,58 +28,187 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace testsupport {
 
-// A client of the accessibility bus, talking to this program's own bridge.
+// Watches, from a thread of its own, the main thread of this program while a client waits there for
+// an answer: a call that keeps the main thread busy (kBusyCpuMs of its processor time) or blocked (twice
+// kWallMs, long after the client's own wait would have ended) ends the test program with the call named,
+// as the client waiting on that thread can tell nothing while the thread does not come back to it.
+class MainThreadWatch {
+public:
+    MainThreadWatch() {
+        if (pthread_getcpuclockid(pthread_self(), &m_clock) != 0)
+            m_clock = CLOCK_THREAD_CPUTIME_ID;   // read on the watch's own thread: it never fires
+        m_thread = std::thread([this] { watch(); });
+    }
+    ~MainThreadWatch() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    // The call waited for, from now until the returned guard goes.
+    auto watching(std::string what) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_what = std::move(what);
+            m_since = std::chrono::steady_clock::now();
+            m_cpuSince = cpuMs();
+            m_waiting = true;
+        }
+        const auto done = [this](void*) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_waiting = false;
+        };
+        return std::unique_ptr<void, decltype(done)>(this, done);
+    }
+
+private:
+    double cpuMs() const {
+        timespec t{};
+        clock_gettime(m_clock, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    void watch() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stop) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(100));
+            if (!m_waiting)
+                continue;
+            const double busy = cpuMs() - m_cpuSince;
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_since).count();
+            if (busy < buslimits::kBusyCpuMs && waited < 2 * buslimits::kWallMs)
+                continue;
+            std::fprintf(stderr, "\nHung: no answer to %s: the program's main thread %s (%.1f s of its processor time in %.1f s)\n",
+                         m_what.c_str(), busy >= buslimits::kBusyCpuMs ? "kept busy by it" : "blocked in it", busy / 1e3,
+                         double(waited) / 1e3);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+
+    clockid_t m_clock{};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    bool m_waiting = false;
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_since;
+    double m_cpuSince = 0;
+};
+
+// A client of the accessibility bus, talking to this program's own bridge, over a connection of its
+// own named `name`.
 class BusClient {
 public:
     // Empty when the client could not be made: the reason is in `problem`.
-    BusClient() {
+    explicit BusClient(QString name = QStringLiteral("bus-census")) : connectionName(std::move(name)) {
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             problem = QStringLiteral("no accessibility bridge on the offscreen platform");
             return;
         }
-        bus = ConnectToAccessibilityBus(QStringLiteral("bus-census"), problem);
+        bus = ConnectToAccessibilityBus(connectionName, problem);
         if (!bus)
             return;
         // The bridge connects in its own time once it is on.
-        (void)QTest::qWaitFor([] { return QDBusConnection(QStringLiteral("a11y")).isConnected(); }, 10000);
+        (void)QTest::qWaitFor([] { return QDBusConnection(QStringLiteral("a11y")).isConnected(); }, buslimits::kBridgeOnMs);
         program = QDBusConnection(QStringLiteral("a11y")).baseService();
         if (program.isEmpty())
             problem = QStringLiteral("the program's bridge is not on the accessibility bus");
     }
-    ~BusClient() { QDBusConnection::disconnectFromBus(QStringLiteral("bus-census")); }
+    ~BusClient() {
+        if (bus)
+            QDBusConnection::disconnectFromBus(connectionName);
+    }
 
     bool ready() const { return problem.isEmpty(); }
+    QDBusConnection& connection() { return *bus; }
+    // The program's name on the bus.
+    const QString& service() const { return program; }
+
+    // The call as a failure names it: its interface, member and arguments, and the object's path.
+    static QString Named(const QDBusMessage& m) {
+        QStringList args;
+        for (const QVariant& a : m.arguments())
+            args << (a.canConvert<QString>() ? a.toString() : QString::fromLatin1(a.typeName()));
+        return m.interface() + u'.' + m.member() + u'(' + args.join(QStringLiteral(", ")) + QStringLiteral(") at ") + m.path();
+    }
 
     static QString PathOf(QAccessibleInterface* a) {
         return QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(a));
     }
 
     // Sends the call and waits for the program's answer while the program (this process) answers it.
-    // The answer must come within a second, whatever the arguments: one later counts as none (the
-    // error NoReply), as one that never comes.
+    // No answer comes (the error NoReply) when the call is lost or hung as support/BusTimeLimits.h
+    // judges it, however late the answer may be on a machine busy with other work.
     QDBusMessage call(const QString& path, const QString& interface, const QString& member, const QVariantList& args) {
         QDBusMessage m = QDBusMessage::createMethodCall(program, path, interface, member);
         m.setArguments(args);
-        QDBusPendingCallWatcher watcher(bus->asyncCall(m, 1000));
-        if (!watcher.isFinished()) {
-            QEventLoop loop;
-            QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        return call(m);
+    }
+    QDBusMessage call(const QDBusMessage& m) {
+        const auto watched = watch.watching(Named(m).toStdString());
+        QDBusPendingCallWatcher watcher(bus->asyncCall(m, buslimits::kWallMs));
+        if (watcher.isFinished())
+            return watcher.reply();
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        // Once the call is late, probes: each one answered while the call is not proves the program took
+        // the call up before it (the bus and the program keep the calls' order).
+        int answered = 0;
+        std::vector<std::unique_ptr<QDBusPendingCallWatcher>> probes;
+        std::function<void()> probe = [&] {
+            QDBusMessage role = QDBusMessage::createMethodCall(program, QStringLiteral("/org/a11y/atspi/accessible/root"),
+                                                               QStringLiteral("org.a11y.atspi.Accessible"),
+                                                               QStringLiteral("GetRoleName"));
+            probes.push_back(std::make_unique<QDBusPendingCallWatcher>(bus->asyncCall(role, buslimits::kWallMs)));
+            QDBusPendingCallWatcher* sent = probes.back().get();
+            QObject::connect(sent, &QDBusPendingCallWatcher::finished, &loop, [&, sent] {
+                // An error (the program gone) proves nothing: the call's own answer or time ends the wait.
+                if (watcher.isFinished() || sent->reply().type() != QDBusMessage::ReplyMessage)
+                    return;
+                if (++answered >= buslimits::kProbes)
+                    loop.quit();
+                else
+                    probe();
+            });
+        };
+        QTimer::singleShot(buslimits::kLateMs, &loop, probe);
+        loop.exec();
+        if (!watcher.isFinished())
+            return QDBusMessage::createError(
+                QDBusError::NoReply, QStringLiteral("lost: the program answered %1 calls sent after it first").arg(answered));
         return watcher.reply();
     }
 
     QString problem;
 
 private:
+    QString connectionName;
     QString program;
     std::unique_ptr<QDBusConnection> bus;
+    MainThreadWatch watch;
 };
 
 // The client, or the test skipped where no bridge can be and failed where the bus was started.
