@@ -1,7 +1,7 @@
 #include "platform/DialogService.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -209,19 +209,25 @@ bool handKeyboardOver(QWindow* from, QWindow* to) {
 // before the dialog's window went; the keys typed meanwhile, that Qt had taken for the dialog, and
 // those it reads before the code that ran the dialog is done (a field's check that puts the focus back
 // into its field) are held and given, in their order, once the event loop turns again, to the window
-// that then has the keyboard: they land where the focus then is. Qt's accessibility bridge hands each
-// key to a screen reader first and sends it back to its receiver later: one the dialog's window was
-// to receive goes to the window with the keyboard too, as long as the dialog is kept (`keep`).
-class KeysAfterAnswer : public QObject {
+// that then has the keyboard: they land where the focus then is. A closed dialog's native window is
+// destroyed right after it hides, and the keys the server sent to it before it had the hand-over, that
+// Qt reads only then, would name a window Qt no longer knows: they are read as keys of the window the
+// keyboard went to. Qt's accessibility bridge hands each key to a screen reader first and sends it back
+// to its receiver later: one the dialog's window was to receive goes to the window with the keyboard
+// too, as long as the dialog is kept (`keep`).
+class KeysAfterAnswer : public QObject, public QAbstractNativeEventFilter {
 public:
     // The application's own: whatever is still held or kept when it goes goes with it.
     KeysAfterAnswer(QDialog* owner, QWindow* dialog, QWindow* to)
-        : QObject(qApp), m_owner(owner), m_dialog(dialog), m_to(to) {
+        : QObject(qApp), m_owner(owner), m_dialog(dialog), m_dialogX(xcb_window_t(dialog->winId())), m_to(to) {
         qApp->installEventFilter(this);   // in front of every filter installed before, the bridge's too
+        qApp->installNativeEventFilter(this);
     }
     ~KeysAfterAnswer() override {
-        if (QCoreApplication* app = QCoreApplication::instance())   // none as the application goes
+        if (QCoreApplication* app = QCoreApplication::instance()) {   // none as the application goes
             app->removeEventFilter(this);
+            app->removeNativeEventFilter(this);
+        }
         for (const QPointer<QDialog>& d : m_kept)
             delete d.data();
     }
@@ -236,6 +242,24 @@ public:
     // Called as the run returns: the held keys go once the caller is done and the event loop turns.
     void releaseWhenLoopTurns() {
         QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
+    }
+
+    // A key the server sent to the dialog's window, read once that window is destroyed: Qt would drop
+    // it. It is read as the server now sends every key, for the window that has the keyboard.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const int kind = event->response_type & ~0x80;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);   // a release has the same layout
+        if (key->event != m_dialogX || (m_dialog && m_dialog->handle()))
+            return false;
+        QWindow* to = keyboardWindow();
+        if (to && to->handle())
+            key->event = xcb_window_t(to->winId());
+        return false;
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -298,18 +322,17 @@ private:
         held.swap(m_held);
         for (const Held& h : held)
             deliver(h);
-        // The bridge sends a key back once the screen reader answered, or its call timed out (a tenth
-        // of a second); until then keys may come back for the dialog's window.
-        if (QAccessible::isActive() && !m_kept.empty())
-            QTimer::singleShot(kBridgeKeyAnswerMs, this, [this] { deleteLater(); });
-        else
-            deleteLater();
+        // Keys may still come for the dialog's window: the server's, read late on a busy machine, and
+        // the bridge's, sent back once the screen reader answered or its call timed out (a tenth of a
+        // second). Nothing is held any more: they pass through as they come.
+        QTimer::singleShot(kLateKeysMs, this, [this] { deleteLater(); });
     }
 
-    static constexpr int kBridgeKeyAnswerMs = 2000;
+    static constexpr int kLateKeysMs = 2000;
 
     QPointer<QDialog> m_owner;
     QPointer<QWindow> m_dialog;
+    xcb_window_t m_dialogX;
     QPointer<QWindow> m_to;
     bool m_holding = true;
     std::vector<Held> m_held;

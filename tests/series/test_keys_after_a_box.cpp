@@ -22,7 +22,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -189,7 +192,7 @@ TEST_F(KeysAfterABox, EveryKeyTypedAfterTheBoxLandsInTheFieldInOrder) {
             QTest::keyClick(pressure, Qt::Key_Tab);   // the check refuses 99999 in its box
             ASSERT_TRUE(QTest::qWaitFor([&] { return !focus.before.isNull(); }, 5000)) << "no key reached the field";
             const QString wanted = focus.typedInto(QStringLiteral("2507"));
-            QTest::qWaitFor([&] { return pressure->currentText() == wanted; }, 5000);
+            (void)QTest::qWaitFor([&] { return pressure->currentText() == wanted; }, 5000);
             QTest::qWait(100);   // nothing more comes
             EXPECT_EQ(pressure->currentText(), wanted) << "as the first key came it read " << focus.before.toStdString();
             EXPECT_EQ(QApplication::focusWidget(), pressure);
@@ -224,6 +227,88 @@ TEST_F(KeysAfterABox, EveryKeyTypedAfterTheBoxLandsInTheFieldInOrder) {
                 return;
         }
     }
+}
+
+// The keycode the X server's keyboard map gives `symbol`, 0 if none.
+xcb_keycode_t KeycodeOf(xcb_connection_t* x, xcb_keysym_t symbol) {
+    const xcb_setup_t* setup = xcb_get_setup(x);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+        xcb_get_keyboard_mapping_reply(x, xcb_get_keyboard_mapping(x, setup->min_keycode, uint8_t(count)), nullptr), &std::free);
+    if (!map)
+        return 0;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+    for (int code = 0; code < count; ++code)
+        for (int column = 0; column < map->keysyms_per_keycode; ++column)
+            if (symbols[code * map->keysyms_per_keycode + column] == symbol)
+                return xcb_keycode_t(setup->min_keycode + code);
+    return 0;
+}
+
+// A key press and release the server sends to `window`, as it sends the keys typed while that window
+// has the keyboard; back once the server has sent them.
+void SendKeyTo(xcb_connection_t* x, xcb_window_t window, xcb_keycode_t code) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t key{};
+        key.response_type = type;
+        key.detail = code;
+        key.time = XCB_CURRENT_TIME;
+        key.root = root;
+        key.event = window;
+        key.child = XCB_NONE;
+        key.same_screen = 1;
+        xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+    }
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
+// A key the server sent to the box's window before the keyboard was handed over, that the program reads
+// only once the box's native window is gone (on a busy machine, or with a screen reader that had the
+// box's Return first): it lands in the field as the keys typed after it do.
+TEST_F(KeysAfterABox, AKeyTheServerSentToTheBoxBeforeTheHandOverLandsInTheField) {
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    ASSERT_TRUE(x && !xcb_connection_has_error(x.get()));
+    const xcb_keycode_t two = KeycodeOf(x.get(), 0x32);   // XK_2
+    ASSERT_NE(two, 0) << "the keyboard map has no 2";
+    auto* form = open("KTD");
+    ASSERT_TRUE(form);
+    auto* pressure = qobject_cast<QComboBox*>(form->Input(QStringLiteral("CBPress"))->control());
+    ASSERT_TRUE(pressure && pressure->lineEdit());
+    QTest::mouseClick(pressure->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pressure && pressure->isActiveWindow(); }, 5000));
+    QTest::keyClick(pressure, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pressure, QStringLiteral("99999"));
+    FocusTaken focus(pressure);
+    bool sent = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box || !box->isVisible())
+            return;
+        watch.stop();
+        QWindow* boxWindow = box->windowHandle();
+        const auto boxX = xcb_window_t(boxWindow->winId());
+        // As the box's window goes, after the hand-over: the key is on its way to the program before its
+        // native window is destroyed, and read after.
+        QObject::connect(boxWindow, &QWindow::visibleChanged, box, [&, boxX](bool visible) {
+            if (!visible && !sent) {
+                SendKeyTo(x.get(), boxX, two);
+                sent = true;
+            }
+        });
+        focus.answering = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    watch.start();
+    QTest::keyClick(pressure, Qt::Key_Tab);   // the check refuses 99999 in its box
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent; }, 5000)) << "the box did not go";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !focus.before.isNull(); }, 5000)) << "the key never reached the field";
+    const QString wanted = focus.typedInto(QStringLiteral("2"));
+    QTest::qWait(100);   // nothing more comes
+    EXPECT_EQ(pressure->currentText(), wanted);
+    EXPECT_EQ(QApplication::focusWidget(), pressure);
 }
 
 } // namespace
