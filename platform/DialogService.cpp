@@ -271,8 +271,8 @@ public:
             m_held.push_back(Held{window, copyOf(key), event->spontaneous()});
             return true;
         }
-        if (window != m_dialog)
-            return false;
+        if (!gone(window))
+            return false;   // the dialog shown again takes its own keys
         deliver(Held{window, copyOf(key), event->spontaneous()});
         return true;
     }
@@ -292,16 +292,20 @@ private:
         return copy;
     }
 
+    // Whether `window` is the answered dialog's, still hidden: keys for it go to the window with the
+    // keyboard. Shown again, the dialog has its keys.
+    bool gone(const QWindow* window) const { return window == m_dialog && !window->isVisible(); }
+
     // The window with the keyboard: the one Qt has activated, else the one the keyboard was handed to.
     QWindow* keyboardWindow() const {
         QWindow* focus = QGuiApplication::focusWindow();
-        if (focus && focus != m_dialog)
+        if (focus && !gone(focus))
             return focus;
         return m_to && m_to->isVisible() ? m_to.data() : nullptr;
     }
 
     void deliver(const Held& h) {
-        QWindow* to = h.receiver && h.receiver != m_dialog ? h.receiver.data() : keyboardWindow();
+        QWindow* to = h.receiver && !gone(h.receiver) ? h.receiver.data() : keyboardWindow();
         if (!to)
             return;
         const QKeyEvent& k = *h.key;
