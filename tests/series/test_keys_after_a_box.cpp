@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -245,6 +246,13 @@ xcb_keycode_t KeycodeOf(xcb_connection_t* x, xcb_keysym_t symbol) {
     return 0;
 }
 
+// The window that has the X keyboard focus.
+xcb_window_t FocusOf(xcb_connection_t* x) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
+    return focus ? focus->focus : xcb_window_t(XCB_NONE);
+}
+
 // A key press and release the server sends to `window`, as it sends the keys typed while that window
 // has the keyboard; back once the server has sent them.
 void SendKeyTo(xcb_connection_t* x, xcb_window_t window, xcb_keycode_t code) {
@@ -260,7 +268,7 @@ void SendKeyTo(xcb_connection_t* x, xcb_window_t window, xcb_keycode_t code) {
         key.same_screen = 1;
         xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
     }
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    FocusOf(x);   // a round trip
 }
 
 // A key the server sent to the box's window before the keyboard was handed over, that the program reads
@@ -280,20 +288,34 @@ TEST_F(KeysAfterABox, AKeyTheServerSentToTheBoxBeforeTheHandOverLandsInTheField)
     QTest::keyClick(pressure, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(pressure, QStringLiteral("99999"));
     FocusTaken focus(pressure);
+    const auto beneathX = xcb_window_t(pressure->window()->winId());
     bool sent = false;
+    xcb_window_t focusAsSent = XCB_NONE;
+    QElapsedTimer boxUp;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || QApplication::activeWindow() != box || !box->isVisible())
             return;
-        watch.stop();
         QWindow* boxWindow = box->windowHandle();
         const auto boxX = xcb_window_t(boxWindow->winId());
+        if (FocusOf(x.get()) != boxX) {   // the box has the keyboard, as the user who answers it
+            if (!boxUp.isValid())
+                boxUp.start();
+            if (boxUp.elapsed() < 5000)
+                return;
+            ADD_FAILURE() << "the box never had the X keyboard";
+            watch.stop();
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        watch.stop();
         // As the box's window goes, after the hand-over: the key is on its way to the program before its
         // native window is destroyed, and read after.
         QObject::connect(boxWindow, &QWindow::visibleChanged, box, [&, boxX](bool visible) {
             if (!visible && !sent) {
+                focusAsSent = FocusOf(x.get());
                 SendKeyTo(x.get(), boxX, two);
                 sent = true;
             }
@@ -304,6 +326,7 @@ TEST_F(KeysAfterABox, AKeyTheServerSentToTheBoxBeforeTheHandOverLandsInTheField)
     watch.start();
     QTest::keyClick(pressure, Qt::Key_Tab);   // the check refuses 99999 in its box
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent; }, 5000)) << "the box did not go";
+    EXPECT_EQ(focusAsSent, beneathX) << "the keyboard was not handed to the window beneath as the box went";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !focus.before.isNull(); }, 5000)) << "the key never reached the field";
     const QString wanted = focus.typedInto(QStringLiteral("2"));
     QTest::qWait(100);   // nothing more comes
