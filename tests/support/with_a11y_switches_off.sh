@@ -44,15 +44,26 @@ within_5s() {
 }
 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
   org.freedesktop.DBus.UpdateActivationEnvironment "dict:string:string:GSETTINGS_BACKEND,memory" >/dev/null
-if [ -n "$held" ]; then
-  # xprop says the property's state once it is connected, then waits for changes.
+# An X client held open: while one is connected the server does not reset. xprop says the property's
+# state once it is connected, then waits for changes; one that came as the server reset is refused,
+# and started again.
+holding() {
+  if [ -n "$client" ] && kill -0 "$client" 2>/dev/null; then
+    grep -q AT_SPI_BUS "$work/root" 2>/dev/null
+    return
+  fi
+  [ -z "$client" ] || wait "$client" 2>/dev/null || true
   xprop -root -spy AT_SPI_BUS >"$work/root" 2>&1 &
   client=$!
-  if ! within_5s test -s "$work/root"; then
-    echo "no X client could be held open" >&2
+  return 1
+}
+hold_client() {
+  if ! within_5s holding; then
+    echo "no X client could be held open: $(cat "$work/root" 2>/dev/null)" >&2
     exit 1
   fi
-fi
+}
+[ -z "$held" ] || hold_client
 address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
 for switch in IsEnabled ScreenReaderEnabled; do
   if dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
@@ -69,10 +80,19 @@ root_as_wanted() {
     *) [ -z "$held" ] ;;
   esac
 }
-if ! within_5s root_as_wanted; then
-  wanted="no address"
-  [ -z "$held" ] || wanted="the bus's address"
-  echo "the root window's AT_SPI_BUS is not as the test needs it ($wanted): $root" >&2
-  exit 1
+root_checked() {
+  if ! within_5s root_as_wanted; then
+    wanted="no address"
+    [ -z "$held" ] || wanted="the bus's address"
+    echo "the root window's AT_SPI_BUS is not as the test needs it ($wanted): $root" >&2
+    exit 1
+  fi
+}
+root_checked
+# Without a client the server resets as the last one (xprop here) leaves, and refuses connections while
+# it does: the program would find no display. One is held open from here on; the root stays as it is.
+if [ -z "$held" ]; then
+  hold_client
+  root_checked
 fi
 KVS_ACCESSIBILITY_BUS_REQUIRED=1 "$@"
