@@ -797,7 +797,10 @@ TEST_F(ScreenReaderEvents, AfterABoxUnderAWindowManagerTheFieldsFocusIsToldOnce)
         ASSERT_TRUE(form);
         QWidget* pressure = form->Input(QStringLiteral("CBPress"))->control();
         QTest::mouseClick(pressure, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pressure; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pressure; }, 5000))
+            << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
+            << ", the active window " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none")
+            << ", the window with the keyboard " << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName().toStdString() : "none");
         QTest::keyClick(pressure, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(pressure, QStringLiteral("99999"));
         Listening listening;
