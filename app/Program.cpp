@@ -17,6 +17,7 @@
 #include "core/accessibility/AccessibleBusGuard.h"
 #include "platform/FileWriter.h"
 #include "platform/FontsAhead.h"
+#include "platform/ServerFocus.h"
 #include "settings/FrmAgreement.h"
 #include "settings/SettingsFlow.h"
 
@@ -69,6 +70,8 @@ int RunProgram(int argc, char** argv, const QString& programFolder) {
     // The font configuration loads on a worker while the steps up to the first window run.
     platform::LoadFontsAhead();
     QApplication app(argc, argv);
+    // On X a window is active once the server gives it the keyboard, not once it asks for it.
+    platform::FollowServerFocus();
     // The guard stands in front of the accessibility bridge before the bridge can come on: at the
     // session's switches now, or as they turn on later.
     accessibility::InstallAccessibleBusGuard();

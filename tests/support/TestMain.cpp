@@ -1,4 +1,6 @@
 // Shared main of the test executables: a QApplication (offscreen in CI) around GoogleTest.
+#include "platform/ServerFocus.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     if (&kvsTestScreen != nullptr && qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + kvsTestScreen);
     QApplication app(argc, argv);
+    platform::FollowServerFocus();   // as the program does: on X, the window with the keys is the active one
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
