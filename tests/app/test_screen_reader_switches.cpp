@@ -20,7 +20,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -73,6 +78,53 @@ const Alone kAlone[] = {
      }},
 };
 
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// Whether the X server shows a window of process pid named title: among the root's children and,
+// under a window manager, its frames' children. Asked over a connection of the test's own, whose
+// requests about a window gone meanwhile simply get no answer.
+bool ShowsWindow(xcb_connection_t* x, qint64 pid, const QByteArray& title) {
+    const auto atom = [x](const char* name) {
+        Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(qstrlen(name)), name), nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    };
+    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+    const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
+    const auto property = [x](xcb_window_t w, xcb_atom_t name) {
+        Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(x, xcb_get_property(x, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr), &std::free);
+        return reply ? QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                  xcb_get_property_value_length(reply.get()))
+                     : QByteArray();
+    };
+    const auto children = [x](xcb_window_t w) {
+        std::vector<xcb_window_t> out;
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr), &std::free);
+        if (tree) {
+            const xcb_window_t* first = xcb_query_tree_children(tree.get());
+            out.assign(first, first + xcb_query_tree_children_length(tree.get()));
+        }
+        return out;
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    for (const xcb_window_t top : children(root)) {
+        std::vector<xcb_window_t> candidates = children(top);
+        candidates.push_back(top);
+        for (const xcb_window_t w : candidates) {
+            const QByteArray owner = property(w, pidAtom);
+            if (owner.size() != 4 || *reinterpret_cast<const quint32*>(owner.constData()) != quint32(pid))
+                continue;
+            Reply<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, w), nullptr), &std::free);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && property(w, nameAtom) == title)
+                return true;
+        }
+    }
+    return false;
+}
+
 int ResidentKilobytes(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
@@ -115,11 +167,9 @@ protected:
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(folder.program(), {});
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_EQ(QProcess::execute(QStringLiteral("timeout"),
-                                    {QStringLiteral("60"), QStringLiteral("xdotool"), QStringLiteral("search"),
-                                     QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                     QStringLiteral("Actuator Selection")}),
-                  0)
+        std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+        ASSERT_FALSE(xcb_connection_has_error(x.get())) << "no X server";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShowsWindow(x.get(), program.processId(), "Actuator Selection"); }, 60000))
             << "the main window never showed";
         // Every start-up reading of the switches answered.
         QTest::qWait(500);
