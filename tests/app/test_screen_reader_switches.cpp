@@ -8,6 +8,7 @@
 // finds the bus as it starts. Skips offscreen; fails where the bus was started for it and is missing.
 #include "app/support/ProgramCopy.h"
 #include "support/AccessibilityBus.h"
+#include "support/XServer.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -20,11 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -78,22 +76,16 @@ const Alone kAlone[] = {
      }},
 };
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using testsupport::XReply;
 
 // Whether the X server shows a window of process pid named title: among the root's children and,
 // under a window manager, its frames' children. Asked over a connection of the test's own, whose
 // requests about a window gone meanwhile simply get no answer.
 bool ShowsWindow(xcb_connection_t* x, qint64 pid, const QByteArray& title) {
-    const auto atom = [x](const char* name) {
-        Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(qstrlen(name)), name), nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    };
-    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
-    const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
+    const xcb_atom_t pidAtom = testsupport::AtomOf(x, "_NET_WM_PID");
+    const xcb_atom_t nameAtom = testsupport::AtomOf(x, "_NET_WM_NAME");
     const auto property = [x](xcb_window_t w, xcb_atom_t name) {
-        Reply<xcb_get_property_reply_t> reply(
+        XReply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(x, xcb_get_property(x, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr), &std::free);
         return reply ? QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
                                   xcb_get_property_value_length(reply.get()))
@@ -101,7 +93,7 @@ bool ShowsWindow(xcb_connection_t* x, qint64 pid, const QByteArray& title) {
     };
     const auto children = [x](xcb_window_t w) {
         std::vector<xcb_window_t> out;
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr), &std::free);
+        XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr), &std::free);
         if (tree) {
             const xcb_window_t* first = xcb_query_tree_children(tree.get());
             out.assign(first, first + xcb_query_tree_children_length(tree.get()));
@@ -116,7 +108,7 @@ bool ShowsWindow(xcb_connection_t* x, qint64 pid, const QByteArray& title) {
             const QByteArray owner = property(w, pidAtom);
             if (owner.size() != 4 || *reinterpret_cast<const quint32*>(owner.constData()) != quint32(pid))
                 continue;
-            Reply<xcb_get_window_attributes_reply_t> attributes(
+            XReply<xcb_get_window_attributes_reply_t> attributes(
                 xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, w), nullptr), &std::free);
             if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && property(w, nameAtom) == title)
                 return true;
@@ -167,7 +159,7 @@ protected:
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(folder.program(), {});
         ASSERT_TRUE(program.waitForStarted());
-        std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+        const testsupport::XConnection x = testsupport::ConnectToX();
         ASSERT_FALSE(xcb_connection_has_error(x.get())) << "no X server";
         ASSERT_TRUE(QTest::qWaitFor([&] { return ShowsWindow(x.get(), program.processId(), "Actuator Selection"); }, 60000))
             << "the main window never showed";

@@ -3,6 +3,8 @@
 // a window manager to grant or not, and Qt hears it there too. Run on an X server of its own with no
 // window manager (platform_server_focus_on_x), where nobody grants it: the request stands for one a
 // window manager has not granted yet on a busy machine, or refused. Skips offscreen.
+#include "support/XServer.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -12,33 +14,21 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-
-xcb_window_t FocusOf(xcb_connection_t* x) {
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-        xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
-    return focus ? focus->focus : xcb_window_t(XCB_NONE);
-}
+using testsupport::FocusOf;
 
 // Asks for window's activation as Qt asks a window manager for it, from a connection of the test's own.
 void AskForActivation(xcb_connection_t* x, xcb_window_t window, xcb_window_t active) {
-    const char name[] = "_NET_ACTIVE_WINDOW";
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    ASSERT_TRUE(atom);
+    const xcb_atom_t type = testsupport::AtomOf(x, "_NET_ACTIVE_WINDOW");
+    ASSERT_NE(type, xcb_atom_t(XCB_NONE));
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = atom->atom;
+    request.type = type;
     request.data.data32[0] = 1;   // from an application
     request.data.data32[1] = XCB_CURRENT_TIME;
     request.data.data32[2] = active;
@@ -53,7 +43,7 @@ TEST(ServerFocus, AWindowAskedForIsNotActiveUntilTheServerGivesItTheKeyboard) {
         GTEST_SKIP() << "needs an X server: run by platform_server_focus_on_x";
     if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
         GTEST_FAIL() << "xdotool is not installed: run scripts/setup.sh";
-    Connection x(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    const testsupport::XConnection x = testsupport::ConnectToX();
     ASSERT_FALSE(xcb_connection_has_error(x.get()));
 
     QWidget form;

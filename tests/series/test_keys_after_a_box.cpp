@@ -10,6 +10,7 @@
 
 #include "platform/DialogService.h"
 #include "support/AccessibilityBus.h"
+#include "support/XServer.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -23,10 +24,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -234,7 +232,7 @@ TEST_F(KeysAfterABox, EveryKeyTypedAfterTheBoxLandsInTheFieldInOrder) {
 xcb_keycode_t KeycodeOf(xcb_connection_t* x, xcb_keysym_t symbol) {
     const xcb_setup_t* setup = xcb_get_setup(x);
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+    testsupport::XReply<xcb_get_keyboard_mapping_reply_t> map(
         xcb_get_keyboard_mapping_reply(x, xcb_get_keyboard_mapping(x, setup->min_keycode, uint8_t(count)), nullptr), &std::free);
     if (!map)
         return 0;
@@ -246,12 +244,7 @@ xcb_keycode_t KeycodeOf(xcb_connection_t* x, xcb_keysym_t symbol) {
     return 0;
 }
 
-// The window that has the X keyboard focus.
-xcb_window_t FocusOf(xcb_connection_t* x) {
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-        xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
-    return focus ? focus->focus : xcb_window_t(XCB_NONE);
-}
+using testsupport::FocusOf;
 
 // A key press and release the server sends to `window`, as it sends the keys typed while that window
 // has the keyboard; back once the server has sent them.
@@ -275,7 +268,7 @@ void SendKeyTo(xcb_connection_t* x, xcb_window_t window, xcb_keycode_t code) {
 // only once the box's native window is gone (on a busy machine, or with a screen reader that had the
 // box's Return first): it lands in the field as the keys typed after it do.
 TEST_F(KeysAfterABox, AKeyTheServerSentToTheBoxBeforeTheHandOverLandsInTheField) {
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    const testsupport::XConnection x = testsupport::ConnectToX();
     ASSERT_TRUE(x && !xcb_connection_has_error(x.get()));
     const xcb_keycode_t two = KeycodeOf(x.get(), 0x32);   // XK_2
     ASSERT_NE(two, 0) << "the keyboard map has no 2";
